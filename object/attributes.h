@@ -1,0 +1,19 @@
+/* attributes.h: the custom attribute setters. Each returns 0 when it took the values and -1
+ * when it refused them (changing nothing). */
+#ifndef QURVEL_ATTRIBUTES_H
+#define QURVEL_ATTRIBUTES_H
+
+#include "records.h"
+
+t_max_err funcbox_set_hidepoints(t_funcbox *x, t_object *attr, long argc, t_atom *argv);
+t_max_err funcbox_set_hideotherlines(t_funcbox *x, t_object *attr, long argc, t_atom *argv);
+t_max_err funcbox_set_line(t_funcbox *x, t_object *attr, long argc, t_atom *argv);
+t_max_err funcbox_set_setdomain(t_funcbox *x, t_object *attr, long argc, t_atom *argv);
+t_max_err funcbox_set_setrange(t_funcbox *x, t_object *attr, long argc, t_atom *argv);
+t_max_err funcbox_set_domain(t_funcbox *x, t_object *attr, long argc, t_atom *argv);
+t_max_err funcbox_set_range(t_funcbox *x, t_object *attr, long argc, t_atom *argv);
+t_max_err funcbox_set_zoom_x(t_funcbox *x, t_object *attr, long argc, t_atom *argv);
+t_max_err funcbox_set_zoom_y(t_funcbox *x, t_object *attr, long argc, t_atom *argv);
+t_max_err funcbox_set_eps(t_funcbox *x, t_object *attr, long argc, t_atom *argv);
+
+#endif

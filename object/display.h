@@ -1,0 +1,17 @@
+/* display.h: the mapping between values and pixels, and paint. */
+#ifndef QURVEL_DISPLAY_H
+#define QURVEL_DISPLAY_H
+
+#include "records.h"
+
+void update_plot_rect(t_funcbox *x, t_rect rect);
+void update_view(t_funcbox *x);
+void value_to_pixel(const t_funcbox *x, double vx, double vy, double *px, double *py);
+void pixel_to_value(const t_funcbox *x, double px, double py, double *vx, double *vy);
+/* Sets px, py of every point of every line from its values. */
+void refresh_pixels(t_funcbox *x);
+
+void funcbox_paint(t_funcbox *x, t_object *patcherview);
+void paint_segment(t_funcbox *x, t_jgraphics *g, const t_point *a, const t_point *b);
+
+#endif

@@ -1,0 +1,167 @@
+/* records.h: the records the object's modules share, and its process-wide values.
+ *
+ * Ownership in one place:
+ *   - the registry (g_registry) owns its entries; an entry owns its boxes list, not the boxes;
+ *   - a t_funcdata owns its counts and heads arrays, every point of its lines and its history;
+ *     it belongs to one box, or to all the boxes of one name together;
+ *   - a history owns its two rings, a ring its live commands, a command its snapshot, and a
+ *     snapshot its arrays and copied points until command_apply hands them to a t_funcdata.
+ * Memory: points, function data records, their arrays and atom buffers come from
+ * sysmem_newptr; list items, registry entries, rings, histories, commands and snapshots from
+ * rt_malloc/rt_calloc.
+ */
+#ifndef QURVEL_RECORDS_H
+#define QURVEL_RECORDS_H
+
+#include "host_api.h"
+
+#include <stdint.h>
+
+/* -------------------------------------------------------------------------------------------
+ * Points and lines
+ * ----------------------------------------------------------------------------------------- */
+
+enum {
+    POINT_FIX = 1,  /* fixed: the mouse does not move, select or delete it */
+    POINT_B0 = 4,   /* control point b0 (shapes the segment coming from prev) is in use */
+    POINT_B1 = 8,   /* control point b1 (shapes the segment going to next) is in use */
+};
+
+typedef struct _point {
+    double px;                  /* cached pixel X inside the box (view mapping) */
+    double py;                  /* cached pixel Y inside the box */
+    double x;                   /* X value, in function units */
+    double y;                   /* Y value, in function units */
+    double b0[2];               /* incoming control point (x, y), valid while POINT_B0 */
+    double b1[2];               /* outgoing control point (x, y), valid while POINT_B1 */
+    struct _point *next;        /* following point of the line; none at the last */
+    struct _point *prev;        /* preceding point; none at the first */
+    uint32_t flags;             /* POINT_FIX, POINT_B0, POINT_B1 */
+} t_point;
+
+/* -------------------------------------------------------------------------------------------
+ * Undo history
+ * ----------------------------------------------------------------------------------------- */
+
+typedef struct _ring {
+    void **items;               /* capacity slots; the count slots ending at top are live */
+    int32_t count;              /* live entries, 0..capacity */
+    int32_t capacity;           /* slots, at least 1 */
+    int32_t top;                /* slot of the newest entry; -1 before the first push */
+    void (*release)(void *);    /* called on each entry the ring drops; may be none */
+} t_ring;
+
+typedef struct _history {
+    t_ring *undo_ring;          /* commands that restore earlier states, newest on top */
+    t_ring *redo_ring;          /* commands that restore undone states, newest on top */
+} t_history;
+
+struct _funcbox;
+
+typedef struct _snapshot {
+    struct _funcbox *box;       /* the box that took it; none once that box left the function */
+    int32_t *counts;            /* points per line, nlines entries */
+    t_point **heads;            /* first point of each copied line, none for an empty line */
+    double setdomain[2];        /* the box's setdomain at the time */
+    double setrange[2];         /* the box's setrange at the time */
+    double center_x;            /* the box's center_x at the time */
+    double center_y;            /* the box's center_y at the time */
+} t_snapshot;
+
+typedef struct _command {
+    t_snapshot *snapshot;       /* the saved state, owned by the command */
+    void (*apply)(t_snapshot *, struct _funcbox *); /* installs it: command_apply; the box is
+                                                       the one to use when the taker left */
+} t_command;
+
+/* -------------------------------------------------------------------------------------------
+ * Function data
+ * ----------------------------------------------------------------------------------------- */
+
+typedef struct _funcdata {
+    int32_t nlines;             /* number of lines; fixed for the life of the record */
+    int32_t *counts;            /* points in each line */
+    t_point **heads;            /* first point of each line; none for an empty line */
+    t_point *eval_cache;        /* where the next working-line evaluation starts its walk */
+    int32_t eval_line;          /* the line eval_cache lies on: a walk starts from the cursor
+                                   only on that line */
+    t_point *mirror_point;      /* partner of the point edited with the mouse, in symmetry modes */
+    t_point *grab_point;        /* the point grabbed or added at the last mousedown */
+    t_point *grab_mirror;       /* the partner of grab_point at that mousedown, or none */
+    t_point grab_copy;          /* copy of grab_point, links included, taken at that mousedown */
+    t_point grab_mirror_copy;   /* copy of grab_mirror, taken at the same time */
+    t_history *history;         /* the undo history; none when the record has none */
+} t_funcdata;
+
+/* -------------------------------------------------------------------------------------------
+ * Item list (circular, doubly linked; an all-zero t_list is empty)
+ * ----------------------------------------------------------------------------------------- */
+
+typedef struct _listitem {
+    void *data;                 /* the element held; never interpreted by the list */
+    struct _listitem *next;     /* following item; the last item's next is the first */
+    struct _listitem *prev;     /* preceding item; the first item's prev is the last */
+} t_listitem;
+
+typedef struct _list {
+    t_listitem *head;           /* first item; none when empty */
+    t_listitem *tail;           /* last item; none when empty */
+    int32_t count;              /* number of items */
+} t_list;
+
+typedef struct _registry_entry {
+    const char *name;           /* the name's text, owned by the host's symbol table */
+    t_funcdata *data;           /* the shared function */
+    t_list *boxes;              /* member boxes (t_funcbox *), in the order they joined */
+} t_registry_entry;
+
+/* -------------------------------------------------------------------------------------------
+ * The box
+ * ----------------------------------------------------------------------------------------- */
+
+typedef struct _funcbox {
+    t_jbox box;                 /* the host's box header; first member */
+    void *modified_qelem;       /* schedules the notice that the patcher changed */
+    t_funcdata *data;           /* the function shown and edited, own or shared by name */
+    double plot_x, plot_y, plot_w, plot_h;              /* plot area inside the box, pixels */
+    double view_xspan, view_yspan, view_xlo, view_ylo;  /* visible window, function units */
+    t_point *hover_point;       /* point under the mouse, or the selected point whose control
+                                   point is under it; none when neither */
+    t_point *selected_point;    /* point whose control points are shown; none when none */
+    double center_x, center_y;  /* centre of the symmetry edit modes, function units */
+    double tolerance;           /* root finder tolerance, 10 to the power eps */
+    double last_input_x;        /* last X received by int or float (the read line) */
+    double anchor_x;            /* pixel X of the control-press that picks a control point */
+    t_symbol *name;             /* attribute name; the empty symbol when sharing nothing */
+    t_jrgba bgcolor, bordercolor, linecolor, bglinecolor, pointcolor, pointfixcolor,
+        pointhovercolor, dragcolor, assistlinecolor, readlinecolor, textcolor;
+    double domain[2], range[2], zoom_x[2], zoom_y[2], setdomain[2], setrange[2];
+    int32_t nlines, undos, line, editmode, iter, eps;
+    int8_t clickadd, clicksustain, clickmove, autosustain, legend, allowedit, hidepoints,
+        hideotherlines, readline, cleardump, noerror, readmultiline;
+    int8_t hover_part;          /* -1 the point itself, 0 its b0, 1 its b1 */
+    uint8_t dragged;            /* 1 once a drag changed something, until the release */
+    uint8_t has_input;          /* 1 after int/float, cleared by a mousedown (read line) */
+    uint8_t mouse_inside;       /* 1 while the mouse is over the box */
+    uint8_t cp_pending;         /* 1 after a control-press, until a drag picks b0 or b1 */
+    void *out_value;            /* outlet 0: interpolated Y */
+    void *out_sample;           /* outlet 1: sampled points */
+    void *out_dump;             /* outlet 2: point dumps and fix reports */
+    void *out_bang;             /* outlet 3: bang when changed with the mouse */
+} t_funcbox;
+
+/* -------------------------------------------------------------------------------------------
+ * Process-wide values, made by the entry point and never changed afterwards (but for
+ * curve_coeffs and dotrange, which live only inside one evaluation or one drag)
+ * ----------------------------------------------------------------------------------------- */
+
+typedef struct _symbols {
+    t_symbol *list, *empty, *preset, *add, *addpoints, *clear, *clearall, *domain, *range,
+        *setdomain, *setrange, *line, *l, *b0, *b1, *fix;
+} t_symbols;
+
+extern t_class *g_funcbox_class;   /* host.cpp */
+extern t_symbols g_sym;            /* host.cpp */
+extern t_list *g_registry;         /* data: none when making it failed */
+
+#endif

@@ -1,0 +1,26 @@
+/* registry.h: the process-wide name registry, sharing one function between boxes, and the
+ * messages refer, derefer and duplicate. None of the registry operations posts. */
+#ifndef QURVEL_REGISTRY_H
+#define QURVEL_REGISTRY_H
+
+#include "records.h"
+
+t_registry_entry *registry_lookup(const char *name);
+int registry_register(const char *name, t_funcbox *x);     /* 1 success, 0 failure */
+t_funcdata *registry_join(const char *name, t_funcbox *x); /* none: not joined */
+int registry_leave(const char *name, t_funcbox *x);        /* 1 when x was a member */
+/* Gives up x->data (leaves its name, or frees its own function); clears hover_point and
+ * selected_point. x->data names nothing valid afterwards until the caller sets it. */
+void funcbox_drop_data(t_funcbox *x);
+void redraw_sharers(const char *name, t_funcbox *x);
+/* Redraws the other boxes of x's name, then x. */
+void redraw_all(t_funcbox *x);
+/* Every other box that shares x's function drops hover_point and selected_point when they
+ * name `point`; with point none, whatever they name (their points were all replaced). */
+void sharers_forget(t_funcbox *x, t_point *point);
+
+void funcbox_refer(t_funcbox *x, t_symbol *s);
+void funcbox_derefer(t_funcbox *x);
+void funcbox_duplicate(t_funcbox *x, t_symbol *s);
+
+#endif

@@ -1,0 +1,37 @@
+/* undo.h: bounded rings of commands, snapshots, and the messages undo and redo. Rings,
+ * histories, commands and snapshots come from rt_malloc; copied points from sysmem_newptr. */
+#ifndef QURVEL_UNDO_H
+#define QURVEL_UNDO_H
+
+#include "records.h"
+
+/* --- rings -------------------------------------------------------------------------------- */
+t_ring *ring_new(long capacity);          /* none when capacity < 1 or out of memory */
+void ring_push(t_ring *ring, void *entry); /* a full ring releases its oldest entry */
+void *ring_pop(t_ring *ring);             /* none when empty; the caller owns the entry */
+void ring_clear(t_ring *ring);            /* releases every entry, newest first */
+void ring_free(t_ring *ring);
+
+t_history *history_new(long capacity);    /* none when capacity < 1 or out of memory */
+void history_free(t_history *history);    /* none: nothing */
+long history_capacity(const t_history *history);  /* 0 for none */
+/* Every snapshot of the history that names x forgets it (x left the function or is freed):
+ * such a snapshot is then installed through the box that sends undo or redo. */
+void history_forget_box(t_history *history, t_funcbox *x);
+
+/* --- commands ----------------------------------------------------------------------------- */
+/* A snapshot of x's function and attributes; none on failure ("Not enough memory to create a
+ * command!" unless noerror). The caller owns the result. */
+t_command *command_new(t_funcbox *x);
+/* Installs the snapshot into its box (or into `sender` when its box left), handing over its
+ * arrays and points. */
+void command_apply(t_snapshot *snapshot, t_funcbox *sender);
+/* Frees a command that was never applied, with its snapshot. Takes a t_command *. */
+void command_release(void *command);
+
+/* Records the present state before an edit (nothing without history). */
+void record_edit(t_funcbox *x);
+void funcbox_undo(t_funcbox *x);
+void funcbox_redo(t_funcbox *x);
+
+#endif

@@ -1,0 +1,192 @@
+// runtime.h: the stand-in host's own controls, for the programs (qurvel run, qurvel edit) and
+// the tests. The object never includes this file; it sees the host only through host_api.h.
+//
+// The stand-in plays the part of the host process: it loads the object's class through its
+// entry point, makes boxes from dictionaries, delivers messages and mouse events, runs queue
+// elements and deferred bodies between steps, paints boxes into off-screen cairo images and
+// reports everything a person would see to one Watcher.
+//
+// Threads: the thread that calls runtime::init is the main thread. send() may be called from
+// any thread (numbers arrive on the scheduler thread in the real host); watcher callbacks then
+// come from that thread too, one at a time. Everything else belongs to the main thread.
+#pragma once
+
+#include "host_api.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace runtime {
+
+// ---------------------------------------------------------------------------------------------
+// Watching
+// ---------------------------------------------------------------------------------------------
+
+enum class Console { post, warn, error };
+
+struct Watcher {
+    virtual ~Watcher() = default;
+    // outlet `index` of `box` sent `selector` with atoms ("float", "list", "bang", "clear", ...)
+    virtual void outlet(t_object *box, int index, t_symbol *selector, long argc,
+                        const t_atom *argv) = 0;
+    // object_post/warn/error (box set) or post/error (box none); text as formatted
+    virtual void console(t_object *box, Console kind, const std::string &text) = 0;
+    // object_notify(box, message, ...) reached the host
+    virtual void notify(t_object *box, t_symbol *message) = 0;
+    // a receiver made by receiver_new(name) got a message
+    virtual void received(const std::string &name, t_symbol *selector, long argc,
+                          const t_atom *argv) = 0;
+    // the host's own remarks: unknown selector, bad arguments, a box that could not be made
+    virtual void remark(const std::string &text) = 0;
+    // a box was painted after a step (for tracing redraws)
+    virtual void painted(t_object *box) = 0;
+};
+
+// Calls every callback under one lock; the watcher may be none (nothing is reported).
+void set_watcher(Watcher *w);
+
+// ---------------------------------------------------------------------------------------------
+// Start
+// ---------------------------------------------------------------------------------------------
+
+// Makes the calling thread the main thread and calls the object's entry point once.
+// Later calls do nothing. Returns the entry point's result (0) or the first call's.
+int init(int (*entry_point)(void));
+
+// Forgets every box, binding and pending task, and resets failure injection: a clean host
+// for the next test, with the class still loaded.
+void reset();
+
+t_class *find_class(const char *name);
+
+// What a class registered, in the order it registered it (for reference pages and tests).
+struct MethodInfo {
+    std::string name;
+    std::vector<long> kinds;        // A_LONG, A_FLOAT, A_SYM, A_DEFSYM, A_GIMME, A_CANT...
+};
+struct AttrInfo {
+    std::string name;
+    std::string type;               // "char", "long", "float64", "symbol", "atom"
+    long size;                      // 1, or the array length
+    long flags;                     // ATTR_SET_OPAQUE_USER, ...
+    bool custom_setter;
+    bool host_attribute;            // added by the host (patching_rect), not by the class
+    // attribute-attributes as given: label, style, category, default, save, paint, enumvals,
+    // min, max ... with their atoms
+    std::vector<std::pair<std::string, std::vector<t_atom>>> attrs;
+};
+std::vector<MethodInfo> class_methods(t_class *c);
+std::vector<AttrInfo> class_attributes(t_class *c);
+
+// ---------------------------------------------------------------------------------------------
+// Boxes
+// ---------------------------------------------------------------------------------------------
+
+// Makes a box from the atoms typed in it: "@attr values..." pairs go into its dictionary over
+// the class defaults (plain atoms before the first @ are ignored). Returns none when the class
+// is unknown, an id is taken, or the constructor made no box (a remark says which).
+t_object *box_new(const std::string &id, const char *class_name, long argc, const t_atom *argv);
+// Makes a box from a dictionary as a host opening a patcher does (the dictionary is copied;
+// missing attributes take the class defaults). Returns none as above.
+t_object *box_new_from_dictionary(const std::string &id, const char *class_name,
+                                  t_dictionary *d);
+void box_free(t_object *box);
+t_object *box_find(const std::string &id);
+const std::string &box_id(t_object *box);           // "" for an object that is no box
+std::vector<t_object *> boxes();                    // live boxes, in creation order
+
+// ---------------------------------------------------------------------------------------------
+// Messages
+// ---------------------------------------------------------------------------------------------
+
+// Delivers a message to a box's inlet as the host does: a number selector becomes int, float
+// or list; an attribute name sets it through its setter (not when ATTR_SET_OPAQUE_USER);
+// a method is called with its registered argument kinds; anything else is a remark.
+void send(t_object *box, t_symbol *selector, long argc, const t_atom *argv);
+
+// The value of an attribute as `get` shows it (arrays whole); false for no such attribute.
+bool attr_get(t_object *box, const char *name, std::vector<t_atom> &out);
+
+// Binds an object to a name (its s_thing); none unbinds.
+void bind(t_symbol *name, t_object *object);
+// Makes an object that reports every message it gets through Watcher::received.
+t_object *receiver_new(const std::string &name);
+
+// ---------------------------------------------------------------------------------------------
+// Steps, mouse and pictures
+// ---------------------------------------------------------------------------------------------
+
+// What a host does between two events: runs the queue elements that were set (each once) and
+// the deferred bodies, in the order queued, then paints every box that asked for a redraw or
+// was created since, in the order of their first request.
+void after_step();
+
+enum class Mouse { enter, leave, move, down, drag, up, doubleclick };
+void mouse(t_object *box, Mouse event, double x, double y, long modifiers);
+
+// Sets patching_rect's size; asks for a redraw.
+void box_resize(t_object *box, double width, double height);
+// Writes the box's picture (painting it first if it asked for a redraw) as PNG, or as SVG when
+// the path ends in ".svg". False with a reason when it cannot be written.
+bool box_write_picture(t_object *box, const std::string &path, std::string &why);
+// Paints the box into a cairo context the caller owns (a window), at the origin.
+void box_paint_to(t_object *box, void *cairo_context);
+
+// One text layout drawn by the last paint of a box: its text, rectangle and justification.
+struct TextDrawn {
+    std::string text;
+    double x, y, width, height;
+    long justification;
+    std::string family;   // the font family the layout was given
+};
+std::vector<TextDrawn> texts_drawn(t_object *box);
+
+// ---------------------------------------------------------------------------------------------
+// Patcher files and presets
+// ---------------------------------------------------------------------------------------------
+
+// Saves every box, in creation order, as the JSON patcher; false with a reason.
+bool patcher_save(const std::string &path, std::string &why);
+// Makes the boxes of a JSON patcher with their saved ids; a file that is not such a patcher
+// makes no box and gives false with a reason. Boxes that could not be made are remarks.
+bool patcher_load(const std::string &path, std::string &why);
+// The same from text, for fuzzing and tests.
+bool patcher_load_text(const std::string &text, std::string &why);
+
+void preset_store(int slot);
+void preset_recall(int slot);
+
+// ---------------------------------------------------------------------------------------------
+// Dictionaries (host side)
+// ---------------------------------------------------------------------------------------------
+
+t_dictionary *dictionary_new();
+void dictionary_free(t_dictionary *d);
+void dictionary_set(t_dictionary *d, t_symbol *key, long argc, const t_atom *argv);
+bool dictionary_get(t_dictionary *d, t_symbol *key, std::vector<t_atom> &out);
+
+// ---------------------------------------------------------------------------------------------
+// Memory seen by the object (sysmem_newptr and rt_malloc/rt_calloc)
+// ---------------------------------------------------------------------------------------------
+
+// The nth allocation from now (1 is the next) and the count - 1 after it return none.
+void fail_alloc(long nth, long count);
+void fail_off();
+// Allocations the object asked for since init (failed ones included), and those not yet freed.
+long allocations_asked();
+long allocations_outstanding();
+
+// ---------------------------------------------------------------------------------------------
+// Atoms
+// ---------------------------------------------------------------------------------------------
+
+// An atom as the script output prints it (long, shortest round-trip float, quoted symbol).
+std::string atom_text(const t_atom &a);
+// Reads atoms as a message box does: longs, floats, symbols, "quoted symbols" ("" is the
+// empty symbol). A comma, alone or ending an atom, ends one message and starts the next.
+// False with a reason on an unterminated quote.
+bool parse_messages(const std::string &text, std::vector<std::vector<t_atom>> &messages,
+                    std::string &why);
+
+}  // namespace runtime

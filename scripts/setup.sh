@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the tests and the tools need, when they are missing.
+# Usage: scripts/setup.sh [base|gui|fuzz|all]   (default: base)
+set -euo pipefail
+want=${1:-base}
+base_pkgs="cmake g++ make pkg-config python3 libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
+ nlohmann-json3-dev fonts-liberation fontconfig"
+gui_pkgs="libgtk-3-dev xvfb xdotool x11-apps imagemagick"
+fuzz_pkgs="clang libclang-rt-14-dev"
+case "$want" in
+  base) pkgs=$base_pkgs ;;
+  gui) pkgs="$base_pkgs $gui_pkgs" ;;
+  fuzz) pkgs="$base_pkgs $fuzz_pkgs" ;;
+  all) pkgs="$base_pkgs $gui_pkgs $fuzz_pkgs" ;;
+  *) echo "usage: $0 [base|gui|fuzz|all]" >&2; exit 2 ;;
+esac
+missing=()
+for p in $pkgs; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+echo "installing: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq || true
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
