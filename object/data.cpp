@@ -164,14 +164,17 @@ static t_funcdata *funcdata_alloc(long nlines, int *arrays_failed)
     long slots = data->nlines > 0 ? data->nlines : 1;
     data->counts = (int32_t *)sysmem_newptr((long)sizeof(int32_t) * slots);
     data->heads = (t_point **)sysmem_newptr((long)sizeof(t_point *) * slots);
+    /* Cleared before anything can fail: funcdata_free walks whatever heads array there is. */
+    for (long i = 0; i < slots; i++) {
+        if (data->counts)
+            data->counts[i] = 0;
+        if (data->heads)
+            data->heads[i] = NULL;
+    }
     if (!data->counts || !data->heads) {
         *arrays_failed = 1;
         funcdata_free(data);
         return NULL;
-    }
-    for (long i = 0; i < slots; i++) {
-        data->counts[i] = 0;
-        data->heads[i] = NULL;
     }
     return data;
 }
@@ -277,7 +280,7 @@ t_point *funcdata_head(const t_funcdata *data, long line)
  * not looked at, so a control point switched off is kept in bounds for when it comes back. */
 void clamp_control_points(t_point *point, t_funcbox *x)
 {
-    if (!point)
+    if (!point || !x)
         return;
     t_point *p = point->prev;
     t_point *n = point->next;

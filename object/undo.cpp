@@ -181,14 +181,16 @@ t_command *command_new(t_funcbox *x)
         long slots = data->nlines > 0 ? data->nlines : 1;
         snapshot->counts = (int32_t *)sysmem_newptr((long)sizeof(int32_t) * slots);
         snapshot->heads = (t_point **)sysmem_newptr((long)sizeof(t_point *) * slots);
+        /* Cleared before anything can fail: snapshot_free walks whatever heads array there is. */
+        for (long i = 0; i < slots; i++) {
+            if (snapshot->counts)
+                snapshot->counts[i] = 0;
+            if (snapshot->heads)
+                snapshot->heads[i] = NULL;
+        }
     }
     int ok = snapshot && snapshot->counts && snapshot->heads;
     if (ok) {
-        long slots = data->nlines > 0 ? data->nlines : 1;
-        for (long i = 0; i < slots; i++) {
-            snapshot->counts[i] = 0;
-            snapshot->heads[i] = NULL;
-        }
         for (long i = 0; ok && i < data->nlines; i++) {
             snapshot->counts[i] = data->counts[i];
             ok = line_copy(data->heads[i], &snapshot->heads[i]);
