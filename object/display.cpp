@@ -349,11 +349,14 @@ void funcbox_paint(t_funcbox *x, t_object *patcherview)
     t_jgraphics *g = patcherview_get_jgraphics(patcherview);
     if (!g)
         return;
+    /* Without a rectangle from the host the last geometry stands: a made-up size would
+     * refresh every point to a plot of no size. */
     t_rect rect = { 0, 0, 0, 0 };
-    jbox_get_rect_for_view((t_object *)x, patcherview, &rect);
+    int have_rect = jbox_get_rect_for_view((t_object *)x, patcherview, &rect) == MAX_ERR_NONE;
 
     critical_enter(0);
-    update_plot_rect(x, rect);
+    if (have_rect)
+        update_plot_rect(x, rect);
     paint_background(x, g);
     if (!x->data || !x->data->heads) {
         critical_exit(0);
