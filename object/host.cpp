@@ -1,0 +1,359 @@
+/* host.cpp: the class qurvel, its registration at load, and the life of one box. */
+#include "host.h"
+
+#include "attributes.h"
+#include "data.h"
+#include "display.h"
+#include "eval.h"
+#include "messages.h"
+#include "mouse.h"
+#include "persist.h"
+#include "registry.h"
+#include "undo.h"
+
+#include <stddef.h>
+#include <stdio.h>
+
+t_class *g_funcbox_class = NULL;
+t_symbols g_sym;
+
+#define QURVEL_VERSION "1.0.0"
+
+/* -------------------------------------------------------------------------------------------
+ * Registration
+ * ----------------------------------------------------------------------------------------- */
+
+static void add_methods(t_class *c)
+{
+    /* The order is that of the method table; the host lists them so in its reference. */
+    class_addmethod(c, (method)funcbox_assist, "assist", A_CANT, 0);
+    class_addmethod(c, (method)funcbox_paint, "paint", A_CANT, 0);
+    class_addmethod(c, (method)funcbox_mousedown, "mousedown", A_CANT, 0);
+    class_addmethod(c, (method)funcbox_mousedoubleclick, "mousedoubleclick", A_CANT, 0);
+    class_addmethod(c, (method)funcbox_mousedrag, "mousedrag", A_CANT, 0);
+    class_addmethod(c, (method)funcbox_mouseup, "mouseup", A_CANT, 0);
+    class_addmethod(c, (method)funcbox_mouseenter, "mouseenter", A_CANT, 0);
+    class_addmethod(c, (method)funcbox_mouseleave, "mouseleave", A_CANT, 0);
+    class_addmethod(c, (method)funcbox_mousemove, "mousemove", A_CANT, 0);
+    class_addmethod(c, (method)jbox_notify, "notify", A_CANT, 0);
+    class_addmethod(c, (method)funcbox_preset, "preset", 0);
+    class_addmethod(c, (method)funcbox_jsave, "jsave", A_CANT, 0);
+    class_addmethod(c, (method)funcbox_int, "int", A_LONG, 0);
+    class_addmethod(c, (method)funcbox_float, "float", A_FLOAT, 0);
+    class_addmethod(c, (method)funcbox_list, "list", A_GIMME, 0);
+    class_addmethod(c, (method)funcbox_add, "add", A_GIMME, 0);
+    class_addmethod(c, (method)funcbox_clear, "clear", A_GIMME, 0);
+    class_addmethod(c, (method)funcbox_clearall, "clearall", 0);
+    class_addmethod(c, (method)funcbox_clearfix, "clearfix", 0);
+    class_addmethod(c, (method)funcbox_dump, "dump", A_DEFSYM, 0);
+    class_addmethod(c, (method)funcbox_fix, "fix", A_LONG, A_LONG, 0);
+    class_addmethod(c, (method)funcbox_fixall, "fixall", 0);
+    class_addmethod(c, (method)funcbox_getfix, "getfix", A_GIMME, 0);
+    class_addmethod(c, (method)funcbox_linedump, "linedump", A_GIMME, 0);
+    class_addmethod(c, (method)funcbox_listdump, "listdump", A_DEFSYM, 0);
+    class_addmethod(c, (method)funcbox_listlinedump, "listlinedump", A_GIMME, 0);
+    class_addmethod(c, (method)funcbox_nth, "nth", A_LONG, 0);
+    class_addmethod(c, (method)funcbox_set, "set", A_GIMME, 0);
+    class_addmethod(c, (method)funcbox_undo, "undo", 0);
+    class_addmethod(c, (method)funcbox_redo, "redo", 0);
+    class_addmethod(c, (method)funcbox_refer, "refer", A_SYM, 0);
+    class_addmethod(c, (method)funcbox_derefer, "derefer", 0);
+    class_addmethod(c, (method)funcbox_duplicate, "duplicate", A_DEFSYM, 0);
+}
+
+/* One attribute as the tables give it: its field, type and presentation. */
+typedef struct _attr_spec {
+    const char *name;
+    const char *type;       /* "char", "long", "float64", "symbol" */
+    long size;              /* 1, or the array length */
+    long offset;            /* offset of the field in t_funcbox */
+    method setter;          /* none: the host's default setter */
+    long flags;             /* ATTR_SET_OPAQUE_USER or 0 */
+    const char *label;
+    const char *style;      /* none for no style */
+    const char *deflt;
+} t_attr_spec;
+
+#define FIELD(f) ((long)offsetof(t_funcbox, f))
+#define RGBA(f, label, deflt) \
+    { #f, "float64", 4, FIELD(f), (method)jgraphics_attr_setrgba, 0, label, "rgba", deflt }
+#define ONOFF(f, label, deflt, setter) { #f, "char", 1, FIELD(f), setter, 0, label, "onoff", deflt }
+#define PAIR(f, label, setter) { #f, "float64", 2, FIELD(f), setter, 0, label, NULL, NULL }
+
+static const t_attr_spec color_attrs[] = {
+    RGBA(bgcolor, "Background Color", ".88 .88 .88 1."),
+    RGBA(bordercolor, "Border Color", ".5 .5 .5 1."),
+    RGBA(linecolor, "Line Color", ".33 .33 .33 1."),
+    RGBA(bglinecolor, "Background Line Color", ".6 .6 .6 1."),
+    RGBA(pointcolor, "Point Color", ".32 .32 .32 1."),
+    RGBA(pointhovercolor, "Point Hover Color", ".84 .74 .43 1."),
+    RGBA(pointfixcolor, "Fix Indication Color", ".84 .74 .43 1."),
+    RGBA(dragcolor, "Drag Indication Color", ".5 .5 .5 1."),
+    RGBA(assistlinecolor, "Curve Assist Line Color", ".33 .33 .33 1."),
+    RGBA(readlinecolor, "Read Line Color", ".9 .3 .3 .8"),
+    RGBA(textcolor, "Text Color", "0. 0. 0. 1."),
+};
+
+static const t_attr_spec value_attrs[] = {
+    { "name", "symbol", 1, FIELD(name), NULL, ATTR_SET_OPAQUE_USER,
+      "Name of the function to refer", NULL, "\"\"" },
+    { "undos", "long", 1, FIELD(undos), NULL, ATTR_SET_OPAQUE_USER,
+      "Maximum number of undos", NULL, "10" },
+    { "nlines", "long", 1, FIELD(nlines), NULL, ATTR_SET_OPAQUE_USER,
+      "Total Number of Lines", NULL, "1" },
+    { "line", "long", 1, FIELD(line), (method)funcbox_set_line, 0, "Working Line", NULL, "0" },
+    { "editmode", "long", 1, FIELD(editmode), NULL, 0, "Edit Mode", "enumindex", "0" },
+    { "iter", "long", 1, FIELD(iter), NULL, 0, "Maximum Iteration for Root Finder", NULL, "10" },
+    { "eps", "long", 1, FIELD(eps), (method)funcbox_set_eps, 0,
+      "Root Finder Accuracy: 1.0 x 10^(eps)", NULL, "-6" },
+};
+
+static const t_attr_spec option_attrs[] = {
+    ONOFF(clickadd, "Allow Adding Points by Clicking", "1", NULL),
+    ONOFF(clicksustain, "Allow Changing Sustain by Clicking", "1", NULL),
+    ONOFF(clickmove, "Allow Moving Points by Clicking/Dragging", "1", NULL),
+    ONOFF(autosustain, "Auto Sustain", "0", NULL),
+    ONOFF(legend, "Display Legend at Top of Object", "1", NULL),
+    ONOFF(allowedit, "Allow Editing Points", "1", NULL),
+    ONOFF(hidepoints, "Hide Points", "0", (method)funcbox_set_hidepoints),
+    ONOFF(hideotherlines, "Hide Non-Working Lines", "0", (method)funcbox_set_hideotherlines),
+    ONOFF(readline, "Display Read Line", "1", NULL),
+    ONOFF(cleardump, "Send a Clear Message Before Dump", "0", NULL),
+    ONOFF(noerror, "Suppress Error Messages", "0", NULL),
+    ONOFF(readmultiline, "Read Multiple Lines", "0", NULL),
+};
+
+static const t_attr_spec ui_attrs[] = {
+    { "domain", "float64", 2, FIELD(domain), (method)funcbox_set_domain, 0,
+      "Low and High Display Domain Values (X-Axis)", NULL, "0. 1000." },
+    { "range", "float64", 2, FIELD(range), (method)funcbox_set_range, 0,
+      "Low and High Display Range Values (Y-Axis)", NULL, "-1. 1." },
+    { "setdomain", "float64", 2, FIELD(setdomain), (method)funcbox_set_setdomain, 0,
+      "Low and High Domain Values (X-Axis)", NULL, "0. 1000." },
+    { "setrange", "float64", 2, FIELD(setrange), (method)funcbox_set_setrange, 0,
+      "Low and High Range Values (Y-Axis)", NULL, "-1. 1." },
+    { "zoom_x", "float64", 2, FIELD(zoom_x), (method)funcbox_set_zoom_x, 0,
+      "Horizontal Zoom Factors", NULL, "0. 1." },
+    { "zoom_y", "float64", 2, FIELD(zoom_y), (method)funcbox_set_zoom_y, 0,
+      "Vertical Zoom Factors", NULL, "0. 1." },
+};
+
+/* Labels are quoted so that the host reads each as one symbol. */
+static void add_quoted_label(t_class *c, const char *attr, const char *label)
+{
+    char text[160];
+    snprintf(text, sizeof(text), "\"%s\"", label);
+    class_attr_addattr_parse(c, attr, "label", gensym("symbol"), 0, text);
+}
+
+/* Adds a group of attributes under one category. The colours carry their defaults with save
+ * and paint after the group, as the host expects of colour attributes. */
+static void add_attr_group(t_class *c, const char *category, const t_attr_spec *specs,
+                           size_t n, int colors)
+{
+    t_symbol *sticky = gensym("category");
+    class_sticky(c, sticky, gensym(category), NULL);
+    for (size_t i = 0; i < n; i++) {
+        const t_attr_spec *a = &specs[i];
+        t_object *attr = a->size == 1
+            ? attr_offset_new(a->name, gensym(a->type), a->flags, NULL, a->setter, a->offset)
+            : attr_offset_array_new(a->name, gensym(a->type), a->size, a->flags, NULL,
+                                    a->setter, 0, a->offset);
+        class_addattr(c, attr);
+        if (a->flags)
+            object_method(class_attr_get(c, gensym(a->name)), gensym("setflags"), a->flags);
+        add_quoted_label(c, a->name, a->label);
+        if (a->style)
+            class_attr_addattr_parse(c, a->name, "style", gensym("symbol"), 0, a->style);
+        if (!colors) {
+            if (a->deflt)
+                class_attr_addattr_parse(c, a->name, "default", gensym(a->type), 0, a->deflt);
+            class_attr_addattr_parse(c, a->name, "save", gensym("long"), 0, "1");
+        }
+    }
+    class_sticky_clear(c, sticky, gensym(category));
+    if (colors) {
+        for (size_t i = 0; i < n; i++) {
+            class_attr_addattr_parse(c, specs[i].name, "default", gensym("float64"), 0,
+                                     specs[i].deflt);
+            class_attr_addattr_parse(c, specs[i].name, "save", gensym("long"), 0, "1");
+            class_attr_addattr_parse(c, specs[i].name, "paint", gensym("long"), 0, "1");
+        }
+    }
+}
+
+static void add_attributes(t_class *c)
+{
+    add_attr_group(c, "Color", color_attrs, sizeof(color_attrs) / sizeof(color_attrs[0]), 1);
+    add_attr_group(c, "Values", value_attrs, sizeof(value_attrs) / sizeof(value_attrs[0]), 0);
+    class_attr_addattr_parse(c, "editmode", "enumvals", gensym("atom"), 0,
+                             "Normal \"Vertical Symmetry\" \"Diagonal Symmetry\"");
+    class_attr_addattr_parse(c, "iter", "min", gensym("long"), 0, "5");
+    class_attr_addattr_parse(c, "iter", "max", gensym("long"), 0, "30");
+    class_attr_addattr_parse(c, "eps", "min", gensym("long"), 0, "-20");
+    class_attr_addattr_parse(c, "eps", "max", gensym("long"), 0, "10");
+    add_attr_group(c, "Options", option_attrs, sizeof(option_attrs) / sizeof(option_attrs[0]), 0);
+    add_attr_group(c, "UI Options", ui_attrs, sizeof(ui_attrs) / sizeof(ui_attrs[0]), 0);
+}
+
+static void make_symbols(void)
+{
+    g_sym.list = gensym("list");
+    g_sym.empty = gensym("");
+    g_sym.preset = gensym("_preset");
+    g_sym.add = gensym("add");
+    g_sym.addpoints = gensym("addpoints");
+    g_sym.clear = gensym("clear");
+    g_sym.clearall = gensym("clearall");
+    g_sym.domain = gensym("domain");
+    g_sym.range = gensym("range");
+    g_sym.setdomain = gensym("setdomain");
+    g_sym.setrange = gensym("setrange");
+    g_sym.line = gensym("line");
+    g_sym.l = gensym("l");
+    g_sym.b0 = gensym("b0");
+    g_sym.b1 = gensym("b1");
+    g_sym.fix = gensym("fix");
+}
+
+extern "C" int QURVEL_ENTRY_POINT(void)
+{
+    t_class *c = class_new("qurvel", (method)funcbox_new, (method)funcbox_free,
+                           (long)sizeof(t_funcbox), NULL, A_GIMME, 0);
+    c->c_flags |= CLASS_FLAG_NEWDICTIONARY;
+    jbox_initclass(c, 0);
+    add_methods(c);
+    class_attr_addattr_format(c, "patching_rect", "default", gensym("float64"), 0,
+                              "0. 0. %f %f", 200., 100.);
+    add_attributes(c);
+    make_symbols();
+    class_register(gensym("box"), c);
+    g_funcbox_class = c;
+
+    g_registry = (t_list *)rt_calloc(1, sizeof(t_list));
+    if (!g_registry)
+        error("qurvel: something went wrong and can't use 'refer'");
+    post("qurvel " QURVEL_VERSION ": breakpoint functions of lines and curves");
+    return 0;
+}
+
+/* -------------------------------------------------------------------------------------------
+ * Life of a box
+ * ----------------------------------------------------------------------------------------- */
+
+static int has_name(const t_funcbox *x)
+{
+    return x->name && x->name != g_sym.empty;
+}
+
+/* Returns the new box, or none: without a dictionary, when the record cannot be had, or when
+ * its function cannot be made ("Not enough memory"). */
+void *funcbox_new(t_symbol *s, long argc, t_atom *argv)
+{
+    (void)s;
+    t_dictionary *d = object_dictionaryarg(argc, argv);
+    if (!d)
+        return NULL;
+    t_funcbox *x = (t_funcbox *)object_alloc(g_funcbox_class);
+    if (!x)
+        return NULL;
+
+    jbox_new(&x->box, JBOX_DRAWFIRSTIN | JBOX_NODRAWBOX | JBOX_DRAWINLAST | JBOX_TRANSPARENT
+                          | JBOX_GROWBOTH | JBOX_HILITE | JBOX_BACKGROUND,
+             argc, argv);
+    x->box.b_firstin = (t_object *)x;
+
+    /* data is still none here: the setters store values and compute the view only. */
+    attr_dictionary_process(x, d);
+
+    /* A function of no lines would leave no valid working line: every box has one at least. */
+    if (x->nlines < 1)
+        x->nlines = 1;
+    if (x->line < 0)
+        x->line = 0;
+    else if (x->line >= x->nlines)
+        x->line = x->nlines - 1;
+
+    x->hover_part = -1;
+    x->dragged = 0;
+    x->mouse_inside = 0;
+    x->cp_pending = 0;
+    x->last_input_x = 0;
+    x->anchor_x = 0;
+    x->center_x = (x->setdomain[0] + x->setdomain[1]) * 0.5;
+    x->center_y = (x->setrange[0] + x->setrange[1]) * 0.5;
+
+    x->modified_qelem = qelem_new(x, (method)funcbox_modified);
+
+    x->out_bang = bangout(x);
+    x->out_dump = listout(x);
+    x->out_sample = listout(x);
+    x->out_value = outlet_new(x, NULL);
+
+    int own = 1;
+    if (has_name(x)) {
+        t_funcdata *shared = registry_join(x->name->s_name, x);
+        if (shared) {
+            x->data = shared;
+            if (x->line >= shared->nlines)
+                x->line = shared->nlines > 0 ? shared->nlines - 1 : 0;
+            own = 0;
+        } else {
+            x->data = funcdata_new(x);
+            if (!x->data) {
+                object_error((t_object *)x, "Not enough memory");
+                object_free(x);
+                return NULL;
+            }
+            if (!registry_register(x->name->s_name, x)) {
+                object_error((t_object *)x, "Unexpected error");
+                x->name = g_sym.empty;
+            }
+        }
+    } else {
+        x->data = funcdata_new(x);
+        if (!x->data) {
+            object_error((t_object *)x, "Not enough memory");
+            object_free(x);
+            return NULL;
+        }
+        x->name = g_sym.empty;
+    }
+
+    if (own)
+        funcbox_restore(x, d);
+
+    jbox_ready(&x->box);
+    return x;
+}
+
+void funcbox_free(t_funcbox *x)
+{
+    funcbox_drop_data(x);
+    x->data = NULL;
+    if (x->modified_qelem)
+        qelem_free(x->modified_qelem);
+    x->modified_qelem = NULL;
+    jbox_free(&x->box);
+}
+
+void funcbox_assist(t_funcbox *x, void *b, long m, long a, char *s)
+{
+    (void)x;
+    (void)b;
+    static const char *const outlets[] = {
+        "Interpolated Y (float) for Input X",
+        "Sampled Points in X (float) and Y Pair",
+        "dump All Points (list)",
+        "bang When Changed With Mouse",
+    };
+    if (m == 1 && a == 0)
+        sprintf(s, "int/float Output Y at X, list Edits");
+    else if (m == 2 && a >= 0 && a < 4)
+        sprintf(s, "%s", outlets[a]);
+}
+
+void funcbox_modified(t_funcbox *x)
+{
+    object_notify(x, gensym("modified"), NULL);
+}
