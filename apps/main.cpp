@@ -1,5 +1,6 @@
 // main.cpp: the qurvel program, which dispatches to its sub-commands (commands.h).
 #include "commands.h"
+#include "reference.h"
 
 #include <cstdio>
 #include <cstring>
@@ -15,7 +16,7 @@ struct Command {
 const Command commands[] = {
     {"run", run_main, "run [FILE]        play a patch script (standard input without FILE)"},
     {"edit", nullptr, "edit [FILE]       open a box in a window"},
-    {"reference", nullptr, "reference         print the class's messages and attributes"},
+    {"reference", reference_main, "reference         print the class's messages and attributes"},
 };
 
 void usage(FILE *to) {
