@@ -60,16 +60,19 @@ std::string bench_path(const char *what)
     return std::string("/tmp/qurvel_bench_") + what + ".json";
 }
 
-// listlinedump N on a line of 101 points with curved segments among them.
+// listlinedump N on a line of 101 points with curved segments among them. The list goes to a
+// receiver: an outlet list holds fewer atoms than 100,000 samples make.
 void BM_ListLineDump(benchmark::State &state)
 {
     fresh_host();
     long n = (long)state.range(0);
     t_object *box = box_with_points("A", 101);
-    t_atom count;
-    atom_setlong(&count, n);
+    runtime::receiver_new("bench_sink");
+    t_atom args[2];
+    atom_setsym(&args[0], gensym("bench_sink"));
+    atom_setlong(&args[1], n);
     for (auto _ : state) {
-        runtime::send(box, gensym("listlinedump"), 1, &count);
+        runtime::send(box, gensym("listlinedump"), 2, args);
         runtime::after_step();
     }
     state.SetItemsProcessed(state.iterations() * n);

@@ -197,6 +197,46 @@ TEST_F(Persist, PresetRecallRebuildsTheFunction)
     EXPECT_EQ(attr(x, "line"), "0");
 }
 
+// The recalled entries that record an undo step are, in order, clearall, setdomain, setrange
+// and one add per point (domain, range and line record nothing): undoing them one by one
+// walks back through exactly those states.
+TEST_F(Persist, PresetEntriesInOrder)
+{
+    t_funcbox *x = make("A", "@nlines 2 @undos 20");
+    send(x, "setrange -2 2");
+    send(x, "add l 1 100 0.5 900 -0.5 b0 500 0.1");
+    runtime::preset_store(1);
+    send(x, "clearall");
+    send(x, "setdomain 0 10");
+    send(x, "setrange -1 1");
+    send(x, "line 1");
+    send(x, "add 5 0.5");
+    runtime::preset_recall(1);
+    runtime::after_step();
+    ASSERT_EQ(points(x, 1), "100.0 0.5 | 900.0 -0.5 b0 500.0 0.1");
+    ASSERT_EQ(attr(x, "line"), "0");
+
+    struct Row {
+        const char *taken_back;
+        const char *line1;
+        const char *setdomain;
+        const char *setrange;
+    } rows[] = {
+        {"add of the second point", "100.0 0.5", "0.0 1000.0", "-2.0 2.0"},
+        {"add of the first point", "", "0.0 1000.0", "-2.0 2.0"},
+        {"setrange", "", "0.0 1000.0", "-1.0 1.0"},
+        {"setdomain", "", "0.0 10.0", "-1.0 1.0"},
+        {"clearall", "5.0 0.5", "0.0 10.0", "-1.0 1.0"},
+    };
+    for (const Row &row : rows) {
+        send(x, "undo");
+        EXPECT_EQ(points(x, 1), row.line1) << row.taken_back;
+        EXPECT_EQ(points(x, 0), "") << row.taken_back;
+        EXPECT_EQ(attr(x, "setdomain"), row.setdomain) << row.taken_back;
+        EXPECT_EQ(attr(x, "setrange"), row.setrange) << row.taken_back;
+    }
+}
+
 TEST_F(Persist, PresetWithoutBufferSaysSo)
 {
     t_funcbox *x = make("A");
