@@ -137,13 +137,17 @@ struct Played {
 class Faults : public HostTest {
 protected:
     std::string patcher_path;
-    long sessions_played = 0;
-    long failures_single = 0;
-    long failures_persistent = 0;
+    // Over every session of the run, for the report.
+    static long sessions_played;
+    static long failures_single;
+    static long failures_persistent;
+    long sessions_at_start = 0, single_at_start = 0;
 
     void SetUp() override
     {
         HostTest::SetUp();
+        sessions_at_start = sessions_played;
+        single_at_start = failures_single;
         patcher_path = ::testing::TempDir() + "qurvel_faults_" + std::to_string(getpid())
                        + ".json";
     }
@@ -320,11 +324,17 @@ protected:
 
     void report(const char *what)
     {
-        std::printf("[ faults ] %s: %ld sessions played, %ld single allocation failures, "
-                    "%ld persistent failures\n",
-                    what, sessions_played, failures_single, failures_persistent);
+        std::printf("[ faults ] %s: %ld sessions replayed, %ld allocations failed alone; "
+                    "so far %ld sessions replayed, %ld allocations failed alone and %ld from "
+                    "there on\n",
+                    what, sessions_played - sessions_at_start, failures_single - single_at_start,
+                    sessions_played, failures_single, failures_persistent);
     }
 };
+
+long Faults::sessions_played = 0;
+long Faults::failures_single = 0;
+long Faults::failures_persistent = 0;
 
 // Outcomes that recur: an edit whose undo snapshot cannot be made goes on without it.
 const Outcome no_snapshot_A = {"A error: Not enough memory to create a command!\n*",
@@ -380,4 +390,282 @@ TEST_F(Faults, MessageEdits)
     }};
     replay_all(s);
     report("message edits");
+}
+
+namespace {
+
+// A box without a name that cannot be made: its function's record, or one of its arrays.
+Outcome no_box(const char *id)
+{
+    static std::vector<std::string> keep;
+    keep.push_back(std::string("(new box) error: Not enough memory\nhost: qurvel: could not make the box ")
+                   + id);
+    return {keep.back().c_str(), State::before, nullptr};
+}
+Outcome no_box_arrays(const char *id)
+{
+    static std::vector<std::string> keep;
+    keep.push_back(std::string("(new box) error: new: ciritical error. cannot instantiate object.\n"
+                               "(new box) error: Not enough memory\n"
+                               "host: qurvel: could not make the box ") + id);
+    return {keep.back().c_str(), State::before, nullptr};
+}
+// A point of an add: the message is taken back through undo, which notifies as undo does.
+Outcome add_rolled_back(const char *id)
+{
+    static std::vector<std::string> keep;
+    keep.push_back(std::string(id) + " error: add: critical memory error.\n" + id
+                   + " notify: modified");
+    return {keep.back().c_str(), State::before, nullptr};
+}
+Outcome undo_refused(const char *id, const char *which)
+{
+    static std::vector<std::string> keep;
+    keep.push_back(std::string(id) + " error: Not enough memory to create a command!\n" + id
+                   + " error: " + which + ": Unexpected error. Cannot " + which + ".");
+    return {keep.back().c_str(), State::before, nullptr};
+}
+
+}  // namespace
+
+TEST_F(Faults, SharingByName)
+{
+    const char *foo3 = "A name=foo\n  0 [3]: 0 0 | 500 1 | 1000 0\n";
+    const std::string b_alone = std::string(foo3) + "B name=\n  0 [0]: -\n";
+    const std::string b_copy = std::string(foo3) + "B name=\n  0 [3]: 0 0 | 500 1 | 1000 0\n";
+    const Session s = {"sharing by name", {
+        {"new A @name foo", {
+            no_box("A"), no_box_arrays("A"), silent,
+            // the name cannot be registered: the box works unshared
+            {"(new box) error: Unexpected error", State::given, "A name=\n  0 [0]: -\n"}}},
+        {"A add 0 0 500 1 1000 0", {no_snapshot_A, add_rolled_back("A")}},
+        // B cannot be added to foo's boxes: it is made as for a name no box holds, and the
+        // name, held by A, cannot be registered again
+        {"new B @name foo", {
+            {"(new box) error: Unexpected error", State::given, b_alone.c_str()}}},
+        {"B add 250 0.5", {no_snapshot_B, add_rolled_back("B")}},
+        {"A undo", {undo_refused("A", "undo")}},
+        {"B refer bar", {
+            {"B error: refer: not enough memory", State::before, nullptr},
+            {"B error: new: ciritical error. cannot instantiate object.\n"
+             "B error: refer: not enough memory", State::before, nullptr},
+            silent,
+            {"B error: refer: unexpected error. @name cannot be set.", State::given,
+             b_alone.c_str()}}},
+        // joining foo fails: B gets an empty function of its own, unshared
+        {"B refer foo", {
+            {"B error: refer: unexpected error. @name cannot be set.", State::given,
+             b_alone.c_str()}}},
+        {"B duplicate baz", {
+            {"B error: Not enough memory to create a command!\n"
+             "B error: duplicate: not enough memory. can't perform derefer.", State::before,
+             nullptr},
+            silent,
+            {"B error: duplicate: unexpected error. name cannot be set.", State::given,
+             b_copy.c_str()}}},
+        {"B add 750 -0.5", {no_snapshot_B, add_rolled_back("B")}},
+        {"A duplicate", {
+            {"A error: Not enough memory to create a command!\n"
+             "A error: duplicate: not enough memory. can't perform derefer.", State::before,
+             nullptr},
+            silent}},
+        {"A refer baz", {
+            {"A error: refer: unexpected error. @name cannot be set.", State::given,
+             "A name=\n  0 [0]: -\nB name=baz\n  0 [4]: 0 0 | 500 1 | 750 -0.5 | 1000 0\n"}}},
+        {"B undo", {undo_refused("B", "undo")}},
+        {"B derefer", {
+            {"", State::before, nullptr},
+            {"B error: new: ciritical error. cannot instantiate object.", State::before, nullptr},
+            silent}},
+    }};
+    replay_all(s);
+    report("sharing by name");
+}
+
+TEST_F(Faults, DumpsAndFixReports)
+{
+    const Session s = {"dumps and fix reports", {
+        {"new A @cleardump 1", {no_box("A"), no_box_arrays("A"), silent}},
+        {"A add 0 0 500 1 b0 400 0.5 1000 0", {no_snapshot_A, add_rolled_back("A")}},
+        {"A fix 1 1", {}},
+        // the clear goes out first: a receiver sharing the function empties it before the
+        // line is copied
+        {"A dump", {{"A out2: clear\nA error: dump: not enough memory", State::before, nullptr}}},
+        {"A listdump", {{"A error: listdump: not enough memory", State::before, nullptr}}},
+        {"A linedump 3", {}},
+        {"A listlinedump 3", {{"A error: listlinedump: not enough memory", State::before,
+                               nullptr}}},
+        {"A getfix", {{"A error: getfix: not enough memory", State::before, nullptr}}},
+        {"A getfix 0 1", {}},
+        {"A undo", {undo_refused("A", "undo")}},
+    }};
+    replay_all(s);
+    report("dumps and fix reports");
+}
+
+TEST_F(Faults, SaveAndPresets)
+{
+    const char *a_empty = "A name=\n  0 [0]: -\n  1 [0]: -\n  2 [0]: -\n";
+    // a recalled preset is a series of messages: a point that cannot be added takes back its
+    // own add only
+    const char *without_first =
+        "A name=foo\n  0 [1]: 1000 1 b0 800 0.5\n  1 [0]: -\n  2 [1]: 100 -0.5\n"
+        "B name=\n  0 [1]: 10 0.5\n";
+    const char *without_second =
+        "A name=foo\n  0 [1]: 0 0\n  1 [0]: -\n  2 [1]: 100 -0.5\nB name=\n  0 [1]: 10 0.5\n";
+    const char *without_third =
+        "A name=foo\n  0 [2]: 0 0 | 1000 1 b0 800 0.5\n  1 [0]: -\n  2 [0]: -\n"
+        "B name=\n  0 [1]: 10 0.5\n";
+    const char *without_b =
+        "A name=foo\n  0 [2]: 0 0 | 1000 1 b0 800 0.5\n  1 [0]: -\n  2 [1]: 100 -0.5\n"
+        "B name=\n  0 [0]: -\n";
+    const Session s = {"save and presets", {
+        {"new A @nlines 3 @name foo", {
+            no_box("A"), no_box_arrays("A"), silent,
+            {"(new box) error: Unexpected error", State::given, a_empty}}},
+        {"A add l 0 0 0 1000 1 b0 800 0.5 l 2 100 -0.5", {no_snapshot_A, add_rolled_back("A")}},
+        {"new B", {no_box("B"), no_box_arrays("B"), silent}},
+        {"B add 10 0.5", {no_snapshot_B, add_rolled_back("B")}},
+        // the patcher is saved without that box's points
+        {"save", {{"A error: save: critical error.", State::before, nullptr},
+                  {"B error: save: critical error.", State::before, nullptr}}},
+        {"preset store 1", {}},
+        {"A clearall", {no_snapshot_A}},
+        {"B set 0 20 0", {no_snapshot_B}},
+        {"preset recall 1", {
+            no_snapshot_A, no_snapshot_B,
+            {"A error: add: critical memory error.\n*", State::given, without_first},
+            {"A error: add: critical memory error.\n*", State::given, without_second},
+            {"A error: add: critical memory error.\n*", State::given, without_third},
+            {"B error: add: critical memory error.\n*", State::given, without_b}}},
+        {"B undo", {undo_refused("B", "undo")}},
+    }};
+    replay_all(s);
+    report("save and presets");
+}
+
+TEST_F(Faults, Load)
+{
+    const Session s = {"load", {
+        {"new A @nlines 2 @name foo", {
+            no_box("A"), no_box_arrays("A"), silent,
+            {"(new box) error: Unexpected error", State::given,
+             "A name=\n  0 [0]: -\n  1 [0]: -\n"}}},
+        {"A add l 1 0 0 1000 1 b1 200 0.5", {no_snapshot_A, add_rolled_back("A")}},
+        {"A fix 0 1", {}},
+        {"save", {{"A error: save: critical error.", State::before, nullptr}}},
+        {"free A", {}},
+        {"load", {
+            no_box("A"), no_box_arrays("A"), silent,
+            {"(new box) error: Unexpected error\n*", State::given,
+             "A name=\n  0 [0]: -\n  1 [2]: 0 0 | 1000 1 b1 200 0.5\n"},
+            // the restore goes through add: its snapshot, or one of its points
+            {"(new box) error: Not enough memory to create a command!\n*", State::after,
+             nullptr},
+            {"(new box) error: add: critical memory error.\n*", State::given,
+             "A name=foo\n  0 [0]: -\n  1 [0]: -\n"}}},
+        {"A undo", {undo_refused("A", "undo")}},
+    }};
+    replay_all(s);
+    report("load");
+}
+
+TEST_F(Faults, MouseInSymmetryMode)
+{
+    // The default box: plot (6, 6, 188, 88), setdomain 0 1000, setrange -1 1, centre (500, 0).
+    // Pixel (53, 28) is the value (250, 0.5), its mirror (750, 0.5); pixel (76.5, 72) is
+    // (375, -0.5), its mirror (625, -0.5).
+    const Session s = {"mouse in symmetry mode", {
+        {"new A @editmode 1", {no_box("A"), no_box_arrays("A"), silent}},
+        {"mouse A enter 100 50", {}},
+        {"mouse A down 53 28", {
+            no_snapshot_A,
+            // the partner cannot be had: the point is added alone
+            {"*", State::given, "A name=\n  0 [1]: 250 0.5\n"},
+            // the point cannot be had: the partner added first stays, nothing is sent
+            {"A error: Something went really wrong adding a new point!!", State::given,
+             "A name=\n  0 [1]: 750 0.5\n"}}},
+        {"mouse A up 53 28", {}},
+        {"mouse A down 120 50", {}},       // beside the curve: ends the selection only
+        {"mouse A up 120 50", {}},
+        {"mouse A down 76.5 72 4", {
+            no_snapshot_A,
+            {"*", State::given, "A name=\n  0 [3]: 250 0.5 | 375 -0.5 | 750 0.5\n"},
+            {"A error: Something went really wrong adding a new point!!", State::given,
+             "A name=\n  0 [3]: 250 0.5 | 625 -0.5 | 750 0.5\n"}}},
+        {"mouse A drag 60 72 4", {}},      // control-press then left: pulls out b0
+        {"mouse A up 60 72", {}},
+        {"mouse A move 147 28", {}},
+        {"mouse A down 147 28", {no_snapshot_A}},       // selects (750, 0.5)
+        {"mouse A up 147 28", {}},
+        {"mouse A down 147 28 8", {no_snapshot_A}},     // alt: deletes it and its partner
+        {"A undo", {undo_refused("A", "undo")}},
+    }};
+    replay_all(s);
+    report("mouse in symmetry mode");
+}
+
+TEST_F(Faults, WithNoerror)
+{
+    // noerror silences the reports of lack of memory, but not "Not enough memory" of a box
+    // that cannot be made nor the refusal of undo.
+    const Session s = {"with noerror", {
+        {"new A @noerror 1", {no_box("A"), silent}},
+        {"A add 0 0 1000 1", {silent, {"A notify: modified", State::before, nullptr}}},
+        {"A undo", {{"A error: undo: Unexpected error. Cannot undo.", State::before, nullptr}}},
+        {"A redo", {{"A error: redo: Unexpected error. Cannot redo.", State::before, nullptr}}},
+        {"A listdump", {{"", State::before, nullptr}}},
+        {"save", {{"", State::before, nullptr}}},
+        {"mouse A enter 100 50", {}},
+        {"mouse A down 100 72", {silent, {"", State::before, nullptr}}},
+    }};
+    replay_all(s);
+    report("with noerror");
+}
+
+// The registry is the entry point's only allocation. Without it boxes never share: a name
+// finds nothing, registering succeeds without registering, and every box owns its function.
+// The entry point runs once per process, so this runs in a process of its own.
+TEST(FaultsAtLoad, WithoutRegistryBoxesDoNotShare)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Recorder rec;
+            runtime::set_watcher(&rec);
+            long before = runtime::allocations_asked();
+            runtime::fail_alloc(1, 1);
+            runtime::init(QURVEL_ENTRY_POINT);
+            runtime::fail_off();
+            std::vector<std::string> want = {
+                "error: qurvel: something went wrong and can't use 'refer'"};
+            std::vector<std::string> got = rec.take();
+            bool ok = runtime::allocations_asked() - before == 1 && !got.empty()
+                      && got[0] == want[0];
+            std::vector<std::vector<t_atom>> m;
+            std::string why;
+            runtime::parse_messages("@name foo", m, why);
+            t_object *a = runtime::box_new("A", "qurvel", (long)m[0].size(), m[0].data());
+            t_object *b = runtime::box_new("B", "qurvel", (long)m[0].size(), m[0].data());
+            ok = ok && a && b && ((t_funcbox *)a)->data != ((t_funcbox *)b)->data;
+            ok = ok && ((t_funcbox *)b)->name == gensym("foo");
+            t_atom sym;
+            atom_setsym(&sym, gensym("bar"));
+            runtime::send(b, gensym("refer"), 1, &sym);
+            runtime::send(a, gensym("refer"), 1, &sym);
+            ok = ok && ((t_funcbox *)a)->data != ((t_funcbox *)b)->data
+                 && ((t_funcbox *)a)->name == gensym("bar");
+            runtime::send(a, gensym("duplicate"), 1, &sym);   // the same name: refused
+            runtime::after_step();
+            runtime::reset();
+            ok = ok && runtime::allocations_outstanding() == 0;
+            for (const std::string &l : rec.take())
+                if (l != "A error: duplicate: cannot duplicate to the same name") {
+                    fprintf(stderr, "unexpected: %s\n", l.c_str());
+                    ok = false;
+                }
+            runtime::set_watcher(nullptr);
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
