@@ -1,5 +1,6 @@
 // test_threads.cpp: numbers arriving on a second thread, as the host's scheduler delivers them,
-// while the main thread edits the function by message and with the mouse and paints it.
+// while the main thread edits the function by message and with the mouse and paints it, and
+// moves the box between its own function and one it shares with another box by name.
 //
 // Every state the function goes through keeps all its Y values, and those of its control
 // points, inside the set range [-1, 1]: points are added only there, `set` and the drags clamp
@@ -139,7 +140,24 @@ void edit(t_object *a, Lcg &g)
             message(a, "undo");
         break;
     case 4:
-        message(a, "redo");
+        switch (g.next() % 4) {
+        case 0:
+            message(a, "clearall");
+            break;
+        case 1: {
+            // between the function B holds and one of A's own: the data the numbers read
+            // is replaced under them
+            t_atom name;
+            atom_setsym(&name, gensym(g.next() % 2 ? "p" : "q"));
+            message(a, "refer", {name});
+            break;
+        }
+        case 2:
+            message(a, "duplicate");
+            break;
+        default:
+            message(a, "redo");
+        }
         break;
     default: {
         static const long mods[] = {0, 0, 4, 8, 2, 6, 32};
@@ -168,6 +186,12 @@ TEST(Threads, NumbersOnASecondThreadWhileEditingAndPainting)
     runtime::reset();
     Answers answers;
     runtime::set_watcher(&answers);
+    t_atom pname[2];
+    atom_setsym(&pname[0], gensym("@name"));
+    atom_setsym(&pname[1], gensym("p"));
+    t_object *b = runtime::box_new("B", "qurvel", 2, pname);
+    ASSERT_TRUE(b);
+    message(b, "add", {fl(100), fl(-0.5), fl(900), fl(0.5)});
     for (int mode = 0; mode < 3; mode++) {
         t_atom args[4];
         atom_setsym(&args[0], gensym("@editmode"));
@@ -212,6 +236,7 @@ TEST(Threads, NumbersOnASecondThreadWhileEditingAndPainting)
         }
         runtime::box_free(a);
     }
+    runtime::box_free(b);
     runtime::set_watcher(nullptr);
     runtime::reset();
     for (const std::string &w : answers.wrong)
