@@ -311,3 +311,13 @@ void box_paint_to(t_object *box, void *cairo_context) {
 }
 
 }  // namespace runtime
+
+// Cairo's toy font faces keep fontconfig patterns in caches that are released only when
+// nothing drawn is left alive (cairo_debug_reset_static_data, FcFini), which a host never
+// knows at exit. The leak checker of sanitized builds is told to pass over them.
+extern "C" const char *__lsan_default_suppressions(void);
+extern "C" const char *__lsan_default_suppressions(void) {
+    return "leak:libfontconfig.so\n";
+}
+extern "C" const char *__lsan_default_options(void);
+extern "C" const char *__lsan_default_options(void) { return "print_suppressions=0"; }
