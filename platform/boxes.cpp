@@ -252,13 +252,14 @@ int init(int (*entry_point)(void)) {
 }
 
 void reset() {
+    // Injection ends first: destructors must not meet a failure meant for the last test.
+    host::memory_reset_injection();
     // Newest first, as a patcher closes: a box may refer to those made before it.
     std::vector<host::t_objrec *> all = g_boxes;
     for (auto it = all.rbegin(); it != all.rend(); ++it) object_free((*it)->obj);
     host::bindings_clear();
     host::queue_clear();
     host::redraw_clear();
-    host::memory_reset_injection();
 }
 
 t_object *box_new(const std::string &id, const char *class_name, long argc,

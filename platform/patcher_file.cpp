@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <fstream>
 #include <limits>
-#include <sstream>
+#include <unordered_set>
 
 namespace {
 
@@ -141,7 +141,7 @@ bool read_patcher(const json &root, std::vector<t_pending_box> &out, std::string
         return false;
     }
     size_t atoms = 0;
-    std::vector<std::string> ids;
+    std::unordered_set<std::string> ids;
     for (size_t i = 0; i < boxes->size(); ++i) {
         const json &entry = (*boxes)[i];
         std::string where = "not a patcher: box " + std::to_string(i + 1) + ": ";
@@ -163,12 +163,10 @@ bool read_patcher(const json &root, std::vector<t_pending_box> &out, std::string
         t_pending_box p;
         p.id = id->get<std::string>();
         p.maxclass = maxclass->get<std::string>();
-        for (const std::string &seen : ids)
-            if (seen == p.id) {
-                why = where + "the id " + p.id + " is used twice";
-                return false;
-            }
-        ids.push_back(p.id);
+        if (!ids.insert(p.id).second) {
+            why = where + "the id " + p.id + " is used twice";
+            return false;
+        }
         for (auto it = box->begin(); it != box->end(); ++it) {
             std::vector<t_atom> values;
             std::string bad;
