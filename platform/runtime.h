@@ -191,7 +191,9 @@ long allocations_outstanding();
 // An atom as the script output prints it (long, shortest round-trip float, quoted symbol).
 std::string atom_text(const t_atom &a);
 // Reads atoms as a message box does: longs, floats, symbols, "quoted symbols" ("" is the
-// empty symbol). A comma, alone or ending an atom, ends one message and starts the next.
+// empty symbol). A comma, alone or ending an atom, ends one message and starts the next; a
+// message ended by a comma may be empty (", a" gives an empty message, then "a"), while
+// nothing after the last comma gives no message.
 // False with a reason on an unterminated quote.
 bool parse_messages(const std::string &text, std::vector<std::vector<t_atom>> &messages,
                     std::string &why);

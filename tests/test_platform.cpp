@@ -320,7 +320,8 @@ protected:
         std::vector<std::vector<t_atom>> m;
         std::string why;
         ASSERT_TRUE(runtime::parse_messages(text, m, why)) << text;
-        for (auto &msg : m) runtime::send(box, nullptr, (long)msg.size(), msg.data());
+        for (auto &msg : m)
+            if (!msg.empty()) runtime::send(box, nullptr, (long)msg.size(), msg.data());
     }
     static std::string get(t_object *box, const char *name) {
         std::vector<t_atom> v;
@@ -594,7 +595,7 @@ TEST(PlatformAtoms, ParseMessages) {
     struct Row {
         const char *name;
         const char *text;
-        const char *atoms;      // messages joined by " | ", each atom "type:text"
+        const char *atoms;      // messages joined by " | ", each atom "type:text", "-" empty
     };
     const Row rows[] = {
         {"long, float, symbol", "3 -1 +2 0.25 1. .5 -0.25 1e3 2.5E-4 x",
@@ -603,7 +604,8 @@ TEST(PlatformAtoms, ParseMessages) {
         {"quoted", "\"a b\" \"\" c", "S:\"a b\" S:\"\" S:c"},
         {"comma ending an atom", "add 0 0 1000 1, float 500", "S:add L:0 L:0 L:1000 L:1 | S:float L:500"},
         {"comma alone", "a , b", "S:a | S:b"},
-        {"empty messages dropped", ", , a,,", "S:a"},
+        {"empty messages between commas", ", , a,,", "- | - | S:a | -"},
+        {"trailing comma", "a 1,", "S:a L:1"},
         {"long overflow saturates", "99999999999999999999 -99999999999999999999",
          "L:9223372036854775807 L:-9223372036854775808"},
         {"float overflow", "1e999", "F:inf"},
@@ -616,6 +618,7 @@ TEST(PlatformAtoms, ParseMessages) {
         std::string got;
         for (size_t i = 0; i < m.size(); ++i) {
             if (i) got += " | ";
+            if (m[i].empty()) got += "-";
             for (size_t j = 0; j < m[i].size(); ++j) {
                 const t_atom &a = m[i][j];
                 got += std::string(j ? " " : "") +
