@@ -403,19 +403,12 @@ void *object_method(void *x, t_symbol *s, ...) {
         if (s == gensym("getflags")) return (void *)(intptr_t)a->flags;
         return nullptr;
     }
-    // On an instance: the host's way of calling a method that takes pointers (A_CANT ones).
+    // On an instance only a method without arguments is called: the count of what follows
+    // in the variable arguments is known to the caller alone, and reading past it is not
+    // defined.
     t_objrec *r = obj_rec(x);
-    if (!r) return nullptr;
-    const t_methodrec *m = class_find_method(r->cls, s);
-    if (!m) return nullptr;
-    va_list ap;
-    va_start(ap, s);
-    void *a1 = va_arg(ap, void *);
-    void *a2 = va_arg(ap, void *);
-    void *a3 = va_arg(ap, void *);
-    void *a4 = va_arg(ap, void *);
-    va_end(ap);
-    call_method_cant(m, (t_object *)x, a1, a2, a3, a4);
+    const t_methodrec *m = r ? class_find_method(r->cls, s) : nullptr;
+    if (m && m->kinds.empty()) ((void (*)(void *))m->fn)(x);
     return nullptr;
 }
 

@@ -195,12 +195,6 @@ void dispatch(t_object *x, t_symbol *sel, long argc, const t_atom *argv) {
     dispatch_message(x, sel, argc, argv);
 }
 
-void call_method_cant(const t_methodrec *m, t_object *x, void *a1, void *a2, void *a3,
-                      void *a4) {
-    typedef void (*cant_fn)(void *, void *, void *, void *, void *);
-    ((cant_fn)m->fn)(x, a1, a2, a3, a4);
-}
-
 }  // namespace host
 
 extern "C" t_max_err object_method_typed(void *x, t_symbol *s, long ac, t_atom *av,

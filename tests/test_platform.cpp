@@ -2,6 +2,7 @@
 // dispatch, attributes, construction from dictionaries, outlets, queue elements and defer,
 // memory counting, atoms as text, the global region, patcher files, presets and paint.
 #include "host_api.h"
+#include "host_internal.h"   // the patcher bounds, lowered to keep the huge cases small
 #include "runtime.h"
 
 #include <cairo.h>
@@ -793,6 +794,35 @@ TEST_F(Platform, FilesThatAreNoPatcherMakeNoBox) {
         EXPECT_FALSE(why.empty()) << row.name;
         EXPECT_TRUE(runtime::boxes().empty()) << row.name;
     }
+    // The atom bound counts every box together; a file at the bound is fine.
+    host::t_patcher_bounds saved_bounds = host::patcher_bounds();
+    host::patcher_bounds().atoms = 1000;
+    auto zeros = [](int n) {
+        std::string t;
+        for (int i = 0; i < n; ++i) t += i ? ",0" : "0";
+        return t;
+    };
+    auto zeros_box = [&](const char *id, int n) {
+        return "{\"box\":{\"id\":\"" + std::string(id) + "\",\"maxclass\":\"ptest\",\"x\":[" +
+               zeros(n) + "]}}";
+    };
+    const struct {
+        const char *name;
+        std::string text;
+        bool accepted;
+    } bounded[] = {
+        {"huge array", patcher(zeros_box("A", 1001)), false},
+        {"atoms of all boxes", patcher(zeros_box("A", 500) + "," + zeros_box("B", 499)), false},
+        {"at the bound", patcher(zeros_box("A", 500) + "," + zeros_box("B", 496)), true},
+    };
+    for (auto &row : bounded) {
+        std::string why;
+        EXPECT_EQ(runtime::patcher_load_text(row.text, why), row.accepted) << row.name << why;
+        EXPECT_EQ(runtime::boxes().size(), row.accepted ? 2u : 0u) << row.name;
+        runtime::reset();
+    }
+    host::patcher_bounds() = saved_bounds;
+
     // Unknown keys are kept and ignored; an unknown class is a remark, not a refusal.
     std::string why;
     EXPECT_TRUE(runtime::patcher_load_text(
