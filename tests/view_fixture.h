@@ -5,9 +5,9 @@
 #include "host_fixture.h"
 
 #include <algorithm>
+#include <cairo.h>
 #include <cmath>
 #include <cstdint>
-#include <cairo.h>
 #include <string>
 #include <vector>
 
