@@ -6,6 +6,9 @@
 
 #include "mouse.h"
 
+#include <atomic>
+#include <thread>
+
 namespace {
 
 using runtime::Mouse;
@@ -714,6 +717,37 @@ TEST_F(MouseEdit, WithoutClickmoveNothingIsDragged)
     EXPECT_EQ(points(a)[0].x, 500);
     EXPECT_EQ(bangs(), 0);
     EXPECT_EQ(modified(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Numbers arrive on another thread while the mouse adds and deletes points: every relink and
+// free happens inside the critical region that the evaluation holds over its walk.
+TEST_F(MouseEdit, EditsWhileNumbersArriveFromAnotherThread)
+{
+    t_object *a = editor("@editmode 1");
+    send(a, "add 0 0 1000 0");
+    mouse(a, Mouse::enter, 0, 0);
+    std::atomic<bool> stop{ false };
+    std::thread numbers([&] {
+        t_atom x;
+        for (long i = 0; !stop.load(); i++) {
+            atom_setfloat(&x, (double)(i % 1000));
+            runtime::send(a, gensym("float"), 1, &x);
+        }
+    });
+    for (int i = 0; i < 100; i++) {
+        t_pt p = at(100 + 3 * i, 0.5);
+        click(a, p);             // adds the point and its partner
+        click(a, at(900, -0.5)); // ends the selection
+        click(a, p, kAlt);       // deletes both
+    }
+    stop = true;
+    numbers.join();
+    EXPECT_EQ(count(a), 2);
+    EXPECT_EQ(points(a).size(), 2u);
 }
 
 }  // namespace
