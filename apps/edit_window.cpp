@@ -57,9 +57,12 @@ static t_editor ed;
 // ---------------------------------------------------------------------------------------------
 
 // Appends one line to the console pane, with a tag for its colour ("" for plain), and keeps
-// the end in view.
+// the end in view. The line also goes to standard output, so that a terminal (or a test)
+// sees the same lines as from `qurvel run`.
 static void console_line(const std::string &text, const char *tag = "")
 {
+    std::fprintf(stdout, "%s\n", text.c_str());
+    std::fflush(stdout);
     GtkTextIter end;
     gtk_text_buffer_get_end_iter(ed.buffer, &end);
     std::string line = text + "\n";
