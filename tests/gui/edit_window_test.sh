@@ -183,7 +183,20 @@ wait_saved '[[100, 0.5], [500, 0], [700, 0.25, "b0", 600, 0.75]]' "Ctrl+Z did no
 xdotool key ctrl+shift+z ctrl+s
 wait_saved "$drawn" "Ctrl+Shift+Z did not redo the add"
 
-# The picture for the documentation: the pointer over the first point shows the legend.
+# A number typed into the entry is answered on outlet 0, and the console (which the program
+# also writes to its standard output) shows it in the player's line form: on the straight
+# segment from (100, 0.5) to (500, 0), X 250 gives 0.5 - 0.5 * 150 / 400.
+xdotool mousemove --window "$wid" 300 252 click 1 key ctrl+a
+xdotool type --delay 30 'float 250'
+xdotool key Return
+for _ in $(seq 50); do
+    grep -qx 'A out0: float 0.3125' "$tmp/edit.out" && break
+    sleep 0.2
+done
+grep -qx 'A out0: float 0.3125' "$tmp/edit.out" || fail "the console did not show 'A out0: float 0.3125'"
+
+# The picture for the documentation: the read line at 250, and the pointer over the first
+# point shows the legend.
 xdotool mousemove --window "$wid" "$(px 100)" "$(py 0.5)"
 mkdir -p "$(dirname "$shot")"
 shoot_painted "$shot"
