@@ -610,30 +610,34 @@ static int usage(FILE *to)
     return to == stdout ? 0 : 2;
 }
 
+// GTK's own options, which gtk_init takes out of argv.
+static bool gtk_option(const std::string &a)
+{
+    return a.rfind("--display", 0) == 0 || a.rfind("--gtk-", 0) == 0 ||
+           a.rfind("--gdk-", 0) == 0 || a == "--g-fatal-warnings" || a.rfind("--class", 0) == 0 ||
+           a.rfind("--name", 0) == 0;
+}
+
 int edit_main(int argc, char **argv)
 {
-    std::vector<std::string> operands;
+    // Usage first, so that a mistyped command line is told as such even without a display.
     for (int i = 1; i < argc; i++) {
         std::string a = argv[i];
         if (a == "-h" || a == "--help")
             return usage(stdout);
+        if (a.size() > 1 && a[0] == '-' && !gtk_option(a)) {
+            std::fprintf(stderr, "qurvel edit: unknown option %s\n", a.c_str());
+            return usage(stderr);
+        }
     }
     g_set_prgname("qurvel");
-    // GTK takes its own options (--display, --gtk-debug, ...) out of argv first.
     if (!gtk_init_check(&argc, &argv)) {
         const char *display = g_getenv("DISPLAY");
         std::fprintf(stderr, "qurvel edit: cannot open the display%s%s\n",
                      display ? " " : " (DISPLAY is not set)", display ? display : "");
         return 1;
     }
-    for (int i = 1; i < argc; i++) {
-        std::string a = argv[i];
-        if (a.size() > 1 && a[0] == '-') {
-            std::fprintf(stderr, "qurvel edit: unknown option %s\n", a.c_str());
-            return usage(stderr);
-        }
-        operands.push_back(a);
-    }
+    std::vector<std::string> operands(argv + 1, argv + argc);
     if (operands.size() > 1)
         return usage(stderr);
 
@@ -665,7 +669,10 @@ int edit_main(int argc, char **argv)
     }
     std::vector<t_object *> all = runtime::boxes();
     select_box(all.empty() ? nullptr : all.front());
+    // Restoring the saved points goes through `add`, which tells the host that the patcher
+    // changed; the window opens on the file as it is, so that notice does not count.
     runtime::after_step();
+    ed.dirty = false;
 
     fit_canvas();
     update_title();

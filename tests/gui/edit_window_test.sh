@@ -224,6 +224,8 @@ EOF
 # away first, so that the new window never sees it over a point.
 xdotool mousemove 1000 760
 start_editor "$patch"
+title=$(xdotool getwindowname "$wid")
+[ "$title" = "qurvel edit - $(basename "$patch")" ] || fail "a file just opened is not unchanged: title '$title'"
 shoot_painted "$tmp/reopened.png"
 for xy in "100 0.5" "500 0" "700 0.25" "900 0.5"; do
     set -- $xy
