@@ -367,9 +367,12 @@ static gboolean on_motion(GtkWidget *, GdkEventMotion *e, gpointer)
 static gboolean on_release(GtkWidget *, GdkEventButton *e, gpointer)
 {
     if (ed.resizing && e->button == 1) {
+        t_rect r;
+        if (box_rect(ed.resizing, r) && (r.width != ed.resize_w || r.height != ed.resize_h)) {
+            ed.dirty = true;
+            update_title();
+        }
         ed.resizing = nullptr;
-        ed.dirty = true;
-        update_title();
     } else if (ed.pressed && e->button == ed.pressed_button) {
         box_mouse(ed.pressed, runtime::Mouse::up, e->x, e->y, host_modifiers(e->state, 0));
         ed.pressed = nullptr;
