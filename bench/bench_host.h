@@ -1,0 +1,67 @@
+// bench_host.h: the stand-in host started once for the benchmarks, with a watcher that does
+// nothing, and the point messages they feed it.
+#pragma once
+
+#include "host.h"
+#include "records.h"
+#include "runtime.h"
+
+#include <string>
+#include <vector>
+
+namespace benchhost {
+
+struct Quiet : runtime::Watcher {
+    void outlet(t_object *, int, t_symbol *, long, const t_atom *) override {}
+    void console(t_object *, runtime::Console, const std::string &) override {}
+    void notify(t_object *, t_symbol *) override {}
+    void received(const std::string &, t_symbol *, long, const t_atom *) override {}
+    void remark(const std::string &) override {}
+    void painted(t_object *) override {}
+};
+
+inline void start()
+{
+    static Quiet quiet;
+    static bool started = false;
+    if (!started) {
+        runtime::init(QURVEL_ENTRY_POINT);
+        runtime::set_watcher(&quiet);
+        started = true;
+    }
+}
+
+// The atoms of an add of n points evenly spaced over [0, 1000] in rising X, Y zig-zagging in
+// [-1, 1]; with `cubic` each point carries b0 and b1 a third of the way to its neighbours, so
+// that every segment is a cubic whose X rises with its parameter.
+inline std::vector<t_atom> points_message(long n, bool cubic)
+{
+    std::vector<t_atom> atoms;
+    atoms.reserve((size_t)n * (cubic ? 8 : 2));
+    double dx = n > 1 ? 1000.0 / (double)(n - 1) : 0.0;
+    t_atom a;
+    for (long i = 0; i < n; i++) {
+        double x = i * dx, y = (i % 2) ? 0.8 : -0.8;
+        atom_setfloat(&a, x);
+        atoms.push_back(a);
+        atom_setfloat(&a, y);
+        atoms.push_back(a);
+        if (cubic) {
+            atom_setsym(&a, gensym("b0"));
+            atoms.push_back(a);
+            atom_setfloat(&a, x - dx / 3.0);
+            atoms.push_back(a);
+            atom_setfloat(&a, -y);
+            atoms.push_back(a);
+            atom_setsym(&a, gensym("b1"));
+            atoms.push_back(a);
+            atom_setfloat(&a, x + dx / 3.0);
+            atoms.push_back(a);
+            atom_setfloat(&a, -y);
+            atoms.push_back(a);
+        }
+    }
+    return atoms;
+}
+
+}  // namespace benchhost

@@ -1,0 +1,394 @@
+/* eval.cpp: the value of a line at X, the bracketing root finder, and the number handlers
+ * int, float and nth.
+ *
+ * Locking. A number may arrive on another thread than the one that edits the points. Every
+ * walk over a line and the segment it ends on run inside the host's global critical region,
+ * which every link change and every free of a point also takes (the region is recursive, so
+ * the curved-segment evaluation can take it again inside). A reader therefore never meets a
+ * point that is being unlinked or freed, and curve_coeffs, shared by every box, is only ever
+ * touched by one evaluation at a time.
+ *
+ * Nothing here allocates: evaluation runs once per incoming number and once per sample of a
+ * sampled dump.
+ */
+#include "eval.h"
+
+#include "data.h"
+
+#include <math.h>
+
+/* --- curve value functions ------------------------------------------------------------------ */
+
+double curve_coeffs[4];
+
+double curve_cubic(double t)
+{
+    return ((curve_coeffs[3] * t * t * t + curve_coeffs[2] * t * t) + curve_coeffs[1] * t)
+        + curve_coeffs[0];
+}
+
+double curve_quadratic(double t)
+{
+    return (curve_coeffs[2] * t * t + curve_coeffs[1] * t) + curve_coeffs[0];
+}
+
+/* Power-basis coefficients of one coordinate; `shift` is subtracted from c0 so that the root
+ * of the X polynomial is the wanted parameter. The order of the terms is the one the values
+ * are pinned to: changing it changes results in their last bits. */
+static void coeffs_cubic(double p0, double c1, double c2, double p1, double shift)
+{
+    curve_coeffs[1] = 3.0 * (c1 - p0);
+    curve_coeffs[2] = 3.0 * (c2 - c1) - curve_coeffs[1];
+    curve_coeffs[3] = p1 - curve_coeffs[2] - curve_coeffs[1] - p0;
+    curve_coeffs[0] = p0 - shift;
+}
+
+static void coeffs_quadratic(double p0, double q, double p1, double shift)
+{
+    curve_coeffs[1] = 2.0 * (q - p0);
+    curve_coeffs[2] = p1 - curve_coeffs[1] - p0;
+    curve_coeffs[3] = 0.0;
+    curve_coeffs[0] = p0 - shift;
+}
+
+int nearly_equal(double a, double b, double tolerance)
+{
+    double d;
+
+    if (a == b)
+        return 1;
+    /* relative to the larger magnitude, so that b = 0 gives d = 1 and only exact zero passes */
+    if (fabs(a) < fabs(b))
+        d = fabs(a - b) / fabs(b);
+    else
+        d = fabs(a - b) / fabs(a);
+    return d <= tolerance;
+}
+
+/* --- root finder ---------------------------------------------------------------------------- */
+
+/* Keeps a bracket [A, B] around the root and alternates bisection with inverse quadratic
+ * interpolation through A, the midpoint and the end the midpoint replaces. Comparisons that
+ * meet a NaN are false, which sends step 4 to the interpolation and step 6 to its second
+ * branch; the loop is bounded by max_iterations whatever the values. */
+double find_root(double (*f)(double), double a, double b, double tolerance,
+                 long max_iterations, long *status)
+{
+    double fa, fb, A, fA, B, fB, xprev, m, fm, fP, x, fx;
+    long i;
+
+    *status = 0;
+    fa = f(a);
+    if (fa == 0.0)
+        return a;
+    fb = f(b);
+    if (fb == 0.0)
+        return b;
+    if (fa * fb > 0.0) {
+        *status = 1;
+        return a;
+    }
+    A = a;
+    fA = fa;
+    B = b;
+    fB = fb;
+    xprev = a;
+    m = 0.0;
+    for (i = 0; i < max_iterations; i++) {
+        m = (A + B) * 0.5;
+        fm = f(m);
+        if (fm == 0.0)
+            return m;
+        if (fabs(m - A) < tolerance)
+            return m;
+        if (fm * fA > 0.0) {
+            fP = fA;
+            A = B;
+            fA = fB;
+        } else {
+            fP = fB;
+        }
+        if (2.0 * fm * (fm - fA) > fP * (fP - fA)) {
+            B = m;
+            fB = fm;
+            continue;
+        }
+        /* fP and fm lie on the same side of 0 with |fP| > |fm| here, so neither
+         * denominator is zero */
+        x = A - fA * (m - A) / (fm - fA)
+            * (1.0 - fm * (2.0 * fm - fA - fP) / ((fP - fm) * (fP - fA)));
+        fx = f(x);
+        if (fx == 0.0)
+            return x;
+        if (fabs(x - xprev) < tolerance)
+            return x;
+        xprev = x;
+        if (fx * fA < 0.0) {
+            B = x;
+            fB = fx;
+        } else {
+            A = x;
+            fA = fx;
+            B = m;
+            fB = fm;
+        }
+    }
+    *status = 2;
+    return m;
+}
+
+/* --- one segment ---------------------------------------------------------------------------- */
+
+double segment_value(t_funcbox *x, long kind, const double *p0, const double *c1,
+                     const double *c2, const double *p1, double at, long *status)
+{
+    const double *q;
+    double t, value;
+    long found;
+
+    if (!p0 || !p1) {
+        *status = 1;
+        return 0.0;
+    }
+    if (kind == 1) {
+        double span = p1[0] - p0[0];
+        if (nearly_equal(span, 0.0, 0.00001)) {
+            *status = 1;
+            return p0[1];
+        }
+        *status = 0;
+        return p0[1] + (at - p0[0]) / span * (p1[1] - p0[1]);
+    }
+    if (kind == 2) {
+        q = c1 ? c1 : c2;
+        if (!q) {
+            *status = 1;
+            return 0.0;
+        }
+    } else if (kind == 3) {
+        q = 0;
+        if (!c1 || !c2) {
+            *status = 1;
+            return 0.0;
+        }
+    } else {
+        *status = 1;
+        return 0.0;
+    }
+
+    /* curve_coeffs belongs to whichever evaluation holds the region */
+    critical_enter(0);
+    if (kind == 2) {
+        coeffs_quadratic(p0[0], q[0], p1[0], at);
+        t = find_root(curve_quadratic, 0.0, 1.0, x->tolerance, x->iter, &found);
+    } else {
+        coeffs_cubic(p0[0], c1[0], c2[0], p1[0], at);
+        t = find_root(curve_cubic, 0.0, 1.0, x->tolerance, x->iter, &found);
+    }
+    if (found != 0) {
+        if (!x->noerror)
+            object_error((t_object *)x,
+                         "Value of %f could not be calculated. Need to adjust @eps or @iter", at);
+        critical_exit(0);
+        *status = found;
+        return 0.0;
+    }
+    if (kind == 2) {
+        coeffs_quadratic(p0[1], q[1], p1[1], 0.0);
+        value = curve_quadratic(t);
+    } else {
+        coeffs_cubic(p0[1], c1[1], c2[1], p1[1], 0.0);
+        value = curve_cubic(t);
+    }
+    critical_exit(0);
+    *status = 0;
+    return value;
+}
+
+/* The segment [left, right]: its kind from the control points in use, evaluated at X. */
+static double segment_between(t_funcbox *x, const t_point *left, const t_point *right,
+                              double at, long *status)
+{
+    double p0[2] = { left->x, left->y };
+    double p1[2] = { right->x, right->y };
+    double c1[2] = { left->b1[0], left->b1[1] };
+    double c2[2] = { right->b0[0], right->b0[1] };
+    int has1 = (left->flags & POINT_B1) != 0;
+    int has2 = (right->flags & POINT_B0) != 0;
+
+    return segment_value(x, 1 + has1 + has2, p0, has1 ? c1 : 0, has2 ? c2 : 0, p1, at, status);
+}
+
+/* --- lines ---------------------------------------------------------------------------------- */
+
+double working_line_value(t_funcbox *x, double at)
+{
+    t_funcdata *data;
+    t_point *m, *l, *end;
+    double value;
+    long status;
+    long line;
+
+    critical_enter(0);
+    data = x->data;
+    line = x->line;
+    if (!data || !data->heads || line < 0 || line >= data->nlines) {
+        critical_exit(0);
+        return 0.0;
+    }
+    /* a cursor left by a box working on another line of the same function is no hint here */
+    if (data->eval_cache && data->eval_line == line)
+        m = data->eval_cache;
+    else
+        m = data->heads[line];
+    if (!m) {
+        critical_exit(0);
+        return 0.0;
+    }
+    for (;;) {
+        if (at >= m->x) {
+            if (!m->next) {
+                value = m->y;
+                end = m;
+                break;
+            }
+            m = m->next;
+            continue;
+        }
+        /* X lies left of m (or is not a number, which walks back to the first point) */
+        if (!m->prev) {
+            value = m->y;
+            end = m;
+            break;
+        }
+        if (at >= m->prev->x) {
+            value = segment_between(x, m->prev, m, at, &status);
+            end = m;
+            break;
+        }
+        l = m->prev;
+        if (!l->prev) {
+            value = l->y;
+            end = l;
+            break;
+        }
+        m = l->prev;
+    }
+    data->eval_cache = end;
+    data->eval_line = (int32_t)line;
+    critical_exit(0);
+    return value;
+}
+
+double line_value(t_funcbox *x, long line, double at, long *code)
+{
+    t_funcdata *data;
+    t_point *p, *n;
+    double value;
+    long status;
+
+    critical_enter(0);
+    data = x->data;
+    if (data && (line < 0 || line >= data->nlines)) {
+        critical_exit(0);
+        *code = 1;
+        return 0.0;
+    }
+    if (!data || !data->heads || !data->counts) {
+        critical_exit(0);
+        *code = 2;
+        return 0.0;
+    }
+    p = data->heads[line];
+    if (data->counts[line] <= 0 || !p) {
+        critical_exit(0);
+        *code = 3;
+        return 0.0;
+    }
+    if (at < p->x) {
+        value = p->y;
+    } else {
+        n = p->next;
+        while (n && !(n->x > at)) {
+            p = n;
+            n = n->next;
+        }
+        if (!n) {
+            value = p->y;
+        } else {
+            value = segment_between(x, n->prev, n, at, &status);
+            if (status != 0) {
+                critical_exit(0);
+                *code = 4;
+                return 0.0;
+            }
+        }
+    }
+    critical_exit(0);
+    *code = 0;
+    return value;
+}
+
+/* --- number handlers ------------------------------------------------------------------------ */
+
+void funcbox_int(t_funcbox *x, t_atom_long n)
+{
+    funcbox_float(x, (double)n);
+}
+
+void funcbox_float(t_funcbox *x, double f)
+{
+    x->has_input = 1;
+    if (x->readmultiline) {
+        long nlines = x->data ? x->data->nlines : 0;
+        long i, code;
+        double y;
+        t_atom pair[2];
+
+        for (i = 0; i < nlines; i++) {
+            y = line_value(x, i, f, &code);
+            if (code == 3)
+                continue;
+            if (code != 0) {
+                /* shown whatever noerror says: a line that cannot answer is a fault, not a
+                 * choice of the patch */
+                object_error((t_object *)x, "int/float: unexpected error (line = %d, code = %d)",
+                             (int)i, (int)code);
+                continue;
+            }
+            atom_setlong(&pair[0], i);
+            atom_setfloat(&pair[1], y);
+            outlet_list(x->out_value, 0, 2, pair);
+        }
+    } else {
+        outlet_float(x->out_value, working_line_value(x, f));
+    }
+    x->last_input_x = f;
+    if (x->readline)
+        jbox_redraw(&x->box);
+}
+
+void funcbox_nth(t_funcbox *x, t_atom_long index)
+{
+    t_funcdata *data;
+    t_point *p;
+    double y;
+    t_atom_long i;
+
+    critical_enter(0);
+    data = x->data;
+    p = data ? funcdata_head(data, x->line) : 0;
+    if (!p || index < 0 || index >= data->counts[x->line]) {
+        critical_exit(0);
+        return;
+    }
+    for (i = 0; i < index && p; i++)
+        p = p->next;
+    if (!p) {
+        critical_exit(0);
+        return;
+    }
+    y = p->y;
+    critical_exit(0);
+    outlet_float(x->out_value, y);
+}

@@ -1,0 +1,341 @@
+/* messages_edit.cpp: the point editing messages list, add, set, clear and clearall.
+ *
+ * Each edit records one undo step before its first change and ends with redraw_all. Every
+ * change of links, of heads or counts, of the values a reader on another thread evaluates
+ * (x, y, control points, flags), and every free together with clearing the pointers that
+ * name the freed point, happens inside the host's global critical region: a number arriving
+ * on another thread then never walks a half-linked line or a freed point. The region is
+ * recursive, so the point operations may take it again inside.
+ */
+#include "messages.h"
+
+#include "data.h"
+#include "display.h"
+#include "registry.h"
+#include "undo.h"
+
+/* --- list ----------------------------------------------------------------------------------- */
+
+void funcbox_list(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
+{
+    if (argc == 0)
+        object_warn((t_object *)x, "list: no arguments");
+    else if (argc == 1)
+        object_warn((t_object *)x, "list: bad arguments");
+    else if (argc == 3)
+        funcbox_set(x, s, argc, argv);
+    else
+        funcbox_add(x, s, argc, argv);
+}
+
+/* --- add ------------------------------------------------------------------------------------ */
+
+static int atom_is_sym(const t_atom *a)
+{
+    return atom_gettype(a) == A_SYM;
+}
+
+/* Takes the half-done message back through the body of undo: the snapshot recorded at the
+ * start goes back in, the half-done state goes onto the redo ring. Without history this does
+ * nothing and the points of the earlier groups stay. */
+static void add_roll_back(t_funcbox *x)
+{
+    funcbox_undo(x);
+}
+
+void funcbox_add(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
+{
+    t_funcdata *data = x->data;
+    long i = 0;
+    long line;
+    /* the point the previous group of `last_line` inserted: groups in rising X (the saved
+     * form) then insert in one step each instead of walking the line from its head */
+    long last_line = -1;
+    t_point *last = 0;
+
+    (void)s;
+    if (argc < 2) {
+        object_warn((t_object *)x, "add: not enough arguments");
+        return;
+    }
+    record_edit(x);
+    line = x->line;
+
+    while (argc - i >= 2) {
+        t_point *p;
+        double vx, vy, b0[2], b1[2];
+        uint32_t flags = 0;
+
+        if (atom_is_sym(&argv[i]) && atom_is_sym(&argv[i + 1])) {
+            object_warn((t_object *)x, "add: unknown arguments");
+            add_roll_back(x);
+            return;
+        }
+        if (atom_is_sym(&argv[i])) {
+            t_symbol *sym = atom_getsym(&argv[i]);
+            t_atom_long n;
+            if (sym != g_sym.l) {
+                object_warn((t_object *)x, "add: unknown argument %s", sym->s_name);
+                add_roll_back(x);
+                return;
+            }
+            /* a line that does not exist, or a prefix with no point after it, is a bad group:
+             * the reader never addresses a missing line nor reads past the atoms */
+            n = atom_getlong(&argv[i + 1]);
+            if (argc - i < 4 || n < 0 || !data->heads || n >= data->nlines) {
+                object_warn((t_object *)x, "add: unknown argument %s", sym->s_name);
+                add_roll_back(x);
+                return;
+            }
+            line = (long)n;
+            i += 2;
+        }
+        if (!data->heads || !data->counts || line < 0 || line >= data->nlines) {
+            object_warn((t_object *)x, "add: line %ld does not exist", line);
+            add_roll_back(x);
+            return;
+        }
+        vx = atom_getfloat(&argv[i]);
+        vy = atom_getfloat(&argv[i + 1]);
+        i += 2;
+
+        critical_enter(0);
+        p = point_insert(data->heads[line], vx, vy, line == last_line ? last : 0);
+        if (p) {
+            if (!p->prev)
+                data->heads[line] = p;
+            data->counts[line]++;
+        }
+        critical_exit(0);
+        if (!p) {
+            if (!x->noerror)
+                object_error((t_object *)x, "add: critical memory error.");
+            add_roll_back(x);
+            return;
+        }
+        last_line = line;
+        last = p;
+        value_to_pixel(x, vx, vy, &p->px, &p->py);
+
+        b0[0] = b0[1] = b1[0] = b1[1] = 0.0;
+        while (argc - i >= 3 && atom_is_sym(&argv[i]) && !atom_is_sym(&argv[i + 1])
+               && !atom_is_sym(&argv[i + 2])) {
+            t_symbol *sym = atom_getsym(&argv[i]);
+            if (sym == g_sym.l)
+                break;
+            i++;
+            if (sym == g_sym.b0) {
+                flags |= POINT_B0;
+                b0[0] = atom_getfloat(&argv[i]);
+                b0[1] = atom_getfloat(&argv[i + 1]);
+                i += 2;
+            } else if (sym == g_sym.b1) {
+                flags |= POINT_B1;
+                b1[0] = atom_getfloat(&argv[i]);
+                b1[1] = atom_getfloat(&argv[i + 1]);
+                i += 2;
+            } else {
+                /* only the symbol goes: its two numbers begin the next group */
+                object_warn((t_object *)x, "add: unknown symbol, %s", sym->s_name);
+            }
+        }
+
+        critical_enter(0);
+        if (flags & POINT_B0) {
+            p->b0[0] = b0[0];
+            p->b0[1] = b0[1];
+        }
+        if (flags & POINT_B1) {
+            p->b1[0] = b1[0];
+            p->b1[1] = b1[1];
+        }
+        p->flags |= flags;
+        clamp_control_points(p, x);
+        critical_exit(0);
+    }
+    qelem_set(x->modified_qelem);
+    redraw_all(x);
+}
+
+/* --- set ------------------------------------------------------------------------------------ */
+
+void funcbox_set(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
+{
+    t_funcdata *data = x->data;
+    t_point *p, *head;
+    t_atom_long index, k;
+    double vx, vy;
+    long i;
+
+    (void)s;
+    if (argc != 3) {
+        object_post((t_object *)x, "set: Unsupported type in list");
+        return;
+    }
+    for (i = 0; i < 3; i++) {
+        if (atom_is_sym(&argv[i])) {
+            object_post((t_object *)x, "set: Unsupported type in list");
+            return;
+        }
+    }
+    index = atom_getlong(&argv[0]);
+    vx = atom_getfloat(&argv[1]);
+    vy = atom_getfloat(&argv[2]);
+
+    /* an index of 0 or less names the first point */
+    p = funcdata_head(data, x->line);
+    for (k = 0; p && k < index; k++)
+        p = p->next;
+    if (!p)
+        return;
+
+    record_edit(x);
+    if (vx < x->setdomain[0])
+        vx = x->setdomain[0];
+    else if (vx > x->setdomain[1])
+        vx = x->setdomain[1];
+    if (vy < x->setrange[0])
+        vy = x->setrange[0];
+    else if (vy > x->setrange[1])
+        vy = x->setrange[1];
+
+    critical_enter(0);
+    p->x = vx;
+    p->y = vy;
+    point_resort(p);
+    /* the point may have moved before the old head: the head is the first point of the chain */
+    head = data->heads[x->line];
+    while (head->prev)
+        head = head->prev;
+    data->heads[x->line] = head;
+    clamp_control_points(p, x);
+    critical_exit(0);
+
+    value_to_pixel(x, vx, vy, &p->px, &p->py);
+    redraw_all(x);
+}
+
+/* --- clear and clearall --------------------------------------------------------------------- */
+
+/* Unlinks and frees one point of line `line` and forgets every pointer that names it, in this
+ * box, in the function data and in the other boxes of the name. The caller holds the region. */
+static void clear_point(t_funcbox *x, long line, t_point *p)
+{
+    t_funcdata *data = x->data;
+
+    data->counts[line]--;
+    if (!p->prev)
+        data->heads[line] = p->next;
+    if (p == x->selected_point) {
+        x->selected_point = 0;
+        x->hover_point = 0;
+    }
+    if (p == x->hover_point)
+        x->hover_point = 0;
+    funcdata_forget(data, p);
+    sharers_forget(x, p);
+    point_remove(p);
+}
+
+/* 1 when a non-symbol atom among the indices names `index` (truncated as atom_getlong does);
+ * negative indices name nothing. */
+static int clear_named(long argc, t_atom *argv, t_atom_long index)
+{
+    long i;
+
+    for (i = 0; i < argc; i++) {
+        if (!atom_is_sym(&argv[i]) && atom_getlong(&argv[i]) == index)
+            return 1;
+    }
+    return 0;
+}
+
+/* The largest index named, -1 when none is. */
+static t_atom_long clear_last_named(long argc, t_atom *argv)
+{
+    t_atom_long last = -1, n;
+    long i;
+
+    for (i = 0; i < argc; i++) {
+        if (atom_is_sym(&argv[i]))
+            continue;
+        n = atom_getlong(&argv[i]);
+        if (n > last)
+            last = n;
+    }
+    return last;
+}
+
+void funcbox_clear(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
+{
+    t_funcdata *data = x->data;
+    long line = x->line;
+    t_point *p, *next;
+    t_atom_long index, last;
+    long i;
+
+    (void)s;
+    record_edit(x);
+
+    if (argc == 0) {
+        critical_enter(0);
+        p = funcdata_head(data, line);
+        if (p) {
+            /* the drag pointers may name points of other lines: only those on this one go */
+            for (next = p; next; next = next->next)
+                funcdata_forget(data, next);
+            line_free(p);
+            data->heads[line] = 0;
+            data->counts[line] = 0;
+            sharers_forget(x, 0);
+        }
+        x->hover_point = 0;
+        x->selected_point = 0;
+        data->eval_cache = 0;
+        critical_exit(0);
+        redraw_all(x);
+        return;
+    }
+
+    for (i = 0; i < argc; i++) {
+        if (atom_is_sym(&argv[i]))
+            object_warn((t_object *)x, "clear: doesn't understand %s",
+                        atom_getsym(&argv[i])->s_name);
+    }
+    /* Indices name the line as it was before this message: one walk that counts the original
+     * positions and removes each point some index names, once however often it is named.
+     * Allocates nothing, so it cannot fail half-way. */
+    last = clear_last_named(argc, argv);
+    critical_enter(0);
+    p = funcdata_head(data, line);
+    for (index = 0; p && index <= last; index++) {
+        next = p->next;
+        if (clear_named(argc, argv, index))
+            clear_point(x, line, p);
+        p = next;
+    }
+    critical_exit(0);
+    redraw_all(x);
+}
+
+void funcbox_clearall(t_funcbox *x)
+{
+    t_funcdata *data = x->data;
+    long i;
+
+    record_edit(x);
+    critical_enter(0);
+    if (data->heads && data->counts) {
+        for (i = 0; i < data->nlines; i++) {
+            line_free(data->heads[i]);
+            data->heads[i] = 0;
+            data->counts[i] = 0;
+        }
+    }
+    x->hover_point = 0;
+    x->selected_point = 0;
+    funcdata_forget(data, 0);
+    sharers_forget(x, 0);
+    critical_exit(0);
+    redraw_all(x);
+}

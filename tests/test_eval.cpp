@@ -1,0 +1,452 @@
+// Evaluation: the segment rule and its cursor, the three segment kinds against values found
+// independently, the root finder's paths, and the answers to int, float and nth.
+#include "eval_fixture.h"
+
+#include "eval.h"
+
+#include <atomic>
+#include <cmath>
+#include <thread>
+
+using namespace evalfix;
+
+namespace {
+
+class Eval : public Host {
+protected:
+    // The values that `float` sends for each X in turn (one float out of outlet 0 each).
+    std::vector<double> answers(t_object *box, const std::vector<double> &xs)
+    {
+        std::vector<double> out;
+        for (double v : xs) {
+            t_atom a;
+            atom_setfloat(&a, v);
+            runtime::send(box, gensym("float"), 1, &a);
+            std::vector<Event> ev = rec.take();
+            EXPECT_EQ(ev.size(), 1u) << "at X " << v;
+            if (ev.size() == 1 && ev[0].kind == "out" && ev[0].selector == "float"
+                && ev[0].atoms.size() == 1) {
+                EXPECT_EQ(ev[0].outlet, 0);
+                out.push_back(as_number(ev[0].atoms[0]));
+            } else {
+                out.push_back(NAN);
+            }
+        }
+        return out;
+    }
+};
+
+// --- independent curve: de Casteljau with bisection on X (control X values non-decreasing,
+// so X rises with t) --------------------------------------------------------------------------
+
+struct Pt {
+    double x, y;
+};
+
+Pt casteljau(std::vector<Pt> p, double t)
+{
+    for (size_t n = p.size(); n > 1; n--)
+        for (size_t i = 0; i + 1 < n; i++)
+            p[i] = { p[i].x + (p[i + 1].x - p[i].x) * t, p[i].y + (p[i + 1].y - p[i].y) * t };
+    return p[0];
+}
+
+double reference_y(const std::vector<Pt> &ctrl, double x)
+{
+    double lo = 0.0, hi = 1.0;
+    for (int i = 0; i < 200; i++) {
+        double mid = 0.5 * (lo + hi);
+        if (casteljau(ctrl, mid).x < x)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return casteljau(ctrl, 0.5 * (lo + hi)).y;
+}
+
+}  // namespace
+
+// --- segment rule and cursor -------------------------------------------------------------------
+
+struct RuleCase {
+    const char *name;
+    const char *add;                 // points, or "" for an empty line
+    std::vector<double> xs;          // evaluated in this order (the cursor carries over)
+    std::vector<double> want;        // worked by hand
+};
+
+TEST_F(Eval, SegmentRuleAndCursor)
+{
+    const RuleCase cases[] = {
+        { "empty line", "", { 5.0, -1.0 }, { 0.0, 0.0 } },
+        { "one point", "add 300 0.7", { -100.0, 300.0, 900.0, 300.0 }, { 0.7, 0.7, 0.7, 0.7 } },
+        { "straight", "add 0 0 10 1", { 2.5, -1.0, 0.0, 10.0, 20.0, 5.0, 7.5 },
+          { 0.25, 0.0, 0.0, 1.0, 1.0, 0.5, 0.75 } },
+        { "equal X: the last of them gives the value", "add 5 0 5 1 10 2",
+          { 5.0, 4.9, 7.5, 5.0, 10.0, 4.9, 5.0 }, { 1.0, 0.0, 1.5, 1.0, 2.0, 0.0, 1.0 } },
+        { "three at one X", "add 5 0 5 1 5 3 10 2", { 10.0, 5.0, 4.99, 7.5 },
+          { 2.0, 3.0, 0.0, 2.5 } },
+        { "falling X walks back", "add 0 0 100 1 200 0 300 1 400 0",
+          { 390.0, 350.0, 250.0, 150.0, 50.0, -5.0, 399.0, 0.0 },
+          { 0.1, 0.5, 0.5, 0.5, 0.5, 0.0, 0.01, 0.0 } },
+        { "jumps both ways", "add 0 0 100 1 200 0 300 1 400 0",
+          { 10.0, 390.0, 10.0, 500.0, -1.0, 200.0, 100.0 },
+          { 0.1, 0.1, 0.1, 0.0, 0.0, 0.0, 1.0 } },
+        { "added out of order", "add 300 1 100 1 200 0 0 0 400 0", { 250.0, 50.0, 350.0 },
+          { 0.5, 0.5, 0.5 } },
+    };
+    int n = 0;
+    for (const RuleCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        t_object *box = make("R" + std::to_string(n++));
+        if (*c.add)
+            send_text(box, c.add);
+        rec.take();
+        std::vector<double> got = answers(box, c.xs);
+        ASSERT_EQ(got.size(), c.want.size());
+        for (size_t i = 0; i < got.size(); i++)
+            EXPECT_NEAR(got[i], c.want[i], 1e-12) << "X " << c.xs[i];
+        // line_value walks from the first point and must agree with the cursor walk
+        for (size_t i = 0; *c.add && i < c.xs.size(); i++) {
+            long code = -1;
+            EXPECT_NEAR(line_value(fb(box), 0, c.xs[i], &code), c.want[i], 1e-12);
+            EXPECT_EQ(code, 0);
+        }
+    }
+}
+
+TEST_F(Eval, LineValueCodes)
+{
+    t_object *box = make("A", "@nlines 3");
+    send_text(box, "add l 1 0 0 1000 1");
+    long code = -1;
+    EXPECT_EQ(line_value(fb(box), 0, 5.0, &code), 0.0);
+    EXPECT_EQ(code, 3);
+    EXPECT_EQ(line_value(fb(box), 1, 250.0, &code), 0.25);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(line_value(fb(box), 3, 250.0, &code), 0.0);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(line_value(fb(box), -1, 250.0, &code), 0.0);
+    EXPECT_EQ(code, 1);
+    // line_value leaves the cursor alone
+    t_point *cache = fb(box)->data->eval_cache;
+    line_value(fb(box), 1, 900.0, &code);
+    EXPECT_EQ(fb(box)->data->eval_cache, cache);
+}
+
+// --- segment kinds against the independent curve ------------------------------------------------
+
+struct CurveCase {
+    const char *name;
+    const char *add;
+    std::vector<Pt> ctrl;            // the curve as drawn by de Casteljau
+};
+
+TEST_F(Eval, CurvedSegmentsMatchAnIndependentCurve)
+{
+    const CurveCase cases[] = {
+        { "quadratic by the left b1", "add 0 -1 b1 300 0.9 1000 1",
+          { { 0, -1 }, { 300, 0.9 }, { 1000, 1 } } },
+        { "quadratic by the right b0", "add 0 -1 1000 1 b0 200 0.8",
+          { { 0, -1 }, { 200, 0.8 }, { 1000, 1 } } },
+        { "quadratic on the diagonal", "add 0 0 b1 500 0.5 1000 1",
+          { { 0, 0 }, { 500, 0.5 }, { 1000, 1 } } },
+        { "cubic", "add 0 0 b1 100 0.9 1000 1 b0 700 -1",
+          { { 0, 0 }, { 100, 0.9 }, { 700, -1 }, { 1000, 1 } } },
+        { "cubic, steep ends", "add 200 0.5 b1 200 -1 800 -0.5 b0 800 1",
+          { { 200, 0.5 }, { 200, -1 }, { 800, 1 }, { 800, -0.5 } } },
+    };
+    const double xs[] = { 0.0, 1e-3, 1.0, 37.5, 123.4, 250.0, 333.3, 500.0, 612.0, 777.7,
+                          900.0, 999.0, 999.999 };
+    int n = 0;
+    for (const CurveCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        t_object *box = make("C" + std::to_string(n++));
+        send_text(box, c.add);
+        rec.take();
+        for (double v : xs) {
+            if (v < c.ctrl.front().x || v >= c.ctrl.back().x)
+                continue;
+            double want = reference_y(c.ctrl, v);
+            std::vector<double> got = answers(box, { v });
+            // the finder stops when its bracket is within 1e-6 in t; Y moves at most a few
+            // units per unit of t
+            EXPECT_NEAR(got[0], want, 2e-5) << "X " << v;
+        }
+        // at the left point's X the finder stops at t = 0: the point's Y exactly
+        EXPECT_EQ(answers(box, { c.ctrl.front().x })[0], c.ctrl.front().y);
+    }
+}
+
+TEST_F(Eval, TighterToleranceGetsCloser)
+{
+    t_object *box = make("A", "@eps -12 @iter 30");
+    send_text(box, "add 0 0 b1 100 0.9 1000 1 b0 700 -1");
+    rec.take();
+    std::vector<Pt> ctrl = { { 0, 0 }, { 100, 0.9 }, { 700, -1 }, { 1000, 1 } };
+    for (double v : { 12.5, 250.0, 640.0, 980.0 })
+        EXPECT_NEAR(answers(box, { v })[0], reference_y(ctrl, v), 1e-9) << "X " << v;
+}
+
+// --- the root finder itself -----------------------------------------------------------------------
+
+namespace {
+int g_calls;
+double f_line(double t) { g_calls++; return t - 0.3; }
+double f_above(double t) { g_calls++; return t + 1.0; }
+double f_zero_at_ends(double t) { g_calls++; return t * (t - 1.0); }
+double f_nan(double) { g_calls++; return NAN; }
+double f_nan_inside(double t) { g_calls++; return (t == 0.0 || t == 1.0) ? t - 0.5 : NAN; }
+double f_cube(double t) { g_calls++; return t * t * t - 0.125; }
+}  // namespace
+
+struct RootCase {
+    const char *name;
+    double (*f)(double);
+    double a, b, tolerance;
+    long iterations;
+    long want_status;
+    double want;                     // NAN: a NaN is wanted
+    double within;
+};
+
+TEST_F(Eval, FindRootPaths)
+{
+    const RootCase cases[] = {
+        { "straight root", f_line, 0, 1, 1e-9, 10, 0, 0.3, 1e-9 },
+        { "cube root", f_cube, 0, 1, 1e-9, 30, 0, 0.5, 1e-9 },
+        { "no sign change gives a", f_above, 0, 1, 1e-9, 10, 1, 0.0, 0.0 },
+        { "root at a", f_zero_at_ends, 0, 1, 1e-9, 10, 0, 0.0, 0.0 },
+        { "root at b", f_zero_at_ends, 0.5, 1, 1e-9, 10, 0, 1.0, 0.0 },
+        { "no iterations", f_line, 0, 1, 1e-9, 0, 2, 0.0, 0.0 },
+        { "negative iterations", f_line, 0, 1, 1e-9, -3, 2, 0.0, 0.0 },
+        { "wide tolerance takes the first midpoint", f_line, 0, 1, 1.0, 10, 0, 0.5, 0.0 },
+        { "NaN everywhere runs out", f_nan, 0, 1, 1e-9, 7, 2, NAN, 0.0 },
+        { "NaN inside runs out", f_nan_inside, 0, 1, 1e-9, 7, 2, NAN, 0.0 },
+    };
+    for (const RootCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        long status = -1;
+        g_calls = 0;
+        double t = find_root(c.f, c.a, c.b, c.tolerance, c.iterations, &status);
+        EXPECT_EQ(status, c.want_status);
+        if (std::isnan(c.want)) {
+            EXPECT_TRUE(std::isnan(t)) << t;
+        } else {
+            EXPECT_NEAR(t, c.want, c.within);
+        }
+        // two evaluations at the ends, at most two per iteration
+        EXPECT_LE(g_calls, 2 + 2 * std::max(0L, c.iterations));
+    }
+}
+
+TEST_F(Eval, NearlyEqualAndValueFunctions)
+{
+    struct Row {
+        double a, b, tol;
+        int want;
+    } rows[] = {
+        { 1, 1, 0, 1 }, { 0, 1e-300, 1e-5, 0 }, { 1, 1.000001, 1e-5, 1 }, { 1, 1.1, 1e-5, 0 },
+        { 5, 0, 0.5, 0 }, { 5, 0, 1, 1 }, { -2, 2, 2, 1 }, { -2, 2, 1.9, 0 },
+    };
+    for (const Row &r : rows)
+        EXPECT_EQ(nearly_equal(r.a, r.b, r.tol) != 0, r.want != 0) << r.a << " " << r.b;
+
+    curve_coeffs[0] = 1;
+    curve_coeffs[1] = 2;
+    curve_coeffs[2] = 3;
+    curve_coeffs[3] = 4;
+    EXPECT_EQ(curve_cubic(2.0), 49.0);      // 32 + 12 + 4 + 1
+    EXPECT_EQ(curve_quadratic(2.0), 17.0);  // 12 + 4 + 1
+}
+
+TEST_F(Eval, SegmentValueArguments)
+{
+    t_object *box = make("A");
+    const double p0[2] = { 0, 0 }, p1[2] = { 10, 1 }, q[2] = { 5, 0.5 }, same[2] = { 0, 0.4 };
+    long status = -1;
+    EXPECT_EQ(segment_value(fb(box), 1, p0, nullptr, nullptr, p1, 2.5, &status), 0.25);
+    EXPECT_EQ(status, 0);
+    // a straight segment without X span is not computed: its left Y, status 1
+    EXPECT_EQ(segment_value(fb(box), 1, same, nullptr, nullptr, p0, 0.0, &status), 0.4);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(segment_value(fb(box), 2, p0, nullptr, nullptr, p1, 2.5, &status), 0.0);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(segment_value(fb(box), 3, p0, q, nullptr, p1, 2.5, &status), 0.0);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(segment_value(fb(box), 3, p0, nullptr, q, p1, 2.5, &status), 0.0);
+    EXPECT_EQ(status, 1);
+    // the quadratic kind takes whichever control point it is given; on the chord it is straight
+    EXPECT_NEAR(segment_value(fb(box), 2, p0, nullptr, q, p1, 2.5, &status), 0.25, 1e-6);
+    EXPECT_EQ(status, 0);
+    EXPECT_NEAR(segment_value(fb(box), 2, p0, q, nullptr, p1, 7.5, &status), 0.75, 1e-6);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(rec.take_lines().empty());
+}
+
+// --- failures of the finder through the box -------------------------------------------------------
+
+TEST_F(Eval, FinderFailureMessages)
+{
+    const char *text = "Value of 500.000000 could not be calculated. Need to adjust @eps or @iter";
+    t_object *box = make("A");
+    send_text(box, "add 0 0.5 b1 100 0.9 1000 1");
+    rec.take();
+    // the attribute keeps iter at 5 or more; a record with none left fails every curved X
+    fb(box)->iter = 0;
+    send_text(box, "float 500.");
+    EXPECT_EQ(rec.take_lines(), (std::vector<std::string>{ std::string("A error: ") + text,
+                                                           "A out0: float 0.0" }));
+    // at the left point's X no iteration is needed
+    send_text(box, "float 0.");
+    EXPECT_EQ(rec.take_lines(), (std::vector<std::string>{ "A out0: float 0.5" }));
+    send_text(box, "noerror 1, float 500.");
+    EXPECT_EQ(rec.take_lines(), (std::vector<std::string>{ "A out0: float 0.0" }));
+
+    // with readmultiline the per-line report comes after the finder's, and stays with noerror
+    send_text(box, "readmultiline 1, noerror 0, float 500.");
+    EXPECT_EQ(rec.take_lines(),
+              (std::vector<std::string>{ std::string("A error: ") + text,
+                                         "A error: int/float: unexpected error (line = 0, code = 4)" }));
+    send_text(box, "noerror 1, float 500.");
+    EXPECT_EQ(rec.take_lines(), (std::vector<std::string>{
+                                    "A error: int/float: unexpected error (line = 0, code = 4)" }));
+}
+
+// --- outputs ----------------------------------------------------------------------------------------
+
+TEST_F(Eval, ReadMultilineForms)
+{
+    t_object *box = make("A", "@nlines 3 @readmultiline 1");
+    send_text(box, "float 10.");
+    EXPECT_TRUE(rec.take_lines().empty());
+    send_text(box, "add l 0 0 0 1000 1 l 2 0 1 1000 -1");
+    rec.take();
+    send_text(box, "float 250.");
+    EXPECT_EQ(rec.take_lines(),
+              (std::vector<std::string>{ "A out0: list 0 0.25", "A out0: list 2 0.5" }));
+    send_text(box, "int 750");
+    EXPECT_EQ(rec.take_lines(),
+              (std::vector<std::string>{ "A out0: list 0 0.75", "A out0: list 2 -0.5" }));
+    EXPECT_EQ(fb(box)->last_input_x, 750.0);
+    EXPECT_EQ(fb(box)->has_input, 1);
+}
+
+TEST_F(Eval, IntAndFloatAgreeAndRecordTheInput)
+{
+    t_object *box = make("A", "@readline 0");
+    EXPECT_EQ(fb(box)->has_input, 0);
+    send_text(box, "add 0 0 b1 100 0.9 1000 1 b0 700 -1");
+    rec.take();
+    for (long v : { -5L, 0L, 3L, 333L, 999L, 1000L, 4000L }) {
+        t_atom a;
+        atom_setlong(&a, v);
+        runtime::send(box, gensym("int"), 1, &a);
+        atom_setfloat(&a, (double)v);
+        runtime::send(box, gensym("float"), 1, &a);
+        std::vector<Event> ev = rec.take();
+        ASSERT_EQ(ev.size(), 2u);
+        EXPECT_EQ(event_text(ev[0]), event_text(ev[1])) << "X " << v;
+        EXPECT_EQ(fb(box)->last_input_x, (double)v);
+    }
+    EXPECT_EQ(fb(box)->has_input, 1);
+    runtime::after_step();
+    // readline off: no redraw was asked for
+    EXPECT_TRUE(rec.take_lines(false, true).empty());
+
+    send_text(box, "readline 1");
+    rec.take();
+    send_text(box, "float 0.");
+    EXPECT_EQ(rec.take_lines(false, true),
+              (std::vector<std::string>{ "A out0: float 0.0", "A redraw" }));
+}
+
+TEST_F(Eval, NthBounds)
+{
+    t_object *box = make("A");
+    send_text(box, "nth 0");
+    EXPECT_TRUE(rec.take_lines().empty());
+    send_text(box, "add 0 0.1 500 0.2 1000 0.3");
+    rec.take();
+    struct Row {
+        long index;
+        const char *want;            // "" for nothing sent
+    } rows[] = { { 0, "A out0: float 0.1" }, { 1, "A out0: float 0.2" },
+                 { 2, "A out0: float 0.3" }, { 3, "" }, { -1, "" }, { 1000000, "" } };
+    for (const Row &r : rows) {
+        t_atom a;
+        atom_setlong(&a, r.index);
+        runtime::send(box, gensym("nth"), 1, &a);
+        std::vector<std::string> got = rec.take_lines();
+        if (*r.want) {
+            EXPECT_EQ(got, std::vector<std::string>{ r.want }) << "index " << r.index;
+        } else {
+            EXPECT_TRUE(got.empty()) << "index " << r.index;
+        }
+    }
+}
+
+// Two boxes share one function and work on different lines: the cursor one leaves is no hint
+// for the other.
+TEST_F(Eval, SharedFunctionOnTwoLines)
+{
+    t_object *a = make("A", "@name shared @nlines 2 @line 0");
+    t_object *b = make("B", "@name shared @nlines 2 @line 1");
+    ASSERT_EQ(fb(a)->data, fb(b)->data);
+    send_text(a, "add l 0 0 0 1000 1 l 1 0 1 250 0 500 1 750 0 1000 1");
+    rec.take();
+    const double xs[] = { 100, 900, 600, 400, 999, 1, 500, 750 };
+    for (double v : xs) {
+        std::vector<double> ga = answers(a, { v });
+        std::vector<double> gb = answers(b, { v });
+        double zig = std::fmod(v, 500.0) < 250.0 ? 1.0 - std::fmod(v, 250.0) / 250.0
+                                                 : std::fmod(v, 250.0) / 250.0;
+        EXPECT_NEAR(ga[0], v / 1000.0, 1e-12) << "A at " << v;
+        EXPECT_NEAR(gb[0], zig, 1e-12) << "B at " << v;
+    }
+}
+
+// Numbers arrive on another thread while this one adds and clears points. Every answer must
+// come from a whole line (all Y values lie in [0, 1]) and none may read a freed point (ASan).
+TEST_F(Eval, NumbersOnAnotherThreadDuringEdits)
+{
+    t_object *box = make("A", "@readline 0");
+    send_text(box, "add 0 0 b1 100 0.9 1000 1 b0 700 0");
+    rec.take();
+    const int numbers = 4000;
+    std::atomic<bool> started{ false };
+    std::thread feeder([&] {
+        started = true;
+        for (int i = 0; i < numbers; i++) {
+            t_atom a;
+            atom_setfloat(&a, (i * 7919) % 1100 - 50.0);
+            runtime::send(box, gensym("float"), 1, &a);
+        }
+    });
+    while (!started)
+        std::this_thread::yield();
+    const char *edits[] = {
+        "add 0 0 b1 100 0.9 1000 1 b0 700 0 300 0.5 600 0.25 b1 650 0.75",
+        "clear 1 3", "add 10 1 20 0 990 1 b0 900 0.5", "clear 0 2 4", "clear",
+        "add 0 0 500 1 1000 0", "set 1 800 0.5", "clearall", "add 1000 1 0 0 b1 10 1",
+    };
+    for (int round = 0; round < 40; round++) {
+        for (const char *e : edits) {
+            std::vector<t_atom> m = atoms_of(e);
+            runtime::send(box, m[0].a_w.w_sym, (long)m.size() - 1, m.data() + 1);
+        }
+        runtime::after_step();
+    }
+    feeder.join();
+    int values = 0;
+    for (const Event &e : rec.take()) {
+        if (e.kind == "out" && e.outlet == 0) {
+            ASSERT_EQ(e.atoms.size(), 1u);
+            double y = as_number(e.atoms[0]);
+            EXPECT_GE(y, 0.0);
+            EXPECT_LE(y, 1.0);
+            values++;
+        }
+    }
+    EXPECT_EQ(values, numbers);
+}
