@@ -16,7 +16,7 @@ struct Command {
 
 const Command commands[] = {
     {"run", run_main, "run [FILE]        play a patch script (standard input without FILE)"},
-    {"edit", edit_main, "edit [FILE]       open a box in a window"},
+    {"edit", edit_main, "edit [PATCH.json] draw in the boxes of a patcher, in a window"},
     {"reference", reference_main, "reference         print the class's messages and attributes"},
 };
 
