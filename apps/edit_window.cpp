@@ -273,8 +273,8 @@ static gboolean on_draw(GtkWidget *, cairo_t *cr, gpointer)
         t_rect r;
         if (!box_rect(box, r))
             continue;
-        // The object paints at the origin and relies on nothing outside its rectangle being
-        // kept, as in its off-screen picture, so it gets a clipped, translated context.
+        // The object paints at the origin; in its off-screen picture whatever falls beyond its
+        // size is lost, and the clip keeps the window's picture the same.
         cairo_save(cr);
         cairo_translate(cr, r.x, r.y);
         cairo_rectangle(cr, 0, 0, r.width, r.height);
