@@ -1,0 +1,345 @@
+// boxes.cpp: instances and boxes: allocation, construction from a dictionary, ids, the
+// host's box calls, mouse events and sizes; the host's start and reset.
+//
+// A box is made in one order: its dictionary is built (class defaults, then what was typed
+// or saved), the constructor runs with the dictionary among its atoms (object_dictionaryarg
+// finds it, attr_dictionary_process and jbox_new apply it), and only a constructor that
+// returned a box makes it live under its id. The dictionary dies when the constructor
+// returns; the box never sees it again.
+#include "host_internal.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <unordered_map>
+
+namespace {
+
+std::vector<host::t_objrec *> g_boxes;                      // live boxes, creation order
+std::unordered_map<std::string, host::t_objrec *> g_ids;
+
+typedef void *(*new_gimme_fn)(t_symbol *, long, t_atom *);
+typedef void *(*new_plain_fn)(void);
+typedef void (*free_fn)(void *);
+typedef void (*mouse_fn)(void *, t_object *, t_pt, long);
+
+// Fills the keys of attributes the dictionary lacks from the class defaults, in class order.
+void dict_add_defaults(host::t_classrec *c, t_dictionary *d) {
+    auto &entries = host::dict_entries(d);
+    for (host::t_attrrec *a : c->attrs) {
+        const std::vector<t_atom> *def = host::attr_attr(a, "default");
+        if (!def) continue;
+        bool present = false;
+        for (auto &e : entries)
+            if (e.first == a->sym) present = true;
+        if (!present) entries.emplace_back(a->sym, *def);
+    }
+}
+
+t_object *make_box(const std::string &id, t_class *c, std::vector<t_atom> argv,
+                   t_dictionary *d) {
+    host::t_classrec *cr = host::class_rec(c);
+    t_atom dict_atom;
+    atom_setobj(&dict_atom, d);
+    argv.push_back(dict_atom);
+    void *x = nullptr;
+    if (cr->mnew) {
+        if (!cr->new_kinds.empty() && cr->new_kinds[0] == A_GIMME)
+            x = ((new_gimme_fn)cr->mnew)(cr->sym, (long)argv.size(), argv.data());
+        else
+            x = ((new_plain_fn)cr->mnew)();
+    }
+    host::dict_free(d);
+    if (!x) {
+        host::report_remark(cr->name + ": could not make the box " + id);
+        return nullptr;
+    }
+    host::t_objrec *r = host::obj_rec(x);
+    if (!r) {
+        host::report_remark(cr->name + ": the constructor returned no object of its class");
+        return nullptr;
+    }
+    r->id = id;
+    r->live = true;
+    g_boxes.push_back(r);
+    g_ids[id] = r;
+    host::redraw_request(r);   // a box made in a step is painted after it
+    return (t_object *)x;
+}
+
+bool box_may_be_made(const std::string &id, const char *class_name, t_class **c) {
+    *c = runtime::find_class(class_name);
+    if (!*c) {
+        host::report_remark(std::string("no class named ") + (class_name ? class_name : ""));
+        return false;
+    }
+    if (id.empty()) {
+        host::report_remark("a box needs an id");
+        return false;
+    }
+    if (g_ids.count(id)) {
+        host::report_remark("the box id " + id + " is taken");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+namespace host {
+
+t_objrec *obj_rec(void *x) {
+    t_object *o = (t_object *)x;
+    if (!o || !o->o_class || !o->o_class->c_host) return nullptr;
+    return (t_objrec *)o->o_host;
+}
+
+t_rect *box_rect(t_objrec *r) {
+    if (!r || !r->cls || !r->cls->box_class) return nullptr;
+    return &((t_jbox *)r->obj)->b_patching_rect;
+}
+
+void box_forget(t_objrec *r) {
+    if (r->live) {
+        g_boxes.erase(std::remove(g_boxes.begin(), g_boxes.end(), r), g_boxes.end());
+        auto it = g_ids.find(r->id);
+        if (it != g_ids.end() && it->second == r) g_ids.erase(it);
+        r->live = false;
+    }
+    queue_drop_object(r->obj);
+    redraw_forget(r);
+    bindings_drop_object(r->obj);
+}
+
+}  // namespace host
+
+using namespace host;
+
+extern "C" {
+
+void *object_alloc(t_class *c) {
+    t_classrec *cr = class_rec(c);
+    if (!cr) return nullptr;
+    t_object *o = (t_object *)calloc(1, (size_t)cr->size);
+    if (!o) return nullptr;
+    t_objrec *r = new t_objrec;
+    r->obj = o;
+    r->cls = cr;
+    r->view.ob.o_class = &k_view_class;
+    r->view.ob.o_host = &r->view;
+    r->view.box = r;
+    r->view.g = nullptr;
+    o->o_class = c;
+    o->o_host = r;
+    return o;
+}
+
+t_max_err object_free(void *x) {
+    if (!x) return MAX_ERR_GENERIC;
+    t_object *o = (t_object *)x;
+    if (o->o_class == &k_dict_class) {
+        dict_free((t_dictionary *)x);
+        return MAX_ERR_NONE;
+    }
+    t_objrec *r = obj_rec(x);
+    if (!r) return MAX_ERR_GENERIC;   // the host's own records are not the object's to free
+    if (r->freeing) return MAX_ERR_NONE;
+    r->freeing = true;
+    if (r->cls->mfree) ((free_fn)r->cls->mfree)(x);
+    box_forget(r);
+    surface_free(r);
+    for (t_outletrec *out : r->outlets) delete out;
+    delete r;
+    free(x);
+    return MAX_ERR_NONE;
+}
+
+t_dictionary *object_dictionaryarg(long ac, t_atom *av) {
+    if (!av) return nullptr;
+    for (long i = ac - 1; i >= 0; --i)
+        if (av[i].a_type == A_OBJ && is_dict(av[i].a_w.w_obj))
+            return (t_dictionary *)av[i].a_w.w_obj;
+    return nullptr;
+}
+
+t_max_err attr_dictionary_process(void *x, t_dictionary *d) {
+    t_objrec *r = obj_rec(x);
+    if (!r || !d) return MAX_ERR_GENERIC;
+    auto &entries = dict_entries(d);
+    // Class declaration order, whatever order the dictionary holds: setters may read the
+    // attributes declared before them. Creation may set what messages may not.
+    for (t_attrrec *a : r->cls->attrs) {
+        if (a->host_attribute) continue;   // jbox_new applies those
+        for (auto &e : entries)
+            if (e.first == a->sym) {
+                attr_set(x, a, (long)e.second.size(), e.second.data());
+                break;
+            }
+    }
+    return MAX_ERR_NONE;
+}
+
+t_max_err object_notify(void *x, t_symbol *s, void *data) {
+    (void)data;
+    report_notify((t_object *)x, s);
+    return MAX_ERR_NONE;
+}
+
+t_max_err jbox_new(t_jbox *b, long flags, long argc, t_atom *argv) {
+    t_objrec *r = obj_rec(b);
+    if (!r) return MAX_ERR_GENERIC;
+    r->jbox_flags = flags;
+    t_dictionary *d = object_dictionaryarg(argc, argv);
+    if (!d) return MAX_ERR_NONE;
+    for (t_attrrec *a : r->cls->attrs) {
+        if (!a->host_attribute) continue;
+        for (auto &e : dict_entries(d))
+            if (e.first == a->sym) {
+                attr_set(b, a, (long)e.second.size(), e.second.data());
+                break;
+            }
+    }
+    return MAX_ERR_NONE;
+}
+
+void jbox_ready(t_jbox *b) {
+    if (t_objrec *r = obj_rec(b)) r->ready = true;
+}
+
+void jbox_free(t_jbox *b) {
+    if (t_objrec *r = obj_rec(b)) {
+        r->ready = false;
+        redraw_forget(r);
+    }
+}
+
+void jbox_redraw(t_jbox *b) { redraw_request(obj_rec(b)); }
+
+t_max_err jbox_notify(t_jbox *b, t_symbol *s, t_symbol *msg, void *sender, void *data) {
+    (void)s;
+    (void)data;
+    if (msg == gensym("attr_modified")) {
+        t_attrrec *a = attr_of(sender);
+        if (a && attr_attr_on(a, "paint")) jbox_redraw(b);
+    }
+    return MAX_ERR_NONE;
+}
+
+t_max_err jbox_get_rect_for_view(t_object *box, t_object *patcherview, t_rect *rect) {
+    (void)patcherview;
+    t_rect *src = box_rect(obj_rec(box));
+    if (!src || !rect) return MAX_ERR_GENERIC;
+    *rect = *src;
+    return MAX_ERR_NONE;
+}
+
+}  // extern "C"
+
+namespace runtime {
+
+int init(int (*entry_point)(void)) {
+    static bool started = false;
+    static int result = 0;
+    if (started) return result;
+    started = true;
+    host::set_main_thread();
+    result = entry_point ? entry_point() : 0;
+    return result;
+}
+
+void reset() {
+    // Newest first, as a patcher closes: a box may refer to those made before it.
+    std::vector<host::t_objrec *> all = g_boxes;
+    for (auto it = all.rbegin(); it != all.rend(); ++it) object_free((*it)->obj);
+    host::bindings_clear();
+    host::queue_clear();
+    host::redraw_clear();
+    host::memory_reset_injection();
+}
+
+t_object *box_new(const std::string &id, const char *class_name, long argc,
+                  const t_atom *argv) {
+    t_class *c;
+    if (!box_may_be_made(id, class_name, &c)) return nullptr;
+    t_classrec *cr = class_rec(c);
+    t_dictionary *d = dict_new();
+    dict_add_defaults(cr, d);
+    auto &entries = dict_entries(d);
+    // "@name values..." pairs replace the defaults; atoms before the first @ are ignored.
+    std::vector<t_atom> typed(argv, argv + (argc > 0 && argv ? argc : 0));
+    for (size_t i = 0; i < typed.size();) {
+        const t_atom &a = typed[i];
+        if (a.a_type != A_SYM || atom_getsym(&a)->s_name[0] != '@') {
+            ++i;
+            continue;
+        }
+        t_symbol *key = gensym(atom_getsym(&a)->s_name + 1);
+        std::vector<t_atom> values;
+        for (++i; i < typed.size(); ++i) {
+            if (typed[i].a_type == A_SYM && atom_getsym(&typed[i])->s_name[0] == '@') break;
+            values.push_back(typed[i]);
+        }
+        if (!class_find_attr(cr, key))
+            report_remark(cr->name + ": no attribute named " + key->s_name);
+        bool replaced = false;
+        for (auto &e : entries)
+            if (e.first == key) {
+                e.second = values;
+                replaced = true;
+            }
+        if (!replaced) entries.emplace_back(key, values);
+    }
+    return make_box(id, c, typed, d);
+}
+
+t_object *box_new_from_dictionary(const std::string &id, const char *class_name,
+                                  t_dictionary *d) {
+    t_class *c;
+    if (!box_may_be_made(id, class_name, &c)) return nullptr;
+    t_dictionary *copy = d ? dict_copy(d) : dict_new();
+    dict_add_defaults(class_rec(c), copy);
+    return make_box(id, c, std::vector<t_atom>(), copy);
+}
+
+void box_free(t_object *box) {
+    if (box && obj_rec(box)) object_free(box);
+}
+
+t_object *box_find(const std::string &id) {
+    auto it = g_ids.find(id);
+    return it == g_ids.end() ? nullptr : it->second->obj;
+}
+
+const std::string &box_id(t_object *box) {
+    static const std::string none;
+    t_objrec *r = obj_rec(box);
+    return r && r->live ? r->id : none;
+}
+
+std::vector<t_object *> boxes() {
+    std::vector<t_object *> out;
+    for (t_objrec *r : g_boxes) out.push_back(r->obj);
+    return out;
+}
+
+void mouse(t_object *box, Mouse event, double x, double y, long modifiers) {
+    static const char *const names[] = {"mouseenter", "mouseleave", "mousemove", "mousedown",
+                                        "mousedrag",  "mouseup",    "mousedoubleclick"};
+    t_objrec *r = obj_rec(box);
+    if (!r) return;
+    const t_methodrec *m = class_find_method(r->cls, gensym(names[(int)event]));
+    if (!m) return;
+    t_pt pt = {x, y};
+    ((mouse_fn)m->fn)(box, &r->view.ob, pt, modifiers);
+}
+
+void box_resize(t_object *box, double width, double height) {
+    t_objrec *r = obj_rec(box);
+    t_rect *rect = box_rect(r);
+    if (!rect) return;
+    rect->width = width > 0 ? width : 0;
+    rect->height = height > 0 ? height : 0;
+    redraw_request(r);
+}
+
+}  // namespace runtime

@@ -1,0 +1,441 @@
+// classes.cpp: classes, their methods and attributes, attribute-attributes, and what a class
+// registered as the reference pages and tests see it.
+#include "host_internal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <memory>
+
+namespace host {
+
+t_class k_attr_class = {"attribute", 0, nullptr};
+
+namespace {
+
+// Registered classes by name; the records live as long as the process.
+std::map<std::string, t_classrec *> &class_table() {
+    static std::map<std::string, t_classrec *> *t = new std::map<std::string, t_classrec *>;
+    return *t;
+}
+
+// Every record made, so that the host keeps what it handed out reachable for the life of
+// the process (classes never unregister, and the object drops its sticky values).
+std::vector<t_attrrec *> &all_attrs() {
+    static std::vector<t_attrrec *> *v = new std::vector<t_attrrec *>;
+    return *v;
+}
+std::vector<t_classrec *> &all_classes() {
+    static std::vector<t_classrec *> *v = new std::vector<t_classrec *>;
+    return *v;
+}
+
+// Argument kinds end with 0; a runaway list is cut rather than read forever.
+const int MAX_KINDS = 16;
+
+t_attrrec *attr_make(const char *name, t_symbol *type, long size, long flags, method mget,
+                     method mset, long offsetcount, long offset) {
+    t_attrrec *a = new t_attrrec;
+    all_attrs().push_back(a);
+    a->ob.o_class = &k_attr_class;
+    a->ob.o_host = a;
+    a->name = name ? name : "";
+    a->sym = gensym(a->name.c_str());
+    a->type = type ? type : gensym("long");
+    a->size = size > 0 ? size : 1;
+    a->flags = flags;
+    a->getter = mget;
+    a->setter = mset;
+    a->offset = offset;
+    a->offsetcount = offsetcount;
+    a->host_attribute = false;
+    return a;
+}
+
+void attr_attr_put(t_attrrec *a, const std::string &name, const std::vector<t_atom> &atoms) {
+    for (auto &entry : a->attrs)
+        if (entry.first == name) {
+            entry.second = atoms;
+            return;
+        }
+    a->attrs.emplace_back(name, atoms);
+}
+
+size_t element_size(t_symbol *type) {
+    std::string t = type->s_name;
+    if (t == "char") return 1;
+    if (t == "long") return 4;
+    if (t == "float64") return 8;
+    if (t == "symbol") return sizeof(t_symbol *);
+    if (t == "atom") return sizeof(t_atom);
+    return 0;
+}
+
+double clip_bound(const std::vector<t_atom> *bound, long i, double v, bool low) {
+    if (!bound || bound->empty()) return v;
+    const t_atom &b = (*bound)[std::min<size_t>((size_t)i, bound->size() - 1)];
+    if (b.a_type != A_LONG && b.a_type != A_FLOAT) return v;
+    double limit = atom_getfloat(&b);
+    return low ? (v < limit ? limit : v) : (v > limit ? limit : v);
+}
+
+long long clip_integer(double v, long long lo, long long hi) {
+    if (std::isnan(v)) return 0;
+    if (v <= (double)lo) return lo;
+    if (v >= (double)hi) return hi;
+    return (long long)v;
+}
+
+}  // namespace
+
+t_classrec *class_rec(t_class *c) { return c ? (t_classrec *)c->c_host : nullptr; }
+
+const t_methodrec *class_find_method(t_classrec *c, t_symbol *s) {
+    if (!c) return nullptr;
+    auto it = c->method_index.find(s);
+    return it == c->method_index.end() ? nullptr : &c->methods[it->second];
+}
+
+t_attrrec *class_find_attr(t_classrec *c, t_symbol *s) {
+    if (!c) return nullptr;
+    auto it = c->attr_index.find(s);
+    return it == c->attr_index.end() ? nullptr : it->second;
+}
+
+const std::vector<t_atom> *attr_attr(const t_attrrec *a, const char *name) {
+    for (auto &entry : a->attrs)
+        if (entry.first == name) return &entry.second;
+    return nullptr;
+}
+
+bool attr_attr_on(const t_attrrec *a, const char *name) {
+    const std::vector<t_atom> *v = attr_attr(a, name);
+    if (!v || v->empty()) return false;
+    const t_atom &first = (*v)[0];
+    return (first.a_type == A_LONG || first.a_type == A_FLOAT) && atom_getfloat(&first) != 0.;
+}
+
+t_attrrec *attr_of(void *attr) {
+    t_object *o = (t_object *)attr;
+    if (!o || o->o_class != &k_attr_class) return nullptr;
+    return (t_attrrec *)o->o_host;
+}
+
+void attr_default_set(void *x, t_attrrec *a, long argc, const t_atom *argv) {
+    if (!x || !a || argc <= 0 || !argv) return;
+    size_t width = element_size(a->type);
+    if (!width) return;
+    char *base = (char *)x + a->offset;
+    const std::vector<t_atom> *lo = attr_attr(a, "min");
+    const std::vector<t_atom> *hi = attr_attr(a, "max");
+    std::string type = a->type->s_name;
+    long n = std::min(argc, a->size);
+    for (long i = 0; i < n; ++i) {
+        char *at = base + (size_t)i * width;
+        const t_atom *v = &argv[i];
+        if (type == "symbol") {
+            t_symbol *s = atom_getsym(v);
+            memcpy(at, &s, sizeof s);
+        } else if (type == "atom") {
+            memcpy(at, v, sizeof *v);
+        } else if (type == "float64") {
+            double d = atom_getfloat(v);
+            d = clip_bound(hi, i, clip_bound(lo, i, d, true), false);
+            memcpy(at, &d, sizeof d);
+        } else {
+            // Integers clip as numbers first, so that a float bound still applies, then into
+            // the field's own range.
+            double d = v->a_type == A_LONG ? (double)v->a_w.w_long : (double)atom_getlong(v);
+            d = clip_bound(hi, i, clip_bound(lo, i, d, true), false);
+            if (type == "char") {
+                int8_t c = (int8_t)clip_integer(d, -128, 127);
+                memcpy(at, &c, 1);
+            } else {
+                int32_t l = (int32_t)clip_integer(d, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max());
+                memcpy(at, &l, sizeof l);
+            }
+        }
+    }
+}
+
+t_max_err attr_set(void *x, t_attrrec *a, long argc, const t_atom *argv) {
+    if (!x || !a) return MAX_ERR_GENERIC;
+    // Setters take non-const atoms: they get a copy they may scribble on.
+    std::vector<t_atom> copy(argv, argv + (argc > 0 && argv ? argc : 0));
+    t_atom *av = copy.empty() ? nullptr : copy.data();
+    if (a->setter) {
+        typedef t_max_err (*setter_fn)(void *, t_object *, long, t_atom *);
+        return ((setter_fn)a->setter)(x, &a->ob, (long)copy.size(), av);
+    }
+    attr_default_set(x, a, (long)copy.size(), av);
+    return MAX_ERR_NONE;
+}
+
+void attr_read(void *x, const t_attrrec *a, std::vector<t_atom> &out) {
+    out.clear();
+    if (!x || !a) return;
+    size_t width = element_size(a->type);
+    if (!width) return;
+    const char *base = (const char *)x + a->offset;
+    std::string type = a->type->s_name;
+    for (long i = 0; i < a->size; ++i) {
+        const char *at = base + (size_t)i * width;
+        t_atom v;
+        if (type == "symbol") {
+            t_symbol *s;
+            memcpy(&s, at, sizeof s);
+            atom_setsym(&v, s ? s : gensym(""));
+        } else if (type == "atom") {
+            memcpy(&v, at, sizeof v);
+        } else if (type == "float64") {
+            double d;
+            memcpy(&d, at, sizeof d);
+            atom_setfloat(&v, d);
+        } else if (type == "char") {
+            int8_t c;
+            memcpy(&c, at, 1);
+            atom_setlong(&v, c);
+        } else {
+            int32_t l;
+            memcpy(&l, at, sizeof l);
+            atom_setlong(&v, l);
+        }
+        out.push_back(v);
+    }
+}
+
+}  // namespace host
+
+using namespace host;
+
+extern "C" {
+
+t_class *class_new(const char *name, method mnew, method mfree, long size, method mmenu,
+                   short type, ...) {
+    (void)mmenu;
+    t_classrec *c = new t_classrec;
+    all_classes().push_back(c);
+    c->name = name ? name : "";
+    c->sym = gensym(c->name.c_str());
+    c->cls.c_name = c->name.c_str();
+    c->cls.c_flags = 0;
+    c->cls.c_host = c;
+    c->mnew = mnew;
+    c->mfree = mfree;
+    c->size = size < (long)sizeof(t_object) ? (long)sizeof(t_object) : size;
+    if (type) {
+        c->new_kinds.push_back(type);
+        va_list ap;
+        va_start(ap, type);
+        for (int i = 0; i < MAX_KINDS; ++i) {
+            int k = va_arg(ap, int);
+            if (!k) break;
+            c->new_kinds.push_back(k);
+        }
+        va_end(ap);
+    }
+    return &c->cls;
+}
+
+t_max_err class_addmethod(t_class *c, method m, const char *name, ...) {
+    t_classrec *r = class_rec(c);
+    if (!r || !name || !m) return MAX_ERR_GENERIC;
+    t_methodrec rec;
+    rec.sym = gensym(name);
+    rec.fn = m;
+    va_list ap;
+    va_start(ap, name);
+    for (int i = 0; i < MAX_KINDS; ++i) {
+        int k = va_arg(ap, int);
+        if (!k) break;
+        rec.kinds.push_back(k);
+    }
+    va_end(ap);
+    auto it = r->method_index.find(rec.sym);
+    if (it != r->method_index.end()) {
+        r->methods[it->second] = rec;   // a later registration replaces the earlier one
+    } else {
+        r->method_index[rec.sym] = r->methods.size();
+        r->methods.push_back(rec);
+    }
+    return MAX_ERR_NONE;
+}
+
+t_max_err class_register(t_symbol *name_space, t_class *c) {
+    (void)name_space;
+    t_classrec *r = class_rec(c);
+    if (!r) return MAX_ERR_GENERIC;
+    r->registered = true;
+    class_table()[r->name] = r;
+    return MAX_ERR_NONE;
+}
+
+t_max_err jbox_initclass(t_class *c, long flags) {
+    (void)flags;
+    t_classrec *r = class_rec(c);
+    if (!r) return MAX_ERR_GENERIC;
+    if (r->box_class) return MAX_ERR_NONE;
+    r->box_class = true;
+    t_attrrec *rect = attr_make("patching_rect", gensym("float64"), 4, 0, nullptr, nullptr, 0,
+                                (long)offsetof(t_jbox, b_patching_rect));
+    rect->host_attribute = true;
+    class_addattr(c, &rect->ob);
+    std::vector<t_atom> v, def;
+    std::string why;
+    parse_atoms("1", v, why);
+    attr_attr_put(rect, "save", v);
+    parse_atoms("0. 0. 100. 100.", def, why);
+    attr_attr_put(rect, "default", def);
+    return MAX_ERR_NONE;
+}
+
+t_object *attr_offset_new(const char *name, t_symbol *type, long flags, method mget,
+                          method mset, long offset) {
+    return &attr_make(name, type, 1, flags, mget, mset, 0, offset)->ob;
+}
+
+t_object *attr_offset_array_new(const char *name, t_symbol *type, long size, long flags,
+                                method mget, method mset, long offsetcount, long offset) {
+    return &attr_make(name, type, size, flags, mget, mset, offsetcount, offset)->ob;
+}
+
+t_object *attribute_new_parse(const char *attrname, t_symbol *type, long flags,
+                              const char *parsestr) {
+    t_attrrec *a = attr_make(attrname, type, 1, flags, nullptr, nullptr, 0, 0);
+    std::string why;
+    if (!parse_atoms(parsestr ? parsestr : "", a->value, why)) a->value.clear();
+    return &a->ob;
+}
+
+t_max_err class_addattr(t_class *c, t_object *attr) {
+    t_classrec *r = class_rec(c);
+    t_attrrec *a = attr_of(attr);
+    if (!r || !a) return MAX_ERR_GENERIC;
+    for (auto &s : r->sticky) attr_attr_put(a, s.first->s_name, s.second);
+    auto it = r->attr_index.find(a->sym);
+    if (it != r->attr_index.end()) {
+        std::replace(r->attrs.begin(), r->attrs.end(), it->second, a);
+        it->second = a;   // the replaced record stays: handlers may still hold it
+    } else {
+        r->attr_index[a->sym] = a;
+        r->attrs.push_back(a);
+    }
+    return MAX_ERR_NONE;
+}
+
+t_object *class_attr_get(t_class *c, t_symbol *attrname) {
+    t_attrrec *a = class_find_attr(class_rec(c), attrname);
+    return a ? &a->ob : nullptr;
+}
+
+t_max_err class_attr_addattr_parse(t_class *c, const char *attrname, const char *attrname2,
+                                   t_symbol *type, long flags, const char *parsestr) {
+    (void)type;
+    (void)flags;
+    t_attrrec *a = class_find_attr(class_rec(c), gensym(attrname));
+    if (!a || !attrname2) return MAX_ERR_GENERIC;
+    std::vector<t_atom> atoms;
+    std::string why;
+    if (!parse_atoms(parsestr ? parsestr : "", atoms, why)) return MAX_ERR_GENERIC;
+    attr_attr_put(a, attrname2, atoms);
+    return MAX_ERR_NONE;
+}
+
+t_max_err class_attr_addattr_format(t_class *c, const char *attrname, const char *attrname2,
+                                    t_symbol *type, long flags, const char *fmt, ...) {
+    va_list ap;
+    va_start(ap, fmt);
+    std::string text = vformat(fmt, ap);
+    va_end(ap);
+    return class_attr_addattr_parse(c, attrname, attrname2, type, flags, text.c_str());
+}
+
+void class_sticky(t_class *c, t_symbol *stickyname, t_symbol *s, t_object *o) {
+    (void)stickyname;
+    t_classrec *r = class_rec(c);
+    if (!r || !s) return;
+    std::vector<t_atom> value;
+    if (t_attrrec *a = attr_of(o)) value = a->value;
+    for (auto &entry : r->sticky)
+        if (entry.first == s) {
+            entry.second = value;
+            return;
+        }
+    r->sticky.emplace_back(s, value);
+}
+
+void class_sticky_clear(t_class *c, t_symbol *stickyname, t_symbol *s) {
+    (void)stickyname;
+    t_classrec *r = class_rec(c);
+    if (!r) return;
+    if (!s) {
+        r->sticky.clear();
+        return;
+    }
+    r->sticky.erase(std::remove_if(r->sticky.begin(), r->sticky.end(),
+                                   [s](const std::pair<t_symbol *, std::vector<t_atom>> &e) {
+                                       return e.first == s;
+                                   }),
+                    r->sticky.end());
+}
+
+void *object_method(void *x, t_symbol *s, ...) {
+    if (!x || !s) return nullptr;
+    if (t_attrrec *a = attr_of(x)) {
+        if (s == gensym("setflags")) {
+            va_list ap;
+            va_start(ap, s);
+            a->flags = va_arg(ap, long);
+            va_end(ap);
+            return nullptr;
+        }
+        if (s == gensym("getflags")) return (void *)(intptr_t)a->flags;
+        return nullptr;
+    }
+    // On an instance: the host's way of calling a method that takes pointers (A_CANT ones).
+    t_objrec *r = obj_rec(x);
+    if (!r) return nullptr;
+    const t_methodrec *m = class_find_method(r->cls, s);
+    if (!m) return nullptr;
+    va_list ap;
+    va_start(ap, s);
+    void *a1 = va_arg(ap, void *);
+    void *a2 = va_arg(ap, void *);
+    void *a3 = va_arg(ap, void *);
+    void *a4 = va_arg(ap, void *);
+    va_end(ap);
+    call_method_cant(m, (t_object *)x, a1, a2, a3, a4);
+    return nullptr;
+}
+
+}  // extern "C"
+
+namespace runtime {
+
+t_class *find_class(const char *name) {
+    auto &t = class_table();
+    auto it = t.find(name ? name : "");
+    return it == t.end() ? nullptr : &it->second->cls;
+}
+
+std::vector<MethodInfo> class_methods(t_class *c) {
+    std::vector<MethodInfo> out;
+    if (t_classrec *r = class_rec(c))
+        for (auto &m : r->methods) out.push_back(MethodInfo{m.sym->s_name, m.kinds});
+    return out;
+}
+
+std::vector<AttrInfo> class_attributes(t_class *c) {
+    std::vector<AttrInfo> out;
+    if (t_classrec *r = class_rec(c))
+        for (t_attrrec *a : r->attrs)
+            out.push_back(AttrInfo{a->name, a->type->s_name, a->size, a->flags,
+                                   a->setter != nullptr, a->host_attribute, a->attrs});
+    return out;
+}
+
+}  // namespace runtime

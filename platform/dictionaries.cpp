@@ -1,0 +1,226 @@
+// dictionaries.cpp: dictionaries, the preset buffer and presets, receivers and bindings.
+#include "host_internal.h"
+
+#include <algorithm>
+#include <map>
+
+struct _dictionary {
+    t_object ob;                // header; o_class is &host::k_dict_class
+    std::vector<std::pair<t_symbol *, std::vector<t_atom>>> entries;   // insertion order
+};
+
+namespace host {
+
+t_class k_dict_class = {"dictionary", 0, nullptr};
+t_class k_receiver_class = {"receiver", 0, nullptr};
+t_class k_preset_class = {"preset buffer", 0, nullptr};
+
+}  // namespace host
+
+namespace {
+
+struct t_receiverrec {
+    t_object ob;                // header; o_class is &host::k_receiver_class
+    std::string name;
+};
+
+// One preset entry: the box it came from (by id, so that a box freed since is skipped and
+// one made again under the same id takes it), the selector and the message's arguments.
+struct t_preset_entry {
+    std::string id;
+    t_symbol *selector;
+    std::vector<t_atom> args;
+};
+
+struct t_presetbuffer {
+    t_object ob;                // header; o_class is &host::k_preset_class
+    std::vector<t_preset_entry> entries;
+};
+
+std::vector<t_receiverrec *> g_receivers;
+std::vector<t_symbol *> g_bound;                  // names whose s_thing the host set
+std::map<int, std::vector<t_preset_entry>> g_presets;
+
+}  // namespace
+
+namespace host {
+
+t_dictionary *dict_new() {
+    t_dictionary *d = new t_dictionary;
+    d->ob.o_class = &k_dict_class;
+    d->ob.o_host = d;
+    return d;
+}
+
+void dict_free(t_dictionary *d) { delete d; }
+
+bool is_dict(void *x) { return x && ((t_object *)x)->o_class == &k_dict_class; }
+
+std::vector<std::pair<t_symbol *, std::vector<t_atom>>> &dict_entries(t_dictionary *d) {
+    return d->entries;
+}
+
+t_dictionary *dict_copy(t_dictionary *d) {
+    t_dictionary *c = dict_new();
+    c->entries = d->entries;
+    return c;
+}
+
+bool receiver_take(t_object *x, t_symbol *sel, long argc, const t_atom *argv) {
+    if (!x || x->o_class != &k_receiver_class) return false;
+    report_received(((t_receiverrec *)x)->name, sel, argc, argv);
+    return true;
+}
+
+void bindings_drop_object(t_object *obj) {
+    for (auto it = g_bound.begin(); it != g_bound.end();) {
+        if ((*it)->s_thing == obj) {
+            (*it)->s_thing = nullptr;
+            it = g_bound.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void bindings_clear() {
+    for (t_symbol *s : g_bound) s->s_thing = nullptr;
+    g_bound.clear();
+    for (t_receiverrec *r : g_receivers) delete r;
+    g_receivers.clear();
+    g_presets.clear();
+}
+
+}  // namespace host
+
+using namespace host;
+
+extern "C" {
+
+t_max_err dictionary_getkeys(t_dictionary *d, long *numkeys, t_symbol ***keys) {
+    if (!d || !numkeys || !keys) return MAX_ERR_GENERIC;
+    *numkeys = (long)d->entries.size();
+    *keys = nullptr;
+    if (d->entries.empty()) return MAX_ERR_NONE;
+    t_symbol **k = new t_symbol *[d->entries.size()];
+    for (size_t i = 0; i < d->entries.size(); ++i) k[i] = d->entries[i].first;
+    *keys = k;
+    return MAX_ERR_NONE;
+}
+
+void dictionary_freekeys(t_dictionary *d, long numkeys, t_symbol **keys) {
+    (void)d;
+    (void)numkeys;
+    delete[] keys;
+}
+
+t_max_err dictionary_getatoms(t_dictionary *d, t_symbol *key, long *argc, t_atom **argv) {
+    if (argc) *argc = 0;
+    if (argv) *argv = nullptr;
+    if (!d || !argc || !argv) return MAX_ERR_GENERIC;
+    for (auto &e : d->entries)
+        if (e.first == key) {
+            *argc = (long)e.second.size();
+            *argv = e.second.empty() ? nullptr : e.second.data();
+            return MAX_ERR_NONE;
+        }
+    return MAX_ERR_GENERIC;
+}
+
+t_max_err dictionary_appendatoms(t_dictionary *d, t_symbol *key, long argc, t_atom *argv) {
+    if (!d || !key) return MAX_ERR_GENERIC;
+    std::vector<t_atom> atoms(argv, argv + (argc > 0 && argv ? argc : 0));
+    for (auto &e : d->entries)
+        if (e.first == key) {
+            e.second = std::move(atoms);
+            return MAX_ERR_NONE;
+        }
+    d->entries.emplace_back(key, std::move(atoms));
+    return MAX_ERR_NONE;
+}
+
+t_max_err binbuf_insert(void *x, t_symbol *s, long argc, t_atom *argv) {
+    (void)s;
+    t_object *o = (t_object *)x;
+    if (!o || o->o_class != &k_preset_class) return MAX_ERR_GENERIC;
+    // An entry is: the box (A_OBJ), its class name, the selector, the message's arguments.
+    if (argc < 3 || !argv || argv[0].a_type != A_OBJ || argv[2].a_type != A_SYM)
+        return MAX_ERR_GENERIC;
+    const std::string &id = runtime::box_id(argv[0].a_w.w_obj);
+    if (id.empty()) return MAX_ERR_GENERIC;
+    t_preset_entry e{id, atom_getsym(&argv[2]), std::vector<t_atom>(argv + 3, argv + argc)};
+    ((t_presetbuffer *)o)->entries.push_back(std::move(e));
+    return MAX_ERR_NONE;
+}
+
+}  // extern "C"
+
+namespace runtime {
+
+t_dictionary *dictionary_new() { return dict_new(); }
+
+void dictionary_free(t_dictionary *d) { dict_free(d); }
+
+void dictionary_set(t_dictionary *d, t_symbol *key, long argc, const t_atom *argv) {
+    dictionary_appendatoms(d, key, argc, const_cast<t_atom *>(argv));
+}
+
+bool dictionary_get(t_dictionary *d, t_symbol *key, std::vector<t_atom> &out) {
+    long argc;
+    t_atom *argv;
+    if (dictionary_getatoms(d, key, &argc, &argv) != MAX_ERR_NONE) return false;
+    out.assign(argv, argv + argc);
+    return true;
+}
+
+void bind(t_symbol *name, t_object *object) {
+    if (!name) return;
+    name->s_thing = object;
+    auto it = std::find(g_bound.begin(), g_bound.end(), name);
+    if (object && it == g_bound.end()) g_bound.push_back(name);
+    if (!object && it != g_bound.end()) g_bound.erase(it);
+}
+
+t_object *receiver_new(const std::string &name) {
+    t_receiverrec *r = new t_receiverrec;
+    r->ob.o_class = &k_receiver_class;
+    r->ob.o_host = r;
+    r->name = name;
+    g_receivers.push_back(r);
+    bind(gensym(name.c_str()), &r->ob);
+    return &r->ob;
+}
+
+void preset_store(int slot) {
+    t_presetbuffer buffer;
+    buffer.ob.o_class = &k_preset_class;
+    buffer.ob.o_host = &buffer;
+    t_symbol *s_preset = gensym("_preset");
+    t_object *before = s_preset->s_thing;
+    s_preset->s_thing = &buffer.ob;
+    t_symbol *s_method = gensym("preset");
+    for (t_object *box : boxes()) {
+        t_objrec *r = obj_rec(box);
+        const t_methodrec *m = r ? class_find_method(r->cls, s_method) : nullptr;
+        if (m) ((void (*)(void *))m->fn)(box);
+    }
+    s_preset->s_thing = before;
+    g_presets[slot] = std::move(buffer.entries);
+}
+
+void preset_recall(int slot) {
+    auto it = g_presets.find(slot);
+    if (it == g_presets.end()) {
+        report_remark("preset: slot " + std::to_string(slot) + " is empty");
+        return;
+    }
+    // A copy: a message may store another preset into this very slot.
+    std::vector<t_preset_entry> entries = it->second;
+    for (const t_preset_entry &e : entries) {
+        t_object *box = box_find(e.id);
+        if (!box) continue;
+        send(box, e.selector, (long)e.args.size(), e.args.empty() ? nullptr : e.args.data());
+    }
+}
+
+}  // namespace runtime

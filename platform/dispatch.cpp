@@ -1,0 +1,211 @@
+// dispatch.cpp: delivering a message to an object as the host does: number selectors,
+// methods called with their registered argument kinds, attributes set by name, remarks for
+// everything else.
+//
+// No lock is taken here: class tables are only read once the entry point has run, so a
+// message may arrive from another thread while the main thread edits.
+#include "host_internal.h"
+
+#include <string>
+#include <vector>
+
+namespace host {
+
+namespace {
+
+// A typed argument converted from its atom, in the kind the handler was registered with.
+struct t_arg {
+    char kind;                  // 'l' t_atom_long, 'f' double, 's' t_symbol *
+    t_atom_long l;
+    double f;
+    t_symbol *s;
+};
+
+// Handlers with more fixed arguments than this are not callable by message.
+const size_t MAX_TYPED = 4;
+
+// Calls m with exactly the parameter types it was registered with: each step of the
+// recursion appends one argument of the kind the table says, and the innermost call casts
+// the handler back to void (*)(void *, T...).
+template <class... T>
+void call_typed(method m, void *x, const t_arg *a, size_t n, T... done) {
+    constexpr size_t i = sizeof...(T);
+    if (i == n) {
+        ((void (*)(void *, T...))m)(x, done...);
+        return;
+    }
+    if constexpr (i < MAX_TYPED) {
+        switch (a[i].kind) {
+        case 'l': call_typed(m, x, a, n, done..., a[i].l); break;
+        case 'f': call_typed(m, x, a, n, done..., a[i].f); break;
+        default: call_typed(m, x, a, n, done..., a[i].s); break;
+        }
+    }
+}
+
+bool is_number(const t_atom &a) { return a.a_type == A_LONG || a.a_type == A_FLOAT; }
+
+std::string class_name(const t_objrec *r) { return r && r->cls ? r->cls->name : "object"; }
+
+void call_message(t_objrec *r, const t_methodrec *m, t_symbol *sel, long argc,
+                  const t_atom *argv) {
+    std::string who = class_name(r);
+    const std::vector<long> &kinds = m->kinds;
+    for (long k : kinds)
+        if (k == A_CANT) {
+            report_remark(who + ": method '" + sel->s_name + "' can't be called by a message");
+            return;
+        }
+    if (!kinds.empty() && kinds[0] == A_GIMME) {
+        std::vector<t_atom> copy(argv, argv + argc);
+        typedef void (*gimme_fn)(void *, t_symbol *, long, t_atom *);
+        ((gimme_fn)m->fn)(r->obj, sel, argc, copy.empty() ? nullptr : copy.data());
+        return;
+    }
+    size_t n = 0;
+    t_arg args[MAX_TYPED];
+    for (long k : kinds) {
+        if (k == A_NOTHING) continue;
+        if (n == MAX_TYPED) {
+            report_remark(who + ": method '" + sel->s_name + "' has too many arguments");
+            return;
+        }
+        const t_atom *a = (long)n < argc ? &argv[n] : nullptr;
+        t_arg &out = args[n];
+        bool ok = true;
+        switch (k) {
+        case A_LONG:
+        case A_DEFLONG:
+            out.kind = 'l';
+            if (a && is_number(*a)) out.l = atom_getlong(a);
+            else if (!a && k == A_DEFLONG) out.l = 0;
+            else ok = false;
+            break;
+        case A_FLOAT:
+        case A_DEFFLOAT:
+            out.kind = 'f';
+            if (a && is_number(*a)) out.f = atom_getfloat(a);
+            else if (!a && k == A_DEFFLOAT) out.f = 0.;
+            else ok = false;
+            break;
+        case A_SYM:
+        case A_DEFSYM:
+            out.kind = 's';
+            if (a && a->a_type == A_SYM) out.s = atom_getsym(a);
+            else if (!a && k == A_DEFSYM) out.s = gensym("");
+            else ok = false;
+            break;
+        default:
+            ok = false;
+            break;
+        }
+        if (!ok) {
+            report_remark(who + ": bad arguments for message '" + sel->s_name + "'");
+            return;
+        }
+        ++n;
+    }
+    if (argc > (long)n)
+        report_remark(who + ": extra arguments for message '" + sel->s_name + "'");
+    call_typed(m->fn, r->obj, args, n);
+}
+
+bool set_attribute_by_message(t_objrec *r, t_attrrec *a, long argc, const t_atom *argv) {
+    if (a->flags & (ATTR_SET_OPAQUE | ATTR_SET_OPAQUE_USER)) {
+        report_remark(class_name(r) + ": attribute '" + a->name +
+                      "' can't be set by a message");
+        return true;
+    }
+    attr_set(r->obj, a, argc, argv);
+    if (attr_attr_on(a, "paint") && r->cls->box_class) jbox_redraw((t_jbox *)r->obj);
+    return true;
+}
+
+}  // namespace
+
+bool dispatch_message(t_object *x, t_symbol *sel, long argc, const t_atom *argv) {
+    if (!x) return false;
+    if (argc < 0 || !argv) argc = 0;
+    static t_symbol *s_int = gensym("int"), *s_float = gensym("float"),
+                    *s_list = gensym("list"), *s_bang = gensym("bang");
+    if (!sel) {
+        // The atoms are the whole message: a number in front is int, float or list.
+        if (argc == 0) {
+            sel = s_bang;
+        } else if (argv[0].a_type == A_SYM) {
+            sel = atom_getsym(&argv[0]);
+            ++argv;
+            --argc;
+        } else if (argc == 1) {
+            sel = argv[0].a_type == A_FLOAT ? s_float : s_int;
+        } else {
+            sel = s_list;
+        }
+    }
+    if (receiver_take(x, sel, argc, argv)) return true;
+    t_objrec *r = obj_rec(x);
+    if (!r || !r->cls) {
+        report_remark(std::string("no object takes the message '") + sel->s_name + "'");
+        return false;
+    }
+    if (const t_methodrec *m = class_find_method(r->cls, sel)) {
+        call_message(r, m, sel, argc, argv);
+        return true;
+    }
+    // A number reaches the nearest number method the class has, as in the host.
+    if (sel == s_int || sel == s_float) {
+        t_symbol *other = sel == s_int ? s_float : s_int;
+        if (const t_methodrec *m = class_find_method(r->cls, other)) {
+            call_message(r, m, other, argc, argv);
+            return true;
+        }
+        if (const t_methodrec *m = class_find_method(r->cls, s_list)) {
+            call_message(r, m, s_list, argc, argv);
+            return true;
+        }
+    }
+    if (sel == s_list && argc == 1 && is_number(argv[0])) {
+        t_symbol *one = argv[0].a_type == A_FLOAT ? s_float : s_int;
+        if (class_find_method(r->cls, one) ||
+            class_find_method(r->cls, one == s_int ? s_float : s_int))
+            return dispatch_message(x, one, argc, argv);
+    }
+    if (t_attrrec *a = class_find_attr(r->cls, sel))
+        return set_attribute_by_message(r, a, argc, argv);
+    report_remark(class_name(r) + ": doesn't understand \"" + sel->s_name + "\"");
+    return false;
+}
+
+void dispatch(t_object *x, t_symbol *sel, long argc, const t_atom *argv) {
+    dispatch_message(x, sel, argc, argv);
+}
+
+void call_method_cant(const t_methodrec *m, t_object *x, void *a1, void *a2, void *a3,
+                      void *a4) {
+    typedef void (*cant_fn)(void *, void *, void *, void *, void *);
+    ((cant_fn)m->fn)(x, a1, a2, a3, a4);
+}
+
+}  // namespace host
+
+extern "C" t_max_err object_method_typed(void *x, t_symbol *s, long ac, t_atom *av,
+                                         t_atom *rv) {
+    if (rv) rv->a_type = A_NOTHING;
+    return host::dispatch_message((t_object *)x, s, ac, av) ? MAX_ERR_NONE : MAX_ERR_GENERIC;
+}
+
+namespace runtime {
+
+void send(t_object *box, t_symbol *selector, long argc, const t_atom *argv) {
+    host::dispatch(box, selector, argc, argv);
+}
+
+bool attr_get(t_object *box, const char *name, std::vector<t_atom> &out) {
+    host::t_objrec *r = host::obj_rec(box);
+    host::t_attrrec *a = r ? host::class_find_attr(r->cls, gensym(name)) : nullptr;
+    if (!a) return false;
+    host::attr_read(box, a, out);
+    return true;
+}
+
+}  // namespace runtime

@@ -1,0 +1,199 @@
+// host_internal.h: the stand-in host's own records, shared by the files of platform/ only.
+//
+// Every object the host hands out is a t_object whose o_class says what it is: a class made
+// with class_new (a box or plain instance, o_host its t_objrec), or one of the host's own
+// kinds below (attribute, dictionary, receiver, patcher view, preset buffer), which never
+// reach the object as classes of its own.
+//
+// Ownership: the class table owns the classes, their methods and attributes, for the life of
+// the process; a t_objrec belongs to its instance and dies with object_free; the box list
+// names live boxes in creation order but owns nothing beyond its records' ids.
+//
+// Threads: class tables are written while the entry point runs and only read afterwards, so
+// dispatch takes no lock; the queue, the redraw requests, the memory counters, the symbol
+// table and the watcher each have their own lock.
+#pragma once
+
+#include "host_api.h"
+#include "runtime.h"
+
+#include <cstdarg>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace host {
+
+// ---------------------------------------------------------------------------------------------
+// Host kinds
+// ---------------------------------------------------------------------------------------------
+
+extern t_class k_attr_class;       // attributes (t_attrrec)
+extern t_class k_dict_class;       // dictionaries (t_dictionary)
+extern t_class k_receiver_class;   // receivers made by receiver_new
+extern t_class k_view_class;       // patcher views handed to paint and mouse handlers
+extern t_class k_preset_class;     // the preset buffer bound to "_preset" while storing
+
+// ---------------------------------------------------------------------------------------------
+// Classes
+// ---------------------------------------------------------------------------------------------
+
+using AttrAttrs = std::vector<std::pair<std::string, std::vector<t_atom>>>;
+
+struct t_attrrec {
+    t_object ob;                // header; o_class is &k_attr_class, o_host this record
+    std::string name;
+    t_symbol *sym;              // gensym(name)
+    t_symbol *type;             // "char", "long", "float64", "symbol", "atom"
+    long size;                  // elements stored at offset; 1 for a plain attribute
+    long flags;                 // ATTR_... bits, changed by "setflags"
+    method getter;              // none for the default getter
+    method setter;              // none for the default setter
+    long offset;                // byte offset of the first element in the instance
+    long offsetcount;           // as registered; arrays here are always `size` long
+    bool host_attribute;        // added by jbox_initclass, not by the class
+    AttrAttrs attrs;            // label, style, category, default, save, paint, min, max...
+    std::vector<t_atom> value;  // the value of a free-standing attribute_new_parse one
+};
+
+struct t_methodrec {
+    t_symbol *sym;
+    method fn;
+    std::vector<long> kinds;    // as registered, without the closing 0
+};
+
+struct t_classrec {
+    t_class cls;                // header handed out; c_host points back here
+    std::string name;
+    t_symbol *sym;
+    method mnew, mfree;
+    long size;
+    std::vector<long> new_kinds;
+    std::vector<t_methodrec> methods;                    // registration order
+    std::unordered_map<t_symbol *, size_t> method_index;
+    std::vector<t_attrrec *> attrs;                      // declaration order
+    std::unordered_map<t_symbol *, t_attrrec *> attr_index;
+    std::vector<std::pair<t_symbol *, std::vector<t_atom>>> sticky;  // attr-attrs given to
+                                                                     // every attribute added
+    bool box_class = false;     // jbox_initclass was called
+    bool registered = false;
+};
+
+t_classrec *class_rec(t_class *c);
+const t_methodrec *class_find_method(t_classrec *c, t_symbol *s);
+t_attrrec *class_find_attr(t_classrec *c, t_symbol *s);
+const std::vector<t_atom> *attr_attr(const t_attrrec *a, const char *name);
+bool attr_attr_on(const t_attrrec *a, const char *name);   // first atom is a non-zero number
+t_attrrec *attr_of(void *attr);                            // none when it is no attribute
+
+// Writes argc atoms into the attribute's storage as the default setter does: element by
+// element, converted to its type, clipped into min/max.
+void attr_default_set(void *x, t_attrrec *a, long argc, const t_atom *argv);
+// Calls the attribute's setter, its own or the default one; returns its result.
+t_max_err attr_set(void *x, t_attrrec *a, long argc, const t_atom *argv);
+// Reads the attribute's stored value as atoms.
+void attr_read(void *x, const t_attrrec *a, std::vector<t_atom> &out);
+
+// ---------------------------------------------------------------------------------------------
+// Instances and boxes
+// ---------------------------------------------------------------------------------------------
+
+struct t_viewrec {
+    t_object ob;                // header; o_class is &k_view_class, o_host this record
+    struct t_objrec *box;
+    t_jgraphics *g;             // the graphics of the paint under way, none outside one
+};
+
+struct t_outletrec {
+    struct t_objrec *owner;
+    size_t order;               // 0 for the first made
+};
+
+struct t_objrec {
+    t_object *obj;
+    t_classrec *cls;
+    std::string id;             // "" until box_new names it
+    bool live = false;          // in the box list
+    bool freeing = false;       // object_free is running its destructor
+    long jbox_flags = 0;
+    bool ready = false;
+    t_dictionary *building = nullptr;      // the dictionary while the constructor runs
+    std::vector<t_outletrec *> outlets;    // creation order
+    t_viewrec view;
+    cairo_surface_t *surface = nullptr;    // the off-screen picture, patching_rect's size
+    int surface_w = 0, surface_h = 0;
+    std::vector<runtime::TextDrawn> texts;     // of the last finished paint
+    std::vector<runtime::TextDrawn> painting;  // of the paint under way
+};
+
+t_objrec *obj_rec(void *x);                // none for what object_alloc did not make
+t_rect *box_rect(t_objrec *r);             // the t_jbox rectangle; none for a plain object
+void box_forget(t_objrec *r);              // drops queue, redraw and binding references
+
+// ---------------------------------------------------------------------------------------------
+// Dispatch
+// ---------------------------------------------------------------------------------------------
+
+// What send() does, for boxes and receivers alike; a none selector means that the atoms are
+// the whole message (a number in front makes it int, float or list). False when nothing
+// took the message (a remark says so).
+bool dispatch_message(t_object *x, t_symbol *sel, long argc, const t_atom *argv);
+void dispatch(t_object *x, t_symbol *sel, long argc, const t_atom *argv);
+// Reports a message to a receiver; false when x is no receiver.
+bool receiver_take(t_object *x, t_symbol *sel, long argc, const t_atom *argv);
+void call_method_cant(const t_methodrec *m, t_object *x, void *a1, void *a2, void *a3, void *a4);
+
+// ---------------------------------------------------------------------------------------------
+// Watcher (serialized)
+// ---------------------------------------------------------------------------------------------
+
+void report_outlet(t_object *box, int index, t_symbol *sel, long argc, const t_atom *argv);
+void report_console(t_object *box, runtime::Console kind, const std::string &text);
+void report_notify(t_object *box, t_symbol *msg);
+void report_received(const std::string &name, t_symbol *sel, long argc, const t_atom *argv);
+void report_remark(const std::string &text);
+void report_painted(t_object *box);
+std::string vformat(const char *fmt, va_list ap);
+std::string format(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+
+// ---------------------------------------------------------------------------------------------
+// Threads, redraws, bindings, presets
+// ---------------------------------------------------------------------------------------------
+
+bool on_main_thread();
+void set_main_thread();
+void queue_drop_object(void *obj);         // forgets queued tasks and bodies of obj
+void queue_clear();
+void redraw_request(t_objrec *r);
+void redraw_forget(t_objrec *r);
+bool redraw_pending(t_objrec *r);
+void redraw_clear();
+void bindings_drop_object(t_object *obj);  // unbinds every name bound to obj
+void bindings_clear();                     // unbinds all, frees receivers and presets
+void memory_reset_injection();
+
+// Paints a box into its off-screen picture (made or remade at patching_rect's size) and
+// keeps the texts it drew. False when the class has no paint method or the box no size.
+bool paint_box(t_objrec *r);
+void paint_into(t_objrec *r, cairo_t *cr);
+void surface_free(t_objrec *r);
+
+// ---------------------------------------------------------------------------------------------
+// Atoms and dictionaries
+// ---------------------------------------------------------------------------------------------
+
+// Reads atoms from text as a message box does, commas taken as blanks (attribute texts).
+bool parse_atoms(const std::string &text, std::vector<t_atom> &out, std::string &why);
+t_dictionary *dict_new();
+void dict_free(t_dictionary *d);
+bool is_dict(void *x);
+// Keys in insertion order.
+std::vector<std::pair<t_symbol *, std::vector<t_atom>>> &dict_entries(t_dictionary *d);
+t_dictionary *dict_copy(t_dictionary *d);
+
+}  // namespace host

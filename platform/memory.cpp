@@ -1,0 +1,105 @@
+// memory.cpp: the object's allocations (sysmem_newptr and the runtime allocator), counted
+// and, for tests, made to fail on demand.
+//
+// Every allocation the object asks for passes alloc_may_proceed once, failed or not, so
+// "the nth from now" counts asks, not successes. The window [fail_first, fail_end) is in
+// ask numbers; it is empty when injection is off.
+#include "host_internal.h"
+
+#include <cstdlib>
+#include <limits>
+#include <mutex>
+
+namespace {
+
+std::mutex g_mutex;
+long g_asked = 0;
+long g_outstanding = 0;
+long g_fail_first = 0;
+long g_fail_end = 0;
+
+bool alloc_may_proceed() {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    long n = ++g_asked;
+    return !(n >= g_fail_first && n < g_fail_end);
+}
+
+void *counted(void *p) {
+    if (p) {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        ++g_outstanding;
+    }
+    return p;
+}
+
+void uncount(void *p) {
+    if (!p) return;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    --g_outstanding;
+}
+
+}  // namespace
+
+extern "C" {
+
+char *sysmem_newptr(long size) {
+    if (!alloc_may_proceed() || size < 0) return nullptr;
+    return (char *)counted(malloc(size ? (size_t)size : 1));
+}
+
+void sysmem_freeptr(void *ptr) {
+    uncount(ptr);
+    free(ptr);
+}
+
+void *rt_malloc(size_t n) {
+    if (!alloc_may_proceed()) return nullptr;
+    return counted(malloc(n ? n : 1));
+}
+
+void *rt_calloc(size_t n, size_t size) {
+    if (!alloc_may_proceed()) return nullptr;
+    if (!n || !size) return counted(calloc(1, 1));
+    return counted(calloc(n, size));   // calloc refuses an n * size that overflows
+}
+
+void rt_free(void *p) {
+    uncount(p);
+    free(p);
+}
+
+}  // extern "C"
+
+namespace runtime {
+
+void fail_alloc(long nth, long count) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (nth < 1) nth = 1;
+    if (count < 1) count = 1;
+    const long top = std::numeric_limits<long>::max();
+    g_fail_first = nth > top - g_asked ? top : g_asked + nth;
+    g_fail_end = count > top - g_fail_first ? top : g_fail_first + count;
+}
+
+void fail_off() {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_fail_first = g_fail_end = 0;
+}
+
+long allocations_asked() {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return g_asked;
+}
+
+long allocations_outstanding() {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return g_outstanding;
+}
+
+}  // namespace runtime
+
+namespace host {
+
+void memory_reset_injection() { runtime::fail_off(); }
+
+}  // namespace host

@@ -1,0 +1,287 @@
+// patcher_file.cpp: the patcher saved as JSON, and opened again.
+//
+// Opening validates the whole file before it makes the first box: a file that is not such a
+// patcher makes nothing. What is accepted is bounded (boxes, atoms, nesting, size), so a
+// hostile file costs little. Unknown keys of a box are kept in its dictionary, as the host
+// keeps what it does not know; the object passes over them.
+#include "host_internal.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+const size_t MAX_BOXES = 10000;
+const size_t MAX_ATOMS = 10000000;
+const size_t MAX_TEXT = 256u * 1024u * 1024u;
+const int MAX_DEPTH = 16;   // the patcher needs 5: root, patcher, boxes, box entry, value
+
+json atom_json(const t_atom &a) {
+    switch (a.a_type) {
+    case A_LONG: return json((int64_t)a.a_w.w_long);
+    case A_FLOAT:
+        // JSON has no infinities: they are kept as the words the script would type.
+        if (!std::isfinite(a.a_w.w_float)) return json(runtime::atom_text(a));
+        return json(a.a_w.w_float);
+    case A_SYM: return json(atom_getsym(&a)->s_name);
+    default: return json();
+    }
+}
+
+json atoms_json(const std::vector<t_atom> &atoms) {
+    std::vector<const t_atom *> kept;
+    for (const t_atom &a : atoms)
+        if (a.a_type == A_LONG || a.a_type == A_FLOAT || a.a_type == A_SYM) kept.push_back(&a);
+    if (kept.size() == 1) return atom_json(*kept[0]);
+    json array = json::array();
+    for (const t_atom *a : kept) array.push_back(atom_json(*a));
+    return array;
+}
+
+// Deepest nesting of arrays and objects, strings skipped; the parser itself is not asked to
+// look at a file nested deeper than anything a patcher holds.
+int nesting_depth(const std::string &text) {
+    int depth = 0, deepest = 0;
+    bool in_string = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (in_string) {
+            if (c == '\\') ++i;
+            else if (c == '"') in_string = false;
+            continue;
+        }
+        if (c == '"') in_string = true;
+        else if (c == '[' || c == '{') deepest = std::max(deepest, ++depth);
+        else if (c == ']' || c == '}') --depth;
+        if (deepest > MAX_DEPTH) return deepest;
+    }
+    return deepest;
+}
+
+bool scalar_atom(const json &v, t_atom &out, std::string &why) {
+    if (v.is_number_unsigned()) {
+        uint64_t u = v.get<uint64_t>();
+        if (u > (uint64_t)std::numeric_limits<int64_t>::max()) {
+            why = "an integer is out of range";
+            return false;
+        }
+        atom_setlong(&out, (t_atom_long)u);
+        return true;
+    }
+    if (v.is_number_integer()) {
+        atom_setlong(&out, (t_atom_long)v.get<int64_t>());
+        return true;
+    }
+    if (v.is_number_float()) {
+        atom_setfloat(&out, v.get<double>());
+        return true;
+    }
+    if (v.is_string()) {
+        atom_setsym(&out, gensym(v.get_ref<const std::string &>().c_str()));
+        return true;
+    }
+    if (v.is_array()) why = "an array holds an array";
+    else if (v.is_object()) why = "an array holds an object";
+    else if (v.is_boolean()) why = "a value is true or false, not a number or text";
+    else why = "a value is null";
+    return false;
+}
+
+bool value_atoms(const json &v, std::vector<t_atom> &out, std::string &why) {
+    out.clear();
+    if (v.is_array()) {
+        for (const json &e : v) {
+            t_atom a;
+            if (!scalar_atom(e, a, why)) return false;
+            out.push_back(a);
+        }
+        return true;
+    }
+    if (v.is_object()) {
+        why = "a value is an object";
+        return false;
+    }
+    t_atom a;
+    if (!scalar_atom(v, a, why)) return false;
+    out.push_back(a);
+    return true;
+}
+
+struct t_pending_box {
+    std::string id;
+    std::string maxclass;
+    std::vector<std::pair<t_symbol *, std::vector<t_atom>>> entries;
+};
+
+bool read_patcher(const json &root, std::vector<t_pending_box> &out, std::string &why) {
+    if (!root.is_object()) {
+        why = "not a patcher: the file is not a JSON object";
+        return false;
+    }
+    auto patcher = root.find("patcher");
+    if (patcher == root.end() || !patcher->is_object()) {
+        why = "not a patcher: no \"patcher\" object";
+        return false;
+    }
+    auto boxes = patcher->find("boxes");
+    if (boxes == patcher->end() || !boxes->is_array()) {
+        why = "not a patcher: no \"boxes\" array";
+        return false;
+    }
+    if (boxes->size() > MAX_BOXES) {
+        why = "not a patcher: more than " + std::to_string(MAX_BOXES) + " boxes";
+        return false;
+    }
+    size_t atoms = 0;
+    std::vector<std::string> ids;
+    for (size_t i = 0; i < boxes->size(); ++i) {
+        const json &entry = (*boxes)[i];
+        std::string where = "not a patcher: box " + std::to_string(i + 1) + ": ";
+        auto box = entry.is_object() ? entry.find("box") : entry.end();
+        if (!entry.is_object() || box == entry.end() || !box->is_object()) {
+            why = where + "no \"box\" object";
+            return false;
+        }
+        auto id = box->find("id");
+        if (id == box->end() || !id->is_string() || id->get_ref<const std::string &>().empty()) {
+            why = where + "no \"id\" text";
+            return false;
+        }
+        auto maxclass = box->find("maxclass");
+        if (maxclass == box->end() || !maxclass->is_string()) {
+            why = where + "no \"maxclass\" text";
+            return false;
+        }
+        t_pending_box p;
+        p.id = id->get<std::string>();
+        p.maxclass = maxclass->get<std::string>();
+        for (const std::string &seen : ids)
+            if (seen == p.id) {
+                why = where + "the id " + p.id + " is used twice";
+                return false;
+            }
+        ids.push_back(p.id);
+        for (auto it = box->begin(); it != box->end(); ++it) {
+            std::vector<t_atom> values;
+            std::string bad;
+            if (!value_atoms(it.value(), values, bad)) {
+                why = where + "\"" + it.key() + "\": " + bad;
+                return false;
+            }
+            atoms += values.size();
+            if (atoms > MAX_ATOMS) {
+                why = "not a patcher: more than " + std::to_string(MAX_ATOMS) + " atoms";
+                return false;
+            }
+            p.entries.emplace_back(gensym(it.key().c_str()), std::move(values));
+        }
+        out.push_back(std::move(p));
+    }
+    return true;
+}
+
+}  // namespace
+
+namespace runtime {
+
+bool patcher_save(const std::string &path, std::string &why) {
+    json boxes = json::array();
+    t_symbol *s_jsave = gensym("jsave");
+    for (t_object *box : runtime::boxes()) {
+        host::t_objrec *r = host::obj_rec(box);
+        json b = json::object();
+        b["id"] = r->id;
+        b["maxclass"] = r->cls->name;
+        std::vector<t_atom> atoms;
+        if (t_rect *rect = host::box_rect(r)) {
+            b["patching_rect"] = json::array({rect->x, rect->y, rect->width, rect->height});
+            for (json &v : b["patching_rect"])
+                if (!std::isfinite(v.get<double>())) v = 0.0;
+        }
+        for (host::t_attrrec *a : r->cls->attrs) {
+            if (a->host_attribute || !host::attr_attr_on(a, "save")) continue;
+            host::attr_read(box, a, atoms);
+            b[a->name] = atoms_json(atoms);
+        }
+        if (const host::t_methodrec *m = host::class_find_method(r->cls, s_jsave)) {
+            t_dictionary *d = host::dict_new();
+            ((void (*)(void *, t_dictionary *))m->fn)(box, d);
+            for (auto &e : host::dict_entries(d)) b[e.first->s_name] = atoms_json(e.second);
+            host::dict_free(d);
+        }
+        json wrapped = json::object();
+        wrapped["box"] = std::move(b);
+        boxes.push_back(std::move(wrapped));
+    }
+    json root = json::object();
+    root["patcher"] = json::object();
+    root["patcher"]["boxes"] = std::move(boxes);
+    // Symbols hold whatever bytes were typed; text that is not UTF-8 is replaced, not thrown.
+    std::string text = root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    FILE *f = fopen(path.c_str(), "wb");
+    if (!f) {
+        why = "cannot write " + path;
+        return false;
+    }
+    bool ok = fwrite(text.data(), 1, text.size(), f) == text.size();
+    ok = (fclose(f) == 0) && ok;
+    if (!ok) why = "cannot write " + path;
+    return ok;
+}
+
+bool patcher_load(const std::string &path, std::string &why) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        why = "cannot read " + path;
+        return false;
+    }
+    std::string text;
+    char chunk[65536];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, (size_t)in.gcount());
+        if (text.size() > MAX_TEXT) {
+            why = "not a patcher: " + path + " is too big";
+            return false;
+        }
+    }
+    if (in.bad()) {
+        why = "cannot read " + path;
+        return false;
+    }
+    return patcher_load_text(text, why);
+}
+
+bool patcher_load_text(const std::string &text, std::string &why) {
+    if (text.size() > MAX_TEXT) {
+        why = "not a patcher: the text is too big";
+        return false;
+    }
+    if (nesting_depth(text) > MAX_DEPTH) {
+        why = "not a patcher: nested too deeply";
+        return false;
+    }
+    json root = json::parse(text, nullptr, false);
+    if (root.is_discarded()) {
+        why = "not a patcher: not JSON";
+        return false;
+    }
+    std::vector<t_pending_box> pending;
+    if (!read_patcher(root, pending, why)) return false;
+    for (t_pending_box &p : pending) {
+        t_dictionary *d = host::dict_new();
+        host::dict_entries(d) = std::move(p.entries);
+        box_new_from_dictionary(p.id, p.maxclass.c_str(), d);
+        host::dict_free(d);
+    }
+    return true;
+}
+
+}  // namespace runtime

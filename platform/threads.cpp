@@ -1,0 +1,220 @@
+// threads.cpp: the global critical region, queue elements, defer, and what the host does
+// between two steps.
+//
+// One queue holds, in the order queued, the queue elements that were set and the deferred
+// bodies from other threads. A step runs exactly what was queued before it started: a task
+// that sets a queue element again (or defers once more) waits for the next step, so a
+// self-renewing task cannot hold the host forever.
+#include "host_internal.h"
+
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+std::recursive_mutex g_critical;
+
+struct t_qelemrec {
+    void *obj;
+    method fn;
+    bool queued;
+};
+
+struct t_task {
+    unsigned long long seq;
+    t_qelemrec *q;              // a queue element, or none for a deferred body
+    void *ob;
+    method fn;
+    t_symbol *s;
+    std::vector<t_atom> atoms;
+};
+
+std::mutex g_queue_mutex;
+std::deque<t_task> g_queue;
+unsigned long long g_next_seq = 0;
+
+std::mutex g_main_mutex;
+bool g_main_set = false;
+std::thread::id g_main;
+
+std::mutex g_redraw_mutex;
+std::vector<host::t_objrec *> g_redraws;   // in order of first request
+
+void remove_qelem_locked(t_qelemrec *q) {
+    for (auto it = g_queue.begin(); it != g_queue.end(); ++it)
+        if (it->q == q) {
+            g_queue.erase(it);
+            break;
+        }
+    q->queued = false;
+}
+
+typedef void (*defer_fn)(void *, t_symbol *, short, t_atom *);
+
+}  // namespace
+
+namespace host {
+
+bool on_main_thread() {
+    std::lock_guard<std::mutex> lock(g_main_mutex);
+    return !g_main_set || std::this_thread::get_id() == g_main;
+}
+
+void set_main_thread() {
+    std::lock_guard<std::mutex> lock(g_main_mutex);
+    g_main = std::this_thread::get_id();
+    g_main_set = true;
+}
+
+void queue_drop_object(void *obj) {
+    std::lock_guard<std::mutex> lock(g_queue_mutex);
+    for (auto it = g_queue.begin(); it != g_queue.end();) {
+        bool mine = it->q ? it->q->obj == obj : it->ob == obj;
+        if (mine) {
+            if (it->q) it->q->queued = false;
+            it = g_queue.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void queue_clear() {
+    std::lock_guard<std::mutex> lock(g_queue_mutex);
+    for (auto &t : g_queue)
+        if (t.q) t.q->queued = false;
+    g_queue.clear();
+}
+
+void redraw_request(t_objrec *r) {
+    if (!r) return;
+    std::lock_guard<std::mutex> lock(g_redraw_mutex);
+    for (t_objrec *p : g_redraws)
+        if (p == r) return;
+    g_redraws.push_back(r);
+}
+
+void redraw_forget(t_objrec *r) {
+    std::lock_guard<std::mutex> lock(g_redraw_mutex);
+    for (auto it = g_redraws.begin(); it != g_redraws.end(); ++it)
+        if (*it == r) {
+            g_redraws.erase(it);
+            break;
+        }
+}
+
+void redraw_clear() {
+    std::lock_guard<std::mutex> lock(g_redraw_mutex);
+    g_redraws.clear();
+}
+
+bool redraw_pending(t_objrec *r) {
+    std::lock_guard<std::mutex> lock(g_redraw_mutex);
+    for (t_objrec *p : g_redraws)
+        if (p == r) return true;
+    return false;
+}
+
+}  // namespace host
+
+extern "C" {
+
+void critical_enter(t_critical x) {
+    (void)x;   // every region is the global one
+    g_critical.lock();
+}
+
+void critical_exit(t_critical x) {
+    (void)x;
+    g_critical.unlock();
+}
+
+void *qelem_new(void *obj, method fn) {
+    t_qelemrec *q = new t_qelemrec;
+    q->obj = obj;
+    q->fn = fn;
+    q->queued = false;
+    return q;
+}
+
+void qelem_set(void *q) {
+    t_qelemrec *r = (t_qelemrec *)q;
+    if (!r) return;
+    std::lock_guard<std::mutex> lock(g_queue_mutex);
+    if (r->queued) return;
+    r->queued = true;
+    g_queue.push_back(t_task{g_next_seq++, r, nullptr, nullptr, nullptr, {}});
+}
+
+void qelem_unset(void *q) {
+    t_qelemrec *r = (t_qelemrec *)q;
+    if (!r) return;
+    std::lock_guard<std::mutex> lock(g_queue_mutex);
+    if (r->queued) remove_qelem_locked(r);
+}
+
+void qelem_free(void *q) {
+    t_qelemrec *r = (t_qelemrec *)q;
+    if (!r) return;
+    {
+        std::lock_guard<std::mutex> lock(g_queue_mutex);
+        if (r->queued) remove_qelem_locked(r);
+    }
+    delete r;
+}
+
+void defer(void *ob, method fn, t_symbol *sym, short argc, t_atom *argv) {
+    if (!fn) return;
+    if (argc < 0 || !argv) argc = 0;
+    if (host::on_main_thread()) {
+        ((defer_fn)fn)(ob, sym, argc, argv);
+        return;
+    }
+    std::lock_guard<std::mutex> lock(g_queue_mutex);
+    g_queue.push_back(t_task{g_next_seq++, nullptr, ob, fn, sym,
+                             std::vector<t_atom>(argv, argv + argc)});
+}
+
+}  // extern "C"
+
+namespace runtime {
+
+void after_step() {
+    unsigned long long limit;
+    {
+        std::lock_guard<std::mutex> lock(g_queue_mutex);
+        limit = g_next_seq;
+    }
+    for (;;) {
+        t_task t;
+        {
+            std::lock_guard<std::mutex> lock(g_queue_mutex);
+            if (g_queue.empty() || g_queue.front().seq >= limit) break;
+            t = std::move(g_queue.front());
+            g_queue.pop_front();
+            // Unset before the task runs, so that the task (or another thread) may set it
+            // again for the next step.
+            if (t.q) {
+                t.q->queued = false;
+                t.ob = t.q->obj;
+                t.fn = t.q->fn;
+            }
+        }
+        if (t.q) {
+            ((void (*)(void *))t.fn)(t.ob);
+        } else {
+            ((defer_fn)t.fn)(t.ob, t.s, (short)t.atoms.size(),
+                             t.atoms.empty() ? nullptr : t.atoms.data());
+        }
+    }
+    std::vector<host::t_objrec *> todo;
+    {
+        std::lock_guard<std::mutex> lock(g_redraw_mutex);
+        todo.swap(g_redraws);
+    }
+    for (host::t_objrec *r : todo)
+        if (host::paint_box(r)) host::report_painted(r->obj);
+}
+
+}  // namespace runtime
