@@ -488,6 +488,62 @@ TEST_F(Messages, DumpIntoABoxSharingTheFunction)
     EXPECT_EQ(points(a), (Lines{ "-" }));
 }
 
+// The point and sample lists need a buffer: without one nothing is sent, not even the clear.
+TEST_F(Messages, DumpBuffersThatCannotBeHad)
+{
+    t_object *box = make("A", "@cleardump 1");
+    send_text(box, "add 0 0 1000 1");
+    rec.take();
+    struct Row {
+        const char *message;
+        Lines want;
+    } rows[] = {
+        { "listdump", { "A error: listdump: not enough memory" } },
+        { "listlinedump 4", { "A error: listlinedump: not enough memory" } },
+        { "dump", { "A out2: clear", "A error: dump: not enough memory" } },
+        { "getfix", { "A error: getfix: not enough memory" } },
+    };
+    for (const Row &r : rows) {
+        runtime::fail_alloc(1, 1);
+        send_text(box, r.message);
+        runtime::fail_off();
+        EXPECT_EQ(rec.take_lines(), r.want) << r.message;
+    }
+    send_text(box, "noerror 1");
+    for (const char *m : { "listdump", "listlinedump 4", "getfix" }) {
+        runtime::fail_alloc(1, 1);
+        send_text(box, m);
+        runtime::fail_off();
+        EXPECT_TRUE(rec.take_lines().empty()) << m;
+    }
+}
+
+// An outlet list counts its atoms in a short: a longer one goes only to a named object.
+TEST_F(Messages, ListdumpLongerThanAnOutletList)
+{
+    t_object *box = make("A");
+    std::vector<t_atom> pts;
+    for (int i = 0; i < 16400; i++) {
+        t_atom a;
+        atom_setfloat(&a, i * 0.05);
+        pts.push_back(a);
+        atom_setfloat(&a, 0.5);
+        pts.push_back(a);
+    }
+    runtime::send(box, gensym("add"), (long)pts.size(), pts.data());
+    runtime::after_step();
+    rec.take();
+    send_text(box, "listdump");
+    EXPECT_EQ(rec.take_lines(),
+              (Lines{ "A error: listdump: too many atoms for one list (32800)" }));
+    t_object *r = runtime::receiver_new("r");
+    runtime::bind(gensym("r"), r);
+    send_text(box, "listdump r");
+    std::vector<Event> ev = rec.take();
+    ASSERT_EQ(ev.size(), 1u);
+    EXPECT_EQ(ev[0].atoms.size(), 32800u);
+}
+
 // --- sharing ----------------------------------------------------------------------------------------------
 
 TEST_F(Messages, TwoBoxesShareEdits)
