@@ -66,6 +66,7 @@ typedef struct _snapshot {
     double setrange[2];         /* the box's setrange at the time */
     double center_x;            /* the box's center_x at the time */
     double center_y;            /* the box's center_y at the time */
+    int32_t nlines;             /* entries of counts and heads: what command_release frees */
 } t_snapshot;
 
 typedef struct _command {

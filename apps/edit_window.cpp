@@ -1,0 +1,677 @@
+// edit_window.cpp: `qurvel edit`, a GTK 3 window in which a person draws in qurvel boxes.
+//
+// The window plays the part of the patcher view of the stand-in host. It paints every box
+// with the object's own paint into the window's cairo context (runtime::box_paint_to, the
+// same code as the off-screen pictures), turns pointer events into the host's mouse events
+// in box pixels, sends what is typed into the message entry to the box clicked last, and
+// shows in a console pane what the outlets send and what the object posts, in the line forms
+// of `qurvel run`. After every event the host runs its step (runtime::after_step: queue
+// elements, deferred bodies, redraw requests) and then the canvas is queued for drawing.
+//
+// Everything runs on the GTK main thread, which is also the host's main thread (runtime::init
+// is called from it), so the watcher's callbacks that write into the console come from it too.
+
+#include "edit_window.h"
+
+#include "host.h"
+#include "runtime.h"
+
+#include <gtk/gtk.h>
+
+#include <cstdio>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+// ---------------------------------------------------------------------------------------------
+// State of the one window
+// ---------------------------------------------------------------------------------------------
+
+static const double CORNER = 8;      // a press in the box's lower-right CORNER x CORNER resizes
+static const double MIN_SIDE = 20;   // smallest box a corner drag makes, in pixels
+static const double MARGIN = 10;     // canvas room right of and below the farthest box
+
+struct t_editor {
+    GtkWidget *window;
+    GtkWidget *canvas;               // the patcher view: boxes at their patching_rect
+    GtkWidget *entry;                // message entry
+    GtkWidget *target;               // label naming the box the entry sends to
+    GtkWidget *console;              // GtkTextView of watcher lines
+    GtkTextBuffer *buffer;
+    std::string path;                // the patcher's file; empty until one is chosen
+    bool dirty;                      // changed since loaded or saved
+    t_object *selected;              // the box clicked last: typed messages go to it
+    t_object *hover;                 // the box that had mouseenter and no mouseleave yet
+    t_object *pressed;               // the box that had mousedown, until the release
+    guint pressed_button;            // the GDK button of that press
+    t_object *resizing;              // the box whose corner is being dragged, or none
+    double resize_w, resize_h;       // its size at the corner press
+    double resize_x, resize_y;       // the pointer at the corner press, canvas pixels
+    bool corner_cursor;              // the pointer shows the resize cursor
+};
+
+static t_editor ed;
+
+// ---------------------------------------------------------------------------------------------
+// Console
+// ---------------------------------------------------------------------------------------------
+
+// Appends one line to the console pane, with a tag for its colour ("" for plain), and keeps
+// the end in view.
+static void console_line(const std::string &text, const char *tag = "")
+{
+    GtkTextIter end;
+    gtk_text_buffer_get_end_iter(ed.buffer, &end);
+    std::string line = text + "\n";
+    if (*tag)
+        gtk_text_buffer_insert_with_tags_by_name(ed.buffer, &end, line.c_str(), -1, tag, NULL);
+    else
+        gtk_text_buffer_insert(ed.buffer, &end, line.c_str(), -1);
+    GtkTextMark *mark = gtk_text_buffer_get_mark(ed.buffer, "end");
+    gtk_text_view_scroll_mark_onscreen(GTK_TEXT_VIEW(ed.console), mark);
+}
+
+// "SELECTOR ATOMS" as `qurvel run` prints a message: atoms after one blank each.
+static std::string message_text(t_symbol *selector, long argc, const t_atom *argv)
+{
+    std::string s = selector ? selector->s_name : "";
+    for (long i = 0; i < argc; i++)
+        s += " " + runtime::atom_text(argv[i]);
+    return s;
+}
+
+static std::string box_label(t_object *box)
+{
+    const std::string &id = runtime::box_id(box);
+    return id.empty() ? std::string("?") : id;
+}
+
+static void update_title();
+
+// Reports what a person watching the patcher would see, in the line forms of the script
+// player, into the console pane.
+struct t_console_watcher : runtime::Watcher {
+    void outlet(t_object *box, int index, t_symbol *selector, long argc,
+                const t_atom *argv) override
+    {
+        console_line(box_label(box) + " out" + std::to_string(index) + ": " +
+                     message_text(selector, argc, argv));
+    }
+    void console(t_object *box, runtime::Console kind, const std::string &text) override
+    {
+        const char *name = kind == runtime::Console::post ? "post"
+                           : kind == runtime::Console::warn ? "warn" : "error";
+        std::string who = box ? box_label(box) + " " : std::string();
+        console_line(who + name + ": " + text, kind == runtime::Console::post ? "" : name);
+    }
+    void notify(t_object *box, t_symbol *message) override
+    {
+        console_line(box_label(box) + " notify: " + message->s_name, "quiet");
+        if (message == gensym("modified")) {
+            ed.dirty = true;
+            update_title();
+        }
+    }
+    void received(const std::string &name, t_symbol *selector, long argc,
+                  const t_atom *argv) override
+    {
+        console_line(name + " recv: " + message_text(selector, argc, argv));
+    }
+    void remark(const std::string &text) override { console_line("host: " + text, "host"); }
+    void painted(t_object *) override {}
+};
+
+static t_console_watcher watcher;
+
+// ---------------------------------------------------------------------------------------------
+// Boxes on the canvas
+// ---------------------------------------------------------------------------------------------
+
+// The box's patching_rect; false (and r untouched) when the host has none for it.
+static bool box_rect(t_object *box, t_rect &r)
+{
+    std::vector<t_atom> a;
+    if (!runtime::attr_get(box, "patching_rect", a) || a.size() < 4)
+        return false;
+    r.x = atom_getfloat(&a[0]);
+    r.y = atom_getfloat(&a[1]);
+    r.width = atom_getfloat(&a[2]);
+    r.height = atom_getfloat(&a[3]);
+    return true;
+}
+
+static bool rect_holds(const t_rect &r, double x, double y)
+{
+    return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+}
+
+// The box drawn on top at canvas point (x, y): later boxes are painted over earlier ones,
+// so the search runs from the last.
+static t_object *box_at(double x, double y)
+{
+    std::vector<t_object *> all = runtime::boxes();
+    for (size_t i = all.size(); i-- > 0;) {
+        t_rect r;
+        if (box_rect(all[i], r) && rect_holds(r, x, y))
+            return all[i];
+    }
+    return nullptr;
+}
+
+static bool in_corner(t_object *box, double x, double y)
+{
+    t_rect r;
+    if (!box_rect(box, r) || !rect_holds(r, x, y))
+        return false;
+    return x >= r.x + r.width - CORNER && y >= r.y + r.height - CORNER;
+}
+
+// Sizes the canvas to hold every box with a margin; the window grows with it.
+static void fit_canvas()
+{
+    double w = 360, h = 120;
+    for (t_object *box : runtime::boxes()) {
+        t_rect r;
+        if (!box_rect(box, r))
+            continue;
+        if (r.x + r.width + MARGIN > w)
+            w = r.x + r.width + MARGIN;
+        if (r.y + r.height + MARGIN > h)
+            h = r.y + r.height + MARGIN;
+    }
+    gtk_widget_set_size_request(ed.canvas, (int)w, (int)h);
+}
+
+static void select_box(t_object *box)
+{
+    ed.selected = box;
+    std::string text = box ? box_label(box) + " \xe2\x86\x90" : std::string("no box");
+    gtk_label_set_text(GTK_LABEL(ed.target), text.c_str());
+}
+
+// The host's modifier bits from GDK's: shift 2, control 4, alt 8, right button 32. `button`
+// is the button of a press (its own bit is not yet in the state), 0 for other events.
+static long host_modifiers(guint state, guint button)
+{
+    long m = 0;
+    if (state & GDK_SHIFT_MASK)
+        m |= eShiftKey;
+    if (state & GDK_CONTROL_MASK)
+        m |= eControlKey;
+    if (state & GDK_MOD1_MASK)
+        m |= eAltKey;
+    if (button == 3 || (state & GDK_BUTTON3_MASK))
+        m |= eRightButton;
+    return m;
+}
+
+// Delivers a mouse event at canvas point (x, y) to the box, in the box's own pixels.
+static void box_mouse(t_object *box, runtime::Mouse event, double x, double y, long mods)
+{
+    t_rect r;
+    if (box_rect(box, r))
+        runtime::mouse(box, event, x - r.x, y - r.y, mods);
+}
+
+// What the host does after every event: its step, then a new frame of the canvas.
+static void step()
+{
+    runtime::after_step();
+    gtk_widget_queue_draw(ed.canvas);
+}
+
+static void set_corner_cursor(bool on)
+{
+    if (on == ed.corner_cursor)
+        return;
+    ed.corner_cursor = on;
+    GdkWindow *w = gtk_widget_get_window(ed.canvas);
+    if (!w)
+        return;
+    GdkCursor *c = on ? gdk_cursor_new_from_name(gdk_window_get_display(w), "se-resize") : NULL;
+    gdk_window_set_cursor(w, c);
+    if (c)
+        g_object_unref(c);
+}
+
+// Follows the pointer while no button is held: the box it leaves gets mouseleave, the box it
+// enters mouseenter, and the box under it mousemove. A point off the canvas is over no box.
+static void track_pointer(double x, double y, long mods, bool on_canvas)
+{
+    t_object *under = on_canvas ? box_at(x, y) : nullptr;
+    if (under != ed.hover) {
+        if (ed.hover)
+            box_mouse(ed.hover, runtime::Mouse::leave, x, y, mods);
+        ed.hover = under;
+        if (under)
+            box_mouse(under, runtime::Mouse::enter, x, y, mods);
+    }
+    if (under)
+        box_mouse(under, runtime::Mouse::move, x, y, mods);
+    set_corner_cursor(under && in_corner(under, x, y));
+}
+
+static bool on_canvas(double x, double y)
+{
+    return x >= 0 && y >= 0 && x < gtk_widget_get_allocated_width(ed.canvas) &&
+           y < gtk_widget_get_allocated_height(ed.canvas);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Canvas events
+// ---------------------------------------------------------------------------------------------
+
+static gboolean on_draw(GtkWidget *, cairo_t *cr, gpointer)
+{
+    cairo_set_source_rgb(cr, 0.97, 0.97, 0.97);
+    cairo_paint(cr);
+    std::vector<t_object *> all = runtime::boxes();
+    for (t_object *box : all) {
+        t_rect r;
+        if (!box_rect(box, r))
+            continue;
+        // The object paints at the origin and relies on nothing outside its rectangle being
+        // kept, as in its off-screen picture, so it gets a clipped, translated context.
+        cairo_save(cr);
+        cairo_translate(cr, r.x, r.y);
+        cairo_rectangle(cr, 0, 0, r.width, r.height);
+        cairo_clip(cr);
+        cairo_new_path(cr);
+        runtime::box_paint_to(box, cr);
+        cairo_restore(cr);
+    }
+    // With several boxes, the one that receives typed messages is outlined.
+    t_rect r;
+    if (all.size() > 1 && ed.selected && box_rect(ed.selected, r)) {
+        cairo_set_source_rgba(cr, 0.25, 0.45, 0.85, 0.9);
+        cairo_set_line_width(cr, 1);
+        cairo_rectangle(cr, r.x - 1.5, r.y - 1.5, r.width + 3, r.height + 3);
+        cairo_stroke(cr);
+    }
+    // The resize grip of the box under the pointer, inside the corner that answers to it.
+    t_object *grip = ed.resizing ? ed.resizing : ed.hover;
+    if (grip && box_rect(grip, r)) {
+        double x1 = r.x + r.width - 1, y1 = r.y + r.height - 1;
+        cairo_set_source_rgba(cr, 0.3, 0.3, 0.3, 0.8);
+        cairo_set_line_width(cr, 1);
+        for (double d = 3; d <= CORNER - 1; d += 3) {
+            cairo_move_to(cr, x1 - d, y1);
+            cairo_line_to(cr, x1, y1 - d);
+        }
+        cairo_stroke(cr);
+    }
+    return TRUE;
+}
+
+static gboolean on_press(GtkWidget *, GdkEventButton *e, gpointer)
+{
+    if (e->button != 1 && e->button != 3)
+        return FALSE;
+    long mods = host_modifiers(e->state, e->button);
+    if (e->type == GDK_2BUTTON_PRESS) {
+        // GTK has already sent the second press as a press of its own, as the host does
+        // before its double click.
+        if (ed.pressed)
+            box_mouse(ed.pressed, runtime::Mouse::doubleclick, e->x, e->y, mods);
+        step();
+        return TRUE;
+    }
+    if (e->type != GDK_BUTTON_PRESS || ed.pressed || ed.resizing)
+        return TRUE;
+    // A box gets its mouseenter before any press on it, even when no motion came first.
+    if (box_at(e->x, e->y) != ed.hover)
+        track_pointer(e->x, e->y, host_modifiers(e->state, 0), true);
+    t_object *box = ed.hover;
+    if (!box) {
+        step();
+        return TRUE;
+    }
+    select_box(box);
+    if (e->button == 1 && in_corner(box, e->x, e->y)) {
+        t_rect r;
+        box_rect(box, r);
+        ed.resizing = box;
+        ed.resize_w = r.width;
+        ed.resize_h = r.height;
+        ed.resize_x = e->x;
+        ed.resize_y = e->y;
+    } else {
+        ed.pressed = box;
+        ed.pressed_button = e->button;
+        box_mouse(box, runtime::Mouse::down, e->x, e->y, mods);
+    }
+    step();
+    return TRUE;
+}
+
+static gboolean on_motion(GtkWidget *, GdkEventMotion *e, gpointer)
+{
+    long mods = host_modifiers(e->state, 0);
+    if (ed.resizing) {
+        double w = ed.resize_w + (e->x - ed.resize_x), h = ed.resize_h + (e->y - ed.resize_y);
+        runtime::box_resize(ed.resizing, w < MIN_SIDE ? MIN_SIDE : w, h < MIN_SIDE ? MIN_SIDE : h);
+        fit_canvas();
+    } else if (ed.pressed) {
+        // The box that was pressed keeps the pointer until the release, also outside it.
+        box_mouse(ed.pressed, runtime::Mouse::drag, e->x, e->y, mods);
+    } else {
+        track_pointer(e->x, e->y, mods, on_canvas(e->x, e->y));
+    }
+    step();
+    return TRUE;
+}
+
+static gboolean on_release(GtkWidget *, GdkEventButton *e, gpointer)
+{
+    if (ed.resizing && e->button == 1) {
+        ed.resizing = nullptr;
+        ed.dirty = true;
+        update_title();
+    } else if (ed.pressed && e->button == ed.pressed_button) {
+        box_mouse(ed.pressed, runtime::Mouse::up, e->x, e->y, host_modifiers(e->state, 0));
+        ed.pressed = nullptr;
+    } else {
+        return FALSE;
+    }
+    // Enter and leave wait for the end of a press: now the pointer may be over another box.
+    guint held = e->state & ~(GDK_BUTTON1_MASK | GDK_BUTTON3_MASK);
+    track_pointer(e->x, e->y, host_modifiers(held, 0), on_canvas(e->x, e->y));
+    step();
+    return TRUE;
+}
+
+static gboolean on_crossing(GtkWidget *, GdkEventCrossing *e, gpointer)
+{
+    if (ed.pressed || ed.resizing || e->mode != GDK_CROSSING_NORMAL)
+        return FALSE;
+    track_pointer(e->x, e->y, host_modifiers(e->state, 0), e->type == GDK_ENTER_NOTIFY);
+    step();
+    return FALSE;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Messages, keys, saving
+// ---------------------------------------------------------------------------------------------
+
+// Sends one typed message as a message box would: a leading symbol is the selector; a
+// leading number makes it int, float or list, as the host dispatches numbers.
+static void send_message(t_object *box, std::vector<t_atom> &m)
+{
+    if (m.empty())
+        return;
+    if (atom_gettype(&m[0]) == A_SYM) {
+        runtime::send(box, atom_getsym(&m[0]), (long)m.size() - 1, m.data() + 1);
+        return;
+    }
+    const char *sel = m.size() > 1 ? "list" : atom_gettype(&m[0]) == A_LONG ? "int" : "float";
+    runtime::send(box, gensym(sel), (long)m.size(), m.data());
+}
+
+// Sends the text to the selected box; false when nothing was sent.
+static bool send_text(const std::string &text)
+{
+    if (text.find_first_not_of(" \t") == std::string::npos)
+        return false;
+    if (!ed.selected) {
+        console_line("edit: no box to send to", "error");
+        return false;
+    }
+    std::vector<std::vector<t_atom>> messages;
+    std::string why;
+    console_line("> " + box_label(ed.selected) + " " + text, "quiet");
+    if (!runtime::parse_messages(text, messages, why)) {
+        console_line("edit: " + why, "error");
+        return false;
+    }
+    for (std::vector<t_atom> &m : messages)
+        send_message(ed.selected, m);
+    step();
+    return true;
+}
+
+static void on_activate(GtkEntry *entry, gpointer)
+{
+    // The text stays, selected, so that Return sends it again and typing replaces it.
+    if (send_text(gtk_entry_get_text(entry)))
+        gtk_editable_select_region(GTK_EDITABLE(entry), 0, -1);
+}
+
+static void update_title()
+{
+    std::string name = "untitled";
+    if (!ed.path.empty()) {
+        gchar *base = g_path_get_basename(ed.path.c_str());
+        name = base;
+        g_free(base);
+    }
+    std::string title = "qurvel edit - " + name + (ed.dirty ? " *" : "");
+    gtk_window_set_title(GTK_WINDOW(ed.window), title.c_str());
+}
+
+// Asks for the file to save to; false when the person cancels.
+static bool choose_path()
+{
+    GtkWidget *d = gtk_file_chooser_dialog_new("Save patcher", GTK_WINDOW(ed.window),
+                                               GTK_FILE_CHOOSER_ACTION_SAVE, "_Cancel",
+                                               GTK_RESPONSE_CANCEL, "_Save",
+                                               GTK_RESPONSE_ACCEPT, NULL);
+    GtkFileChooser *fc = GTK_FILE_CHOOSER(d);
+    gtk_file_chooser_set_do_overwrite_confirmation(fc, TRUE);
+    gtk_file_chooser_set_current_name(fc, "untitled.json");
+    GtkFileFilter *f = gtk_file_filter_new();
+    gtk_file_filter_set_name(f, "Patchers (*.json)");
+    gtk_file_filter_add_pattern(f, "*.json");
+    gtk_file_chooser_add_filter(fc, f);
+    bool chosen = false;
+    if (gtk_dialog_run(GTK_DIALOG(d)) == GTK_RESPONSE_ACCEPT) {
+        gchar *name = gtk_file_chooser_get_filename(fc);
+        if (name) {
+            ed.path = name;
+            g_free(name);
+            chosen = true;
+        }
+    }
+    gtk_widget_destroy(d);
+    return chosen;
+}
+
+// Saves the patcher to its file, asking for one first when it has none; false when it was
+// not saved (cancelled, or the reason is in the console).
+static bool save()
+{
+    if (ed.path.empty() && !choose_path())
+        return false;
+    std::string why;
+    if (!runtime::patcher_save(ed.path, why)) {
+        console_line("edit: cannot save " + ed.path + ": " + why, "error");
+        return false;
+    }
+    ed.dirty = false;
+    update_title();
+    console_line("saved " + ed.path, "quiet");
+    return true;
+}
+
+static gboolean on_key(GtkWidget *, GdkEventKey *e, gpointer)
+{
+    guint mods = e->state & gtk_accelerator_get_default_mod_mask();
+    guint key = gdk_keyval_to_lower(e->keyval);
+    if ((mods & ~GDK_SHIFT_MASK) != GDK_CONTROL_MASK)
+        return FALSE;
+    bool shift = mods & GDK_SHIFT_MASK;
+    if (key == GDK_KEY_z) {
+        send_text(shift ? "redo" : "undo");
+        return TRUE;
+    }
+    if (key == GDK_KEY_s && !shift) {
+        save();
+        return TRUE;
+    }
+    if (key == GDK_KEY_q && !shift) {
+        gtk_window_close(GTK_WINDOW(ed.window));
+        return TRUE;
+    }
+    return FALSE;
+}
+
+// Closing with unsaved changes asks first; TRUE keeps the window open.
+static gboolean on_delete(GtkWidget *, GdkEvent *, gpointer)
+{
+    if (!ed.dirty)
+        return FALSE;
+    GtkWidget *d = gtk_message_dialog_new(GTK_WINDOW(ed.window), GTK_DIALOG_MODAL,
+                                          GTK_MESSAGE_QUESTION, GTK_BUTTONS_NONE,
+                                          "Save the changes before closing?");
+    gtk_dialog_add_buttons(GTK_DIALOG(d), "Close _without saving", GTK_RESPONSE_REJECT,
+                           "_Cancel", GTK_RESPONSE_CANCEL, "_Save", GTK_RESPONSE_ACCEPT, NULL);
+    gint answer = gtk_dialog_run(GTK_DIALOG(d));
+    gtk_widget_destroy(d);
+    if (answer == GTK_RESPONSE_REJECT)
+        return FALSE;
+    if (answer == GTK_RESPONSE_ACCEPT)
+        return save() ? FALSE : TRUE;
+    return TRUE;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The window
+// ---------------------------------------------------------------------------------------------
+
+static void build_window()
+{
+    ed.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_move(GTK_WINDOW(ed.window), 20, 20);
+    g_signal_connect(ed.window, "destroy", G_CALLBACK(gtk_main_quit), NULL);
+    g_signal_connect(ed.window, "delete-event", G_CALLBACK(on_delete), NULL);
+    g_signal_connect(ed.window, "key-press-event", G_CALLBACK(on_key), NULL);
+
+    GtkWidget *column = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+    gtk_container_add(GTK_CONTAINER(ed.window), column);
+
+    // The canvas comes first, at the window's top-left corner, so that a box's patching_rect
+    // is also its place in the window.
+    ed.canvas = gtk_drawing_area_new();
+    gtk_widget_add_events(ed.canvas, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK |
+                                         GDK_BUTTON_RELEASE_MASK | GDK_ENTER_NOTIFY_MASK |
+                                         GDK_LEAVE_NOTIFY_MASK);
+    g_signal_connect(ed.canvas, "draw", G_CALLBACK(on_draw), NULL);
+    g_signal_connect(ed.canvas, "button-press-event", G_CALLBACK(on_press), NULL);
+    g_signal_connect(ed.canvas, "button-release-event", G_CALLBACK(on_release), NULL);
+    g_signal_connect(ed.canvas, "motion-notify-event", G_CALLBACK(on_motion), NULL);
+    g_signal_connect(ed.canvas, "enter-notify-event", G_CALLBACK(on_crossing), NULL);
+    g_signal_connect(ed.canvas, "leave-notify-event", G_CALLBACK(on_crossing), NULL);
+    gtk_box_pack_start(GTK_BOX(column), ed.canvas, FALSE, FALSE, 0);
+
+    GtkWidget *row = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 6);
+    gtk_container_set_border_width(GTK_CONTAINER(row), 4);
+    ed.target = gtk_label_new("");
+    gtk_box_pack_start(GTK_BOX(row), ed.target, FALSE, FALSE, 0);
+    ed.entry = gtk_entry_new();
+    gtk_entry_set_placeholder_text(GTK_ENTRY(ed.entry),
+                                   "message to the box, e.g. add 0 0 1000 1, float 250");
+    g_signal_connect(ed.entry, "activate", G_CALLBACK(on_activate), NULL);
+    gtk_box_pack_start(GTK_BOX(row), ed.entry, TRUE, TRUE, 0);
+    gtk_box_pack_start(GTK_BOX(column), row, FALSE, FALSE, 0);
+
+    ed.console = gtk_text_view_new();
+    gtk_text_view_set_editable(GTK_TEXT_VIEW(ed.console), FALSE);
+    gtk_text_view_set_cursor_visible(GTK_TEXT_VIEW(ed.console), FALSE);
+    gtk_text_view_set_monospace(GTK_TEXT_VIEW(ed.console), TRUE);
+    gtk_text_view_set_left_margin(GTK_TEXT_VIEW(ed.console), 4);
+    ed.buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(ed.console));
+    gtk_text_buffer_create_tag(ed.buffer, "error", "foreground", "#b00020", NULL);
+    gtk_text_buffer_create_tag(ed.buffer, "warn", "foreground", "#a05a00", NULL);
+    gtk_text_buffer_create_tag(ed.buffer, "host", "foreground", "#205090", NULL);
+    gtk_text_buffer_create_tag(ed.buffer, "quiet", "foreground", "#707070", NULL);
+    GtkTextIter end;
+    gtk_text_buffer_get_end_iter(ed.buffer, &end);
+    gtk_text_buffer_create_mark(ed.buffer, "end", &end, FALSE);
+    GtkWidget *scroll = gtk_scrolled_window_new(NULL, NULL);
+    gtk_scrolled_window_set_min_content_height(GTK_SCROLLED_WINDOW(scroll), 150);
+    gtk_container_add(GTK_CONTAINER(scroll), ed.console);
+    gtk_box_pack_start(GTK_BOX(column), scroll, TRUE, TRUE, 0);
+}
+
+static bool file_has_content(const std::string &path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || st.st_size > 0);
+}
+
+static int usage(FILE *to)
+{
+    std::fprintf(to, "usage: qurvel edit [PATCH.json]\n"
+                     "  opens a window with the boxes of PATCH.json (one new box when the file\n"
+                     "  does not exist or is empty); Ctrl+S saves to it, Ctrl+Z undoes, Ctrl+Shift+Z\n"
+                     "  redoes; what is typed in the entry goes to the box clicked last\n");
+    return to == stdout ? 0 : 2;
+}
+
+int edit_main(int argc, char **argv)
+{
+    std::vector<std::string> operands;
+    for (int i = 1; i < argc; i++) {
+        std::string a = argv[i];
+        if (a == "-h" || a == "--help")
+            return usage(stdout);
+    }
+    g_set_prgname("qurvel");
+    // GTK takes its own options (--display, --gtk-debug, ...) out of argv first.
+    if (!gtk_init_check(&argc, &argv)) {
+        const char *display = g_getenv("DISPLAY");
+        std::fprintf(stderr, "qurvel edit: cannot open the display%s%s\n",
+                     display ? " " : " (DISPLAY is not set)", display ? display : "");
+        return 1;
+    }
+    for (int i = 1; i < argc; i++) {
+        std::string a = argv[i];
+        if (a.size() > 1 && a[0] == '-') {
+            std::fprintf(stderr, "qurvel edit: unknown option %s\n", a.c_str());
+            return usage(stderr);
+        }
+        operands.push_back(a);
+    }
+    if (operands.size() > 1)
+        return usage(stderr);
+
+    build_window();
+    runtime::set_watcher(&watcher);
+    runtime::init(QURVEL_ENTRY_POINT);
+
+    if (!operands.empty()) {
+        ed.path = operands[0];
+        std::string why;
+        if (file_has_content(ed.path) && !runtime::patcher_load(ed.path, why)) {
+            std::fprintf(stderr, "qurvel edit: cannot open %s: %s\n", ed.path.c_str(),
+                         why.c_str());
+            runtime::set_watcher(nullptr);
+            runtime::reset();
+            g_signal_handlers_disconnect_by_func(ed.window, (gpointer)gtk_main_quit, NULL);
+            gtk_widget_destroy(ed.window);
+            return 1;
+        }
+    }
+    if (runtime::boxes().empty()) {
+        // A box of 512 x 212 pixels has a plot of 500 x 200: two pixels per unit of the
+        // default domain 0..1000, a hundred per unit of the range -1..1.
+        std::vector<std::vector<t_atom>> args;
+        std::string why;
+        runtime::parse_messages("@patching_rect 10. 10. 512. 212.", args, why);
+        if (!runtime::box_new("A", "qurvel", (long)args[0].size(), args[0].data()))
+            console_line("edit: the new box could not be made", "error");
+    }
+    std::vector<t_object *> all = runtime::boxes();
+    select_box(all.empty() ? nullptr : all.front());
+    runtime::after_step();
+
+    fit_canvas();
+    update_title();
+    gtk_widget_show_all(ed.window);
+    gtk_widget_grab_focus(ed.entry);
+    gtk_main();
+
+    // The window's widgets are gone: nothing may be reported into them any more.
+    runtime::set_watcher(nullptr);
+    runtime::reset();
+    return 0;
+}

@@ -1,0 +1,610 @@
+// script_player.cpp: reads a patch script line by line, runs each line as one step of the
+// stand-in host, and prints the events of the step through a Watcher.
+//
+// A line is read whole before anything happens: a command checks all its operands first, so
+// a line that is reported has done nothing. The host's own remarks (an unknown selector, a box
+// that could not be made, a refused patcher) are events, not reading errors: they print on
+// the output as "host:" lines and leave the exit status alone.
+#include "script_player.h"
+
+#include "host.h"
+#include "records.h"
+#include "runtime.h"
+
+#include <cctype>
+#include <climits>
+#include <istream>
+#include <ostream>
+#include <vector>
+
+namespace script_player {
+namespace {
+
+using Atoms = std::vector<t_atom>;
+
+// ---------------------------------------------------------------------------------------------
+// Printing
+// ---------------------------------------------------------------------------------------------
+
+std::string atoms_text(long argc, const t_atom *argv) {
+    std::string s;
+    for (long i = 0; i < argc; i++) {
+        s += ' ';
+        s += runtime::atom_text(argv[i]);
+    }
+    return s;
+}
+
+std::string float_text(double f) {
+    t_atom a;
+    atom_setfloat(&a, f);
+    return runtime::atom_text(a);
+}
+
+const char *symbol_text(const t_symbol *s) { return s && s->s_name ? s->s_name : ""; }
+
+// The runtime calls each of these under its own lock, from whichever thread the event came on,
+// so the lines of two threads never interleave inside a line.
+struct Printer : runtime::Watcher {
+    std::ostream &out;
+    bool trace_redraw = false;
+
+    explicit Printer(std::ostream &o) : out(o) {}
+
+    void outlet(t_object *box, int index, t_symbol *selector, long argc,
+                const t_atom *argv) override {
+        out << runtime::box_id(box) << " out" << index << ": " << symbol_text(selector)
+            << atoms_text(argc, argv) << '\n';
+    }
+    void console(t_object *box, runtime::Console kind, const std::string &text) override {
+        const char *tag = kind == runtime::Console::post   ? "post"
+                          : kind == runtime::Console::warn ? "warn"
+                                                           : "error";
+        if (box)
+            out << runtime::box_id(box) << ' ';
+        out << tag << ": " << text << '\n';
+    }
+    void notify(t_object *box, t_symbol *message) override {
+        out << runtime::box_id(box) << " notify: " << symbol_text(message) << '\n';
+    }
+    void received(const std::string &name, t_symbol *selector, long argc,
+                  const t_atom *argv) override {
+        out << name << " recv: " << symbol_text(selector) << atoms_text(argc, argv) << '\n';
+    }
+    void remark(const std::string &text) override { out << "host: " << text << '\n'; }
+    void painted(t_object *box) override {
+        if (trace_redraw)
+            out << runtime::box_id(box) << " redraw\n";
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Operands
+// ---------------------------------------------------------------------------------------------
+
+struct Player {
+    std::ostream &out;
+    std::ostream &err;
+    const std::string &file;
+    long line_no = 0;
+    bool failed = false;
+    Printer printer;
+
+    Player(std::ostream &o, std::ostream &e, const std::string &f)
+        : out(o), err(e), file(f), printer(o) {}
+
+    void report(const std::string &text) {
+        err << file << ':' << line_no << ": " << text << '\n';
+        failed = true;
+    }
+};
+
+bool is_symbol(const t_atom &a) { return a.a_type == A_SYM; }
+bool is_number(const t_atom &a) { return a.a_type == A_LONG || a.a_type == A_FLOAT; }
+
+// An operand as the script wrote it, for reports: an empty symbol shows as "".
+std::string operand_text(const t_atom &a) { return runtime::atom_text(a); }
+
+// Reads a box id operand; on failure says why and leaves `box` alone.
+bool box_operand(const t_atom &a, t_object *&box, std::string &why) {
+    if (!is_symbol(a)) {
+        why = "bad box id: " + operand_text(a);
+        return false;
+    }
+    t_object *found = runtime::box_find(symbol_text(a.a_w.w_sym));
+    if (!found) {
+        why = "unknown box: " + operand_text(a);
+        return false;
+    }
+    box = found;
+    return true;
+}
+
+// A box that `points` and `state` may read as a t_funcbox.
+bool funcbox_operand(const t_atom &a, t_funcbox *&x, std::string &why) {
+    t_object *box = nullptr;
+    if (!box_operand(a, box, why))
+        return false;
+    if (!g_funcbox_class || box->o_class != g_funcbox_class) {
+        why = "not a qurvel box: " + operand_text(a);
+        return false;
+    }
+    x = reinterpret_cast<t_funcbox *>(box);
+    return true;
+}
+
+bool long_operand(const t_atom &a, long lo, long hi, long &value, std::string &why,
+                  const char *what) {
+    if (a.a_type != A_LONG || a.a_w.w_long < lo || a.a_w.w_long > hi) {
+        why = std::string("bad ") + what + ": " + operand_text(a);
+        return false;
+    }
+    value = static_cast<long>(a.a_w.w_long);
+    return true;
+}
+
+bool number_operand(const t_atom &a, double &value, std::string &why, const char *what) {
+    if (!is_number(a)) {
+        why = std::string("bad ") + what + ": " + operand_text(a);
+        return false;
+    }
+    value = atom_getfloat(&a);
+    return true;
+}
+
+// File names and receiver names are symbols; a number there is a slip, not a name.
+bool name_operand(const t_atom &a, std::string &value, std::string &why, const char *what) {
+    if (!is_symbol(a) || symbol_text(a.a_w.w_sym)[0] == '\0') {
+        why = std::string("bad ") + what + ": " + operand_text(a);
+        return false;
+    }
+    value = symbol_text(a.a_w.w_sym);
+    return true;
+}
+
+bool word_is(const t_atom &a, const char *word) {
+    return is_symbol(a) && std::string(symbol_text(a.a_w.w_sym)) == word;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands: each gets the whole message (args[0] is the command's name), already checked for
+// its number of operands; returns "" when done, else why the line could not be read.
+// ---------------------------------------------------------------------------------------------
+
+bool is_command_name(const std::string &word);
+
+std::string cmd_new(Player &, const Atoms &args) {
+    const t_atom &id = args[1];
+    if (!is_symbol(id) || symbol_text(id.a_w.w_sym)[0] == '\0')
+        return "bad box id: " + operand_text(id);
+    std::string name = symbol_text(id.a_w.w_sym);
+    if (is_command_name(name))
+        return "bad box id (a command's name): " + name;
+    if (runtime::box_find(name))
+        return "duplicate id: " + name;
+    if (!is_symbol(args[2]))
+        return "bad class name: " + operand_text(args[2]);
+    // A class that does not exist or a constructor that makes nothing is the host's remark.
+    runtime::box_new(name, symbol_text(args[2].a_w.w_sym), static_cast<long>(args.size() - 3),
+                     args.data() + 3);
+    return "";
+}
+
+std::string cmd_free(Player &, const Atoms &args) {
+    t_object *box = nullptr;
+    std::string why;
+    if (!box_operand(args[1], box, why))
+        return why;
+    runtime::box_free(box);
+    return "";
+}
+
+std::string cmd_mouse(Player &, const Atoms &args) {
+    static const struct {
+        const char *name;
+        runtime::Mouse event;
+    } events[] = {
+        {"enter", runtime::Mouse::enter}, {"leave", runtime::Mouse::leave},
+        {"move", runtime::Mouse::move},   {"down", runtime::Mouse::down},
+        {"drag", runtime::Mouse::drag},   {"up", runtime::Mouse::up},
+        {"doubleclick", runtime::Mouse::doubleclick},
+    };
+    static const struct {
+        const char *name;
+        long bit;
+    } keys[] = {
+        {"shift", eShiftKey}, {"control", eControlKey}, {"alt", eAltKey},
+        {"right", eRightButton},
+    };
+    t_object *box = nullptr;
+    std::string why;
+    if (!box_operand(args[1], box, why))
+        return why;
+    const runtime::Mouse *event = nullptr;
+    for (const auto &e : events)
+        if (word_is(args[2], e.name))
+            event = &e.event;
+    if (!event)
+        return "bad mouse event: " + operand_text(args[2]);
+    double x = 0, y = 0;
+    if (!number_operand(args[3], x, why, "x") || !number_operand(args[4], y, why, "y"))
+        return why;
+    long modifiers = 0;
+    for (size_t i = 5; i < args.size(); i++) {
+        if (args[i].a_type == A_LONG) {
+            long mask = 0;
+            if (!long_operand(args[i], 0, LONG_MAX, mask, why, "modifier mask"))
+                return why;
+            modifiers |= mask;
+            continue;
+        }
+        long bit = 0;
+        for (const auto &k : keys)
+            if (word_is(args[i], k.name))
+                bit = k.bit;
+        if (!bit)
+            return "bad modifier: " + operand_text(args[i]);
+        modifiers |= bit;
+    }
+    runtime::mouse(box, *event, x, y, modifiers);
+    return "";
+}
+
+std::string cmd_size(Player &, const Atoms &args) {
+    t_object *box = nullptr;
+    std::string why;
+    if (!box_operand(args[1], box, why))
+        return why;
+    double w = 0, h = 0;
+    if (!number_operand(args[2], w, why, "width") || !number_operand(args[3], h, why, "height"))
+        return why;
+    if (!(w >= 0) || !(h >= 0))
+        return "bad size: " + operand_text(args[2]) + " " + operand_text(args[3]);
+    runtime::box_resize(box, w, h);
+    return "";
+}
+
+std::string cmd_paint(Player &, const Atoms &args) {
+    t_object *box = nullptr;
+    std::string why, path;
+    if (!box_operand(args[1], box, why) || !name_operand(args[2], path, why, "file name"))
+        return why;
+    std::string reason;
+    if (!runtime::box_write_picture(box, path, reason))
+        return "cannot write " + path + ": " + reason;
+    return "";
+}
+
+// The value as its attribute's type says it prints, whatever atom type the host keeps it in.
+void atoms_as_type(Atoms &atoms, const std::string &type) {
+    for (t_atom &a : atoms) {
+        if ((type == "char" || type == "long") && a.a_type == A_FLOAT)
+            atom_setlong(&a, atom_getlong(&a));
+        else if (type == "float64" && a.a_type == A_LONG)
+            atom_setfloat(&a, atom_getfloat(&a));
+    }
+}
+
+std::string cmd_get(Player &p, const Atoms &args) {
+    t_object *box = nullptr;
+    std::string why, attr;
+    if (!box_operand(args[1], box, why) || !name_operand(args[2], attr, why, "attribute"))
+        return why;
+    Atoms value;
+    if (!runtime::attr_get(box, attr.c_str(), value))
+        return "unknown attribute: " + attr;
+    for (const runtime::AttrInfo &info : runtime::class_attributes(box->o_class))
+        if (info.name == attr)
+            atoms_as_type(value, info.type);
+    p.out << runtime::box_id(box) << ' ' << attr << ':'
+          << atoms_text(static_cast<long>(value.size()), value.data()) << '\n';
+    return "";
+}
+
+std::string point_group(const t_point *pt) {
+    std::string s = float_text(pt->x) + ' ' + float_text(pt->y);
+    if (pt->flags & POINT_B0)
+        s += " b0 " + float_text(pt->b0[0]) + ' ' + float_text(pt->b0[1]);
+    if (pt->flags & POINT_B1)
+        s += " b1 " + float_text(pt->b1[0]) + ' ' + float_text(pt->b1[1]);
+    if (pt->flags & POINT_FIX)
+        s += " fix";
+    return s;
+}
+
+std::string cmd_points(Player &p, const Atoms &args) {
+    t_funcbox *x = nullptr;
+    std::string why;
+    if (!funcbox_operand(args[1], x, why))
+        return why;
+    const std::string &id = runtime::box_id(&x->box.b_ob);
+    const t_funcdata *d = x->data;
+    if (!d)
+        return "";
+    // Read under the region that every change of links takes, as a number on another thread
+    // could be walking or editing the same points.
+    std::vector<std::string> lines;
+    critical_enter(0);
+    for (int32_t i = 0; i < d->nlines; i++) {
+        long count = d->counts ? d->counts[i] : 0;
+        const t_point *pt = d->heads ? d->heads[i] : nullptr;
+        std::string s = id + " line " + std::to_string(i) + " [" + std::to_string(count) + "]: ";
+        if (!pt)
+            s += '-';
+        for (bool first = true; pt; pt = pt->next, first = false) {
+            if (!first)
+                s += " | ";
+            s += point_group(pt);
+        }
+        lines.push_back(s);
+    }
+    critical_exit(0);
+    for (const std::string &s : lines)
+        p.out << s << '\n';
+    return "";
+}
+
+// Position of `target` in the box's working line, -1 when none or not on it.
+long working_index(const t_funcbox *x, const t_point *target) {
+    const t_funcdata *d = x->data;
+    if (!target || !d || !d->heads || x->line < 0 || x->line >= d->nlines)
+        return -1;
+    long i = 0;
+    for (const t_point *pt = d->heads[x->line]; pt; pt = pt->next, i++)
+        if (pt == target)
+            return i;
+    return -1;
+}
+
+std::string cmd_state(Player &p, const Atoms &args) {
+    t_funcbox *x = nullptr;
+    std::string why;
+    if (!funcbox_operand(args[1], x, why))
+        return why;
+    critical_enter(0);
+    long hover = working_index(x, x->hover_point);
+    long selected = working_index(x, x->selected_point);
+    critical_exit(0);
+    p.out << runtime::box_id(&x->box.b_ob) << " state: hover " << hover << " part "
+          << static_cast<int>(x->hover_part) << " selected " << selected << " dragged "
+          << static_cast<int>(x->dragged) << " inside " << static_cast<int>(x->mouse_inside)
+          << " input " << static_cast<int>(x->has_input) << " pending "
+          << static_cast<int>(x->cp_pending) << '\n';
+    return "";
+}
+
+std::string cmd_bind(Player &, const Atoms &args) {
+    std::string why, name;
+    if (!name_operand(args[1], name, why, "name"))
+        return why;
+    t_object *target = nullptr;
+    if (args.size() == 3) {
+        if (!box_operand(args[2], target, why))
+            return why;
+    } else {
+        target = runtime::receiver_new(name);
+        if (!target)
+            return "cannot make a receiver for " + name;
+    }
+    runtime::bind(gensym(name.c_str()), target);
+    return "";
+}
+
+std::string cmd_save(Player &, const Atoms &args) {
+    std::string why, path;
+    if (!name_operand(args[1], path, why, "file name"))
+        return why;
+    std::string reason;
+    if (!runtime::patcher_save(path, reason))
+        return "cannot save " + path + ": " + reason;
+    return "";
+}
+
+std::string cmd_load(Player &p, const Atoms &args) {
+    std::string why, path;
+    if (!name_operand(args[1], path, why, "file name"))
+        return why;
+    // A file that is no patcher is the host refusing it, as a person opening it would see.
+    std::string reason;
+    if (!runtime::patcher_load(path, reason))
+        p.printer.remark(reason);
+    return "";
+}
+
+std::string cmd_preset(Player &, const Atoms &args) {
+    std::string why;
+    long slot = 0;
+    if (!long_operand(args[2], INT_MIN, INT_MAX, slot, why, "preset slot"))
+        return why;
+    if (word_is(args[1], "store"))
+        runtime::preset_store(static_cast<int>(slot));
+    else if (word_is(args[1], "recall"))
+        runtime::preset_recall(static_cast<int>(slot));
+    else
+        return "bad preset operation: " + operand_text(args[1]) + " (store or recall)";
+    return "";
+}
+
+std::string cmd_fail(Player &, const Atoms &args) {
+    std::string why;
+    if (word_is(args[1], "off")) {
+        if (args.size() > 2)
+            return "extra operand: " + operand_text(args[2]);
+        runtime::fail_off();
+        return "";
+    }
+    if (!word_is(args[1], "alloc"))
+        return "bad fail operation: " + operand_text(args[1]) + " (alloc or off)";
+    if (args.size() < 3)
+        return "missing operand: N (fail alloc N [COUNT])";
+    long nth = 0, count = 1;
+    if (!long_operand(args[2], 1, LONG_MAX, nth, why, "allocation number"))
+        return why;
+    if (args.size() > 3 && !long_operand(args[3], 1, LONG_MAX, count, why, "count"))
+        return why;
+    runtime::fail_alloc(nth, count);
+    return "";
+}
+
+std::string cmd_trace(Player &p, const Atoms &args) {
+    if (!word_is(args[1], "redraw"))
+        return "bad trace: " + operand_text(args[1]) + " (redraw)";
+    if (word_is(args[2], "on"))
+        p.printer.trace_redraw = true;
+    else if (word_is(args[2], "off"))
+        p.printer.trace_redraw = false;
+    else
+        return "bad trace switch: " + operand_text(args[2]) + " (on or off)";
+    return "";
+}
+
+struct Command {
+    const char *name;
+    std::string (*run)(Player &, const Atoms &);
+    size_t min_operands;
+    size_t max_operands;
+    const char *usage;
+};
+
+const size_t ANY = static_cast<size_t>(-1);
+
+const Command commands[] = {
+    {"new", cmd_new, 2, ANY, "new ID CLASS [ARGS...]"},
+    {"free", cmd_free, 1, 1, "free ID"},
+    {"mouse", cmd_mouse, 4, ANY, "mouse ID EVENT X Y [MODS...]"},
+    {"size", cmd_size, 3, 3, "size ID W H"},
+    {"paint", cmd_paint, 2, 2, "paint ID FILE.png"},
+    {"get", cmd_get, 2, 2, "get ID ATTR"},
+    {"points", cmd_points, 1, 1, "points ID"},
+    {"state", cmd_state, 1, 1, "state ID"},
+    {"bind", cmd_bind, 1, 2, "bind NAME [ID]"},
+    {"save", cmd_save, 1, 1, "save FILE.json"},
+    {"load", cmd_load, 1, 1, "load FILE.json"},
+    {"preset", cmd_preset, 2, 2, "preset store|recall N"},
+    {"fail", cmd_fail, 1, 3, "fail alloc N [COUNT] | fail off"},
+    {"trace", cmd_trace, 2, 2, "trace redraw on|off"},
+};
+
+const Command *command_find(const std::string &word) {
+    for (const Command &c : commands)
+        if (word == c.name)
+            return &c;
+    return nullptr;
+}
+
+bool is_command_name(const std::string &word) { return command_find(word) != nullptr; }
+
+// ---------------------------------------------------------------------------------------------
+// Lines
+// ---------------------------------------------------------------------------------------------
+
+// A message typed into a box's inlet. A number in the selector's place is what a message box
+// sends as int, float or list; the list keeps the number among its atoms.
+void send_message(t_object *box, const Atoms &msg) {
+    const t_atom &head = msg[0];
+    if (is_symbol(head)) {
+        runtime::send(box, head.a_w.w_sym, static_cast<long>(msg.size() - 1), msg.data() + 1);
+        return;
+    }
+    const char *selector = msg.size() > 1         ? "list"
+                           : head.a_type == A_LONG ? "int"
+                                                   : "float";
+    runtime::send(box, gensym(selector), static_cast<long>(msg.size()), msg.data());
+}
+
+void play_line(Player &p, const std::string &text) {
+    std::vector<Atoms> messages;
+    std::string why;
+    if (!runtime::parse_messages(text, messages, why)) {
+        p.report(why);
+        return;
+    }
+    if (messages.empty())
+        return;
+    if (messages[0].empty()) {
+        p.report("a line begins with a box id or a command, not a comma");
+        return;
+    }
+    const t_atom &head = messages[0][0];
+    std::string word = is_symbol(head) ? symbol_text(head.a_w.w_sym) : "";
+    if (const Command *c = is_symbol(head) ? command_find(word) : nullptr) {
+        for (size_t i = 1; i < messages.size(); i++)
+            if (!messages[i].empty()) {
+                p.report(std::string("a command takes no comma (") + c->usage + ")");
+                return;
+            }
+        const Atoms &args = messages[0];
+        size_t operands = args.size() - 1;
+        if (operands < c->min_operands) {
+            p.report(std::string("missing operand (") + c->usage + ")");
+            return;
+        }
+        if (c->max_operands != ANY && operands > c->max_operands) {
+            p.report("extra operand: " + operand_text(args[c->max_operands + 1]) + " (" +
+                     c->usage + ")");
+            return;
+        }
+        std::string failure = c->run(p, args);
+        if (!failure.empty())
+            p.report(failure);
+        return;
+    }
+    if (!is_symbol(head) || !runtime::box_find(word)) {
+        p.report("unknown command or box: " + operand_text(head));
+        return;
+    }
+    for (size_t i = 0; i < messages.size(); i++) {
+        Atoms msg = i == 0 ? Atoms(messages[0].begin() + 1, messages[0].end()) : messages[i];
+        if (msg.empty())
+            continue;
+        // Looked up again for every message: one message of a line may free what another
+        // names.
+        t_object *box = runtime::box_find(word);
+        if (!box)
+            break;
+        send_message(box, msg);
+    }
+}
+
+bool is_skipped(const std::string &line) {
+    for (char ch : line) {
+        if (std::isspace(static_cast<unsigned char>(ch)))
+            continue;
+        return ch == '#';
+    }
+    return true;
+}
+
+}  // namespace
+
+int play(std::istream &in, const std::string &file_name, std::ostream &out, std::ostream &err) {
+    Player p(out, err, file_name);
+    runtime::set_watcher(&p.printer);
+    runtime::init(QURVEL_ENTRY_POINT);
+    runtime::reset();
+
+    std::string line;
+    while (std::getline(in, line)) {
+        p.line_no++;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (is_skipped(line))
+            continue;
+        play_line(p, line);
+        runtime::after_step();
+        out.flush();
+    }
+
+    // Closing the patcher: its boxes go without a word, and with no failure still planned.
+    runtime::set_watcher(nullptr);
+    runtime::fail_off();
+    std::vector<t_object *> left = runtime::boxes();
+    for (auto it = left.rbegin(); it != left.rend(); ++it)
+        runtime::box_free(*it);
+    runtime::reset();
+    out.flush();
+    err.flush();
+    return p.failed ? 1 : 0;
+}
+
+}  // namespace script_player

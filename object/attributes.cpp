@@ -1,0 +1,371 @@
+/* attributes.cpp: the setters of the attributes whose values other state depends on.
+ *
+ * - Every setter returns 0 when it took its atoms and -1 when it refused them; a refused call
+ *   changes nothing. Reports go through object_post, whatever noerror says.
+ * - While the box is being made the host applies the saved attributes before x->data exists:
+ *   then the setters store values and compute the view, and touch no points and no history.
+ * - setdomain and setrange are the bounds of the values themselves, domain and range the part
+ *   of them on display; rescaling the first moves the working line's points, the second only
+ *   the picture.
+ */
+#include "attributes.h"
+
+#include "data.h"
+#include "display.h"
+#include "registry.h"
+#include "undo.h"
+
+#include <math.h>
+#include <stdint.h>
+
+/* -------------------------------------------------------------------------------------------
+ * Helpers
+ * ----------------------------------------------------------------------------------------- */
+
+static int is_number(const t_atom *a)
+{
+    long type = atom_gettype(a);
+    return type == A_LONG || type == A_FLOAT;
+}
+
+/* 1 when each of the first n atoms is a long or a float. */
+static int all_numbers(long n, const t_atom *argv)
+{
+    for (long i = 0; i < n; i++)
+        if (!is_number(&argv[i]))
+            return 0;
+    return 1;
+}
+
+/* The other boxes of x's name follow a change of what the shared points look like; x itself
+ * is redrawn by the caller, last. */
+static void redraw_others(t_funcbox *x)
+{
+    if (x->name && x->name != g_sym.empty)
+        redraw_sharers(x->name->s_name, x);
+}
+
+static void refresh_view(t_funcbox *x)
+{
+    update_view(x);
+    refresh_pixels(x);
+}
+
+/* -------------------------------------------------------------------------------------------
+ * Rescaling the working line
+ *
+ * One axis of a point: its value and the same coordinate of each control point in use. The
+ * map is lo + (v - old_lo) * (hi - lo) / (old_hi - old_lo). A stored pair of equal bounds (or
+ * any pair whose map would turn a finite value into an infinity or NaN) leaves every point
+ * where it is: the whole line is checked before the first point moves, so that it is never
+ * left half rescaled.
+ * ----------------------------------------------------------------------------------------- */
+
+typedef struct _rescale {
+    double old_lo, old_hi;      /* the bounds the values lie in now */
+    double lo, hi;              /* the bounds they are to lie in */
+    int axis;                   /* 0 X, 1 Y */
+} t_rescale;
+
+static double rescale_value(const t_rescale *r, double v)
+{
+    return r->lo + (v - r->old_lo) * (r->hi - r->lo) / (r->old_hi - r->old_lo);
+}
+
+static int rescale_keeps_finite(const t_rescale *r, double v)
+{
+    return !isfinite(v) || isfinite(rescale_value(r, v));
+}
+
+static int rescale_possible(const t_rescale *r, const t_point *head)
+{
+    if (r->old_hi == r->old_lo)
+        return 0;
+    for (const t_point *p = head; p; p = p->next) {
+        if (!rescale_keeps_finite(r, r->axis ? p->y : p->x))
+            return 0;
+        if ((p->flags & POINT_B0) && !rescale_keeps_finite(r, p->b0[r->axis]))
+            return 0;
+        if ((p->flags & POINT_B1) && !rescale_keeps_finite(r, p->b1[r->axis]))
+            return 0;
+    }
+    return 1;
+}
+
+/* Moves the points of the line starting at `head` into the new bounds; see above for when it
+ * leaves them. Runs inside the global region, as evaluation holds it over its whole walk: a
+ * number arriving on another thread sees the line either before or after, never half moved. */
+static void rescale_line(t_point *head, const t_rescale *r)
+{
+    if (!head)
+        return;
+    critical_enter(0);
+    if (rescale_possible(r, head)) {
+        for (t_point *p = head; p; p = p->next) {
+            if (r->axis)
+                p->y = rescale_value(r, p->y);
+            else
+                p->x = rescale_value(r, p->x);
+            if (p->flags & POINT_B0)
+                p->b0[r->axis] = rescale_value(r, p->b0[r->axis]);
+            if (p->flags & POINT_B1)
+                p->b1[r->axis] = rescale_value(r, p->b1[r->axis]);
+        }
+    }
+    critical_exit(0);
+}
+
+/* -------------------------------------------------------------------------------------------
+ * On/off and integer attributes
+ * ----------------------------------------------------------------------------------------- */
+
+t_max_err funcbox_set_hidepoints(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
+{
+    (void)attr;
+    if (argc < 1 || !argv)
+        return -1;
+    x->hidepoints = (int8_t)atom_getlong(argv);
+    /* Hiding is done by the alpha alone, so that paint needs no test of its own; showing
+     * again makes both colours opaque, whatever alpha they had before. */
+    x->pointcolor.alpha = 1.0 - x->hidepoints;
+    x->pointfixcolor.alpha = 1.0 - x->hidepoints;
+    jbox_redraw(&x->box);
+    return 0;
+}
+
+t_max_err funcbox_set_hideotherlines(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
+{
+    (void)attr;
+    if (argc < 1 || !argv)
+        return -1;
+    x->hideotherlines = (int8_t)atom_getlong(argv);
+    jbox_redraw(&x->box);
+    return 0;
+}
+
+t_max_err funcbox_set_line(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
+{
+    (void)attr;
+    if (argc < 1 || !argv)
+        return -1;
+    t_atom_long value = atom_getlong(argv);
+    if (value < 0) {
+        value = 0;
+    } else {
+        /* A shared function may have another line count than this box's own attribute. */
+        long n = (x->data && x->data->nlines >= 1) ? x->data->nlines : x->nlines;
+        if (n >= 1 && value > n - 1)
+            value = n - 1;
+    }
+    /* Only reachable when no line count is known yet; the field is 32 bits. */
+    if (value > INT32_MAX)
+        value = INT32_MAX;
+    x->line = (int32_t)value;
+    if (x->data) {
+        /* The cursor lies on the old working line; the next evaluation walks the new one. */
+        critical_enter(0);
+        x->data->eval_cache = NULL;
+        critical_exit(0);
+    }
+    jbox_redraw(&x->box);
+    return 0;
+}
+
+t_max_err funcbox_set_eps(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
+{
+    (void)attr;
+    if (argc < 1 || !argv) {
+        object_post((t_object *)x, "eps: no arguments!");
+        return -1;
+    }
+    if (!is_number(argv)) {
+        object_post((t_object *)x, "eps: argument must be long or float!");
+        return -1;
+    }
+    t_atom_long value = atom_getlong(argv);
+    if (value < -20)
+        value = -20;
+    else if (value > 10)
+        value = 10;
+    x->eps = (int32_t)value;
+    x->tolerance = pow(10.0, (double)x->eps);
+    return 0;
+}
+
+/* -------------------------------------------------------------------------------------------
+ * The function's own domain and range
+ * ----------------------------------------------------------------------------------------- */
+
+t_max_err funcbox_set_setdomain(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
+{
+    (void)attr;
+    if (argc < 1 || !argv) {
+        /* Accepted though nothing is taken: the host's own "setdomain" with no values. */
+        object_post((t_object *)x, "setdomain: no arguments!");
+        return 0;
+    }
+    long used = argc >= 2 ? 2 : 1;
+    if (!all_numbers(used, argv)) {
+        object_post((t_object *)x, "setdomain: argument must be long or float!");
+        return -1;
+    }
+    t_rescale r;
+    r.old_lo = x->setdomain[0];
+    r.old_hi = x->setdomain[1];
+    r.lo = used == 2 ? atom_getfloat(&argv[0]) : r.old_lo;
+    r.hi = atom_getfloat(&argv[used - 1]);
+    r.axis = 0;
+
+    if (!x->data) {
+        /* Being made: there are no points to move and no history to record into. */
+        x->setdomain[0] = r.lo;
+        x->setdomain[1] = r.hi;
+        x->center_x = (r.lo + r.hi) * 0.5;
+        return 0;
+    }
+
+    /* The snapshot takes the old bounds with the old points: undo brings back both. */
+    record_edit(x);
+    t_point *head = funcdata_head(x->data, x->line);
+    rescale_line(head, &r);
+    x->setdomain[0] = r.lo;
+    x->setdomain[1] = r.hi;
+    x->center_x = (r.lo + r.hi) * 0.5;
+
+    if (!head) {
+        /* Nothing on the working line to look at: show the whole new domain. */
+        x->domain[0] = r.lo;
+        x->domain[1] = r.hi;
+        refresh_view(x);
+        redraw_others(x);
+    }
+    refresh_pixels(x);
+    jbox_redraw(&x->box);
+    return 0;
+}
+
+t_max_err funcbox_set_setrange(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
+{
+    if (argc != 2 || !argv) {
+        object_post((t_object *)x, "setrange: no arguments!");
+        return -1;
+    }
+    if (!all_numbers(2, argv)) {
+        object_post((t_object *)x, "setrange: argument must be long or float!");
+        return -1;
+    }
+    t_rescale r;
+    r.old_lo = x->setrange[0];
+    r.old_hi = x->setrange[1];
+    r.lo = atom_getfloat(&argv[0]);
+    r.hi = atom_getfloat(&argv[1]);
+    r.axis = 1;
+
+    if (!x->data) {
+        x->setrange[0] = r.lo;
+        x->setrange[1] = r.hi;
+        x->center_y = (r.lo + r.hi) * 0.5;
+        return 0;
+    }
+
+    record_edit(x);
+    t_point *head = funcdata_head(x->data, x->line);
+    rescale_line(head, &r);
+    x->setrange[0] = r.lo;
+    x->setrange[1] = r.hi;
+    x->center_y = (r.lo + r.hi) * 0.5;
+
+    /* The range setter without values shows the whole new range, refreshes the view and
+     * redraws the box's sharers and the box. */
+    if (!head)
+        funcbox_set_range(x, attr, 0, NULL);
+    refresh_pixels(x);
+    jbox_redraw(&x->box);
+    return 0;
+}
+
+/* -------------------------------------------------------------------------------------------
+ * The display window
+ * ----------------------------------------------------------------------------------------- */
+
+t_max_err funcbox_set_domain(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
+{
+    (void)attr;
+    if (argc > 2) {
+        object_post((t_object *)x, "domain: no arguments!");
+        return -1;
+    }
+    if (argc > 0 && (!argv || !all_numbers(argc, argv))) {
+        object_post((t_object *)x, "domain: argument must be long or float!");
+        return -1;
+    }
+    if (argc == 0) {
+        x->domain[0] = x->setdomain[0];
+        x->domain[1] = x->setdomain[1];
+    } else if (argc == 1) {
+        x->domain[0] = x->setdomain[0];
+        x->domain[1] = atom_getfloat(&argv[0]);
+    } else {
+        x->domain[0] = atom_getfloat(&argv[0]);
+        x->domain[1] = atom_getfloat(&argv[1]);
+    }
+    refresh_view(x);
+    redraw_others(x);
+    jbox_redraw(&x->box);
+    return 0;
+}
+
+t_max_err funcbox_set_range(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
+{
+    (void)attr;
+    if (argc == 1 || argc > 2) {
+        object_post((t_object *)x, "range: no arguments!");
+        return -1;
+    }
+    if (argc == 2 && (!argv || !all_numbers(2, argv))) {
+        object_post((t_object *)x, "range: argument must be long or float!");
+        return -1;
+    }
+    if (argc == 0) {
+        x->range[0] = x->setrange[0];
+        x->range[1] = x->setrange[1];
+    } else {
+        x->range[0] = atom_getfloat(&argv[0]);
+        x->range[1] = atom_getfloat(&argv[1]);
+    }
+    refresh_view(x);
+    redraw_others(x);
+    jbox_redraw(&x->box);
+    return 0;
+}
+
+/* Both zoom setters: two fractions of the display window, stored as given. */
+static t_max_err set_zoom(t_funcbox *x, double *zoom, const char *label, long argc,
+                          t_atom *argv)
+{
+    if (argc != 2 || !argv) {
+        object_post((t_object *)x, "%s: no arguments!", label);
+        return -1;
+    }
+    if (!all_numbers(2, argv)) {
+        object_post((t_object *)x, "%s: argument must be long or float!", label);
+        return -1;
+    }
+    zoom[0] = atom_getfloat(&argv[0]);
+    zoom[1] = atom_getfloat(&argv[1]);
+    refresh_view(x);
+    jbox_redraw(&x->box);
+    return 0;
+}
+
+t_max_err funcbox_set_zoom_x(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
+{
+    (void)attr;
+    return set_zoom(x, x->zoom_x, "zoomx", argc, argv);
+}
+
+t_max_err funcbox_set_zoom_y(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
+{
+    (void)attr;
+    return set_zoom(x, x->zoom_y, "zoomy", argc, argv);
+}

@@ -1,0 +1,662 @@
+/* mouse.cpp: hover, hit testing, press, double click, drag and release.
+ *
+ * A press grabs what lies under the mouse and fixes its drag bounds (dotrange); each drag step
+ * moves it there, with its partner in the symmetry modes; the release tells the patcher and
+ * outlet 3. Only the working line is ever edited.
+ *
+ * Threads: evaluation may walk the working line from another thread at any time. So every
+ * step here that links, unlinks or frees points, changes heads or counts, or writes values,
+ * control points or flags of live points, holds the global critical region while it does,
+ * and a point is forgotten by every pointer that names it in the same region that frees it.
+ * Walking the lines without the region is safe on this thread, since nothing else relinks.
+ */
+#include "mouse.h"
+
+#include "data.h"
+#include "display.h"
+#include "registry.h"
+#include "undo.h"
+
+#include <math.h>
+
+/* How far from a point or a control point, on each axis, the mouse still hits it, pixels. */
+#define HIT_TOLERANCE 4.0
+
+t_dotrange dotrange;
+
+/* -------------------------------------------------------------------------------------------
+ * The working line
+ * ----------------------------------------------------------------------------------------- */
+
+/* Whether the box's working line exists in its function: the `line` attribute is kept in range
+ * by its setter, but a shared function decides how many lines there are. */
+static int working_line_ok(const t_funcbox *x)
+{
+    const t_funcdata *d = x->data;
+    return d && d->heads && d->counts && x->line >= 0 && x->line < d->nlines;
+}
+
+/* Whether the point lies on the working line: hover_point is only refreshed by moves, and the
+ * working line may have changed since the last one. */
+static int on_working_line(const t_funcbox *x, const t_point *p)
+{
+    while (p->prev)
+        p = p->prev;
+    return p == x->data->heads[x->line];
+}
+
+/* -------------------------------------------------------------------------------------------
+ * Hover and hit testing
+ * ----------------------------------------------------------------------------------------- */
+
+int hit_square(t_pt target, t_pt mouse, double tolerance)
+{
+    return target.x - tolerance <= mouse.x && mouse.x <= target.x + tolerance
+        && target.y - tolerance <= mouse.y && mouse.y <= target.y + tolerance;
+}
+
+t_point *hit_point(t_point *head, t_pt mouse)
+{
+    t_point *hit = NULL;
+    critical_enter(0);
+    for (t_point *p = head; p; p = p->next) {
+        t_pt at = { p->px, p->py };
+        if (hit_square(at, mouse, HIT_TOLERANCE)) {
+            hit = p;
+            break;
+        }
+    }
+    critical_exit(0);
+    return hit;
+}
+
+static int hit_control(const t_funcbox *x, const double *c, t_pt mouse)
+{
+    t_pt at;
+    value_to_pixel(x, c[0], c[1], &at.x, &at.y);
+    return hit_square(at, mouse, HIT_TOLERANCE);
+}
+
+void update_hover(t_funcbox *x, t_pt mouse)
+{
+    /* The selected point's control points lie over every point, b0 over b1. */
+    t_point *s = x->selected_point;
+    if (s) {
+        if ((s->flags & POINT_B0) && hit_control(x, s->b0, mouse)) {
+            x->hover_point = s;
+            x->hover_part = 0;
+            return;
+        }
+        if ((s->flags & POINT_B1) && hit_control(x, s->b1, mouse)) {
+            x->hover_point = s;
+            x->hover_part = 1;
+            return;
+        }
+    }
+    x->hover_point = working_line_ok(x) ? hit_point(x->data->heads[x->line], mouse) : NULL;
+    x->hover_part = -1;
+}
+
+void funcbox_mouseenter(t_funcbox *x, t_object *patcherview, t_pt pt, long modifiers)
+{
+    (void)patcherview;
+    (void)pt;
+    (void)modifiers;
+    x->mouse_inside = 1;
+    jbox_redraw(&x->box);
+}
+
+void funcbox_mouseleave(t_funcbox *x, t_object *patcherview, t_pt pt, long modifiers)
+{
+    (void)patcherview;
+    (void)pt;
+    (void)modifiers;
+    x->mouse_inside = 0;
+    x->hover_point = NULL;
+    x->selected_point = NULL;
+    jbox_redraw(&x->box);
+}
+
+void funcbox_mousemove(t_funcbox *x, t_object *patcherview, t_pt pt, long modifiers)
+{
+    (void)patcherview;
+    (void)modifiers;
+    if (!x->mouse_inside)
+        return;
+    update_hover(x, pt);
+    jbox_redraw(&x->box);
+}
+
+/* -------------------------------------------------------------------------------------------
+ * Press
+ * - Every press that acts on a point (but a fixed one) or on a control point records an undo
+ *   step first, whether or not a drag follows.
+ * - A press ends by redrawing every box of the function, unless a rule below says otherwise.
+ * ----------------------------------------------------------------------------------------- */
+
+t_point *partner_of(t_funcbox *x, t_point *point)
+{
+    if (!point || !working_line_ok(x))
+        return NULL;
+    t_point *head = x->data->heads[x->line];
+    long i = 0;
+    t_point *p = head;
+    while (p && p != point) {
+        p = p->next;
+        i++;
+    }
+    if (!p)
+        return NULL;
+    /* By position, not by value: the image of point i in a line built symmetrically. */
+    long j = (long)x->data->counts[x->line] - 1 - i;
+    if (j == i || j < 0)
+        return NULL;
+    for (p = head; p && j > 0; j--)
+        p = p->next;
+    return p;
+}
+
+void set_dotrange(t_point *point, t_funcbox *x, long part)
+{
+    double before = point->prev ? point->prev->x : x->setdomain[0];
+    double after = point->next ? point->next->x : x->setdomain[1];
+    double lo, hi;
+    switch (part) {
+    case -1:
+        lo = before;
+        hi = after;
+        break;
+    case 0:
+        lo = before;
+        hi = point->x;
+        break;
+    case 1:
+        lo = point->x;
+        hi = after;
+        break;
+    default:
+        object_post((t_object *)x, "set_dotrange: You have discovered a bug!");
+        return;
+    }
+    /* A point and its partner stay on their own sides of the axis, so they cannot cross. */
+    if (x->data && x->data->mirror_point) {
+        if (x->center_x > point->x) {
+            if (hi > x->center_x)
+                hi = x->center_x;
+        } else if (lo < x->center_x) {
+            lo = x->center_x;
+        }
+    }
+    dotrange.x_lo = lo;
+    dotrange.x_hi = hi;
+    dotrange.y_lo = x->setrange[0];
+    dotrange.y_hi = x->setrange[1];
+}
+
+/* Keeps the grabbed point and its partner as they are now: paint draws the curve around them
+ * from these copies while a drag replaces it. */
+static void grab(t_funcdata *d, t_point *p)
+{
+    d->grab_point = p;
+    d->grab_copy = *p;
+    if (d->mirror_point) {
+        d->grab_mirror = d->mirror_point;
+        d->grab_mirror_copy = *d->mirror_point;
+    } else {
+        d->grab_mirror = NULL;
+    }
+}
+
+/* Both control points onto the point itself, both in use: the start of a curve pulled out of a
+ * corner. Called inside the region. */
+static void control_points_onto(t_point *p)
+{
+    if (!p)
+        return;
+    p->b0[0] = p->b1[0] = p->x;
+    p->b0[1] = p->b1[1] = p->y;
+    p->flags |= POINT_B0 | POINT_B1;
+}
+
+/* Inserts (vx, vy) into the working line and keeps its head and count, inside one region so that
+ * a reader never sees the chain and the count disagree. Returns the point, or none when memory
+ * ran out (the line unchanged). The line owns the point. */
+static t_point *insert_into_working_line(t_funcbox *x, double vx, double vy)
+{
+    t_funcdata *d = x->data;
+    long line = x->line;
+    critical_enter(0);
+    t_point *p = point_insert(d->heads[line], vx, vy, NULL);
+    if (p) {
+        d->counts[line]++;
+        if (!p->prev)
+            d->heads[line] = p;
+    }
+    critical_exit(0);
+    return p;
+}
+
+/* Unlinks and frees a point of the working line (none: nothing). Called inside the region, with
+ * every pointer that names the point cleared before it goes. */
+static void remove_from_working_line(t_funcbox *x, t_point *p)
+{
+    if (!p)
+        return;
+    t_funcdata *d = x->data;
+    long line = x->line;
+    if (!p->prev)
+        d->heads[line] = p->next;
+    funcdata_forget(d, p);
+    sharers_forget(x, p);
+    if (x->hover_point == p)
+        x->hover_point = NULL;
+    if (x->selected_point == p)
+        x->selected_point = NULL;
+    point_remove(p);
+    d->counts[line]--;
+}
+
+static void press_add(t_funcbox *x, t_pt pt, int control, int shift)
+{
+    t_funcdata *d = x->data;
+    record_edit(x);
+
+    double vx, vy;
+    pixel_to_value(x, pt.x, pt.y, &vx, &vy);
+    int mirrored = 1;
+    double mx = 0, my = 0;
+    switch (x->editmode) {
+    case 0:
+        mirrored = 0;
+        break;
+    case 1:
+        mx = 2 * x->center_x - vx;
+        my = vy;
+        break;
+    case 2:
+        mx = 2 * x->center_x - vx;
+        my = 2 * x->center_y - vy;
+        break;
+    default:
+        x->editmode = 0;
+        mirrored = 0;
+        break;
+    }
+
+    /* The partner goes in first; when it cannot be had the point is added alone. */
+    t_point *partner = NULL;
+    if (mirrored) {
+        partner = insert_into_working_line(x, mx, my);
+        if (partner)
+            value_to_pixel(x, mx, my, &partner->px, &partner->py);
+    }
+    d->mirror_point = partner;
+
+    t_point *p = insert_into_working_line(x, vx, vy);
+    if (!p) {
+        if (!x->noerror)
+            object_error((t_object *)x, "Something went really wrong adding a new point!!");
+        return;
+    }
+    p->px = pt.x;
+    p->py = pt.y;
+
+    x->hover_point = p;
+    x->selected_point = p;
+    x->hover_part = -1;
+    critical_enter(0);
+    if (control) {
+        x->anchor_x = pt.x;
+        x->cp_pending = 1;
+        if (shift) {
+            control_points_onto(p);
+            control_points_onto(partner);
+        }
+    }
+    clamp_control_points(p, x);
+    clamp_control_points(partner, x);
+    critical_exit(0);
+    /* With control the drag picks a control point first and fixes the bounds for it then. */
+    if (!control)
+        set_dotrange(p, x, -1);
+
+    grab(d, p);
+    qelem_set(x->modified_qelem);
+    outlet_bang(x->out_bang);
+    redraw_all(x);
+}
+
+static void press_point(t_funcbox *x, t_pt pt, int control, int shift, int alt, int fix_toggle)
+{
+    t_funcdata *d = x->data;
+    t_point *p = x->hover_point;
+    t_point *partner = x->editmode == 1 || x->editmode == 2 ? partner_of(x, p) : NULL;
+    d->mirror_point = partner;
+
+    if (fix_toggle) {
+        critical_enter(0);
+        p->flags ^= POINT_FIX;
+        if (partner)
+            partner->flags = (partner->flags & ~(uint32_t)POINT_FIX) | (p->flags & POINT_FIX);
+        critical_exit(0);
+    }
+    /* A fixed point cannot be selected, moved or deleted with the mouse. */
+    if (p->flags & POINT_FIX) {
+        x->selected_point = NULL;
+        return;
+    }
+    if (partner && (partner->flags & POINT_FIX)) {
+        partner = NULL;
+        d->mirror_point = NULL;
+    }
+    record_edit(x);
+
+    if (alt) {
+        critical_enter(0);
+        remove_from_working_line(x, partner);
+        remove_from_working_line(x, p);
+        x->selected_point = NULL;
+        x->hover_point = NULL;
+        critical_exit(0);
+        qelem_set(x->modified_qelem);
+        outlet_bang(x->out_bang);
+        redraw_all(x);
+        return;
+    }
+
+    x->hover_part = -1;
+    if (control) {
+        x->anchor_x = pt.x;
+        x->cp_pending = 1;
+        if (shift) {
+            critical_enter(0);
+            control_points_onto(p);
+            control_points_onto(partner);
+            critical_exit(0);
+        }
+    }
+    x->selected_point = p;
+    grab(d, p);
+    set_dotrange(p, x, -1);
+    redraw_all(x);
+}
+
+/* hover_point is the selected point here, and mirror_point what the press that selected it (or
+ * the add that made it) set. */
+static void press_control_point(t_funcbox *x, int alt)
+{
+    t_funcdata *d = x->data;
+    t_point *p = x->hover_point;
+    long part = x->hover_part;
+    record_edit(x);
+    if (alt) {
+        /* The incoming control point of one side mirrors into the outgoing one of the other. */
+        critical_enter(0);
+        p->flags &= ~(uint32_t)(part == 0 ? POINT_B0 : POINT_B1);
+        if (d->mirror_point)
+            d->mirror_point->flags &= ~(uint32_t)(part == 0 ? POINT_B1 : POINT_B0);
+        critical_exit(0);
+        outlet_bang(x->out_bang);
+        redraw_all(x);
+        return;
+    }
+    grab(d, p);
+    set_dotrange(p, x, part);
+    redraw_all(x);
+}
+
+void funcbox_mousedown(t_funcbox *x, t_object *patcherview, t_pt pt, long modifiers)
+{
+    (void)patcherview;
+    int shift = (modifiers & eShiftKey) != 0;
+    int control = (modifiers & eControlKey) != 0;
+    int alt = (modifiers & eAltKey) != 0;
+    int fix_toggle = 0;
+    if (modifiers & eRightButton) {
+        if (!control && !shift && !alt) {
+            control = shift = 1;
+        } else if (control && !shift && !alt) {
+            control = 0;
+            fix_toggle = 1;
+        } else {
+            /* Ignored; with hover_point cleared the drag that follows moves nothing. */
+            x->hover_point = NULL;
+            return;
+        }
+    }
+    if (!x->allowedit || !x->mouse_inside || !working_line_ok(x))
+        return;
+
+    /* A control-press left without a horizontal drag does not carry over to this press. */
+    x->cp_pending = 0;
+    if (x->hover_point && !on_working_line(x, x->hover_point))
+        x->hover_point = NULL;
+    if (!x->hover_point)
+        update_hover(x, pt);
+    x->has_input = 0;
+
+    if (!x->hover_point) {
+        if (x->selected_point) {
+            /* A click beside the curve first ends the selection; only the next one adds. */
+            x->selected_point = NULL;
+            x->data->mirror_point = NULL;
+            redraw_all(x);
+        } else if (fix_toggle) {
+            return;
+        } else if (!x->clickadd) {
+            redraw_all(x);
+        } else {
+            press_add(x, pt, control, shift);
+        }
+    } else if (x->hover_part == -1) {
+        press_point(x, pt, control, shift, alt, fix_toggle);
+    } else {
+        press_control_point(x, alt);
+    }
+}
+
+void funcbox_mousedoubleclick(t_funcbox *x, t_object *patcherview, t_pt pt, long modifiers)
+{
+    (void)patcherview;
+    (void)pt;
+    if (!(modifiers & eControlKey) || !(modifiers & eRightButton) || (modifiers & eShiftKey)
+        || (modifiers & eAltKey))
+        return;
+    if (!working_line_ok(x))
+        return;
+    critical_enter(0);
+    t_point *head = x->data->heads[x->line];
+    int all_fixed = 1;
+    for (t_point *p = head; p; p = p->next)
+        if (!(p->flags & POINT_FIX))
+            all_fixed = 0;
+    for (t_point *p = head; p; p = p->next) {
+        if (all_fixed)
+            p->flags &= ~(uint32_t)POINT_FIX;
+        else
+            p->flags |= POINT_FIX;
+    }
+    critical_exit(0);
+    redraw_all(x);
+}
+
+/* -------------------------------------------------------------------------------------------
+ * Drag and release
+ * - The drag never relinks: dotrange keeps the point between its neighbours of the press, so
+ *   the line stays in X order.
+ * - Only this box is redrawn during the drag; every box of the function at the release.
+ * ----------------------------------------------------------------------------------------- */
+
+double round_half_away(double value)
+{
+    return value > 0 ? floor(value + 0.5) : ceil(value - 0.5);
+}
+
+static void move_controls(t_point *p, double dx, double dy)
+{
+    p->b0[0] += dx;
+    p->b0[1] += dy;
+    p->b1[0] += dx;
+    p->b1[1] += dy;
+}
+
+/* The point to (vx, vy), its control points along; the partner in mirror image. */
+static void drag_point(t_funcbox *x, t_point *p, t_point *m, double vx, double vy)
+{
+    double dx = vx - p->x, dy = vy - p->y;
+    p->x = vx;
+    p->y = vy;
+    move_controls(p, dx, dy);
+    value_to_pixel(x, vx, vy, &p->px, &p->py);
+    if (!m)
+        return;
+    switch (x->editmode) {
+    case 1:
+        m->x = 2 * x->center_x - vx;
+        m->y = vy;
+        move_controls(m, -dx, dy);
+        break;
+    case 2:
+        m->x = 2 * x->center_x - vx;
+        m->y = 2 * x->center_y - vy;
+        move_controls(m, -dx, -dy);
+        break;
+    default:
+        move_controls(m, dx, dy);
+        break;
+    }
+    value_to_pixel(x, m->x, m->y, &m->px, &m->py);
+}
+
+static void set_pair(double *c, double cx, double cy)
+{
+    c[0] = cx;
+    c[1] = cy;
+}
+
+/* Control point k of the point to (vx, vy). The partner's opposite control point mirrors it;
+ * with shift the point's opposite one is put across the point (the curve passes it smoothly),
+ * and the partner's k across the partner from its own opposite one. */
+static void drag_control(t_funcbox *x, t_point *p, t_point *m, long k, double vx, double vy,
+                         int shift)
+{
+    double *own = k == 0 ? p->b0 : p->b1;
+    double *other = k == 0 ? p->b1 : p->b0;
+    set_pair(own, vx, vy);
+    if (m) {
+        double *m_other = k == 0 ? m->b1 : m->b0;
+        if (x->editmode == 1)
+            set_pair(m_other, 2 * x->center_x - vx, vy);
+        else if (x->editmode == 2)
+            set_pair(m_other, 2 * x->center_x - vx, 2 * x->center_y - vy);
+    }
+    if (!shift)
+        return;
+    /* A point without partner in Vertical Symmetry mode (the middle of a symmetric line)
+     * keeps its two control points mirror images across its own vertical. */
+    if (!m && x->editmode == 1)
+        set_pair(other, 2 * p->x - vx, vy);
+    else
+        set_pair(other, 2 * p->x - vx, 2 * p->y - vy);
+    if (m) {
+        double *m_own = k == 0 ? m->b0 : m->b1;
+        double *m_other = k == 0 ? m->b1 : m->b0;
+        set_pair(m_own, 2 * m->x - m_other[0], 2 * m->y - m_other[1]);
+    }
+}
+
+void funcbox_mousedrag(t_funcbox *x, t_object *patcherview, t_pt pt, long modifiers)
+{
+    (void)patcherview;
+    int shift = (modifiers & eShiftKey) != 0;
+    int alt = (modifiers & eAltKey) != 0;
+    /* A drag begun with a plain right press is a shift drag. */
+    if ((modifiers & eRightButton) && !(modifiers & eControlKey))
+        shift = 1;
+
+    t_point *p = x->hover_point;
+    if (!x->allowedit || !x->clickmove || !x->mouse_inside || !p || (p->flags & POINT_FIX))
+        return;
+    t_point *m = x->data->mirror_point;
+
+    if (x->cp_pending) {
+        /* The first horizontal movement of at least half a pixel picks the control point. */
+        double d = round_half_away(pt.x - x->anchor_x);
+        if (d == 0)
+            return;
+        critical_enter(0);
+        if (d < 0) {
+            x->hover_part = 0;
+            p->flags |= POINT_B0;
+            if (m)
+                m->flags |= POINT_B1;
+        } else {
+            x->hover_part = 1;
+            p->flags |= POINT_B1;
+            if (m)
+                m->flags |= POINT_B0;
+        }
+        critical_exit(0);
+        x->cp_pending = 0;
+        set_dotrange(p, x, x->hover_part);
+    }
+
+    double vx, vy;
+    pixel_to_value(x, pt.x, pt.y, &vx, &vy);
+    if (x->hover_part == -1 && shift) {
+        if (!alt)
+            vx = p->x;
+        else
+            vy = p->y;
+    }
+    /* Low bound first, so that a low bound above the high one loses. */
+    if (vx < dotrange.x_lo)
+        vx = dotrange.x_lo;
+    if (vx > dotrange.x_hi)
+        vx = dotrange.x_hi;
+    if (vy < dotrange.y_lo)
+        vy = dotrange.y_lo;
+    if (vy > dotrange.y_hi)
+        vy = dotrange.y_hi;
+
+    critical_enter(0);
+    if (x->hover_part == -1)
+        drag_point(x, p, m, vx, vy);
+    else
+        drag_control(x, p, m, x->hover_part, vx, vy, shift);
+    clamp_control_points(p, x);
+    if (m)
+        clamp_control_points(m, x);
+    critical_exit(0);
+
+    x->dragged = 1;
+    jbox_redraw(&x->box);
+}
+
+void funcbox_mouseup(t_funcbox *x, t_object *patcherview, t_pt pt, long modifiers)
+{
+    (void)patcherview;
+    (void)pt;
+    (void)modifiers;
+    if (x->dragged) {
+        t_point *p = x->hover_point;
+        if (p && x->hover_part == -1) {
+            /* The values follow the pixel the point was drawn at. An axis that the view cannot
+             * invert (a zero span or no plot) keeps the dragged value: it would otherwise
+             * collapse to the window's low value. */
+            double vx, vy;
+            pixel_to_value(x, p->px, p->py, &vx, &vy);
+            critical_enter(0);
+            if (x->view_xspan != 0 && x->plot_w > 0)
+                p->x = vx;
+            if (x->view_yspan != 0 && x->plot_h > 0)
+                p->y = vy;
+            critical_exit(0);
+        }
+        x->dragged = 0;
+        qelem_set(x->modified_qelem);
+        outlet_bang(x->out_bang);
+        redraw_all(x);
+    }
+    x->hover_point = NULL;
+}

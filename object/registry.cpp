@@ -1,0 +1,284 @@
+/* registry.cpp: the process-wide name registry and the sharing of one function by name.
+ *
+ * Invariants kept here:
+ *   - no two entries share a name, and no entry has the empty name;
+ *   - an entry's boxes list is never empty: the entry goes when its last box leaves;
+ *   - a member box has the entry's name and data, and belongs to one entry at most;
+ *   - no snapshot in a surviving function's history names a box that left it.
+ * The registry takes no lock of its own: it is changed only from message handlers, the
+ * constructor and the destructor. What it changes that a number on another thread could read
+ * (a box's data, the points of a released function) changes inside the global region.
+ */
+#include "registry.h"
+
+#include "data.h"
+#include "list.h"
+#include "undo.h"
+
+#include <string.h>
+
+/* Made by the entry point; none when that failed, and then no box ever shares. */
+t_list *g_registry = NULL;
+
+/* The empty symbol stands for no name; symbols are interned, so identity is enough. The text
+ * test also covers a host whose symbols were not made yet. */
+static int symbol_named(const t_symbol *s)
+{
+    return s && s != g_sym.empty && s->s_name && s->s_name[0] != '\0';
+}
+
+static t_symbol *empty_symbol(void)
+{
+    return g_sym.empty ? g_sym.empty : gensym("");
+}
+
+static t_listitem *list_find(const t_list *list, const void *data)
+{
+    if (!list || !list->head)
+        return NULL;
+    t_listitem *item = list->head;
+    do {
+        if (item->data == data)
+            return item;
+        item = item->next;
+    } while (item != list->head);
+    return NULL;
+}
+
+/* -------------------------------------------------------------------------------------------
+ * Registry operations
+ * ----------------------------------------------------------------------------------------- */
+
+t_registry_entry *registry_lookup(const char *name)
+{
+    if (!g_registry || !g_registry->head || !name)
+        return NULL;
+    t_listitem *item = g_registry->head;
+    do {
+        t_registry_entry *entry = (t_registry_entry *)item->data;
+        if (strcmp(entry->name, name) == 0)
+            return entry;
+        item = item->next;
+    } while (item != g_registry->head);
+    return NULL;
+}
+
+/* Returns 1 when x's data is now registered under name (or there is no registry to register
+ * in), 0 when the name is taken, empty, or memory ran out; nothing is left allocated then. */
+int registry_register(const char *name, t_funcbox *x)
+{
+    if (!g_registry)
+        return 1;
+    if (!name || name[0] == '\0' || registry_lookup(name))
+        return 0;
+    t_registry_entry *entry = (t_registry_entry *)rt_calloc(1, sizeof(t_registry_entry));
+    t_list *boxes = (t_list *)rt_calloc(1, sizeof(t_list));
+    if (!entry || !boxes || !list_append(boxes, x)) {
+        if (boxes && boxes->count)
+            list_remove_data(boxes, x);
+        rt_free(boxes);
+        rt_free(entry);
+        return 0;
+    }
+    entry->name = name;
+    entry->data = x->data;
+    entry->boxes = boxes;
+    if (!list_append(g_registry, entry)) {
+        list_remove_data(boxes, x);
+        rt_free(boxes);
+        rt_free(entry);
+        return 0;
+    }
+    return 1;
+}
+
+/* Returns the shared function, or none: no registry, no such name, or no memory to add x. */
+t_funcdata *registry_join(const char *name, t_funcbox *x)
+{
+    t_registry_entry *entry = registry_lookup(name);
+    if (!entry)
+        return NULL;
+    if (!list_find(entry->boxes, x) && !list_append(entry->boxes, x))
+        return NULL;
+    return entry->data;
+}
+
+/* Returns 1 when x was a member. The last member to leave releases the function and the
+ * entry; otherwise the history forgets x, so that no undo installs through a box that left. */
+int registry_leave(const char *name, t_funcbox *x)
+{
+    t_registry_entry *entry = registry_lookup(name);
+    if (!entry || !list_find(entry->boxes, x))
+        return 0;
+    list_remove_data(entry->boxes, x);
+    if (entry->boxes->count > 0) {
+        history_forget_box(entry->data->history, x);
+        return 1;
+    }
+    funcdata_free(entry->data);
+    rt_free(entry->boxes);
+    list_remove_data(g_registry, entry);
+    rt_free(entry);
+    return 1;
+}
+
+/* Frees x's own function, or leaves its name. Inside the region so that a number evaluated on
+ * another thread never walks points being freed; x->data is none afterwards, never dangling. */
+void funcbox_drop_data(t_funcbox *x)
+{
+    critical_enter(0);
+    int member = 0;
+    if (symbol_named(x->name))
+        member = registry_leave(x->name->s_name, x);
+    if (!member)
+        funcdata_free(x->data);
+    x->data = NULL;
+    x->hover_point = NULL;
+    x->selected_point = NULL;
+    critical_exit(0);
+}
+
+void redraw_sharers(const char *name, t_funcbox *x)
+{
+    t_registry_entry *entry = registry_lookup(name);
+    if (!entry)
+        return;
+    t_listitem *item = entry->boxes->head;
+    do {
+        t_listitem *next = item->next;
+        if (item->data != x)
+            jbox_redraw(&((t_funcbox *)item->data)->box);
+        item = next;
+    } while (item != entry->boxes->head);
+}
+
+void redraw_all(t_funcbox *x)
+{
+    if (symbol_named(x->name))
+        redraw_sharers(x->name->s_name, x);
+    jbox_redraw(&x->box);
+}
+
+void sharers_forget(t_funcbox *x, t_point *point)
+{
+    if (!symbol_named(x->name))
+        return;
+    t_registry_entry *entry = registry_lookup(x->name->s_name);
+    if (!entry || entry->data != x->data)
+        return;
+    critical_enter(0);
+    t_listitem *item = entry->boxes->head;
+    do {
+        t_funcbox *other = (t_funcbox *)item->data;
+        if (other != x) {
+            if (!point || other->hover_point == point)
+                other->hover_point = NULL;
+            if (!point || other->selected_point == point)
+                other->selected_point = NULL;
+        }
+        item = item->next;
+    } while (item != entry->boxes->head);
+    critical_exit(0);
+}
+
+/* -------------------------------------------------------------------------------------------
+ * refer, derefer, duplicate
+ * ----------------------------------------------------------------------------------------- */
+
+/* Replaces x's function by `data`, giving up the old one, in one step of the region: a reader
+ * on another thread sees the old function whole or the new one, never the freed one. */
+static void install_data(t_funcbox *x, t_funcdata *data)
+{
+    critical_enter(0);
+    funcbox_drop_data(x);
+    x->data = data;
+    critical_exit(0);
+}
+
+void funcbox_refer(t_funcbox *x, t_symbol *s)
+{
+    if (s == x->name)
+        return;
+    /* An entry of the empty name could never be told from "no name". */
+    if (!symbol_named(s)) {
+        object_error((t_object *)x, "refer: no name");
+        return;
+    }
+    t_funcdata *shared = registry_join(s->s_name, x);
+    if (shared) {
+        install_data(x, shared);
+        x->name = s;
+        x->nlines = shared->nlines;
+        if (x->line >= x->nlines)
+            x->line = x->nlines > 0 ? x->nlines - 1 : 0;
+        jbox_redraw(&x->box);
+        return;
+    }
+    /* No box holds s (or x could not be added to it): start an empty function under s. */
+    t_funcdata *fresh = funcdata_new(x);
+    if (!fresh) {
+        object_error((t_object *)x, "refer: not enough memory");
+        return;
+    }
+    install_data(x, fresh);
+    if (registry_register(s->s_name, x)) {
+        x->name = s;
+    } else {
+        object_error((t_object *)x, "refer: unexpected error. @name cannot be set.");
+        x->name = empty_symbol();
+    }
+    x->nlines = fresh->nlines;
+    if (x->line >= x->nlines)
+        x->line = x->nlines > 0 ? x->nlines - 1 : 0;
+    jbox_redraw(&x->box);
+}
+
+void funcbox_derefer(t_funcbox *x)
+{
+    t_funcdata *fresh = funcdata_new(x);
+    if (!fresh)
+        return;
+    install_data(x, fresh);
+    x->name = empty_symbol();
+    x->nlines = fresh->nlines;
+    if (x->line >= x->nlines)
+        x->line = x->nlines > 0 ? x->nlines - 1 : 0;
+    jbox_redraw(&x->box);
+}
+
+void funcbox_duplicate(t_funcbox *x, t_symbol *s)
+{
+    if (!s)
+        s = empty_symbol();
+    int named = symbol_named(x->name);
+    int to_name = symbol_named(s);
+    if (!named && !to_name)
+        return;
+    if (s == x->name) {
+        object_error((t_object *)x, "duplicate: cannot duplicate to the same name");
+        return;
+    }
+    if (to_name && g_registry && registry_lookup(s->s_name)) {
+        object_error((t_object *)x, "duplicate: %s already exists.", s->s_name);
+        return;
+    }
+    if (named) {
+        t_funcdata *copy = funcdata_copy(x);
+        if (!copy) {
+            object_error((t_object *)x, "duplicate: not enough memory. can't perform derefer.");
+            return;
+        }
+        install_data(x, copy);
+        x->nlines = copy->nlines;
+    }
+    if (to_name && g_registry) {
+        if (registry_register(s->s_name, x)) {
+            x->name = s;
+        } else {
+            object_error((t_object *)x, "duplicate: unexpected error. name cannot be set.");
+            x->name = empty_symbol();
+        }
+    } else {
+        x->name = s;
+    }
+}

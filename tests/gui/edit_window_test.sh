@@ -1,0 +1,194 @@
+#!/usr/bin/env bash
+# edit_window_test.sh QURVEL [SCREENSHOT.png]
+#
+# Drives `qurvel edit` in a private Xvfb server with xdotool as a person would: clicks add three
+# points to a new box, a drag moves the middle one, a message typed into the entry adds a
+# fourth, Ctrl+S saves. Then the saved file must hold exactly those points, `qurvel run` must
+# read them back with `load`, and the window opened again on the file must show them. The
+# window's picture is written to SCREENSHOT.png (default: ./edit-window.png).
+#
+# Only a machine without an Xvfb binary skips (exit 0, a SKIP line); anything else missing
+# is a failure.
+set -uo pipefail
+
+qurvel=${1:?usage: edit_window_test.sh QURVEL [SCREENSHOT.png]}
+shot=${2:-$PWD/edit-window.png}
+
+if ! command -v Xvfb >/dev/null 2>&1; then
+    echo "SKIP: edit_window: no Xvfb binary, so no X server to open the window in"
+    exit 0
+fi
+
+tmp=$(mktemp -d)
+xvfb_pid=""
+edit_pid=""
+
+stop_editor() {
+    if [ -n "$edit_pid" ]; then
+        kill "$edit_pid" 2>/dev/null
+        wait "$edit_pid" 2>/dev/null
+        edit_pid=""
+    fi
+}
+cleanup() {
+    stop_editor
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+    fi
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: edit_window: $*"
+    if [ -s "$tmp/edit.out" ]; then
+        echo "--- qurvel edit said:"
+        cat "$tmp/edit.out"
+    fi
+    exit 1
+}
+
+for tool in xdotool import convert python3; do
+    command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (scripts/setup.sh gui installs it)"
+done
+
+# -displayfd lets the server pick a free display and say which, so parallel runs do not meet.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$tmp/display" ] && break
+    sleep 0.1
+done
+[ -s "$tmp/display" ] || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
+export DISPLAY=":$(head -n 1 "$tmp/display")"
+export GDK_BACKEND=x11 GDK_SCALE=1 GDK_DPI_SCALE=1 NO_AT_BRIDGE=1 GTK_THEME=Adwaita
+
+# Geometry of the new box: patching_rect 10 10 512 212 at the canvas's (and window's) top-left,
+# so the plot is 500 x 200 pixels from window pixel (16, 16), showing X 0..1000, Y -1..1.
+px() { python3 -c "print(round(16 + $1 / 1000 * 500))"; }
+py() { python3 -c "print(round(16 + (1 - ($1 + 1) / 2) * 200))"; }
+
+start_editor() {
+    "$qurvel" edit "$1" >"$tmp/edit.out" 2>&1 &
+    edit_pid=$!
+    wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^qurvel edit' | head -n 1)
+    [ -n "$wid" ] || fail "no window titled 'qurvel edit' appeared"
+}
+
+# Moves the pointer to window pixel (X, Y) and clicks the left button.
+click() {
+    xdotool mousemove --window "$wid" "$1" "$2" click 1 || fail "xdotool could not click at $1 $2"
+}
+
+# The colour of window pixel (X, Y) in a screenshot, as "R G B" in 0..255.
+pixel() {
+    convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- |
+        sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' |
+        python3 -c 'import sys; h = sys.stdin.read().strip(); print(int(h[0:2], 16), int(h[2:4], 16), int(h[4:6], 16))'
+}
+
+# True when every channel of "R G B" lies within 12 of the grey level G (0..1).
+grey_near() {
+    python3 -c "import sys; c = [int(v) for v in '$1'.split()]; sys.exit(0 if len(c) == 3 and all(abs(v - $2 * 255) <= 12 for v in c) else 1)"
+}
+
+# Takes screenshots of the window until the box has been painted (its background is the
+# box's grey inside the plot margin), at most ten seconds.
+shoot_painted() {
+    for _ in $(seq 50); do
+        if import -window "$wid" "$1" 2>/dev/null && grey_near "$(pixel "$1" 13 200)" 0.88; then
+            return 0
+        fi
+        sleep 0.2
+    done
+    fail "the window never showed the box"
+}
+
+patch="$tmp/fresh.json"
+
+# --- a person draws ------------------------------------------------------------------------
+start_editor "$patch"
+
+# A click on empty space adds a point and selects it; with a point selected, a click on empty
+# space only ends the selection, so each later point takes one click elsewhere, then its own.
+elsewhere_x=$(px 50) elsewhere_y=$(py -0.9)
+click "$(px 100)" "$(py 0.5)"
+click "$elsewhere_x" "$elsewhere_y"
+click "$(px 400)" "$(py -0.5)"
+click "$elsewhere_x" "$elsewhere_y"
+click "$(px 700)" "$(py 0.25)"
+
+# Drag the point at (400, -0.5) to (500, 0) in a few steps.
+xdotool mousemove --window "$wid" "$(px 400)" "$(py -0.5)" mousedown 1 \
+    mousemove --window "$wid" "$(px 430)" "$(py -0.3)" \
+    mousemove --window "$wid" "$(px 470)" "$(py -0.1)" \
+    mousemove --window "$wid" "$(px 500)" "$(py 0)" mouseup 1 || fail "xdotool could not drag"
+
+# Type a message into the entry under the boxes, send it with Return, save with Ctrl+S.
+xdotool windowfocus --sync "$wid" || fail "xdotool could not focus the window"
+xdotool mousemove --window "$wid" 300 252 click 1
+xdotool type --delay 30 'add 900 0.5' || fail "xdotool could not type"
+xdotool key Return ctrl+s || fail "xdotool could not press keys"
+
+for _ in $(seq 50); do
+    python3 -c "import json; json.load(open('$patch'))" 2>/dev/null && break
+    sleep 0.2
+done
+[ -s "$patch" ] || fail "Ctrl+S wrote no $patch"
+
+# The saved points are those of the clicks (pixel positions mapped back to values through the
+# plot rectangle), the drag's end, and the typed one, in X order.
+python3 - "$patch" <<'EOF' || fail "the saved patcher does not hold the drawn points"
+import json, sys
+d = json.load(open(sys.argv[1]))
+boxes = d["patcher"]["boxes"]
+assert len(boxes) == 1, f"{len(boxes)} boxes saved"
+box = boxes[0]["box"]
+assert box["maxclass"] == "qurvel" and box["id"] == "A", box
+def value(x, y):
+    px = round(16 + x / 1000 * 500) - 10
+    py = round(16 + (1 - (y + 1) / 2) * 200) - 10
+    return [(px - 6) / 500 * 1000, (1 - (py - 6) / 200) * 2 - 1]
+expected = ["l", 0] + value(100, 0.5) + value(500, 0) + value(700, 0.25) + [900.0, 0.5]
+got = box.get("add")
+print("saved add:", got)
+ok = isinstance(got, list) and len(got) == len(expected) and got[:2] == expected[:2] and all(
+    isinstance(g, float) and abs(g - e) <= 1e-9 * max(1, abs(e)) for g, e in zip(got[2:], expected[2:]))
+assert ok, f"expected {expected}"
+EOF
+
+# The picture for the documentation: the pointer over the first point shows the legend.
+xdotool mousemove --window "$wid" "$(px 100)" "$(py 0.5)"
+mkdir -p "$(dirname "$shot")"
+shoot_painted "$shot"
+stop_editor
+
+# --- the file reads back -------------------------------------------------------------------
+printf 'load %s\npoints A\n' "$patch" | "$qurvel" run >"$tmp/run.out" 2>&1 ||
+    fail "qurvel run could not load the saved file: $(cat "$tmp/run.out")"
+python3 - "$tmp/run.out" <<'EOF' || fail "load brought back other points: $(cat "$tmp/run.out")"
+import re, sys
+lines = [l for l in open(sys.argv[1]).read().splitlines() if l.startswith("A line 0 ")]
+assert len(lines) == 1, lines
+head, groups = lines[0].split(": ", 1)
+assert head == "A line 0 [4]", head
+pts = [[float(v) for v in g.split()] for g in groups.split(" | ")]
+want = [[100, 0.5], [500, 0], [700, 0.25], [900, 0.5]]
+assert len(pts) == 4 and all(abs(a - b) <= 1e-9 for p, w in zip(pts, want) for a, b in zip(p, w)), pts
+EOF
+
+# Opened again in the window, the points are drawn where they were: with the pointer away
+# from the box each one is a filled circle in the point colour (.32 grey). The pointer goes
+# away first, so that the new window never sees it over a point.
+xdotool mousemove 1000 760
+start_editor "$patch"
+shoot_painted "$tmp/reopened.png"
+for xy in "100 0.5" "500 0" "700 0.25" "900 0.5"; do
+    set -- $xy
+    c=$(pixel "$tmp/reopened.png" "$(px "$1")" "$(py "$2")")
+    grey_near "$c" 0.32 || fail "reopened window shows no point at ($1, $2): pixel $c"
+done
+stop_editor
+
+echo "PASS: edit_window (screenshot: $shot)"

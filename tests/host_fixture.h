@@ -1,0 +1,160 @@
+// host_fixture.h: a clean stand-in host per test, and a watcher that writes down what a person
+// watching the patcher would see, in the lines the script player prints:
+//   "A out0: float 0.25", "A error: refer: not enough memory", "A notify: modified",
+//   "post: ...", "NAME recv: list 1 2", "host: ...", and "A redraw" while redraws are traced.
+#pragma once
+
+#include "host.h"
+#include "records.h"
+#include "runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <vector>
+
+struct Recorder : runtime::Watcher {
+    std::mutex lock;
+    std::vector<std::string> lines;
+    bool trace_redraw = false;
+
+    static std::string atoms(t_symbol *selector, long argc, const t_atom *argv)
+    {
+        std::string s = selector ? selector->s_name : "";
+        for (long i = 0; i < argc; i++)
+            s += " " + runtime::atom_text(argv[i]);
+        return s;
+    }
+    static std::string who(t_object *box)
+    {
+        return box ? runtime::box_id(box) + " " : "";
+    }
+    void add(const std::string &line)
+    {
+        std::lock_guard<std::mutex> g(lock);
+        lines.push_back(line);
+    }
+    void outlet(t_object *box, int index, t_symbol *selector, long argc,
+                const t_atom *argv) override
+    {
+        add(runtime::box_id(box) + " out" + std::to_string(index) + ": "
+            + atoms(selector, argc, argv));
+    }
+    void console(t_object *box, runtime::Console kind, const std::string &text) override
+    {
+        const char *k = kind == runtime::Console::post ? "post"
+                        : kind == runtime::Console::warn ? "warn" : "error";
+        add(who(box) + k + ": " + text);
+    }
+    void notify(t_object *box, t_symbol *message) override
+    {
+        add(runtime::box_id(box) + " notify: " + message->s_name);
+    }
+    void received(const std::string &name, t_symbol *selector, long argc,
+                  const t_atom *argv) override
+    {
+        add(name + " recv: " + atoms(selector, argc, argv));
+    }
+    void remark(const std::string &text) override { add("host: " + text); }
+    void painted(t_object *box) override
+    {
+        if (trace_redraw)
+            add(runtime::box_id(box) + " redraw");
+    }
+    // The lines so far, forgetting them.
+    std::vector<std::string> take()
+    {
+        std::lock_guard<std::mutex> g(lock);
+        std::vector<std::string> out;
+        out.swap(lines);
+        return out;
+    }
+};
+
+// One line of a function as the player's `points` command shows it, without the count:
+// "0 0 | 500 0.5 b0 400 0.2 fix | 1000 1" (numbers as %g), "-" for an empty line.
+inline std::string line_text(const t_funcdata *d, long line)
+{
+    if (!d || line < 0 || line >= d->nlines || !d->heads[line])
+        return "-";
+    std::string s;
+    char buf[96];
+    for (const t_point *p = d->heads[line]; p; p = p->next) {
+        snprintf(buf, sizeof buf, "%s%g %g", s.empty() ? "" : " | ", p->x, p->y);
+        s += buf;
+        if (p->flags & POINT_B0) {
+            snprintf(buf, sizeof buf, " b0 %g %g", p->b0[0], p->b0[1]);
+            s += buf;
+        }
+        if (p->flags & POINT_B1) {
+            snprintf(buf, sizeof buf, " b1 %g %g", p->b1[0], p->b1[1]);
+            s += buf;
+        }
+        if (p->flags & POINT_FIX)
+            s += " fix";
+    }
+    return s;
+}
+
+class HostTest : public ::testing::Test {
+protected:
+    Recorder rec;
+    long baseline = 0;      // allocations outstanding when the test began
+
+    void SetUp() override
+    {
+        runtime::init(QURVEL_ENTRY_POINT);
+        runtime::reset();
+        runtime::set_watcher(&rec);
+        baseline = runtime::allocations_outstanding();
+    }
+    void TearDown() override
+    {
+        runtime::fail_off();
+        for (t_object *b : runtime::boxes())
+            runtime::box_free(b);
+        runtime::set_watcher(nullptr);
+        runtime::reset();
+    }
+
+    static std::vector<t_atom> parse(const std::string &text)
+    {
+        std::vector<std::vector<t_atom>> messages;
+        std::string why;
+        if (!runtime::parse_messages(text, messages, why) || messages.size() > 1)
+            ADD_FAILURE() << "cannot read \"" << text << "\": " << why;
+        return messages.empty() ? std::vector<t_atom>() : messages[0];
+    }
+
+    // A box from the atoms typed in it, e.g. box("A", "@name foo @nlines 2").
+    t_object *box(const std::string &id, const std::string &args = "")
+    {
+        std::vector<t_atom> av = parse(args);
+        return runtime::box_new(id, "qurvel", (long)av.size(), av.data());
+    }
+    static t_funcbox *fb(t_object *b) { return (t_funcbox *)b; }
+    static t_funcbox *fb(const std::string &id) { return (t_funcbox *)runtime::box_find(id); }
+
+    // Sends the messages of a message box ("add 0 0 1000 1, float 500") to a box; a number
+    // selector is dispatched as the host does (int, float or list), then runs a host step.
+    void send(t_object *b, const std::string &text)
+    {
+        std::vector<std::vector<t_atom>> messages;
+        std::string why;
+        ASSERT_TRUE(runtime::parse_messages(text, messages, why)) << why;
+        for (auto &m : messages) {
+            if (m.empty())
+                continue;
+            if (m[0].a_type == A_SYM) {
+                runtime::send(b, m[0].a_w.w_sym, (long)m.size() - 1, m.data() + 1);
+            } else {
+                const char *sel = m.size() > 1 ? "list" : m[0].a_type == A_LONG ? "int" : "float";
+                runtime::send(b, gensym(sel), (long)m.size(), m.data());
+            }
+        }
+        runtime::after_step();
+    }
+    void send(const std::string &id, const std::string &text) { send(runtime::box_find(id), text); }
+};

@@ -1,0 +1,288 @@
+#!/usr/bin/env python3
+"""Runs the script cases (NAME.case) of a folder with `qurvel run` and compares the output.
+
+usage: run_cases.py [-v] QURVEL CASES_DIR [NAME...]
+
+A case holds a script, the lines it must print and optional pixel probes of the PNG files it
+writes. Each case runs in an empty temporary folder. Numbers compare within the case's
+tolerance (default 1e-9, relative to the expected value when that is above 1); a float must
+answer a float and a long a long. Lines that begin with "post: " or "host: " are dropped from
+the output unless an expected line begins the same way. Exit status 0 when every case passes.
+"""
+
+import math
+import os
+import re
+import struct
+import subprocess
+import sys
+import tempfile
+import zlib
+
+DEFAULT_TOLERANCE = 1e-9
+TIMEOUT_SECONDS = 120
+DROPPED_PREFIXES = ("post: ", "host: ")
+
+LONG_RE = re.compile(r"[+-]?[0-9]+\Z")
+FLOAT_RE = re.compile(
+    r"[+-]?(?:[0-9]+\.[0-9]*(?:[eE][+-]?[0-9]+)?|\.[0-9]+(?:[eE][+-]?[0-9]+)?"
+    r"|[0-9]+[eE][+-]?[0-9]+|inf|nan)\Z")
+
+
+class CaseError(Exception):
+    pass
+
+
+def read_case(path):
+    """Returns a dict: title, tolerance, script (text), expect (lines), pixels (rows)."""
+    case = {"title": "", "tolerance": DEFAULT_TOLERANCE, "script": None, "expect": None,
+            "pixels": []}
+    section = None
+    blocks = {}
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f.read().splitlines(), 1):
+            if line.startswith("--- "):
+                section = line[4:].strip()
+                if section not in ("script", "expect", "pixels"):
+                    raise CaseError("line %d: unknown section %r" % (number, section))
+                if section in blocks:
+                    raise CaseError("line %d: second %r section" % (number, section))
+                blocks[section] = []
+                continue
+            if section is None:
+                m = re.match(r"#\s*(\w+)\s*:\s*(.*)", line)
+                if m and m.group(1) == "title":
+                    case["title"] = m.group(2).strip()
+                elif m and m.group(1) == "tolerance":
+                    try:
+                        case["tolerance"] = float(m.group(2))
+                    except ValueError:
+                        raise CaseError("line %d: bad tolerance" % number)
+                continue
+            blocks[section].append(line)
+    if "script" not in blocks or "expect" not in blocks:
+        raise CaseError("a case needs a script and an expect section")
+    case["script"] = "\n".join(blocks["script"]) + "\n"
+    expect = blocks["expect"]
+    while expect and not expect[-1].strip():
+        expect.pop()
+    case["expect"] = expect
+    for line in blocks.get("pixels", []):
+        if not line.strip() or line.lstrip().startswith("#"):
+            continue
+        fields = line.split()
+        if len(fields) != 8:
+            raise CaseError("pixel probe needs FILE X Y R G B A TOL: %r" % line)
+        try:
+            row = [fields[0], int(fields[1]), int(fields[2])] + [float(v) for v in fields[3:]]
+        except ValueError:
+            raise CaseError("bad pixel probe: %r" % line)
+        case["pixels"].append(row)
+    return case
+
+
+def token_kind(token):
+    if LONG_RE.match(token):
+        return "long"
+    if FLOAT_RE.match(token.lower()):
+        return "float"
+    return "text"
+
+
+def number_of(token):
+    return float(token.lower())
+
+
+def tokens_match(actual, expected, tolerance):
+    kind = token_kind(expected)
+    if kind == "text":
+        return actual == expected
+    if token_kind(actual) != kind:
+        return False
+    a, e = number_of(actual), number_of(expected)
+    if math.isnan(e):
+        return math.isnan(a)
+    if math.isinf(e) or math.isinf(a):
+        return a == e
+    return abs(a - e) <= tolerance * max(1.0, abs(e))
+
+
+def lines_match(actual, expected, tolerance):
+    a, e = actual.split(), expected.split()
+    return len(a) == len(e) and all(tokens_match(x, y, tolerance) for x, y in zip(a, e))
+
+
+def drop_unexpected(actual, expected):
+    kept_prefixes = [p for p in DROPPED_PREFIXES if any(e.startswith(p) for e in expected)]
+    dropped = [p for p in DROPPED_PREFIXES if p not in kept_prefixes]
+    return [line for line in actual if not any(line.startswith(p) for p in dropped)]
+
+
+# --- PNG reading (8-bit RGB or RGBA, not interlaced: what cairo writes) -----------------------
+
+def paeth(a, b, c):
+    p = a + b - c
+    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+    if pa <= pb and pa <= pc:
+        return a
+    return b if pb <= pc else c
+
+
+def read_png(path):
+    """Returns (width, height, channels, rows) with rows as lists of byte values."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise CaseError("%s is not a PNG file" % path)
+    pos, idat, header = 8, b"", None
+    while pos + 8 <= len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat += body
+        elif kind == b"IEND":
+            break
+    if header is None:
+        raise CaseError("%s has no header" % path)
+    width, height, depth, colour, _, _, interlace = header
+    channels = {2: 3, 6: 4}.get(colour)
+    if depth != 8 or channels is None or interlace != 0:
+        raise CaseError("%s: only 8-bit RGB/RGBA PNG files without interlace are read" % path)
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, prev, pos = [], [0] * stride, 0
+    for _ in range(height):
+        kind, line = raw[pos], list(raw[pos + 1:pos + 1 + stride])
+        pos += 1 + stride
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up = prev[i]
+            corner = prev[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                line[i] = (line[i] + paeth(left, up, corner)) & 255
+        rows.append(line)
+        prev = line
+    return width, height, channels, rows
+
+
+def check_pixels(case, folder):
+    failures = []
+    pictures = {}
+    for name, x, y, r, g, b, a, tol in case["pixels"]:
+        path = os.path.join(folder, name)
+        if name not in pictures:
+            if not os.path.exists(path):
+                failures.append("%s was not written" % name)
+                pictures[name] = None
+                continue
+            pictures[name] = read_png(path)
+        picture = pictures[name]
+        if picture is None:
+            continue
+        width, height, channels, rows = picture
+        if not (0 <= x < width and 0 <= y < height):
+            failures.append("%s (%d, %d) lies outside the %d x %d picture"
+                            % (name, x, y, width, height))
+            continue
+        px = rows[y][x * channels:(x + 1) * channels]
+        got = [v / 255.0 for v in px] + ([] if channels == 4 else [1.0])
+        want = [r, g, b, a]
+        if any(abs(p - q) > tol for p, q in zip(got, want)):
+            failures.append("%s (%d, %d): %s, expected %s within %g"
+                            % (name, x, y, " ".join("%.3f" % v for v in got),
+                               " ".join("%g" % v for v in want), tol))
+    return failures
+
+
+# --- Running -------------------------------------------------------------------------------
+
+def first_difference(actual, expected, tolerance):
+    for i in range(max(len(actual), len(expected))):
+        a = actual[i] if i < len(actual) else None
+        e = expected[i] if i < len(expected) else None
+        if a is None or e is None or not lines_match(a, e, tolerance):
+            return i, a, e
+    return None
+
+
+def run_case(qurvel, path, verbose):
+    """Returns a list of failure texts, empty when the case passes."""
+    try:
+        case = read_case(path)
+    except CaseError as e:
+        return ["bad case: %s" % e]
+    with tempfile.TemporaryDirectory(prefix="qurvel-case-") as folder:
+        script = os.path.join(folder, "case.qs")
+        with open(script, "w", encoding="utf-8") as f:
+            f.write(case["script"])
+        try:
+            done = subprocess.run([qurvel, "run", "case.qs"], cwd=folder, capture_output=True,
+                                  text=True, timeout=TIMEOUT_SECONDS)
+        except subprocess.TimeoutExpired:
+            return ["no end after %d s" % TIMEOUT_SECONDS]
+        failures = []
+        # 1 only says that a script line was reported; anything else is a crash or a checker.
+        if done.returncode not in (0, 1):
+            failures.append("exit status %d" % done.returncode)
+        actual = drop_unexpected(done.stdout.splitlines(), case["expect"])
+        difference = first_difference(actual, case["expect"], case["tolerance"])
+        if difference:
+            i, a, e = difference
+            failures.append("line %d: got %s, expected %s"
+                            % (i + 1, "nothing" if a is None else repr(a),
+                               "nothing" if e is None else repr(e)))
+        try:
+            failures += check_pixels(case, folder)
+        except CaseError as e:
+            failures.append(str(e))
+        if failures or verbose:
+            shown = ["output:\n    " + "\n    ".join(actual or ["(none)"]),
+                     "expected:\n    " + "\n    ".join(case["expect"] or ["(none)"])]
+            if done.stderr.strip():
+                shown.append("stderr:\n    " + "\n    ".join(done.stderr.splitlines()))
+            if failures:
+                failures += shown
+            else:
+                print("--- %s\n  %s" % (os.path.basename(path),
+                                        "\n  ".join(shown).replace("\n", "\n  ")))
+        return failures
+
+
+def main(argv):
+    verbose = "-v" in argv
+    args = [a for a in argv if a != "-v"]
+    if len(args) < 2:
+        print(__doc__.strip().splitlines()[2], file=sys.stderr)
+        return 2
+    qurvel, folder, only = os.path.abspath(args[0]), args[1], set(args[2:])
+    if not os.access(qurvel, os.X_OK):
+        print("run_cases.py: %s is no program" % qurvel, file=sys.stderr)
+        return 2
+    names = sorted(n for n in os.listdir(folder) if n.endswith(".case")
+                   and (not only or n[:-5] in only or n in only))
+    if not names:
+        print("run_cases.py: no cases in %s" % folder, file=sys.stderr)
+        return 2
+    failed = 0
+    for name in names:
+        failures = run_case(qurvel, os.path.join(folder, name), verbose)
+        if failures:
+            failed += 1
+            print("FAIL %s" % name)
+            for f in failures:
+                print("  " + f.replace("\n", "\n  "))
+    print("%d of %d cases passed" % (len(names) - failed, len(names)))
+    return 0 if failed == 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

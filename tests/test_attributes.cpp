@@ -1,0 +1,320 @@
+// The attribute setters: accepted and refused forms, what they store and say, and what follows
+// (rescaled points, undo, the display window, redraws).
+#include "attrs_fixture.h"
+
+#include "attributes.h"
+
+#include <cmath>
+
+using attrs_test::atoms;
+using attrs_test::HostTest;
+
+namespace {
+
+typedef t_max_err (*setter_fn)(t_funcbox *, t_object *, long, t_atom *);
+
+struct SetterRow {
+    const char *name;
+    setter_fn setter;
+    const char *attr;       // the attribute read back
+    const char *args;       // the setter's atoms
+    t_max_err result;
+    const char *stored;     // the attribute afterwards, as `get` shows it
+    const char *message;    // what the box posts; "" for nothing
+};
+
+// Every row starts from a fresh box made with these arguments: 4 lines, no points, the value
+// bounds away from their defaults so that the display bounds can be told apart from them.
+const char *const kBoxArgs = "@nlines 4 @setdomain 100. 900. @setrange -2. 2.";
+
+const SetterRow kSetterRows[] = {
+    {"hidepoints on", funcbox_set_hidepoints, "hidepoints", "1", 0, "1", ""},
+    {"hidepoints float truncated", funcbox_set_hidepoints, "hidepoints", "1.9", 0, "1", ""},
+    {"hidepoints symbol reads 0", funcbox_set_hidepoints, "hidepoints", "on", 0, "0", ""},
+    {"hidepoints no atoms", funcbox_set_hidepoints, "hidepoints", "", -1, "0", ""},
+    {"hideotherlines on", funcbox_set_hideotherlines, "hideotherlines", "1", 0, "1", ""},
+    {"hideotherlines cut to a byte", funcbox_set_hideotherlines, "hideotherlines", "300", 0,
+     "44", ""},
+    {"hideotherlines no atoms", funcbox_set_hideotherlines, "hideotherlines", "", -1, "0", ""},
+    {"line in range", funcbox_set_line, "line", "2", 0, "2", ""},
+    {"line float truncated", funcbox_set_line, "line", "2.9", 0, "2", ""},
+    {"line above the last", funcbox_set_line, "line", "99", 0, "3", ""},
+    {"line negative", funcbox_set_line, "line", "-2", 0, "0", ""},
+    {"line extra atoms ignored", funcbox_set_line, "line", "1 3", 0, "1", ""},
+    {"line no atoms", funcbox_set_line, "line", "", -1, "0", ""},
+    {"setdomain two", funcbox_set_setdomain, "setdomain", "0 500", 0, "0.0 500.0", ""},
+    {"setdomain one keeps low", funcbox_set_setdomain, "setdomain", "2000", 0, "100.0 2000.0",
+     ""},
+    {"setdomain extra ignored", funcbox_set_setdomain, "setdomain", "1 2 3", 0, "1.0 2.0", ""},
+    {"setdomain none", funcbox_set_setdomain, "setdomain", "", 0, "100.0 900.0",
+     "setdomain: no arguments!"},
+    {"setdomain symbol first", funcbox_set_setdomain, "setdomain", "a 500", -1, "100.0 900.0",
+     "setdomain: argument must be long or float!"},
+    {"setdomain symbol second", funcbox_set_setdomain, "setdomain", "0 b", -1, "100.0 900.0",
+     "setdomain: argument must be long or float!"},
+    {"setdomain symbol alone", funcbox_set_setdomain, "setdomain", "x", -1, "100.0 900.0",
+     "setdomain: argument must be long or float!"},
+    {"setrange two", funcbox_set_setrange, "setrange", "-3 3", 0, "-3.0 3.0", ""},
+    {"setrange none", funcbox_set_setrange, "setrange", "", -1, "-2.0 2.0",
+     "setrange: no arguments!"},
+    {"setrange one", funcbox_set_setrange, "setrange", "5", -1, "-2.0 2.0",
+     "setrange: no arguments!"},
+    {"setrange three", funcbox_set_setrange, "setrange", "1 2 3", -1, "-2.0 2.0",
+     "setrange: no arguments!"},
+    {"setrange symbol", funcbox_set_setrange, "setrange", "-1 b", -1, "-2.0 2.0",
+     "setrange: argument must be long or float!"},
+    {"domain none takes setdomain", funcbox_set_domain, "domain", "", 0, "100.0 900.0", ""},
+    {"domain one", funcbox_set_domain, "domain", "500", 0, "100.0 500.0", ""},
+    {"domain two", funcbox_set_domain, "domain", "200 300.5", 0, "200.0 300.5", ""},
+    {"domain three", funcbox_set_domain, "domain", "1 2 3", -1, "0.0 1000.0",
+     "domain: no arguments!"},
+    {"domain symbol", funcbox_set_domain, "domain", "lo", -1, "0.0 1000.0",
+     "domain: argument must be long or float!"},
+    {"domain symbol second", funcbox_set_domain, "domain", "5 hi", -1, "0.0 1000.0",
+     "domain: argument must be long or float!"},
+    {"range none takes setrange", funcbox_set_range, "range", "", 0, "-2.0 2.0", ""},
+    {"range two", funcbox_set_range, "range", "-3 3", 0, "-3.0 3.0", ""},
+    {"range one", funcbox_set_range, "range", "0.5", -1, "-1.0 1.0", "range: no arguments!"},
+    {"range three", funcbox_set_range, "range", "1 2 3", -1, "-1.0 1.0",
+     "range: no arguments!"},
+    {"range symbols", funcbox_set_range, "range", "a b", -1, "-1.0 1.0",
+     "range: argument must be long or float!"},
+    {"zoom_x two", funcbox_set_zoom_x, "zoom_x", "0.25 0.75", 0, "0.25 0.75", ""},
+    {"zoom_x reversed stored as given", funcbox_set_zoom_x, "zoom_x", "1 0", 0, "1.0 0.0", ""},
+    {"zoom_x one", funcbox_set_zoom_x, "zoom_x", "0.5", -1, "0.0 1.0", "zoomx: no arguments!"},
+    {"zoom_x none", funcbox_set_zoom_x, "zoom_x", "", -1, "0.0 1.0", "zoomx: no arguments!"},
+    {"zoom_x symbol", funcbox_set_zoom_x, "zoom_x", "a 1", -1, "0.0 1.0",
+     "zoomx: argument must be long or float!"},
+    {"zoom_y two", funcbox_set_zoom_y, "zoom_y", "0.1 0.9", 0, "0.1 0.9", ""},
+    {"zoom_y three", funcbox_set_zoom_y, "zoom_y", "0 1 2", -1, "0.0 1.0",
+     "zoomy: no arguments!"},
+    {"zoom_y symbol", funcbox_set_zoom_y, "zoom_y", "0 b", -1, "0.0 1.0",
+     "zoomy: argument must be long or float!"},
+    {"eps in range", funcbox_set_eps, "eps", "-3", 0, "-3", ""},
+    {"eps float truncated", funcbox_set_eps, "eps", "-4.7", 0, "-4", ""},
+    {"eps above 10", funcbox_set_eps, "eps", "30", 0, "10", ""},
+    {"eps below -20", funcbox_set_eps, "eps", "-50", 0, "-20", ""},
+    {"eps only the first read", funcbox_set_eps, "eps", "3 x", 0, "3", ""},
+    {"eps none", funcbox_set_eps, "eps", "", -1, "-6", "eps: no arguments!"},
+    {"eps symbol", funcbox_set_eps, "eps", "x", -1, "-6", "eps: argument must be long or float!"},
+};
+
+class Attributes : public HostTest {};
+
+TEST_F(Attributes, SetterTable)
+{
+    for (const SetterRow &row : kSetterRows) {
+        runtime::reset();
+        t_funcbox *x = make("A", kBoxArgs);
+        ASSERT_NE(x, nullptr) << row.name;
+        said((t_object *)x);
+        std::vector<t_atom> av = atoms(row.args);
+        t_max_err result = row.setter(x, nullptr, (long)av.size(), av.data());
+        std::vector<std::string> posted = said((t_object *)x);
+        std::vector<std::string> expected;
+        if (*row.message)
+            expected.push_back(row.message);
+        EXPECT_EQ(result, row.result) << row.name;
+        EXPECT_EQ(attr(x, row.attr), row.stored) << row.name;
+        EXPECT_EQ(posted, expected) << row.name;
+    }
+}
+
+TEST_F(Attributes, MessagesReachTheSetters)
+{
+    t_funcbox *x = make("A");
+    send(x, "zoom_x 0.5");
+    EXPECT_EQ(said((t_object *)x), std::vector<std::string>{"zoomx: no arguments!"});
+    EXPECT_EQ(attr(x, "zoom_x"), "0.0 1.0");
+    send(x, "setdomain 0 500");
+    EXPECT_EQ(attr(x, "setdomain"), "0.0 500.0");
+}
+
+TEST_F(Attributes, EpsSetsTolerance)
+{
+    t_funcbox *x = make("A");
+    EXPECT_DOUBLE_EQ(x->tolerance, 1e-6);  // applied while the box was made
+    send(x, "eps 30");
+    EXPECT_EQ(attr(x, "eps"), "10");
+    EXPECT_DOUBLE_EQ(x->tolerance, 1e10);
+    send(x, "eps -50");
+    EXPECT_EQ(attr(x, "eps"), "-20");
+    EXPECT_DOUBLE_EQ(x->tolerance, 1e-20);
+}
+
+TEST_F(Attributes, SetdomainRescalesTheWorkingLineAndUndoes)
+{
+    t_funcbox *x = make("A", "@nlines 2");
+    send(x, "add 0 0 250 0.5 1000 1 b0 800 0.5");
+    send(x, "add l 1 100 0 900 1");
+    send(x, "domain 100 800");
+
+    send(x, "setdomain 0 500");
+    EXPECT_EQ(points(x, 0), "0.0 0.0 | 125.0 0.5 | 500.0 1.0 b0 400.0 0.5");
+    EXPECT_EQ(points(x, 1), "100.0 0.0 | 900.0 1.0");
+    EXPECT_EQ(attr(x, "setdomain"), "0.0 500.0");
+    EXPECT_EQ(attr(x, "domain"), "100.0 800.0");
+    EXPECT_DOUBLE_EQ(x->center_x, 250.0);
+
+    send(x, "undo");
+    EXPECT_EQ(points(x, 0), "0.0 0.0 | 250.0 0.5 | 1000.0 1.0 b0 800.0 0.5");
+    EXPECT_EQ(points(x, 1), "100.0 0.0 | 900.0 1.0");
+    EXPECT_EQ(attr(x, "setdomain"), "0.0 1000.0");
+    EXPECT_EQ(attr(x, "domain"), "100.0 800.0");
+    EXPECT_DOUBLE_EQ(x->center_x, 500.0);
+}
+
+TEST_F(Attributes, SetdomainOneAtomKeepsTheLowEnd)
+{
+    t_funcbox *x = make("A");
+    send(x, "add 0 0 500 1");
+    send(x, "setdomain 2000");
+    EXPECT_EQ(attr(x, "setdomain"), "0.0 2000.0");
+    EXPECT_EQ(points(x, 0), "0.0 0.0 | 1000.0 1.0");
+}
+
+TEST_F(Attributes, SetrangeRescalesYAndControlY)
+{
+    t_funcbox *x = make("A");
+    send(x, "add 0 0 1000 1 b0 800 0.5");
+    send(x, "setrange -2 2");
+    EXPECT_EQ(points(x, 0), "0.0 0.0 | 1000.0 2.0 b0 800.0 1.0");
+    EXPECT_EQ(attr(x, "range"), "-1.0 1.0");
+    EXPECT_DOUBLE_EQ(x->center_y, 0.0);
+    send(x, "undo");
+    EXPECT_EQ(points(x, 0), "0.0 0.0 | 1000.0 1.0 b0 800.0 0.5");
+    EXPECT_EQ(attr(x, "setrange"), "-1.0 1.0");
+}
+
+TEST_F(Attributes, RescaledPointsGetTheirPixels)
+{
+    // The default box after its first paint: plot (6, 6, 188, 88), window 0..1000, -1..1.
+    t_funcbox *x = make("A");
+    send(x, "add 0 0 1000 1");
+    send(x, "setdomain 0 500");
+    send(x, "setrange -2 2");
+    const t_point *last = x->data->heads[0]->next;
+    EXPECT_DOUBLE_EQ(last->px, 100.0);   // X 500 of 1000 across 188 pixels, from 6
+    EXPECT_DOUBLE_EQ(last->py, -38.0);   // Y 2 is half a window above the top edge at 6
+}
+
+TEST_F(Attributes, EmptyWorkingLineTakesTheDisplayAlong)
+{
+    t_funcbox *x = make("A", "@nlines 2");
+    send(x, "add l 1 100 0 900 1");
+    send(x, "setdomain 0 300");
+    send(x, "setrange -5 5");
+    EXPECT_EQ(attr(x, "domain"), "0.0 300.0");
+    EXPECT_EQ(attr(x, "range"), "-5.0 5.0");
+    EXPECT_DOUBLE_EQ(x->view_xspan, 300.0);
+    EXPECT_DOUBLE_EQ(x->view_yspan, 10.0);
+    EXPECT_EQ(points(x, 1), "100.0 0.0 | 900.0 1.0");
+    send(x, "undo");
+    send(x, "undo");
+    EXPECT_EQ(attr(x, "setdomain"), "0.0 1000.0");
+    EXPECT_EQ(attr(x, "domain"), "0.0 300.0");
+}
+
+TEST_F(Attributes, ZeroWidthBoundsLeaveThePoints)
+{
+    t_funcbox *x = make("A", "@setdomain 5. 5. @setrange 0. 0.");
+    send(x, "add 5 0.5 5 -0.5");
+    send(x, "setdomain 0 1000");
+    send(x, "setrange -1 1");
+    EXPECT_EQ(points(x, 0), "5.0 0.5 | 5.0 -0.5");
+    for (const t_point *p = x->data->heads[0]; p; p = p->next) {
+        EXPECT_TRUE(std::isfinite(p->x) && std::isfinite(p->y));
+        EXPECT_TRUE(std::isfinite(p->px) && std::isfinite(p->py));
+    }
+    EXPECT_EQ(attr(x, "setdomain"), "0.0 1000.0");
+    EXPECT_EQ(attr(x, "setrange"), "-1.0 1.0");
+    // Both still recorded their step.
+    send(x, "undo");
+    EXPECT_EQ(attr(x, "setrange"), "0.0 0.0");
+    send(x, "undo");
+    EXPECT_EQ(attr(x, "setdomain"), "5.0 5.0");
+}
+
+TEST_F(Attributes, CreationRecordsNothing)
+{
+    t_funcbox *x = make("A", "@setdomain 0. 500. @setrange -2. 2.");
+    EXPECT_DOUBLE_EQ(x->center_x, 250.0);
+    EXPECT_DOUBLE_EQ(x->center_y, 0.0);
+    EXPECT_EQ(attr(x, "domain"), "0.0 1000.0");  // the display is left alone while made
+    send(x, "add 100 1");
+    send(x, "undo");
+    send(x, "undo");                              // nothing earlier to go back to
+    EXPECT_EQ(points(x, 0), "");
+    EXPECT_EQ(attr(x, "setdomain"), "0.0 500.0");
+    EXPECT_EQ(attr(x, "setrange"), "-2.0 2.0");
+}
+
+TEST_F(Attributes, LineClampsAgainstTheSharedFunction)
+{
+    make("A", "@name shared_lines @nlines 3");
+    t_funcbox *b = make("B", "@name shared_lines @nlines 1");
+    send(b, "line 2");
+    EXPECT_EQ(attr(b, "line"), "2");
+    send(b, "line 7");
+    EXPECT_EQ(attr(b, "line"), "2");
+}
+
+TEST_F(Attributes, LineForgetsTheEvaluationCursor)
+{
+    t_funcbox *x = make("A", "@nlines 2");
+    send(x, "add 0 0 1000 1");
+    x->data->eval_cache = x->data->heads[0];
+    send(x, "line 1");
+    EXPECT_EQ(x->data->eval_cache, nullptr);
+}
+
+TEST_F(Attributes, HidepointsSetsThePointAlphas)
+{
+    t_funcbox *x = make("A");
+    send(x, "pointcolor 0.1 0.2 0.3 0.5");
+    send(x, "hidepoints 1");
+    EXPECT_EQ(attr(x, "pointcolor"), "0.1 0.2 0.3 0.0");
+    EXPECT_DOUBLE_EQ(x->pointfixcolor.alpha, 0.0);
+    send(x, "hidepoints 0");
+    EXPECT_EQ(attr(x, "pointcolor"), "0.1 0.2 0.3 1.0");
+    EXPECT_DOUBLE_EQ(x->pointfixcolor.alpha, 1.0);
+}
+
+TEST_F(Attributes, ZoomShowsPartOfTheDomain)
+{
+    t_funcbox *x = make("A");
+    send(x, "add 250 0 750 0");
+    send(x, "zoom_x 0.25 0.75");
+    EXPECT_DOUBLE_EQ(x->data->heads[0]->px, 6.0);
+    EXPECT_DOUBLE_EQ(x->data->heads[0]->next->px, 194.0);
+}
+
+TEST_F(Attributes, DisplaySettersRedrawTheSharers)
+{
+    struct Row {
+        const char *name;
+        const char *message;
+        bool sharer_redrawn;
+    } rows[] = {
+        {"domain", "domain 0 500", true},
+        {"range", "range -3 3", true},
+        {"setdomain on an empty line", "setdomain 0 500", true},
+        {"zoom_x", "zoom_x 0.25 0.75", false},
+        {"hidepoints", "hidepoints 1", false},
+    };
+    for (const Row &row : rows) {
+        runtime::reset();
+        t_funcbox *a = make("A", "@name redraw_pair");
+        t_funcbox *b = make("B", "@name redraw_pair");
+        make("C");
+        rec.paints.clear();
+        send(a, row.message);
+        std::vector<t_object *> expected;
+        if (row.sharer_redrawn)
+            expected.push_back((t_object *)b);
+        expected.push_back((t_object *)a);
+        EXPECT_EQ(rec.paints, expected) << row.name;
+    }
+}
+
+}  // namespace

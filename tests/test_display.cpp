@@ -1,0 +1,345 @@
+// test_display.cpp: the view mapping between values and pixels, and what paint shows.
+#include "view_fixture.h"
+
+#include "display.h"
+
+#include <cmath>
+
+namespace {
+
+using runtime::Mouse;
+using view_test::colour_near;
+using view_test::Picture;
+
+class Display : public view_test::Host {};
+
+const double kEps = 1e-9;
+
+// --- view geometry -------------------------------------------------------------------------
+
+TEST_F(Display, DefaultBoxMapsAsWorkedByHand)
+{
+    t_object *a = make("A");
+    t_funcbox *x = fb(a);
+    EXPECT_EQ(x->plot_x, 6);
+    EXPECT_EQ(x->plot_y, 6);
+    EXPECT_EQ(x->plot_w, 188);
+    EXPECT_EQ(x->plot_h, 88);
+
+    struct Row {
+        const char *name;
+        double vx, vy, px, py;
+    } rows[] = {
+        { "centre", 500, 0, 100, 50 },
+        { "top left", 0, 1, 6, 6 },
+        { "bottom right", 1000, -1, 194, 94 },
+        { "bottom left", 0, -1, 6, 94 },
+        { "outside the window is not clipped", 1500, 2, 288, -38 },
+    };
+    for (const Row &r : rows) {
+        double px, py, vx, vy;
+        value_to_pixel(x, r.vx, r.vy, &px, &py);
+        EXPECT_NEAR(px, r.px, kEps) << r.name;
+        EXPECT_NEAR(py, r.py, kEps) << r.name;
+        pixel_to_value(x, r.px, r.py, &vx, &vy);
+        EXPECT_NEAR(vx, r.vx, kEps) << r.name;
+        EXPECT_NEAR(vy, r.vy, kEps) << r.name;
+    }
+}
+
+TEST_F(Display, WindowFollowsDomainRangeAndZoom)
+{
+    struct Row {
+        const char *name;
+        const char *args;
+        double vx, vy, px, py;
+    } rows[] = {
+        { "middle half, low end", "@zoom_x 0.25 0.75", 250, 0, 6, 50 },
+        { "middle half, high end", "@zoom_x 0.25 0.75", 750, 0, 194, 50 },
+        { "zoom reversed mirrors X", "@zoom_x 1 0", 0, 0, 194, 50 },
+        { "zoom reversed, high end left", "@zoom_x 1 0", 1000, 0, 6, 50 },
+        { "domain reversed mirrors X", "@domain 1000 0", 250, 0, 147, 50 },
+        { "zoom_y reversed mirrors Y", "@zoom_y 1 0", 0, -1, 6, 6 },
+        { "range 0 10, upper half: low at bottom", "@range 0 10 @zoom_y 0.5 1", 0, 5, 6, 94 },
+        { "range 0 10, upper half: high at top", "@range 0 10 @zoom_y 0.5 1", 0, 10, 6, 6 },
+        { "zoom beyond 0..1", "@zoom_x -1 2", 1000, 0, 6 + 188.0 * 2 / 3, 50 },
+    };
+    int n = 0;
+    for (const Row &r : rows) {
+        t_object *box = make("B" + std::to_string(n++), r.args);
+        double px, py, vx, vy;
+        value_to_pixel(fb(box), r.vx, r.vy, &px, &py);
+        EXPECT_NEAR(px, r.px, kEps) << r.name;
+        EXPECT_NEAR(py, r.py, kEps) << r.name;
+        pixel_to_value(fb(box), r.px, r.py, &vx, &vy);
+        EXPECT_NEAR(vx, r.vx, kEps) << r.name;
+        EXPECT_NEAR(vy, r.vy, kEps) << r.name;
+    }
+}
+
+TEST_F(Display, ResizeRecomputesEveryLineAtTheNextPaint)
+{
+    t_object *a = make("A", "@nlines 2");
+    send(a, "add 0 0 1000 1");
+    send(a, "add l 1 500 -1");
+    runtime::box_resize(a, 312, 212);
+    runtime::after_step();
+
+    t_funcbox *x = fb(a);
+    EXPECT_EQ(x->plot_x, 6);
+    EXPECT_EQ(x->plot_y, 6);
+    EXPECT_EQ(x->plot_w, 300);
+    EXPECT_EQ(x->plot_h, 200);
+    t_point *last = point_at(a, 1, 0);
+    EXPECT_NEAR(last->px, 306, kEps);
+    EXPECT_NEAR(last->py, 6, kEps);
+    t_point *other = point_at(a, 0, 1);
+    EXPECT_NEAR(other->px, 156, kEps);
+    EXPECT_NEAR(other->py, 206, kEps);
+}
+
+TEST_F(Display, PaintAtTheSameSizeLeavesTheCacheAlone)
+{
+    t_object *a = make("A");
+    send(a, "add 500 0");
+    t_point *p = point_at(a, 0);
+    p->px = -77;  // a mark that only a refresh would overwrite
+    mouse(a, Mouse::enter, 50, 50);
+    EXPECT_GT(rec.paints, 0);
+    EXPECT_EQ(p->px, -77);
+
+    runtime::box_resize(a, 200, 101);
+    runtime::after_step();
+    EXPECT_NEAR(p->px, 100, kEps);
+}
+
+// Zero spans and plots of no size have no inverse: everything must stay finite, and nothing
+// but an edit may change a value.
+TEST_F(Display, DegenerateViewsStayFiniteAndChangeNoValue)
+{
+    struct Row {
+        const char *name;
+        const char *args;
+        double w, h;  // resize to this, or keep 200 x 100 when 0
+    } rows[] = {
+        { "zero X span", "@zoom_x 0.5 0.5", 0, 0 },
+        { "zero Y span", "@zoom_y 0.3 0.3", 0, 0 },
+        { "equal domain bounds", "@domain 500 500", 0, 0 },
+        { "equal range bounds", "@range 0.2 0.2", 0, 0 },
+        { "box of 12 x 12", "", 12, 12 },
+        { "box of 8 x 5", "", 8, 5 },
+    };
+    const double before[][2] = { { 0, -1 }, { 250, 0.5 }, { 1000, 1 } };
+    int n = 0;
+    for (const Row &r : rows) {
+        t_object *box = make("B" + std::to_string(n++), r.args);
+        send(box, "add 0 -1 250 0.5 1000 1");
+        if (r.w > 0) {
+            runtime::box_resize(box, r.w, r.h);
+            runtime::after_step();
+        }
+        t_funcbox *x = fb(box);
+        for (int i = 0; i < 3; i++) {
+            t_point *p = point_at(box, i);
+            EXPECT_TRUE(std::isfinite(p->px) && std::isfinite(p->py)) << r.name << " " << i;
+            EXPECT_EQ(p->x, before[i][0]) << r.name;
+            EXPECT_EQ(p->y, before[i][1]) << r.name;
+        }
+        const double probes[][2] = { { 0, 0 }, { 6, 6 }, { 100, 50 }, { -1e300, 1e300 } };
+        for (const auto &q : probes) {
+            double vx, vy, px, py;
+            pixel_to_value(x, q[0], q[1], &vx, &vy);
+            EXPECT_TRUE(std::isfinite(vx) && std::isfinite(vy)) << r.name;
+            value_to_pixel(x, q[0], q[1], &px, &py);
+            EXPECT_TRUE(std::isfinite(px) && std::isfinite(py)) << r.name;
+        }
+
+        // A drag in such a view edits only the grabbed point, within the function's bounds.
+        t_point *p0 = point_at(box, 0);
+        mouse(box, Mouse::enter, p0->px, p0->py);
+        mouse(box, Mouse::down, p0->px, p0->py);
+        long grabbed = hover(box);
+        mouse(box, Mouse::drag, p0->px + 30, p0->py + 30);
+        mouse(box, Mouse::up, p0->px + 30, p0->py + 30);
+        for (int i = 0; i < 3; i++) {
+            t_point *p = point_at(box, i);
+            ASSERT_NE(p, nullptr) << r.name;
+            EXPECT_TRUE(std::isfinite(p->x) && std::isfinite(p->y)) << r.name;
+            EXPECT_TRUE(p->x >= 0 && p->x <= 1000 && p->y >= -1 && p->y <= 1) << r.name;
+            if (i != grabbed) {
+                EXPECT_EQ(p->x, before[i][0]) << r.name << " point " << i;
+                EXPECT_EQ(p->y, before[i][1]) << r.name << " point " << i;
+            }
+        }
+    }
+}
+
+// --- paint ---------------------------------------------------------------------------------
+// Probes only where the colour is certain: inside filled areas, or on a row that a line of
+// width 1 covers whole (a line at a half-pixel Y). The boxes are 212 x 112: a plot of
+// 200 x 100, so value X maps to 6 + X / 5 and value Y to 6 + 50 (1 - Y).
+
+const double kBg = 0.88;
+
+TEST_F(Display, BackgroundAndFilledPoint)
+{
+    t_object *a = make("A", "@patching_rect 0 0 212 112 @pointcolor 0 0 1 1");
+    send(a, "add 502.5 0.5");  // pixel (106.5, 31)
+    Picture pic(a, 212, 112);
+    EXPECT_TRUE(colour_near(pic, 2, 2, kBg, kBg, kBg, 0.01));
+    EXPECT_TRUE(colour_near(pic, 209, 109, kBg, kBg, kBg, 0.01));
+    EXPECT_TRUE(colour_near(pic, 106, 30, 0, 0, 1, 0.01));
+}
+
+TEST_F(Display, PointOnARangeBoundIsHollow)
+{
+    // The curve is transparent so that only the circle can colour the probe.
+    t_object *a = make("A", "@patching_rect 0 0 212 112 @pointcolor 0 0 1 1 @linecolor 0 0 0 0"
+                            " @setrange -1 0.5");
+    send(a, "add 502.5 0.5");
+    Picture pic(a, 212, 112);
+    EXPECT_TRUE(colour_near(pic, 106, 30, kBg, kBg, kBg, 0.01));
+}
+
+TEST_F(Display, HoveredPointIsHighlightedUnlessAnotherIsSelected)
+{
+    t_object *a = make("A", "@patching_rect 0 0 212 112 @pointcolor 0 0 1 1 "
+                            "@pointhovercolor 1 0 0 1");
+    send(a, "add 202.5 0.5 502.5 0.5");  // pixels (46.5, 31) and (106.5, 31)
+    mouse(a, Mouse::enter, 106.5, 31);
+    mouse(a, Mouse::move, 106.5, 31);
+    {
+        Picture pic(a, 212, 112);
+        EXPECT_TRUE(colour_near(pic, 106, 30, 1, 0, 0, 0.01));
+        EXPECT_TRUE(colour_near(pic, 46, 30, 0, 0, 1, 0.01));
+    }
+    mouse(a, Mouse::move, 46.5, 31);
+    mouse(a, Mouse::down, 46.5, 31);
+    mouse(a, Mouse::up, 46.5, 31);
+    mouse(a, Mouse::move, 106.5, 31);
+    Picture pic(a, 212, 112);
+    EXPECT_TRUE(colour_near(pic, 46, 30, 1, 0, 0, 0.01));
+    EXPECT_TRUE(colour_near(pic, 106, 30, 0, 0, 1, 0.01));
+}
+
+TEST_F(Display, SelectedPointShowsItsControlPointsUnlessFixed)
+{
+    t_object *a = make("A", "@patching_rect 0 0 212 112 @linecolor 0 0 0 0 "
+                            "@assistlinecolor 0 1 0 1");
+    send(a, "add 502.5 0.5 b1 702.5 0.5 1000 0.5");  // b1 at pixel (146.5, 31)
+    mouse(a, Mouse::enter, 106.5, 31);
+    mouse(a, Mouse::down, 106.5, 31);
+    mouse(a, Mouse::up, 106.5, 31);
+    ASSERT_EQ(selected(a), 0);
+    {
+        Picture pic(a, 212, 112);
+        EXPECT_TRUE(colour_near(pic, 146, 30, 0, 1, 0, 0.01));
+    }
+    send(a, "fix 0 1");
+    Picture pic(a, 212, 112);
+    EXPECT_TRUE(colour_near(pic, 146, 30, kBg, kBg, kBg, 0.01));
+}
+
+TEST_F(Display, ReadLineFromInputUntilThePress)
+{
+    t_object *a = make("A", "@patching_rect 0 0 212 112 @clickadd 0");
+    send(a, "add 0 -0.8");
+    send(a, "252.5");  // pixel X 56.5: column 56 lies wholly under the line
+    const double r = 0.9 * 0.8 + kBg * 0.2, gb = 0.3 * 0.8 + kBg * 0.2;
+    {
+        Picture pic(a, 212, 112);
+        EXPECT_TRUE(colour_near(pic, 56, 60, r, gb, gb, 0.01));
+    }
+    mouse(a, Mouse::enter, 180, 60);
+    mouse(a, Mouse::down, 180, 60);
+    Picture pic(a, 212, 112);
+    EXPECT_TRUE(colour_near(pic, 56, 60, kBg, kBg, kBg, 0.01));
+}
+
+TEST_F(Display, OtherLinesAreHiddenWithHideotherlines)
+{
+    // Line 1 lies flat at value Y 0.51, pixel Y 30.5: row 30 wholly under it.
+    t_object *a = make("A", "@patching_rect 0 0 212 112 @nlines 2 @bglinecolor 0 1 0 1");
+    send(a, "add l 1 500 0.51");
+    {
+        Picture pic(a, 212, 112);
+        EXPECT_TRUE(colour_near(pic, 50, 30, 0, 1, 0, 0.01));
+    }
+    send(a, "hideotherlines 1");
+    Picture pic(a, 212, 112);
+    EXPECT_TRUE(colour_near(pic, 50, 30, kBg, kBg, kBg, 0.01));
+}
+
+TEST_F(Display, DragShowsTheCurveAsItWasUntilTheRelease)
+{
+    t_object *a = make("A", "@patching_rect 0 0 212 112 @linecolor 0 0 0 0 "
+                            "@dragcolor 1 0 1 1");
+    send(a, "add 500 0.51");  // pixel (106, 30.5)
+    mouse(a, Mouse::enter, 106, 30.5);
+    mouse(a, Mouse::down, 106, 30.5);
+    mouse(a, Mouse::drag, 106, 80);
+    {
+        Picture pic(a, 212, 112);
+        EXPECT_TRUE(colour_near(pic, 50, 30, 1, 0, 1, 0.01));
+        EXPECT_TRUE(colour_near(pic, 160, 30, 1, 0, 1, 0.01));
+    }
+    mouse(a, Mouse::up, 106, 80);
+    Picture pic(a, 212, 112);
+    EXPECT_TRUE(colour_near(pic, 50, 30, kBg, kBg, kBg, 0.01));
+}
+
+TEST_F(Display, LegendTexts)
+{
+    struct Text {
+        std::string text;
+        long justification;
+    };
+    struct Row {
+        const char *name;
+        const char *args;
+        bool inside, over_point;
+        std::vector<Text> expected;
+    } rows[] = {
+        { "one line, normal mode, nothing under the mouse", "", true, false, {} },
+        { "mouse outside: no legend", "@editmode 1 @nlines 3", false, false, {} },
+        { "point under the mouse", "", true, true, { { "X: 500.0000  Y: -0.2500", 9 } } },
+        { "working line of three", "@nlines 3 @line 1", true, false, { { "1/2", 10 } } },
+        { "vertical symmetry", "@editmode 1", true, false, { { "Vertical Symmetry Mode", 18 } } },
+        { "everything, in order", "@editmode 2 @nlines 2", true, true,
+          { { "X: 500.0000  Y: -0.2500", 9 }, { "0/1", 10 }, { "Diagonal Symmetry Mode", 18 } } },
+    };
+    int n = 0;
+    for (const Row &r : rows) {
+        t_object *box = make("B" + std::to_string(n++), r.args);
+        send(box, "add 500 -0.25");  // pixel (100, 61)
+        if (r.inside)
+            mouse(box, Mouse::enter, 20, 20);
+        mouse(box, Mouse::move, r.over_point ? 100 : 20, r.over_point ? 61 : 20);
+        std::vector<runtime::TextDrawn> got = runtime::texts_drawn(box);
+        ASSERT_EQ(got.size(), r.expected.size()) << r.name;
+        for (size_t i = 0; i < got.size(); i++) {
+            EXPECT_EQ(got[i].text, r.expected[i].text) << r.name;
+            EXPECT_EQ(got[i].justification, r.expected[i].justification) << r.name;
+            EXPECT_EQ(got[i].family, "Arial") << r.name;
+            EXPECT_EQ(got[i].x, 4) << r.name;
+            EXPECT_EQ(got[i].y, 2) << r.name;
+            EXPECT_EQ(got[i].width, 192) << r.name;
+            EXPECT_EQ(got[i].height, 96) << r.name;
+        }
+    }
+}
+
+TEST_F(Display, LegendShowsTheHoveredControlPoint)
+{
+    t_object *a = make("A");
+    send(a, "add 0 0 500 0 b0 250 0.5 1000 0");  // b0 at pixel (53, 28)
+    mouse(a, Mouse::enter, 100, 50);
+    mouse(a, Mouse::down, 100, 50);
+    mouse(a, Mouse::up, 100, 50);
+    mouse(a, Mouse::move, 53, 28);
+    std::vector<runtime::TextDrawn> got = runtime::texts_drawn(a);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].text, "X: 250.0000  Y: 0.5000");
+}
+
+}  // namespace

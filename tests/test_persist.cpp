@@ -1,0 +1,277 @@
+// Points saved with the patcher, in presets, and restored when a box is made.
+#include "attrs_fixture.h"
+
+#include "persist.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+using attrs_test::atoms;
+using attrs_test::HostTest;
+using nlohmann::json;
+
+namespace {
+
+class Persist : public HostTest {
+protected:
+    std::string path;
+
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
+        path = ::testing::TempDir() + "persist_" + info->name() + ".json";
+    }
+    void TearDown() override
+    {
+        std::remove(path.c_str());
+        HostTest::TearDown();
+    }
+
+    void save()
+    {
+        std::string why;
+        ASSERT_TRUE(runtime::patcher_save(path, why)) << why;
+    }
+
+    // Opens the saved patcher in a host that has forgotten every box.
+    void reopen()
+    {
+        runtime::reset();
+        runtime::set_watcher(&rec);
+        std::string why;
+        ASSERT_TRUE(runtime::patcher_load(path, why)) << why;
+        runtime::after_step();
+    }
+
+    // The saved dictionary of box `id`, as the file holds it.
+    json saved_box(const std::string &id)
+    {
+        std::ifstream in(path);
+        json doc = json::parse(in, nullptr, false);
+        if (doc.is_discarded())
+            return json();
+        for (const json &entry : doc["patcher"]["boxes"])
+            if (entry["box"]["id"] == id)
+                return entry["box"];
+        return json();
+    }
+};
+
+// JSON equality that also tells a long from a float of the same value.
+std::string typed(const json &j)
+{
+    std::ostringstream s;
+    for (const json &a : j) {
+        if (a.is_string())
+            s << "s:" << a.get<std::string>();
+        else if (a.is_number_integer())
+            s << "i:" << a.get<long long>();
+        else if (a.is_number_float())
+            s << "f:" << a.get<double>();
+        else
+            s << "?" << a.dump();
+        s << ' ';
+    }
+    return s.str();
+}
+
+TEST_F(Persist, SavesLinesWithPointsAndReopens)
+{
+    t_funcbox *x = make("A", "@nlines 3 @setdomain 0. 2000.");
+    send(x, "add l 0 0 0 1500 1 l 2 100 0.5 b1 200 0.7 300 -0.5");
+    send(x, "fix 1 1");
+    ASSERT_EQ(points(x, 0), "0.0 0.0 | 1500.0 1.0 fix");
+    save();
+
+    json add = saved_box("A")["add"];
+    json expected = json::parse(
+        R"(["l", 0, 0.0, 0.0, 1500.0, 1.0, "l", 2, 100.0, 0.5, "b1", 200.0, 0.7, 300.0, -0.5])");
+    EXPECT_EQ(typed(add), typed(expected));
+
+    reopen();
+    x = (t_funcbox *)runtime::box_find("A");
+    ASSERT_NE(x, nullptr);
+    // Back on their lines, unfixed, and not rescaled by the saved setdomain applied first.
+    EXPECT_EQ(points(x, 0), "0.0 0.0 | 1500.0 1.0");
+    EXPECT_EQ(points(x, 1), "");
+    EXPECT_EQ(points(x, 2), "100.0 0.5 b1 200.0 0.7 | 300.0 -0.5");
+    EXPECT_EQ(x->data->counts[0], 2);
+    EXPECT_EQ(x->data->counts[1], 0);
+    EXPECT_EQ(x->data->counts[2], 2);
+    EXPECT_EQ(attr(x, "setdomain"), "0.0 2000.0");
+
+    // The restore went through add: one undo takes the box back to an empty function.
+    send(x, "undo");
+    for (long i = 0; i < 3; i++)
+        EXPECT_EQ(points(x, i), "") << "line " << i;
+}
+
+TEST_F(Persist, NoPointsNoEntry)
+{
+    make("A", "@nlines 2");
+    save();
+    json box = saved_box("A");
+    ASSERT_TRUE(box.is_object());
+    EXPECT_FALSE(box.contains("add"));
+    reopen();
+    t_funcbox *x = (t_funcbox *)runtime::box_find("A");
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(points(x, 0), "");
+    EXPECT_EQ(points(x, 1), "");
+}
+
+TEST_F(Persist, JoiningALiveNameIgnoresTheSavedList)
+{
+    t_funcbox *x = make("A", "@name persist_shared");
+    send(x, "add 0 0 1000 1");
+    save();
+
+    runtime::reset();
+    runtime::set_watcher(&rec);
+    t_funcbox *live = make("L", "@name persist_shared");
+    send(live, "add 10 0.1 20 0.2 30 0.3");
+    std::string why;
+    ASSERT_TRUE(runtime::patcher_load(path, why)) << why;
+    runtime::after_step();
+    x = (t_funcbox *)runtime::box_find("A");
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->data, live->data);
+    EXPECT_EQ(points(x, 0), "10.0 0.1 | 20.0 0.2 | 30.0 0.3");
+}
+
+TEST_F(Persist, SaveWithoutMemory)
+{
+    struct Row {
+        const char *name;
+        const char *args;
+        std::vector<std::string> said;
+    } rows[] = {
+        {"reported", "", {"save: critical error."}},
+        {"silenced by noerror", "@noerror 1", {}},
+    };
+    for (const Row &row : rows) {
+        runtime::reset();
+        runtime::set_watcher(&rec);
+        t_funcbox *x = make("A", row.args);
+        send(x, "add 0 0 1000 1");
+        said((t_object *)x);
+        runtime::fail_alloc(1, 1);
+        save();
+        runtime::fail_off();
+        EXPECT_EQ(said((t_object *)x), row.said) << row.name;
+        json box = saved_box("A");
+        ASSERT_TRUE(box.is_object()) << row.name;
+        EXPECT_FALSE(box.contains("add")) << row.name;
+        EXPECT_EQ(points(x, 0), "0.0 0.0 | 1000.0 1.0") << row.name;
+    }
+}
+
+TEST_F(Persist, PresetRecallRebuildsTheFunction)
+{
+    t_funcbox *x = make("A", "@nlines 2");
+    send(x, "setrange -2 2");
+    send(x, "domain 0 900");
+    send(x, "add l 1 100 0.5 900 -0.5 b0 500 0.1");
+    runtime::preset_store(1);
+
+    send(x, "clearall");
+    send(x, "setdomain 0 10");
+    send(x, "setrange -1 1");
+    send(x, "line 1");
+    send(x, "add 5 0.5");
+    runtime::preset_recall(1);
+    runtime::after_step();
+
+    // The bounds came while the lines were empty, and domain after setdomain; the points
+    // went to line 1 because of the line entry before them; line 0 is the working line again.
+    EXPECT_EQ(points(x, 0), "");
+    EXPECT_EQ(points(x, 1), "100.0 0.5 | 900.0 -0.5 b0 500.0 0.1");
+    EXPECT_EQ(attr(x, "setdomain"), "0.0 1000.0");
+    EXPECT_EQ(attr(x, "setrange"), "-2.0 2.0");
+    EXPECT_EQ(attr(x, "domain"), "0.0 900.0");
+    EXPECT_EQ(attr(x, "range"), "-2.0 2.0");
+    EXPECT_EQ(attr(x, "line"), "0");
+}
+
+TEST_F(Persist, PresetWithoutBufferSaysSo)
+{
+    t_funcbox *x = make("A");
+    runtime::bind(gensym("_preset"), nullptr);
+    rec.console_lines.clear();
+    funcbox_preset(x);
+    ASSERT_EQ(rec.console_lines.size(), 1u);
+    EXPECT_EQ(rec.console_lines[0].box, nullptr);
+    EXPECT_EQ(rec.console_lines[0].kind, runtime::Console::error);
+    EXPECT_EQ(rec.console_lines[0].text, "preset: error!");
+}
+
+TEST_F(Persist, SavedListsThatAddCannotRead)
+{
+    struct Row {
+        const char *name;
+        const char *key;
+        const char *list;
+        std::vector<std::string> said;
+        const char *line0;
+    } rows[] = {
+        {"unknown argument", "add", "foo 1", {"add: unknown argument foo"}, ""},
+        {"one atom", "add", "5", {"add: not enough arguments"}, ""},
+        {"two symbols", "add", "a b 1 2", {"add: unknown arguments"}, ""},
+        {"control point short of a number", "add", "1 2 b0 3", {"add: unknown argument b0"},
+         ""},
+        {"unknown symbol read past", "add", "1 2 zz 3 4", {"add: unknown symbol, zz"},
+         "1.0 2.0 | 3.0 4.0"},
+        {"addpoints read too", "addpoints", "1 2 3 4", {}, "1.0 2.0 | 3.0 4.0"},
+        {"other keys passed over", "points", "1 2", {}, ""},
+    };
+    for (const Row &row : rows) {
+        runtime::reset();
+        runtime::set_watcher(&rec);
+        t_dictionary *d = runtime::dictionary_new();
+        std::vector<t_atom> av = atoms(row.list);
+        runtime::dictionary_set(d, gensym(row.key), (long)av.size(), av.data());
+        t_funcbox *x = (t_funcbox *)runtime::box_new_from_dictionary("B", "qurvel", d);
+        runtime::dictionary_free(d);
+        ASSERT_NE(x, nullptr) << row.name;
+        runtime::after_step();
+        EXPECT_EQ(said((t_object *)x), row.said) << row.name;
+        EXPECT_EQ(points(x, 0), row.line0) << row.name;
+    }
+}
+
+TEST_F(Persist, LongSavedListReadWhole)
+{
+    // The line prefix at the start governs every group after it, so a list read in parts
+    // would put the later points on the working line.
+    std::vector<t_atom> av(2 + 2 * 5000);
+    atom_setsym(&av[0], gensym("l"));
+    atom_setlong(&av[1], 2);
+    for (long i = 0; i < 5000; i++) {
+        atom_setfloat(&av[2 + 2 * i], (double)i);
+        atom_setfloat(&av[3 + 2 * i], 0.0);
+    }
+    t_dictionary *d = runtime::dictionary_new();
+    std::vector<t_atom> nlines = atoms("3");
+    runtime::dictionary_set(d, gensym("nlines"), 1, nlines.data());
+    runtime::dictionary_set(d, gensym("add"), (long)av.size(), av.data());
+    t_funcbox *x = (t_funcbox *)runtime::box_new_from_dictionary("B", "qurvel", d);
+    runtime::dictionary_free(d);
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->data->counts[0], 0);
+    EXPECT_EQ(x->data->counts[2], 5000);
+    long walked = 0, out_of_order = 0;
+    double last = -1;
+    for (const t_point *p = x->data->heads[2]; p; p = p->next, walked++) {
+        if (p->x <= last)
+            out_of_order++;
+        last = p->x;
+    }
+    EXPECT_EQ(walked, 5000);
+    EXPECT_EQ(out_of_order, 0);
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// test_player.cpp: what a script case cannot see of the player: the reports on standard
+// error with their line numbers, the exit status, and that a script goes on after a line it
+// could not read.
+#include "script_player.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct Played {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Played play(const std::string &script, const std::string &name = "t.qs") {
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    int status = script_player::play(in, name, out, err);
+    return {status, out.str(), err.str()};
+}
+
+// Keeps only the lines of `text` that do not begin with one of the prefixes the host uses for
+// its own chatter (the load banner), so that tests compare only what they caused.
+std::string without_posts(const std::string &text) {
+    std::istringstream in(text);
+    std::string line, kept;
+    while (std::getline(in, line))
+        if (line.rfind("post: ", 0) != 0)
+            kept += line + '\n';
+    return kept;
+}
+
+struct ReportRow {
+    const char *name;
+    const char *script;
+    const char *err;    // everything the player writes on standard error
+};
+
+const ReportRow report_rows[] = {
+    {"unknown command", "frob A\n", "t.qs:1: unknown command or box: frob\n"},
+    {"unknown box", "new A qurvel\nget B nlines\n", "t.qs:2: unknown box: B\n"},
+    {"message to an unknown box", "B add 0 0\n", "t.qs:1: unknown command or box: B\n"},
+    {"number for a word", "5 add\n", "t.qs:1: unknown command or box: 5\n"},
+    {"missing operand", "new A qurvel\nget A\n", "t.qs:2: missing operand (get ID ATTR)\n"},
+    {"extra operand", "new A qurvel\nfree A A\n", "t.qs:2: extra operand: A (free ID)\n"},
+    {"duplicate id", "new A qurvel\nnew A qurvel\n", "t.qs:2: duplicate id: A\n"},
+    {"command name as id", "new get qurvel\n", "t.qs:1: bad box id (a command's name): get\n"},
+    {"number as id", "new 3 qurvel\n", "t.qs:1: bad box id: 3\n"},
+    {"bad mouse event", "new A qurvel\nmouse A fly 1 2\n", "t.qs:2: bad mouse event: fly\n"},
+    {"bad mouse position", "new A qurvel\nmouse A down x 2\n", "t.qs:2: bad x: x\n"},
+    {"bad modifier", "new A qurvel\nmouse A down 1 2 meta\n", "t.qs:2: bad modifier: meta\n"},
+    {"negative mask", "new A qurvel\nmouse A down 1 2 -4\n", "t.qs:2: bad modifier mask: -4\n"},
+    {"negative size", "new A qurvel\nsize A -1 50\n", "t.qs:2: bad size: -1 50\n"},
+    {"unknown attribute", "new A qurvel\nget A colour\n", "t.qs:2: unknown attribute: colour\n"},
+    {"bad preset slot", "preset store one\n", "t.qs:1: bad preset slot: one\n"},
+    {"bad preset operation", "preset keep 1\n",
+     "t.qs:1: bad preset operation: keep (store or recall)\n"},
+    {"fail alloc zero", "fail alloc 0\n", "t.qs:1: bad allocation number: 0\n"},
+    {"fail off with operand", "fail off 2\n", "t.qs:1: extra operand: 2\n"},
+    {"bad trace", "trace paint on\n", "t.qs:1: bad trace: paint (redraw)\n"},
+    {"bad trace switch", "trace redraw yes\n", "t.qs:1: bad trace switch: yes (on or off)\n"},
+    {"comma in a command", "new A qurvel, get A nlines\n",
+     "t.qs:1: a command takes no comma (new ID CLASS [ARGS...])\n"},
+    {"line begins with a comma", ", A 5\n",
+     "t.qs:1: a line begins with a box id or a command, not a comma\n"},
+    {"points of a receiver name", "bind foo\npoints foo\n", "t.qs:2: unknown box: foo\n"},
+    {"line numbers count skipped lines", "\n# comment\n   \n\t# indented\nfrob\n",
+     "t.qs:5: unknown command or box: frob\n"},
+    {"carriage returns", "new A qurvel\r\nget A\r\n",
+     "t.qs:2: missing operand (get ID ATTR)\n"},
+};
+
+TEST(Player, ReportsUnreadableLinesWithFileAndLine) {
+    for (const ReportRow &row : report_rows) {
+        Played p = play(row.script);
+        EXPECT_EQ(p.err, row.err) << row.name;
+        EXPECT_EQ(p.status, 1) << row.name;
+    }
+}
+
+TEST(Player, UnterminatedQuoteIsReportedOnItsLine) {
+    Played p = play("new A qurvel\nA add \"0 0\n");
+    EXPECT_EQ(p.status, 1);
+    EXPECT_EQ(p.err.rfind("t.qs:2: ", 0), 0u) << p.err;
+}
+
+TEST(Player, GoesOnAfterAReportedLine) {
+    Played p = play("new A qurvel\nfrob\nget A nlines\nget A\nget A iter\n");
+    EXPECT_EQ(p.status, 1);
+    EXPECT_EQ(without_posts(p.out), "A nlines: 1\nA iter: 10\n");
+    EXPECT_EQ(p.err, "t.qs:2: unknown command or box: frob\n"
+                     "t.qs:4: missing operand (get ID ATTR)\n");
+}
+
+TEST(Player, ObjectReportsLeaveTheStatusAlone) {
+    // The object warns about both messages, and the host remarks on the unknown class and
+    // selector: events of the patch, not lines the player could not read.
+    Played p = play("new A qurvel\nA add 1\nA frobnicate\nnew B noclass\n");
+    EXPECT_EQ(p.status, 0) << p.err;
+    EXPECT_EQ(p.err, "");
+    std::string out = without_posts(p.out);
+    EXPECT_NE(out.find("A warn: add: not enough arguments\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("host: "), std::string::npos) << out;
+}
+
+TEST(Player, NamesTheScriptAsGiven) {
+    EXPECT_EQ(play("frob\n", "-").err, "-:1: unknown command or box: frob\n");
+    EXPECT_EQ(play("frob\n", "stdin").err, "stdin:1: unknown command or box: frob\n");
+}
+
+TEST(Player, PlaysStartFromAnEmptyHost) {
+    // The first play's box is gone when the second starts: the id is free again and the
+    // second play's box has its own defaults.
+    Played first = play("new A qurvel @nlines 2\nfail alloc 1 1000\n");
+    EXPECT_EQ(first.status, 0) << first.err;
+    Played second = play("new A qurvel\nget A nlines\nA add 0 0.5\nA 10\n");
+    EXPECT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(without_posts(second.out),
+              "A nlines: 1\nA notify: modified\nA out0: float 0.5\n");
+}
+
+TEST(Player, EmptyScriptPrintsNothing) {
+    Played p = play("");
+    EXPECT_EQ(p.status, 0);
+    EXPECT_EQ(without_posts(p.out), "");
+    EXPECT_EQ(p.err, "");
+}
+
+}  // namespace
