@@ -412,7 +412,7 @@ TEST_F(Eval, NumbersOnAnotherThreadDuringEdits)
     send(box, "add 0 0 b1 100 0.9 1000 1 b0 700 0");
     rec.take();
     const int numbers = 4000;
-    std::atomic<bool> started{ false };
+    std::atomic<bool> started{ false }, done{ false };
     std::thread feeder([&] {
         started = true;
         for (int i = 0; i < numbers; i++) {
@@ -420,6 +420,7 @@ TEST_F(Eval, NumbersOnAnotherThreadDuringEdits)
             atom_setfloat(&a, (i * 7919) % 1100 - 50.0);
             runtime::send(box, gensym("float"), 1, &a);
         }
+        done = true;
     });
     while (!started)
         std::this_thread::yield();
@@ -428,7 +429,8 @@ TEST_F(Eval, NumbersOnAnotherThreadDuringEdits)
         "clear 1 3", "add 10 1 20 0 990 1 b0 900 0.5", "clear 0 2 4", "clear",
         "add 0 0 500 1 1000 0", "set 1 800 0.5", "clearall", "add 1000 1 0 0 b1 10 1",
     };
-    for (int round = 0; round < 40; round++) {
+    // edits go on as long as numbers arrive, within a bound
+    for (int round = 0; round < 2000 && (round < 10 || !done); round++) {
         for (const char *e : edits) {
             std::vector<t_atom> m = parse(e);
             runtime::send(box, m[0].a_w.w_sym, (long)m.size() - 1, m.data() + 1);
