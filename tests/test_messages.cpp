@@ -2,6 +2,9 @@
 // the fix marks and the dumps with their targets and argument forms.
 #include "eval_fixture.h"
 
+#include <algorithm>
+#include <cmath>
+
 using namespace evalfix;
 
 namespace {
@@ -52,6 +55,12 @@ TEST_F(Messages, AddTable)
         { "prefix with one atom after it", "@nlines 2", "add l 1 5", { "-", "-" },
           { "A warn: add: unknown argument l" } },
         { "a lone l at the end is a left-over atom", "", "add 0 0 l", { "0 0" }, {} },
+        { "an infinite Y rolls back", "", "add 0 0 5 1e400", { "-" },
+          { "A warn: add: point values must be finite numbers" } },
+        { "an infinite X rolls back", "", "add -1e400 0", { "-" },
+          { "A warn: add: point values must be finite numbers" } },
+        { "an infinite control point rolls back", "", "add 0 0 5 1 b0 1e400 0", { "-" },
+          { "A warn: add: point values must be finite numbers" } },
         { "equal X keep their order", "", "add 5 0 5 1 5 2",
           { "5 0 | 5 1 | 5 2" }, {} },
         { "falling X are sorted", "", "add 3 0 2 0 1 0", { "1 0 | 2 0 | 3 0" }, {} },
@@ -169,6 +178,26 @@ TEST_F(Messages, PointMemoryFailureWithoutHistory)
 }
 
 // --- list and set ------------------------------------------------------------------------------------
+
+// A point that is not finite would break the X order and every evaluation after it: list and
+// set refuse it by their own names and leave the line as it was.
+TEST_F(Messages, NonFiniteValuesAreRefused)
+{
+    t_object *box = make("A");
+    send(box, "add 0 0 1000 1");
+    lines();
+    const struct { const char *message, *warning; } cases[] = {
+        { "1e400 0.5", "A warn: list: point values must be finite numbers" },
+        { "0 1e400 0", "A warn: list: point values must be finite numbers" },
+        { "set 1 0 -1e400", "A warn: set: point values must be finite numbers" },
+    };
+    for (const auto &c : cases) {
+        send(box, c.message);
+        EXPECT_EQ(points(box), (Lines{ "0 0 | 1000 1" })) << c.message;
+        Lines got = lines();
+        EXPECT_NE(std::find(got.begin(), got.end(), c.warning), got.end()) << c.message;
+    }
+}
 
 TEST_F(Messages, ListPassesOnByLength)
 {
@@ -429,6 +458,28 @@ TEST_F(Messages, SampledDumpForms)
         runtime::box_free(box);
         runtime::after_step();
         rec.take();
+    }
+}
+
+// A count that would stall the host for minutes is refused; a set domain of no width samples
+// its one X and never sends a number that is not finite.
+TEST_F(Messages, DegenerateSampling)
+{
+    t_object *box = make("A");
+    send(box, "add 0 0 1000 1");
+    rec.take();
+    send(box, "linedump 2147483647");
+    EXPECT_EQ(lines(), (Lines{ "A error: linedump: too many samples (2147483647)" }));
+    send(box, "listlinedump 100000000 foo");
+    EXPECT_EQ(lines(), (Lines{ "A error: listlinedump: too many samples (100000000)" }));
+    send(box, "setdomain 0 0");
+    rec.take();
+    send(box, "linedump 3 5. 7.");
+    Lines got = lines();
+    ASSERT_EQ(got.size(), 3u);
+    for (const std::string &l : got) {
+        for (double v : numbers_of(l))
+            EXPECT_TRUE(std::isfinite(v)) << l;
     }
 }
 
