@@ -1,55 +1,21 @@
 // Cost of the sampled list dump and of saving and reopening a patcher, per sample or point,
 // at 1,000 and at 100,000: a per-item cost that grows with the count shows a walk that does
 // not stay linear.
-#include "host.h"
-#include "runtime.h"
+#include "bench_host.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
 
-void fresh_host()
-{
-    runtime::init(QURVEL_ENTRY_POINT);
-    runtime::reset();
-    runtime::set_watcher(nullptr);
-}
-
+// A box of one line of n cubic points (8 atoms each in the saved list), after its first step.
 t_object *box_with_points(const char *id, long n)
 {
     t_object *box = runtime::box_new(id, "qurvel", 0, nullptr);
-    // One add message, as a restore gives it: every fourth point carries both control points.
-    std::vector<t_atom> av;
-    av.reserve((size_t)n * 8);
-    for (long i = 0; i < n; i++) {
-        double x = 1000.0 * (double)i / (double)(n > 1 ? n - 1 : 1);
-        double y = std::sin((double)i * 0.01);
-        t_atom a;
-        atom_setfloat(&a, x);
-        av.push_back(a);
-        atom_setfloat(&a, y);
-        av.push_back(a);
-        if (i % 4 == 1) {
-            double h = 0.25 * 1000.0 / (double)n;
-            atom_setsym(&a, gensym("b0"));
-            av.push_back(a);
-            atom_setfloat(&a, x - h);
-            av.push_back(a);
-            atom_setfloat(&a, y);
-            av.push_back(a);
-            atom_setsym(&a, gensym("b1"));
-            av.push_back(a);
-            atom_setfloat(&a, x + h);
-            av.push_back(a);
-            atom_setfloat(&a, y);
-            av.push_back(a);
-        }
-    }
+    std::vector<t_atom> av = benchhost::points_message(n, true);
     runtime::send(box, gensym("add"), (long)av.size(), av.data());
     runtime::after_step();
     return box;
@@ -60,16 +26,20 @@ std::string bench_path(const char *what)
     return std::string("/tmp/qurvel_bench_") + what + ".json";
 }
 
-// listlinedump N on a line of 101 points with curved segments among them.
+// listlinedump N on a line of 101 cubic points. The list goes to a receiver: an outlet list
+// holds fewer atoms than 100,000 samples make.
 void BM_ListLineDump(benchmark::State &state)
 {
-    fresh_host();
+    benchhost::start();
+    runtime::reset();
     long n = (long)state.range(0);
     t_object *box = box_with_points("A", 101);
-    t_atom count;
-    atom_setlong(&count, n);
+    runtime::receiver_new("bench_sink");
+    t_atom args[2];
+    atom_setsym(&args[0], gensym("bench_sink"));
+    atom_setlong(&args[1], n);
     for (auto _ : state) {
-        runtime::send(box, gensym("listlinedump"), 1, &count);
+        runtime::send(box, gensym("listlinedump"), 2, args);
         runtime::after_step();
     }
     state.SetItemsProcessed(state.iterations() * n);
@@ -79,7 +49,8 @@ BENCHMARK(BM_ListLineDump)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond
 
 void BM_PatcherSave(benchmark::State &state)
 {
-    fresh_host();
+    benchhost::start();
+    runtime::reset();
     long n = (long)state.range(0);
     box_with_points("A", n);
     std::string path = bench_path("save");
@@ -96,10 +67,12 @@ void BM_PatcherSave(benchmark::State &state)
 }
 BENCHMARK(BM_PatcherSave)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// Opening the patcher: the box is made and its saved list replayed through add.
+// Opening the patcher: the box is made and its saved list replayed through add (with the one
+// undo snapshot that add records).
 void BM_PatcherLoad(benchmark::State &state)
 {
-    fresh_host();
+    benchhost::start();
+    runtime::reset();
     long n = (long)state.range(0);
     box_with_points("A", n);
     std::string path = bench_path("load");

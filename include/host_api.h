@@ -139,7 +139,7 @@ enum { JGRAPHICS_TEXT_JUSTIFICATION_LEFT = 1, JGRAPHICS_TEXT_JUSTIFICATION_RIGHT
  * ----------------------------------------------------------------------------------------- */
 
 t_class *class_new(const char *name, method mnew, method mfree, long size, method mmenu,
-                   short type, ...);
+                   long type, ...);
 t_max_err class_addmethod(t_class *c, method m, const char *name, ...);
 t_max_err class_register(t_symbol *name_space, t_class *c);
 t_max_err jbox_initclass(t_class *c, long flags);

@@ -215,7 +215,7 @@ using namespace host;
 extern "C" {
 
 t_class *class_new(const char *name, method mnew, method mfree, long size, method mmenu,
-                   short type, ...) {
+                   long type, ...) {
     (void)mmenu;
     t_classrec *c = new t_classrec;
     all_classes().push_back(c);

@@ -1,13 +1,10 @@
 // The attribute setters: accepted and refused forms, what they store and say, and what follows
 // (rescaled points, undo, the display window, redraws).
-#include "attrs_fixture.h"
+#include "host_fixture.h"
 
 #include "attributes.h"
 
 #include <cmath>
-
-using attrs_test::atoms;
-using attrs_test::HostTest;
 
 namespace {
 
@@ -99,7 +96,30 @@ const SetterRow kSetterRows[] = {
     {"eps symbol", funcbox_set_eps, "eps", "x", -1, "-6", "eps: argument must be long or float!"},
 };
 
-class Attributes : public HostTest {};
+class Attributes : public HostTest {
+protected:
+    // A box from the atoms typed in it, after its first step (and so its first paint).
+    t_funcbox *make(const std::string &id, const std::string &args = "")
+    {
+        t_object *b = box(id, args);
+        runtime::after_step();
+        return fb(b);
+    }
+    // The attribute as `get` shows it: "0.0 500.0".
+    static std::string attr(t_funcbox *x, const char *name)
+    {
+        std::vector<t_atom> v;
+        if (!runtime::attr_get((t_object *)x, name, v))
+            return "<none>";
+        std::string s;
+        for (const t_atom &a : v)
+            s += (s.empty() ? "" : " ") + runtime::atom_text(a);
+        return s;
+    }
+    static std::string points(t_funcbox *x, long line) { return line_text(x->data, line); }
+    using HostTest::send;
+    void send(t_funcbox *x, const std::string &text) { HostTest::send((t_object *)x, text); }
+};
 
 TEST_F(Attributes, SetterTable)
 {
@@ -107,13 +127,13 @@ TEST_F(Attributes, SetterTable)
         runtime::reset();
         t_funcbox *x = make("A", kBoxArgs);
         ASSERT_NE(x, nullptr) << row.name;
-        said((t_object *)x);
-        std::vector<t_atom> av = atoms(row.args);
+        rec.take();
+        std::vector<t_atom> av = parse(row.args);
         t_max_err result = row.setter(x, nullptr, (long)av.size(), av.data());
-        std::vector<std::string> posted = said((t_object *)x);
+        std::vector<std::string> posted = rec.take();
         std::vector<std::string> expected;
         if (*row.message)
-            expected.push_back(row.message);
+            expected.push_back(std::string("A post: ") + row.message);
         EXPECT_EQ(result, row.result) << row.name;
         EXPECT_EQ(attr(x, row.attr), row.stored) << row.name;
         EXPECT_EQ(posted, expected) << row.name;
@@ -124,7 +144,7 @@ TEST_F(Attributes, MessagesReachTheSetters)
 {
     t_funcbox *x = make("A");
     send(x, "zoom_x 0.5");
-    EXPECT_EQ(said((t_object *)x), std::vector<std::string>{"zoomx: no arguments!"});
+    EXPECT_EQ(rec.take(), std::vector<std::string>{"A post: zoomx: no arguments!"});
     EXPECT_EQ(attr(x, "zoom_x"), "0.0 1.0");
     send(x, "setdomain 0 500");
     EXPECT_EQ(attr(x, "setdomain"), "0.0 500.0");
@@ -150,15 +170,15 @@ TEST_F(Attributes, SetdomainRescalesTheWorkingLineAndUndoes)
     send(x, "domain 100 800");
 
     send(x, "setdomain 0 500");
-    EXPECT_EQ(points(x, 0), "0.0 0.0 | 125.0 0.5 | 500.0 1.0 b0 400.0 0.5");
-    EXPECT_EQ(points(x, 1), "100.0 0.0 | 900.0 1.0");
+    EXPECT_EQ(points(x, 0), "0 0 | 125 0.5 | 500 1 b0 400 0.5");
+    EXPECT_EQ(points(x, 1), "100 0 | 900 1");
     EXPECT_EQ(attr(x, "setdomain"), "0.0 500.0");
     EXPECT_EQ(attr(x, "domain"), "100.0 800.0");
     EXPECT_DOUBLE_EQ(x->center_x, 250.0);
 
     send(x, "undo");
-    EXPECT_EQ(points(x, 0), "0.0 0.0 | 250.0 0.5 | 1000.0 1.0 b0 800.0 0.5");
-    EXPECT_EQ(points(x, 1), "100.0 0.0 | 900.0 1.0");
+    EXPECT_EQ(points(x, 0), "0 0 | 250 0.5 | 1000 1 b0 800 0.5");
+    EXPECT_EQ(points(x, 1), "100 0 | 900 1");
     EXPECT_EQ(attr(x, "setdomain"), "0.0 1000.0");
     EXPECT_EQ(attr(x, "domain"), "100.0 800.0");
     EXPECT_DOUBLE_EQ(x->center_x, 500.0);
@@ -170,7 +190,7 @@ TEST_F(Attributes, SetdomainOneAtomKeepsTheLowEnd)
     send(x, "add 0 0 500 1");
     send(x, "setdomain 2000");
     EXPECT_EQ(attr(x, "setdomain"), "0.0 2000.0");
-    EXPECT_EQ(points(x, 0), "0.0 0.0 | 1000.0 1.0");
+    EXPECT_EQ(points(x, 0), "0 0 | 1000 1");
 }
 
 TEST_F(Attributes, SetrangeRescalesYAndControlY)
@@ -178,11 +198,11 @@ TEST_F(Attributes, SetrangeRescalesYAndControlY)
     t_funcbox *x = make("A");
     send(x, "add 0 0 1000 1 b0 800 0.5");
     send(x, "setrange -2 2");
-    EXPECT_EQ(points(x, 0), "0.0 0.0 | 1000.0 2.0 b0 800.0 1.0");
+    EXPECT_EQ(points(x, 0), "0 0 | 1000 2 b0 800 1");
     EXPECT_EQ(attr(x, "range"), "-1.0 1.0");
     EXPECT_DOUBLE_EQ(x->center_y, 0.0);
     send(x, "undo");
-    EXPECT_EQ(points(x, 0), "0.0 0.0 | 1000.0 1.0 b0 800.0 0.5");
+    EXPECT_EQ(points(x, 0), "0 0 | 1000 1 b0 800 0.5");
     EXPECT_EQ(attr(x, "setrange"), "-1.0 1.0");
 }
 
@@ -208,7 +228,7 @@ TEST_F(Attributes, EmptyWorkingLineTakesTheDisplayAlong)
     EXPECT_EQ(attr(x, "range"), "-5.0 5.0");
     EXPECT_DOUBLE_EQ(x->view_xspan, 300.0);
     EXPECT_DOUBLE_EQ(x->view_yspan, 10.0);
-    EXPECT_EQ(points(x, 1), "100.0 0.0 | 900.0 1.0");
+    EXPECT_EQ(points(x, 1), "100 0 | 900 1");
     send(x, "undo");
     send(x, "undo");
     EXPECT_EQ(attr(x, "setdomain"), "0.0 1000.0");
@@ -221,7 +241,7 @@ TEST_F(Attributes, ZeroWidthBoundsLeaveThePoints)
     send(x, "add 5 0.5 5 -0.5");
     send(x, "setdomain 0 1000");
     send(x, "setrange -1 1");
-    EXPECT_EQ(points(x, 0), "5.0 0.5 | 5.0 -0.5");
+    EXPECT_EQ(points(x, 0), "5 0.5 | 5 -0.5");
     for (const t_point *p = x->data->heads[0]; p; p = p->next) {
         EXPECT_TRUE(std::isfinite(p->x) && std::isfinite(p->y));
         EXPECT_TRUE(std::isfinite(p->px) && std::isfinite(p->py));
@@ -244,7 +264,7 @@ TEST_F(Attributes, CreationRecordsNothing)
     send(x, "add 100 1");
     send(x, "undo");
     send(x, "undo");                              // nothing earlier to go back to
-    EXPECT_EQ(points(x, 0), "");
+    EXPECT_EQ(points(x, 0), "-");
     EXPECT_EQ(attr(x, "setdomain"), "0.0 500.0");
     EXPECT_EQ(attr(x, "setrange"), "-2.0 2.0");
 }
@@ -305,15 +325,17 @@ TEST_F(Attributes, DisplaySettersRedrawTheSharers)
     for (const Row &row : rows) {
         runtime::reset();
         t_funcbox *a = make("A", "@name redraw_pair");
-        t_funcbox *b = make("B", "@name redraw_pair");
+        make("B", "@name redraw_pair");
         make("C");
-        rec.paints.clear();
+        rec.take();
+        rec.trace_redraw = true;
         send(a, row.message);
-        std::vector<t_object *> expected;
+        rec.trace_redraw = false;
+        std::vector<std::string> expected;
         if (row.sharer_redrawn)
-            expected.push_back((t_object *)b);
-        expected.push_back((t_object *)a);
-        EXPECT_EQ(rec.paints, expected) << row.name;
+            expected.push_back("B redraw");
+        expected.push_back("A redraw");
+        EXPECT_EQ(rec.take(), expected) << row.name;
     }
 }
 

@@ -1,5 +1,5 @@
 // Points saved with the patcher, in presets, and restored when a box is made.
-#include "attrs_fixture.h"
+#include "host_fixture.h"
 
 #include "persist.h"
 
@@ -9,8 +9,6 @@
 #include <fstream>
 #include <sstream>
 
-using attrs_test::atoms;
-using attrs_test::HostTest;
 using nlohmann::json;
 
 namespace {
@@ -31,6 +29,42 @@ protected:
         HostTest::TearDown();
     }
 
+    t_funcbox *make(const std::string &id, const std::string &args = "")
+    {
+        t_object *b = box(id, args);
+        runtime::after_step();
+        return fb(b);
+    }
+    using HostTest::send;
+    void send(t_funcbox *x, const std::string &text) { HostTest::send((t_object *)x, text); }
+    static std::string attr(t_funcbox *x, const char *name)
+    {
+        std::vector<t_atom> v;
+        if (!runtime::attr_get((t_object *)x, name, v))
+            return "<none>";
+        std::string s;
+        for (const t_atom &a : v)
+            s += (s.empty() ? "" : " ") + runtime::atom_text(a);
+        return s;
+    }
+    static std::string points(t_funcbox *x, long line) { return line_text(x->data, line); }
+    // The console lines so far without the box's id ("warn: add: ..."): a box reports while
+    // it is being made, before the host knows its id. Outlets, notices and redraws are left out.
+    std::vector<std::string> console()
+    {
+        std::vector<std::string> out;
+        for (const std::string &line : rec.take()) {
+            for (const char *kind : {"post: ", "warn: ", "error: "}) {
+                size_t at = line.find(kind);
+                if (at != std::string::npos && (at == 0 || line[at - 1] == ' ')) {
+                    out.push_back(line.substr(at));
+                    break;
+                }
+            }
+        }
+        return out;
+    }
+
     void save()
     {
         std::string why;
@@ -41,7 +75,6 @@ protected:
     void reopen()
     {
         runtime::reset();
-        runtime::set_watcher(&rec);
         std::string why;
         ASSERT_TRUE(runtime::patcher_load(path, why)) << why;
         runtime::after_step();
@@ -84,7 +117,7 @@ TEST_F(Persist, SavesLinesWithPointsAndReopens)
     t_funcbox *x = make("A", "@nlines 3 @setdomain 0. 2000.");
     send(x, "add l 0 0 0 1500 1 l 2 100 0.5 b1 200 0.7 300 -0.5");
     send(x, "fix 1 1");
-    ASSERT_EQ(points(x, 0), "0.0 0.0 | 1500.0 1.0 fix");
+    ASSERT_EQ(points(x, 0), "0 0 | 1500 1 fix");
     save();
 
     json add = saved_box("A")["add"];
@@ -96,9 +129,9 @@ TEST_F(Persist, SavesLinesWithPointsAndReopens)
     x = (t_funcbox *)runtime::box_find("A");
     ASSERT_NE(x, nullptr);
     // Back on their lines, unfixed, and not rescaled by the saved setdomain applied first.
-    EXPECT_EQ(points(x, 0), "0.0 0.0 | 1500.0 1.0");
-    EXPECT_EQ(points(x, 1), "");
-    EXPECT_EQ(points(x, 2), "100.0 0.5 b1 200.0 0.7 | 300.0 -0.5");
+    EXPECT_EQ(points(x, 0), "0 0 | 1500 1");
+    EXPECT_EQ(points(x, 1), "-");
+    EXPECT_EQ(points(x, 2), "100 0.5 b1 200 0.7 | 300 -0.5");
     EXPECT_EQ(x->data->counts[0], 2);
     EXPECT_EQ(x->data->counts[1], 0);
     EXPECT_EQ(x->data->counts[2], 2);
@@ -107,7 +140,7 @@ TEST_F(Persist, SavesLinesWithPointsAndReopens)
     // The restore went through add: one undo takes the box back to an empty function.
     send(x, "undo");
     for (long i = 0; i < 3; i++)
-        EXPECT_EQ(points(x, i), "") << "line " << i;
+        EXPECT_EQ(points(x, i), "-") << "line " << i;
 }
 
 TEST_F(Persist, NoPointsNoEntry)
@@ -120,8 +153,8 @@ TEST_F(Persist, NoPointsNoEntry)
     reopen();
     t_funcbox *x = (t_funcbox *)runtime::box_find("A");
     ASSERT_NE(x, nullptr);
-    EXPECT_EQ(points(x, 0), "");
-    EXPECT_EQ(points(x, 1), "");
+    EXPECT_EQ(points(x, 0), "-");
+    EXPECT_EQ(points(x, 1), "-");
 }
 
 TEST_F(Persist, JoiningALiveNameIgnoresTheSavedList)
@@ -131,7 +164,6 @@ TEST_F(Persist, JoiningALiveNameIgnoresTheSavedList)
     save();
 
     runtime::reset();
-    runtime::set_watcher(&rec);
     t_funcbox *live = make("L", "@name persist_shared");
     send(live, "add 10 0.1 20 0.2 30 0.3");
     std::string why;
@@ -140,7 +172,7 @@ TEST_F(Persist, JoiningALiveNameIgnoresTheSavedList)
     x = (t_funcbox *)runtime::box_find("A");
     ASSERT_NE(x, nullptr);
     EXPECT_EQ(x->data, live->data);
-    EXPECT_EQ(points(x, 0), "10.0 0.1 | 20.0 0.2 | 30.0 0.3");
+    EXPECT_EQ(points(x, 0), "10 0.1 | 20 0.2 | 30 0.3");
 }
 
 TEST_F(Persist, SaveWithoutMemory)
@@ -150,23 +182,22 @@ TEST_F(Persist, SaveWithoutMemory)
         const char *args;
         std::vector<std::string> said;
     } rows[] = {
-        {"reported", "", {"save: critical error."}},
+        {"reported", "", {"error: save: critical error."}},
         {"silenced by noerror", "@noerror 1", {}},
     };
     for (const Row &row : rows) {
         runtime::reset();
-        runtime::set_watcher(&rec);
         t_funcbox *x = make("A", row.args);
         send(x, "add 0 0 1000 1");
-        said((t_object *)x);
+        rec.take();
         runtime::fail_alloc(1, 1);
         save();
         runtime::fail_off();
-        EXPECT_EQ(said((t_object *)x), row.said) << row.name;
+        EXPECT_EQ(console(), row.said) << row.name;
         json box = saved_box("A");
         ASSERT_TRUE(box.is_object()) << row.name;
         EXPECT_FALSE(box.contains("add")) << row.name;
-        EXPECT_EQ(points(x, 0), "0.0 0.0 | 1000.0 1.0") << row.name;
+        EXPECT_EQ(points(x, 0), "0 0 | 1000 1") << row.name;
     }
 }
 
@@ -188,8 +219,8 @@ TEST_F(Persist, PresetRecallRebuildsTheFunction)
 
     // The bounds came while the lines were empty, and domain after setdomain; the points
     // went to line 1 because of the line entry before them; line 0 is the working line again.
-    EXPECT_EQ(points(x, 0), "");
-    EXPECT_EQ(points(x, 1), "100.0 0.5 | 900.0 -0.5 b0 500.0 0.1");
+    EXPECT_EQ(points(x, 0), "-");
+    EXPECT_EQ(points(x, 1), "100 0.5 | 900 -0.5 b0 500 0.1");
     EXPECT_EQ(attr(x, "setdomain"), "0.0 1000.0");
     EXPECT_EQ(attr(x, "setrange"), "-2.0 2.0");
     EXPECT_EQ(attr(x, "domain"), "0.0 900.0");
@@ -197,16 +228,53 @@ TEST_F(Persist, PresetRecallRebuildsTheFunction)
     EXPECT_EQ(attr(x, "line"), "0");
 }
 
+// The recalled entries that record an undo step are, in order, clearall, setdomain, setrange
+// and one add per point (domain, range and line record nothing): undoing them one by one
+// walks back through exactly those states.
+TEST_F(Persist, PresetEntriesInOrder)
+{
+    t_funcbox *x = make("A", "@nlines 2 @undos 20");
+    send(x, "setrange -2 2");
+    send(x, "add l 1 100 0.5 900 -0.5 b0 500 0.1");
+    runtime::preset_store(1);
+    send(x, "clearall");
+    send(x, "setdomain 0 10");
+    send(x, "setrange -1 1");
+    send(x, "line 1");
+    send(x, "add 5 0.5");
+    runtime::preset_recall(1);
+    runtime::after_step();
+    ASSERT_EQ(points(x, 1), "100 0.5 | 900 -0.5 b0 500 0.1");
+    ASSERT_EQ(attr(x, "line"), "0");
+
+    struct Row {
+        const char *taken_back;
+        const char *line1;
+        const char *setdomain;
+        const char *setrange;
+    } rows[] = {
+        {"add of the second point", "100 0.5", "0.0 1000.0", "-2.0 2.0"},
+        {"add of the first point", "-", "0.0 1000.0", "-2.0 2.0"},
+        {"setrange", "-", "0.0 1000.0", "-1.0 1.0"},
+        {"setdomain", "-", "0.0 10.0", "-1.0 1.0"},
+        {"clearall", "5 0.5", "0.0 10.0", "-1.0 1.0"},
+    };
+    for (const Row &row : rows) {
+        send(x, "undo");
+        EXPECT_EQ(points(x, 1), row.line1) << row.taken_back;
+        EXPECT_EQ(points(x, 0), "-") << row.taken_back;
+        EXPECT_EQ(attr(x, "setdomain"), row.setdomain) << row.taken_back;
+        EXPECT_EQ(attr(x, "setrange"), row.setrange) << row.taken_back;
+    }
+}
+
 TEST_F(Persist, PresetWithoutBufferSaysSo)
 {
     t_funcbox *x = make("A");
     runtime::bind(gensym("_preset"), nullptr);
-    rec.console_lines.clear();
+    rec.take();
     funcbox_preset(x);
-    ASSERT_EQ(rec.console_lines.size(), 1u);
-    EXPECT_EQ(rec.console_lines[0].box, nullptr);
-    EXPECT_EQ(rec.console_lines[0].kind, runtime::Console::error);
-    EXPECT_EQ(rec.console_lines[0].text, "preset: error!");
+    EXPECT_EQ(rec.take(), std::vector<std::string>{"error: preset: error!"});
 }
 
 TEST_F(Persist, SavedListsThatAddCannotRead)
@@ -218,27 +286,27 @@ TEST_F(Persist, SavedListsThatAddCannotRead)
         std::vector<std::string> said;
         const char *line0;
     } rows[] = {
-        {"unknown argument", "add", "foo 1", {"add: unknown argument foo"}, ""},
-        {"one atom", "add", "5", {"add: not enough arguments"}, ""},
-        {"two symbols", "add", "a b 1 2", {"add: unknown arguments"}, ""},
-        {"control point short of a number", "add", "1 2 b0 3", {"add: unknown argument b0"},
-         ""},
-        {"unknown symbol read past", "add", "1 2 zz 3 4", {"add: unknown symbol, zz"},
-         "1.0 2.0 | 3.0 4.0"},
-        {"addpoints read too", "addpoints", "1 2 3 4", {}, "1.0 2.0 | 3.0 4.0"},
-        {"other keys passed over", "points", "1 2", {}, ""},
+        {"unknown argument", "add", "foo 1", {"warn: add: unknown argument foo"}, "-"},
+        {"one atom", "add", "5", {"warn: add: not enough arguments"}, "-"},
+        {"two symbols", "add", "a b 1 2", {"warn: add: unknown arguments"}, "-"},
+        {"control point short of a number", "add", "1 2 b0 3",
+         {"warn: add: unknown argument b0"}, "-"},
+        {"unknown symbol read past", "add", "1 2 zz 3 4", {"warn: add: unknown symbol, zz"},
+         "1 2 | 3 4"},
+        {"addpoints read too", "addpoints", "1 2 3 4", {}, "1 2 | 3 4"},
+        {"other keys passed over", "points", "1 2", {}, "-"},
     };
     for (const Row &row : rows) {
         runtime::reset();
-        runtime::set_watcher(&rec);
+        rec.take();
         t_dictionary *d = runtime::dictionary_new();
-        std::vector<t_atom> av = atoms(row.list);
+        std::vector<t_atom> av = parse(row.list);
         runtime::dictionary_set(d, gensym(row.key), (long)av.size(), av.data());
         t_funcbox *x = (t_funcbox *)runtime::box_new_from_dictionary("B", "qurvel", d);
         runtime::dictionary_free(d);
         ASSERT_NE(x, nullptr) << row.name;
         runtime::after_step();
-        EXPECT_EQ(said((t_object *)x), row.said) << row.name;
+        EXPECT_EQ(console(), row.said) << row.name;
         EXPECT_EQ(points(x, 0), row.line0) << row.name;
     }
 }
@@ -255,7 +323,7 @@ TEST_F(Persist, LongSavedListReadWhole)
         atom_setfloat(&av[3 + 2 * i], 0.0);
     }
     t_dictionary *d = runtime::dictionary_new();
-    std::vector<t_atom> nlines = atoms("3");
+    std::vector<t_atom> nlines = parse("3");
     runtime::dictionary_set(d, gensym("nlines"), 1, nlines.data());
     runtime::dictionary_set(d, gensym("add"), (long)av.size(), av.data());
     t_funcbox *x = (t_funcbox *)runtime::box_new_from_dictionary("B", "qurvel", d);
