@@ -1,5 +1,6 @@
 // main.cpp: the qurvel program, which dispatches to its sub-commands (commands.h).
 #include "commands.h"
+#include "edit_window.h"
 #include "reference.h"
 
 #include <cstdio>
@@ -15,7 +16,7 @@ struct Command {
 
 const Command commands[] = {
     {"run", run_main, "run [FILE]        play a patch script (standard input without FILE)"},
-    {"edit", nullptr, "edit [FILE]       open a box in a window"},
+    {"edit", edit_main, "edit [PATCH.json] draw in the boxes of a patcher, in a window"},
     {"reference", reference_main, "reference         print the class's messages and attributes"},
 };
 

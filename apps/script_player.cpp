@@ -513,18 +513,21 @@ void send_message(t_object *box, const Atoms &msg) {
 }
 
 void play_line(Player &p, const std::string &text) {
+    // The reader drops empty messages, so a leading comma would let the next word pass for
+    // the line's first word.
+    size_t first = text.find_first_not_of(" \t");
+    if (first != std::string::npos && text[first] == ',') {
+        p.report("a line begins with a box id or a command, not a comma");
+        return;
+    }
     std::vector<Atoms> messages;
     std::string why;
     if (!runtime::parse_messages(text, messages, why)) {
         p.report(why);
         return;
     }
-    if (messages.empty())
+    if (messages.empty() || messages[0].empty())
         return;
-    if (messages[0].empty()) {
-        p.report("a line begins with a box id or a command, not a comma");
-        return;
-    }
     const t_atom &head = messages[0][0];
     std::string word = is_symbol(head) ? symbol_text(head.a_w.w_sym) : "";
     if (const Command *c = is_symbol(head) ? command_find(word) : nullptr) {
@@ -595,12 +598,9 @@ int play(std::istream &in, const std::string &file_name, std::ostream &out, std:
         out.flush();
     }
 
-    // Closing the patcher: its boxes go without a word, and with no failure still planned.
+    // Closing the patcher: reset frees the boxes the script left, newest first, ends failure
+    // injection and drops the bindings; nothing of that is an event of the script.
     runtime::set_watcher(nullptr);
-    runtime::fail_off();
-    std::vector<t_object *> left = runtime::boxes();
-    for (auto it = left.rbegin(); it != left.rend(); ++it)
-        runtime::box_free(*it);
     runtime::reset();
     out.flush();
     err.flush();

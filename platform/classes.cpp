@@ -94,15 +94,16 @@ long long clip_integer(double v, long long lo, long long hi) {
 t_classrec *class_rec(t_class *c) { return c ? (t_classrec *)c->c_host : nullptr; }
 
 const t_methodrec *class_find_method(t_classrec *c, t_symbol *s) {
-    if (!c) return nullptr;
-    auto it = c->method_index.find(s);
-    return it == c->method_index.end() ? nullptr : &c->methods[it->second];
+    if (!c || !s) return nullptr;
+    uint32_t id = symbol_id(s);
+    int32_t slot = id < c->method_index.size() ? c->method_index[id] : -1;
+    return slot < 0 ? nullptr : &c->methods[(size_t)slot];
 }
 
 t_attrrec *class_find_attr(t_classrec *c, t_symbol *s) {
-    if (!c) return nullptr;
-    auto it = c->attr_index.find(s);
-    return it == c->attr_index.end() ? nullptr : it->second;
+    if (!c || !s) return nullptr;
+    uint32_t id = symbol_id(s);
+    return id < c->attr_index.size() ? c->attr_index[id] : nullptr;
 }
 
 const std::vector<t_atom> *attr_attr(const t_attrrec *a, const char *name) {
@@ -255,11 +256,12 @@ t_max_err class_addmethod(t_class *c, method m, const char *name, ...) {
         rec.kinds.push_back(k);
     }
     va_end(ap);
-    auto it = r->method_index.find(rec.sym);
-    if (it != r->method_index.end()) {
-        r->methods[it->second] = rec;   // a later registration replaces the earlier one
+    uint32_t id = symbol_id(rec.sym);
+    if (id >= r->method_index.size()) r->method_index.resize(id + 1, -1);
+    if (r->method_index[id] >= 0) {
+        r->methods[(size_t)r->method_index[id]] = rec;   // a later registration replaces it
     } else {
-        r->method_index[rec.sym] = r->methods.size();
+        r->method_index[id] = (int32_t)r->methods.size();
         r->methods.push_back(rec);
     }
     return MAX_ERR_NONE;
@@ -316,12 +318,13 @@ t_max_err class_addattr(t_class *c, t_object *attr) {
     t_attrrec *a = attr_of(attr);
     if (!r || !a) return MAX_ERR_GENERIC;
     for (auto &s : r->sticky) attr_attr_put(a, s.first->s_name, s.second);
-    auto it = r->attr_index.find(a->sym);
-    if (it != r->attr_index.end()) {
-        std::replace(r->attrs.begin(), r->attrs.end(), it->second, a);
-        it->second = a;   // the replaced record stays: handlers may still hold it
+    uint32_t id = symbol_id(a->sym);
+    if (id >= r->attr_index.size()) r->attr_index.resize(id + 1, nullptr);
+    if (r->attr_index[id]) {
+        std::replace(r->attrs.begin(), r->attrs.end(), r->attr_index[id], a);
+        r->attr_index[id] = a;   // the replaced record stays: handlers may still hold it
     } else {
-        r->attr_index[a->sym] = a;
+        r->attr_index[id] = a;
         r->attrs.push_back(a);
     }
     return MAX_ERR_NONE;
@@ -354,31 +357,38 @@ t_max_err class_attr_addattr_format(t_class *c, const char *attrname, const char
     return class_attr_addattr_parse(c, attrname, attrname2, type, flags, text.c_str());
 }
 
+// Two forms reach here: a value made with attribute_new_parse, named by s (the sticky
+// attribute is s, its value the parsed one), or none, where the sticky attribute is
+// stickyname and its value the symbol s ("category", "Color").
 void class_sticky(t_class *c, t_symbol *stickyname, t_symbol *s, t_object *o) {
-    (void)stickyname;
     t_classrec *r = class_rec(c);
     if (!r || !s) return;
+    t_symbol *name;
     std::vector<t_atom> value;
-    if (t_attrrec *a = attr_of(o)) value = a->value;
+    if (t_attrrec *a = attr_of(o)) {
+        name = s;
+        value = a->value;
+    } else {
+        if (!stickyname) return;
+        name = stickyname;
+        t_atom v;
+        atom_setsym(&v, s);
+        value.push_back(v);
+    }
     for (auto &entry : r->sticky)
-        if (entry.first == s) {
+        if (entry.first == name) {
             entry.second = value;
             return;
         }
-    r->sticky.emplace_back(s, value);
+    r->sticky.emplace_back(name, value);
 }
 
 void class_sticky_clear(t_class *c, t_symbol *stickyname, t_symbol *s) {
-    (void)stickyname;
     t_classrec *r = class_rec(c);
     if (!r) return;
-    if (!s) {
-        r->sticky.clear();
-        return;
-    }
     r->sticky.erase(std::remove_if(r->sticky.begin(), r->sticky.end(),
-                                   [s](const std::pair<t_symbol *, std::vector<t_atom>> &e) {
-                                       return e.first == s;
+                                   [&](const std::pair<t_symbol *, std::vector<t_atom>> &e) {
+                                       return e.first == s || e.first == stickyname;
                                    }),
                     r->sticky.end());
 }
@@ -396,19 +406,12 @@ void *object_method(void *x, t_symbol *s, ...) {
         if (s == gensym("getflags")) return (void *)(intptr_t)a->flags;
         return nullptr;
     }
-    // On an instance: the host's way of calling a method that takes pointers (A_CANT ones).
+    // On an instance only a method without arguments is called: the count of what follows
+    // in the variable arguments is known to the caller alone, and reading past it is not
+    // defined.
     t_objrec *r = obj_rec(x);
-    if (!r) return nullptr;
-    const t_methodrec *m = class_find_method(r->cls, s);
-    if (!m) return nullptr;
-    va_list ap;
-    va_start(ap, s);
-    void *a1 = va_arg(ap, void *);
-    void *a2 = va_arg(ap, void *);
-    void *a3 = va_arg(ap, void *);
-    void *a4 = va_arg(ap, void *);
-    va_end(ap);
-    call_method_cant(m, (t_object *)x, a1, a2, a3, a4);
+    const t_methodrec *m = r ? class_find_method(r->cls, s) : nullptr;
+    if (m && m->kinds.empty()) ((void (*)(void *))m->fn)(x);
     return nullptr;
 }
 
