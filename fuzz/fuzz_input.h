@@ -9,6 +9,9 @@
 #include <cstring>
 #include <limits>
 
+// Sampled dumps are kept to this many samples in every target (see keep_samples_few).
+const long MAX_SAMPLES = 4096;
+
 struct FuzzInput {
     const uint8_t *data;
     size_t size;

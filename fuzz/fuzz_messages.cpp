@@ -4,6 +4,7 @@
 #include "host.h"
 #include "runtime.h"
 
+#include <cstring>
 #include <vector>
 
 static const char *const selectors[] = {
@@ -17,6 +18,17 @@ static const char *const selectors[] = {
 static t_atom at_long(t_atom_long v) { t_atom a; atom_setlong(&a, v); return a; }
 static t_atom at_float(double v) { t_atom a; atom_setfloat(&a, v); return a; }
 static t_atom at_sym(const char *s) { t_atom a; atom_setsym(&a, gensym(s)); return a; }
+
+// A sampled dump costs one evaluation and one list per sample, as the patch asks: counts are
+// kept to MAX_SAMPLES so that a unit stays short (a huge count is no fault, only slow).
+static void keep_samples_few(const char *sel, std::vector<t_atom> &atoms)
+{
+    if (strcmp(sel, "linedump") != 0 && strcmp(sel, "listlinedump") != 0)
+        return;
+    for (t_atom &a : atoms)
+        if (a.a_type == A_LONG && (a.a_w.w_long > MAX_SAMPLES || a.a_w.w_long < -MAX_SAMPLES))
+            a.a_w.w_long %= MAX_SAMPLES;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -44,6 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         atoms.resize(n);
         for (size_t i = 0; i < n; i++)
             in.atom(&atoms[i]);
+        keep_samples_few(sel, atoms);
         runtime::send(target, gensym(sel), (long)n, atoms.data());
         runtime::after_step();
     }

@@ -4,7 +4,10 @@
 // The commands that name files (save, load, paint) are pointed at one file of a private
 // directory, whatever the script says, so that a unit never writes where it pleases; they
 // still save, load and paint. Sizes above MAX_SIZE pixels (`size`, `@patching_rect`) are cut
-// down, so that a unit does not spend itself filling a picture of a gigabyte.
+// down, so that a unit does not spend itself filling a picture of a gigabyte; so are the
+// sample counts of the sampled dumps (MAX_SAMPLES) and the lines and undo steps a box asks
+// for (MAX_LINES): they cost memory and time as asked, which is no fault.
+#include "fuzz_input.h"
 #include "runtime.h"
 #include "script_player.h"
 
@@ -19,6 +22,7 @@
 namespace {
 
 const double MAX_SIZE = 1024;
+const double MAX_LINES = 64;       // @nlines, @undos
 
 std::string g_dir;
 
@@ -69,7 +73,15 @@ std::string tame(const std::string &line)
     std::string out;
     for (size_t m = 0; m < messages.size(); m++) {
         std::vector<t_atom> atoms = messages[m];
+        bool sampled = false;
         for (size_t i = 0; i < atoms.size(); i++) {
+            if (is_word(atoms[i], "linedump") || is_word(atoms[i], "listlinedump"))
+                sampled = true;
+            if (sampled && atoms[i].a_type == A_LONG
+                && (atoms[i].a_w.w_long > MAX_SAMPLES || atoms[i].a_w.w_long < -MAX_SAMPLES)) {
+                atoms[i].a_w.w_long %= MAX_SAMPLES;
+                cut = true;
+            }
             // size ID W H, and the two numbers after the place in @patching_rect X Y W H
             bool sizing = (m == 0 && is_word(head[0], "size") && i >= 2)
                           || (i >= 3 && is_word(atoms[i - 3], "@patching_rect"))
@@ -78,6 +90,12 @@ std::string tame(const std::string &line)
                           || (i >= 4 && is_word(atoms[i - 4], "patching_rect"));
             if (sizing && atoms[i].a_type != A_SYM && !(atom_getfloat(&atoms[i]) <= MAX_SIZE)) {
                 atom_setfloat(&atoms[i], MAX_SIZE);
+                cut = true;
+            }
+            bool counting = i >= 1 && (is_word(atoms[i - 1], "@nlines")
+                                       || is_word(atoms[i - 1], "@undos"));
+            if (counting && atoms[i].a_type != A_SYM && !(atom_getfloat(&atoms[i]) <= MAX_LINES)) {
+                atom_setlong(&atoms[i], (t_atom_long)MAX_LINES);
                 cut = true;
             }
         }

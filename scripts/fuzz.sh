@@ -15,9 +15,13 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo 
   -DQURVEL_GUI=OFF >/dev/null
 cmake --build build-fuzz -j"$jobs"
 
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1
+# An allocation above 1 GB fails as in a host out of memory (the object must cope with it),
+# rather than being called out of memory by libFuzzer.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1:max_allocation_size_mb=1024
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 status=0
+passed=0
+failed=0
 for src in fuzz/fuzz_*.cpp; do
   target=$(basename "$src" .cpp)
   run=build-fuzz/run/$target
@@ -29,9 +33,11 @@ for src in fuzz/fuzz_*.cpp; do
         -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1 -artifact_prefix=findings/ \
         corpus >log 2>&1); then
     result=ok
+    passed=$((passed + 1))
   else
     result=FINDING
     status=1
+    failed=$((failed + 1))
   fi
   execs=$(awk '/stat::number_of_executed_units/ {print $2}' "$run/log")
   echo "$target: $result, ${execs:-0} executions in $seconds s, corpus $(ls "$run/corpus" | wc -l) inputs"
@@ -39,4 +45,5 @@ for src in fuzz/fuzz_*.cpp; do
     grep -E "ERROR|SUMMARY|Test unit written" "$run/log" | head -5 || true
   fi
 done
+echo "fuzz: $passed passed, $failed failed"
 exit $status

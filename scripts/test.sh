@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the plain build, then the same tests built with
-# AddressSanitizer and UndefinedBehaviorSanitizer (halting on the first report, leaks on).
+# AddressSanitizer and UndefinedBehaviorSanitizer (halting on the first report, leaks on),
+# the thread tests with ThreadSanitizer, and each fuzz target for FUZZ_SECONDS (default 45).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh all
@@ -17,4 +18,12 @@ cmake --build build-asan -j"$jobs"
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 ctest --test-dir build-asan --output-on-failure -j"$jobs"
+unset ASAN_OPTIONS UBSAN_OPTIONS
+
+echo "== thread tests with ThreadSanitizer"
+scripts/tsan.sh
+
+# Each fuzz target for a bounded time on a copy of its seeds; any finding fails the run.
+echo "== fuzzing, ${FUZZ_SECONDS:-45} s per target"
+scripts/fuzz.sh "${FUZZ_SECONDS:-45}"
 echo "== all tests passed"
