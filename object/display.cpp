@@ -164,7 +164,10 @@ static void paint_right_flat(t_funcbox *x, t_jgraphics *g, const t_point *p)
 /* The curve around the grabbed point (and its partner) as it was at the press. The copies'
  * links lead to the live neighbours, which the drag never relinks; the trace is left out
  * once the grab pointers were cleared (the points were replaced by a message or an undo),
- * since the copies' links may then name freed points. */
+ * since the copies' links may then name freed points. It is left out too once a copy's links
+ * differ from its live point's: a neighbour was removed (clear by message, alt-click) or a
+ * point put between them while the button was held, and the copy may name a freed point.
+ * The grab pointers are live or none, so their links are safe to compare. */
 static void paint_drag_trace(t_funcbox *x, t_jgraphics *g)
 {
     t_funcdata *d = x->data;
@@ -172,6 +175,10 @@ static void paint_drag_trace(t_funcbox *x, t_jgraphics *g)
         return;
     const t_point *gp = &d->grab_copy;
     const t_point *m = d->mirror_point && d->grab_mirror ? &d->grab_mirror_copy : NULL;
+    if (gp->prev != d->grab_point->prev || gp->next != d->grab_point->next)
+        return;
+    if (m && (m->prev != d->grab_mirror->prev || m->next != d->grab_mirror->next))
+        return;
 
     set_color(g, &x->dragcolor);
     jgraphics_set_line_width(g, 1);
