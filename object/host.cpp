@@ -151,8 +151,13 @@ static void add_quoted_label(t_class *c, const char *attr, const char *label)
 static void add_attr_group(t_class *c, const char *category, const t_attr_spec *specs,
                            size_t n, int colors)
 {
-    t_symbol *sticky = gensym("category");
-    class_sticky(c, sticky, gensym(category), NULL);
+    /* The host's sticky attribute-attribute: its name, then an attribute that carries the
+     * value; quoted so that a category with a blank ("UI Options") stays one symbol. */
+    t_symbol *sticky = gensym("sticky_attr");
+    t_symbol *key = gensym("category");
+    char text[64];
+    snprintf(text, sizeof(text), "\"%s\"", category);
+    class_sticky(c, sticky, key, attribute_new_parse("category", gensym("symbol"), 0, text));
     for (size_t i = 0; i < n; i++) {
         const t_attr_spec *a = &specs[i];
         t_object *attr = a->size == 1
@@ -171,7 +176,7 @@ static void add_attr_group(t_class *c, const char *category, const t_attr_spec *
             class_attr_addattr_parse(c, a->name, "save", gensym("long"), 0, "1");
         }
     }
-    class_sticky_clear(c, sticky, gensym(category));
+    class_sticky_clear(c, sticky, key);
     if (colors) {
         for (size_t i = 0; i < n; i++) {
             class_attr_addattr_parse(c, specs[i].name, "default", gensym("float64"), 0,
