@@ -57,9 +57,12 @@ static t_editor ed;
 // ---------------------------------------------------------------------------------------------
 
 // Appends one line to the console pane, with a tag for its colour ("" for plain), and keeps
-// the end in view.
+// the end in view. The line also goes to standard output, so that a terminal (or a test)
+// sees the same lines as from `qurvel run`.
 static void console_line(const std::string &text, const char *tag = "")
 {
+    std::fprintf(stdout, "%s\n", text.c_str());
+    std::fflush(stdout);
     GtkTextIter end;
     gtk_text_buffer_get_end_iter(ed.buffer, &end);
     std::string line = text + "\n";
@@ -270,8 +273,8 @@ static gboolean on_draw(GtkWidget *, cairo_t *cr, gpointer)
         t_rect r;
         if (!box_rect(box, r))
             continue;
-        // The object paints at the origin and relies on nothing outside its rectangle being
-        // kept, as in its off-screen picture, so it gets a clipped, translated context.
+        // The object paints at the origin; in its off-screen picture whatever falls beyond its
+        // size is lost, and the clip keeps the window's picture the same.
         cairo_save(cr);
         cairo_translate(cr, r.x, r.y);
         cairo_rectangle(cr, 0, 0, r.width, r.height);
@@ -364,9 +367,12 @@ static gboolean on_motion(GtkWidget *, GdkEventMotion *e, gpointer)
 static gboolean on_release(GtkWidget *, GdkEventButton *e, gpointer)
 {
     if (ed.resizing && e->button == 1) {
+        t_rect r;
+        if (box_rect(ed.resizing, r) && (r.width != ed.resize_w || r.height != ed.resize_h)) {
+            ed.dirty = true;
+            update_title();
+        }
         ed.resizing = nullptr;
-        ed.dirty = true;
-        update_title();
     } else if (ed.pressed && e->button == ed.pressed_button) {
         box_mouse(ed.pressed, runtime::Mouse::up, e->x, e->y, host_modifiers(e->state, 0));
         ed.pressed = nullptr;
@@ -607,30 +613,34 @@ static int usage(FILE *to)
     return to == stdout ? 0 : 2;
 }
 
+// GTK's own options, which gtk_init takes out of argv.
+static bool gtk_option(const std::string &a)
+{
+    return a.rfind("--display", 0) == 0 || a.rfind("--gtk-", 0) == 0 ||
+           a.rfind("--gdk-", 0) == 0 || a == "--g-fatal-warnings" || a.rfind("--class", 0) == 0 ||
+           a.rfind("--name", 0) == 0;
+}
+
 int edit_main(int argc, char **argv)
 {
-    std::vector<std::string> operands;
+    // Usage first, so that a mistyped command line is told as such even without a display.
     for (int i = 1; i < argc; i++) {
         std::string a = argv[i];
         if (a == "-h" || a == "--help")
             return usage(stdout);
+        if (a.size() > 1 && a[0] == '-' && !gtk_option(a)) {
+            std::fprintf(stderr, "qurvel edit: unknown option %s\n", a.c_str());
+            return usage(stderr);
+        }
     }
     g_set_prgname("qurvel");
-    // GTK takes its own options (--display, --gtk-debug, ...) out of argv first.
     if (!gtk_init_check(&argc, &argv)) {
         const char *display = g_getenv("DISPLAY");
         std::fprintf(stderr, "qurvel edit: cannot open the display%s%s\n",
                      display ? " " : " (DISPLAY is not set)", display ? display : "");
         return 1;
     }
-    for (int i = 1; i < argc; i++) {
-        std::string a = argv[i];
-        if (a.size() > 1 && a[0] == '-') {
-            std::fprintf(stderr, "qurvel edit: unknown option %s\n", a.c_str());
-            return usage(stderr);
-        }
-        operands.push_back(a);
-    }
+    std::vector<std::string> operands(argv + 1, argv + argc);
     if (operands.size() > 1)
         return usage(stderr);
 
@@ -662,7 +672,10 @@ int edit_main(int argc, char **argv)
     }
     std::vector<t_object *> all = runtime::boxes();
     select_box(all.empty() ? nullptr : all.front());
+    // Restoring the saved points goes through `add`, which tells the host that the patcher
+    // changed; the window opens on the file as it is, so that notice does not count.
     runtime::after_step();
+    ed.dirty = false;
 
     fit_canvas();
     update_title();

@@ -2,14 +2,12 @@
 //
 // The box is 800 x 400 with 10,000 points on the working line and three other lines of 1,000
 // points each; a frame should stay under 16 ms.
-#include "host_api.h"
-#include "runtime.h"
-
-#include "host.h"
-#include "records.h"
+#include "bench_host.h"
 
 #include <benchmark/benchmark.h>
 #include <cairo.h>
+
+#include <cmath>
 
 #include <string>
 #include <vector>
@@ -18,30 +16,40 @@ namespace {
 
 const int kWidth = 800, kHeight = 400;
 
-void add_line(t_object *box, long line, long n)
+// Line `line` of n points evenly spaced over [0, 1000], as one add message: a smooth curve
+// (a few periods of a sine, as a drawn envelope is), or the zig-zag of bench_host that
+// sweeps the whole plot height at every segment (the worst case for the rasteriser).
+void add_line(t_object *box, long line, long n, bool zigzag)
 {
-    std::vector<t_atom> av(2 + 2 * (size_t)n);
+    std::vector<t_atom> av(2);
     atom_setsym(&av[0], gensym("l"));
     atom_setlong(&av[1], line);
-    for (long i = 0; i < n; i++) {
-        double x = 1000.0 * (double)i / (double)(n - 1);
-        double y = 0.9 * ((i * 7919 + line * 104729) % 2001 - 1000) / 1000.0;
-        atom_setfloat(&av[2 + 2 * i], x);
-        atom_setfloat(&av[3 + 2 * i], y);
+    if (zigzag) {
+        std::vector<t_atom> pts = benchhost::points_message(n, false);
+        av.insert(av.end(), pts.begin(), pts.end());
+    } else {
+        t_atom a;
+        for (long i = 0; i < n; i++) {
+            double x = 1000.0 * (double)i / (double)(n - 1);
+            atom_setfloat(&a, x);
+            av.push_back(a);
+            atom_setfloat(&a, 0.8 * std::sin(x * 0.006 * (double)(line + 1) + (double)line));
+            av.push_back(a);
+        }
     }
     runtime::send(box, gensym("add"), (long)av.size(), av.data());
 }
 
+// The box and a picture of its size to paint into; the box goes with it, so that the other
+// benchmarks' boxes are left alone.
 struct BigBox {
     t_object *box = nullptr;
     cairo_surface_t *surface = nullptr;
     cairo_t *cr = nullptr;
 
-    BigBox()
+    explicit BigBox(bool zigzag)
     {
-        runtime::init(qurvel_main);
-        runtime::reset();
-        runtime::set_watcher(nullptr);
+        benchhost::start();
         std::vector<t_atom> av(7);
         atom_setsym(&av[0], gensym("@patching_rect"));
         atom_setfloat(&av[1], 0);
@@ -50,26 +58,31 @@ struct BigBox {
         atom_setfloat(&av[4], kHeight);
         atom_setsym(&av[5], gensym("@nlines"));
         atom_setlong(&av[6], 4);
-        box = runtime::box_new("bench", "qurvel", (long)av.size(), av.data());
-        add_line(box, 0, 10000);
-        for (long line = 1; line < 4; line++)
-            add_line(box, line, 1000);
-        runtime::after_step();
+        box = runtime::box_new("bench_paint", "qurvel", (long)av.size(), av.data());
         surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
         cr = cairo_create(surface);
+        if (!box)
+            return;
+        add_line(box, 0, 10000, zigzag);
+        for (long line = 1; line < 4; line++)
+            add_line(box, line, 1000, zigzag);
+        runtime::after_step();
     }
     ~BigBox()
     {
         cairo_destroy(cr);
         cairo_surface_destroy(surface);
-        runtime::reset();
+        if (box)
+            runtime::box_free(box);
+        runtime::after_step();
     }
     void paint() { runtime::box_paint_to(box, cr); }
 };
 
+// Argument 0: smooth lines; 1: zig-zag lines.
 void BM_PaintLargeBox(benchmark::State &state)
 {
-    BigBox b;
+    BigBox b(state.range(0) != 0);
     if (!b.box) {
         state.SkipWithError("box could not be made");
         return;
@@ -77,13 +90,13 @@ void BM_PaintLargeBox(benchmark::State &state)
     for (auto _ : state)
         b.paint();
 }
-BENCHMARK(BM_PaintLargeBox)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintLargeBox)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Grabs the working line's middle point and drags it up and down: each iteration is one drag
-// step and the paint of its frame.
+// Grabs a point in the middle of the smooth working line and drags it up and down: each
+// iteration is one drag step and the paint of its frame (drag trace and legend included).
 void BM_DragStepLargeBox(benchmark::State &state)
 {
-    BigBox b;
+    BigBox b(false);
     if (!b.box) {
         state.SkipWithError("box could not be made");
         return;

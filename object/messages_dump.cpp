@@ -19,6 +19,9 @@
 
 /* an outlet list carries at most this many atoms (its count is a short) */
 #define DUMP_MAX_OUTLET_ATOMS 32767L
+/* a sampled dump runs on the host's main thread: more samples than this would stall the host
+ * for minutes (and ask for gigabytes as one list), so such a count is refused */
+#define DUMP_MAX_SAMPLES 10000000L
 
 /* --- targets -------------------------------------------------------------------------------- */
 
@@ -249,7 +252,8 @@ static void sampler_start(t_funcbox *x, const t_sampling *sp, t_sampler *s)
 
     s->d0 = x->setdomain[0];
     s->lo = sp->lo;
-    s->scale = (sp->hi - sp->lo) / span;
+    /* a set domain of no width samples one X: every sample is sent at the low bound */
+    s->scale = span != 0.0 ? (sp->hi - sp->lo) / span : 0.0;
     s->step = span / (double)(sp->count - 1);
     s->u = s->d0;
 }
@@ -274,6 +278,10 @@ static void linedump_body(t_funcbox *x, t_symbol *sym, short argc, t_atom *argv)
     sampling_read(x, argc, argv, &sp);
     if (!dump_target_find(x, sp.name, x->out_sample, "linedump", &target))
         return;
+    if (sp.count > DUMP_MAX_SAMPLES) {
+        object_error((t_object *)x, "linedump: too many samples (%lld)", (long long)sp.count);
+        return;
+    }
     if (x->cleardump)
         dump_send_clear(&target);
     if (sp.count == 0)
@@ -300,6 +308,10 @@ static void listlinedump_body(t_funcbox *x, t_symbol *sym, short argc, t_atom *a
     sampling_read(x, argc, argv, &sp);
     if (!dump_target_find(x, sp.name, x->out_sample, "listlinedump", &target))
         return;
+    if (sp.count > DUMP_MAX_SAMPLES) {
+        object_error((t_object *)x, "listlinedump: too many samples (%lld)", (long long)sp.count);
+        return;
+    }
     if (target.outlet && sp.count > DUMP_MAX_OUTLET_ATOMS / 2) {
         object_error((t_object *)x, "listlinedump: too many atoms for one list (%ld)",
                      (long)(2 * sp.count));

@@ -14,6 +14,8 @@
 #include "registry.h"
 #include "undo.h"
 
+#include <math.h>
+
 /* --- list ----------------------------------------------------------------------------------- */
 
 void funcbox_list(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
@@ -35,6 +37,16 @@ static int atom_is_sym(const t_atom *a)
     return atom_gettype(a) == A_SYM;
 }
 
+/* A point whose X or Y is not a finite number would break the X order of its line and every
+ * evaluation after it; its control points would break the curve. */
+static int values_finite(const double *v, int n)
+{
+    for (int k = 0; k < n; k++)
+        if (!isfinite(v[k]))
+            return 0;
+    return 1;
+}
+
 /* Takes the half-done message back through the body of undo: the snapshot recorded at the
  * start goes back in, the half-done state goes onto the redo ring. Without history this does
  * nothing and the points of the earlier groups stay. */
@@ -53,7 +65,8 @@ void funcbox_add(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
     long last_line = -1;
     t_point *last = 0;
 
-    (void)s;
+    /* a list of numbers comes here too: its own refusals name it */
+    const char *who = s == g_sym.list ? "list" : "add";
     if (argc < 2) {
         object_warn((t_object *)x, "add: not enough arguments");
         return;
@@ -98,6 +111,14 @@ void funcbox_add(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
         vx = atom_getfloat(&argv[i]);
         vy = atom_getfloat(&argv[i + 1]);
         i += 2;
+        {
+            const double v[2] = { vx, vy };
+            if (!values_finite(v, 2)) {
+                object_warn((t_object *)x, "%s: point values must be finite numbers", who);
+                add_roll_back(x);
+                return;
+            }
+        }
 
         critical_enter(0);
         p = point_insert(data->heads[line], vx, vy, line == last_line ? last : 0);
@@ -124,16 +145,18 @@ void funcbox_add(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
             if (sym == g_sym.l)
                 break;
             i++;
-            if (sym == g_sym.b0) {
-                flags |= POINT_B0;
-                b0[0] = atom_getfloat(&argv[i]);
-                b0[1] = atom_getfloat(&argv[i + 1]);
+            if (sym == g_sym.b0 || sym == g_sym.b1) {
+                double *c = sym == g_sym.b0 ? b0 : b1;
+                flags |= sym == g_sym.b0 ? POINT_B0 : POINT_B1;
+                c[0] = atom_getfloat(&argv[i]);
+                c[1] = atom_getfloat(&argv[i + 1]);
                 i += 2;
-            } else if (sym == g_sym.b1) {
-                flags |= POINT_B1;
-                b1[0] = atom_getfloat(&argv[i]);
-                b1[1] = atom_getfloat(&argv[i + 1]);
-                i += 2;
+                if (!values_finite(c, 2)) {
+                    /* the point is linked already: the roll back takes it out again */
+                    object_warn((t_object *)x, "%s: point values must be finite numbers", who);
+                    add_roll_back(x);
+                    return;
+                }
             } else {
                 /* only the symbol goes: its two numbers begin the next group */
                 object_warn((t_object *)x, "add: unknown symbol, %s", sym->s_name);
@@ -181,6 +204,14 @@ void funcbox_set(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
     index = atom_getlong(&argv[0]);
     vx = atom_getfloat(&argv[1]);
     vy = atom_getfloat(&argv[2]);
+    {
+        const double v[2] = { vx, vy };
+        if (!values_finite(v, 2)) {
+            object_warn((t_object *)x, "%s: point values must be finite numbers",
+                        s == g_sym.list ? "list" : "set");
+            return;
+        }
+    }
 
     /* an index of 0 or less names the first point */
     p = funcdata_head(data, x->line);

@@ -103,8 +103,10 @@ bool parse_messages(const std::string &text, std::vector<std::vector<t_atom>> &m
                     std::string &why) {
     std::vector<std::vector<t_atom>> out;
     std::vector<t_atom> current;
+    // Every comma ends a message, empty or not, so that the reader can tell a line that
+    // begins with a comma; only what follows the last comma is dropped when empty.
     auto end_message = [&]() {
-        if (!current.empty()) out.push_back(current);
+        out.push_back(current);
         current.clear();
     };
     size_t i = 0, n = text.size();
@@ -128,7 +130,7 @@ bool parse_messages(const std::string &text, std::vector<std::vector<t_atom>> &m
         while (i < n && !is_blank(text[i]) && text[i] != ',' && text[i] != '"') ++i;
         current.push_back(word_atom(text.substr(start, i - start)));
     }
-    end_message();
+    if (!current.empty()) out.push_back(current);
     messages = std::move(out);
     return true;
 }

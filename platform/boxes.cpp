@@ -238,23 +238,28 @@ t_max_err jbox_get_rect_for_view(t_object *box, t_object *patcherview, t_rect *r
 namespace runtime {
 
 int init(int (*entry_point)(void)) {
-    static bool started = false;
-    static int result = 0;
-    if (started) return result;
-    started = true;
-    host::set_main_thread();
-    result = entry_point ? entry_point() : 0;
+    // One result per entry point: a second library (a test's own class) may be loaded
+    // later, and loading the same one twice does nothing.
+    static std::vector<std::pair<int (*)(void), int>> loaded;
+    if (loaded.empty()) host::set_main_thread();
+    for (auto &l : loaded)
+        if (l.first == entry_point) return l.second;
+    loaded.emplace_back(entry_point, 0);
+    int result = entry_point ? entry_point() : 0;
+    for (auto &l : loaded)
+        if (l.first == entry_point) l.second = result;
     return result;
 }
 
 void reset() {
+    // Injection ends first: destructors must not meet a failure meant for the last test.
+    host::memory_reset_injection();
     // Newest first, as a patcher closes: a box may refer to those made before it.
     std::vector<host::t_objrec *> all = g_boxes;
     for (auto it = all.rbegin(); it != all.rend(); ++it) object_free((*it)->obj);
     host::bindings_clear();
     host::queue_clear();
     host::redraw_clear();
-    host::memory_reset_injection();
 }
 
 t_object *box_new(const std::string &id, const char *class_name, long argc,

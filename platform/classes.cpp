@@ -354,31 +354,38 @@ t_max_err class_attr_addattr_format(t_class *c, const char *attrname, const char
     return class_attr_addattr_parse(c, attrname, attrname2, type, flags, text.c_str());
 }
 
+// Two forms reach here: a value made with attribute_new_parse, named by s (the sticky
+// attribute is s, its value the parsed one), or none, where the sticky attribute is
+// stickyname and its value the symbol s ("category", "Color").
 void class_sticky(t_class *c, t_symbol *stickyname, t_symbol *s, t_object *o) {
-    (void)stickyname;
     t_classrec *r = class_rec(c);
     if (!r || !s) return;
+    t_symbol *name;
     std::vector<t_atom> value;
-    if (t_attrrec *a = attr_of(o)) value = a->value;
+    if (t_attrrec *a = attr_of(o)) {
+        name = s;
+        value = a->value;
+    } else {
+        if (!stickyname) return;
+        name = stickyname;
+        t_atom v;
+        atom_setsym(&v, s);
+        value.push_back(v);
+    }
     for (auto &entry : r->sticky)
-        if (entry.first == s) {
+        if (entry.first == name) {
             entry.second = value;
             return;
         }
-    r->sticky.emplace_back(s, value);
+    r->sticky.emplace_back(name, value);
 }
 
 void class_sticky_clear(t_class *c, t_symbol *stickyname, t_symbol *s) {
-    (void)stickyname;
     t_classrec *r = class_rec(c);
     if (!r) return;
-    if (!s) {
-        r->sticky.clear();
-        return;
-    }
     r->sticky.erase(std::remove_if(r->sticky.begin(), r->sticky.end(),
-                                   [s](const std::pair<t_symbol *, std::vector<t_atom>> &e) {
-                                       return e.first == s;
+                                   [&](const std::pair<t_symbol *, std::vector<t_atom>> &e) {
+                                       return e.first == s || e.first == stickyname;
                                    }),
                     r->sticky.end());
 }
@@ -396,19 +403,12 @@ void *object_method(void *x, t_symbol *s, ...) {
         if (s == gensym("getflags")) return (void *)(intptr_t)a->flags;
         return nullptr;
     }
-    // On an instance: the host's way of calling a method that takes pointers (A_CANT ones).
+    // On an instance only a method without arguments is called: the count of what follows
+    // in the variable arguments is known to the caller alone, and reading past it is not
+    // defined.
     t_objrec *r = obj_rec(x);
-    if (!r) return nullptr;
-    const t_methodrec *m = class_find_method(r->cls, s);
-    if (!m) return nullptr;
-    va_list ap;
-    va_start(ap, s);
-    void *a1 = va_arg(ap, void *);
-    void *a2 = va_arg(ap, void *);
-    void *a3 = va_arg(ap, void *);
-    void *a4 = va_arg(ap, void *);
-    va_end(ap);
-    call_method_cant(m, (t_object *)x, a1, a2, a3, a4);
+    const t_methodrec *m = r ? class_find_method(r->cls, s) : nullptr;
+    if (m && m->kinds.empty()) ((void (*)(void *))m->fn)(x);
     return nullptr;
 }
 

@@ -6,6 +6,7 @@
 // message may arrive from another thread while the main thread edits.
 #include "host_internal.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,11 +46,14 @@ void call_typed(method m, void *x, const t_arg *a, size_t n, T... done) {
 
 bool is_number(const t_atom &a) { return a.a_type == A_LONG || a.a_type == A_FLOAT; }
 
-std::string class_name(const t_objrec *r) { return r && r->cls ? r->cls->name : "object"; }
+const std::string &class_name(const t_objrec *r) {
+    static const std::string plain = "object";
+    return r && r->cls ? r->cls->name : plain;
+}
 
 void call_message(t_objrec *r, const t_methodrec *m, t_symbol *sel, long argc,
                   const t_atom *argv) {
-    std::string who = class_name(r);
+    const std::string &who = class_name(r);
     const std::vector<long> &kinds = m->kinds;
     for (long k : kinds)
         if (k == A_CANT) {
@@ -57,9 +61,20 @@ void call_message(t_objrec *r, const t_methodrec *m, t_symbol *sel, long argc,
             return;
         }
     if (!kinds.empty() && kinds[0] == A_GIMME) {
-        std::vector<t_atom> copy(argv, argv + argc);
+        // The handler may write into its atoms: it gets a copy, on the stack when short,
+        // since numbers and lists arrive often.
         typedef void (*gimme_fn)(void *, t_symbol *, long, t_atom *);
-        ((gimme_fn)m->fn)(r->obj, sel, argc, copy.empty() ? nullptr : copy.data());
+        t_atom local[16];
+        std::vector<t_atom> heap;
+        t_atom *av = nullptr;
+        if (argc > 16) {
+            heap.assign(argv, argv + argc);
+            av = heap.data();
+        } else if (argc > 0) {
+            std::copy(argv, argv + argc, local);
+            av = local;
+        }
+        ((gimme_fn)m->fn)(r->obj, sel, argc, av);
         return;
     }
     size_t n = 0;
@@ -178,12 +193,6 @@ bool dispatch_message(t_object *x, t_symbol *sel, long argc, const t_atom *argv)
 
 void dispatch(t_object *x, t_symbol *sel, long argc, const t_atom *argv) {
     dispatch_message(x, sel, argc, argv);
-}
-
-void call_method_cant(const t_methodrec *m, t_object *x, void *a1, void *a2, void *a3,
-                      void *a4) {
-    typedef void (*cant_fn)(void *, void *, void *, void *, void *);
-    ((cant_fn)m->fn)(x, a1, a2, a3, a4);
 }
 
 }  // namespace host

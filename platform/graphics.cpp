@@ -154,8 +154,18 @@ void jgraphics_line_to(t_jgraphics *g, double x, double y) {
 
 void jgraphics_curve_to(t_jgraphics *g, double x1, double y1, double x2, double y2,
                         double x3, double y3) {
-    if (g && finite(x1, y1) && finite(x2, y2) && finite(x3, y3))
-        cairo_curve_to(g->cr, x1, y1, x2, y2, x3, y3);
+    if (!g || !finite(x1, y1) || !finite(x2, y2) || !finite(x3, y3)) return;
+    // A curve whose control points lie on its end points is the straight segment between
+    // them: drawn as one, it spares the rasteriser the flattening of a spline.
+    double x0, y0;
+    if (cairo_has_current_point(g->cr)) {
+        cairo_get_current_point(g->cr, &x0, &y0);
+        if (x1 == x0 && y1 == y0 && x2 == x3 && y2 == y3) {
+            cairo_line_to(g->cr, x3, y3);
+            return;
+        }
+    }
+    cairo_curve_to(g->cr, x1, y1, x2, y2, x3, y3);
 }
 
 void jgraphics_rectangle(t_jgraphics *g, double x, double y, double width, double height) {
@@ -164,6 +174,14 @@ void jgraphics_rectangle(t_jgraphics *g, double x, double y, double width, doubl
 
 void jgraphics_oval(t_jgraphics *g, double x, double y, double width, double height) {
     if (!g || !finite(x, y) || !finite(width, height) || width == 0 || height == 0) return;
+    if (width == height) {
+        // a circle needs no change of the coordinate system
+        cairo_new_sub_path(g->cr);
+        cairo_arc(g->cr, x + width / 2, y + height / 2, std::fabs(width) / 2, 0.,
+                  2 * 3.14159265358979323846);
+        cairo_close_path(g->cr);
+        return;
+    }
     // The scale shapes the path only: after the restore the stroke keeps its width.
     cairo_save(g->cr);
     cairo_translate(g->cr, x + width / 2, y + height / 2);
@@ -311,3 +329,13 @@ void box_paint_to(t_object *box, void *cairo_context) {
 }
 
 }  // namespace runtime
+
+// Cairo's toy font faces keep fontconfig patterns in caches that are released only when
+// nothing drawn is left alive (cairo_debug_reset_static_data, FcFini), which a host never
+// knows at exit. The leak checker of sanitized builds is told to pass over them.
+extern "C" const char *__lsan_default_suppressions(void);
+extern "C" const char *__lsan_default_suppressions(void) {
+    return "leak:libfontconfig.so\n";
+}
+extern "C" const char *__lsan_default_options(void);
+extern "C" const char *__lsan_default_options(void) { return "print_suppressions=0"; }

@@ -146,7 +146,6 @@ bool dispatch_message(t_object *x, t_symbol *sel, long argc, const t_atom *argv)
 void dispatch(t_object *x, t_symbol *sel, long argc, const t_atom *argv);
 // Reports a message to a receiver; false when x is no receiver.
 bool receiver_take(t_object *x, t_symbol *sel, long argc, const t_atom *argv);
-void call_method_cant(const t_methodrec *m, t_object *x, void *a1, void *a2, void *a3, void *a4);
 
 // ---------------------------------------------------------------------------------------------
 // Watcher (serialized)
@@ -182,6 +181,17 @@ void memory_reset_injection();
 bool paint_box(t_objrec *r);
 void paint_into(t_objrec *r, cairo_t *cr);
 void surface_free(t_objrec *r);
+
+// ---------------------------------------------------------------------------------------------
+// Patcher files
+// ---------------------------------------------------------------------------------------------
+
+// What a patcher file may hold at most; a file beyond either bound is refused whole.
+struct t_patcher_bounds {
+    size_t boxes;               // 10,000
+    size_t atoms;               // 10,000,000 in all its boxes together
+};
+t_patcher_bounds &patcher_bounds();
 
 // ---------------------------------------------------------------------------------------------
 // Atoms and dictionaries

@@ -13,14 +13,12 @@
 #include <cstdio>
 #include <fstream>
 #include <limits>
-#include <sstream>
+#include <unordered_set>
 
 namespace {
 
 using json = nlohmann::ordered_json;
 
-const size_t MAX_BOXES = 10000;
-const size_t MAX_ATOMS = 10000000;
 const size_t MAX_TEXT = 256u * 1024u * 1024u;
 const int MAX_DEPTH = 16;   // the patcher needs 5: root, patcher, boxes, box entry, value
 
@@ -46,25 +44,46 @@ json atoms_json(const std::vector<t_atom> &atoms) {
     return array;
 }
 
-// Deepest nesting of arrays and objects, strings skipped; the parser itself is not asked to
-// look at a file nested deeper than anything a patcher holds.
-int nesting_depth(const std::string &text) {
-    int depth = 0, deepest = 0;
-    bool in_string = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (in_string) {
-            if (c == '\\') ++i;
-            else if (c == '"') in_string = false;
-            continue;
-        }
-        if (c == '"') in_string = true;
-        else if (c == '[' || c == '{') deepest = std::max(deepest, ++depth);
-        else if (c == ']' || c == '}') --depth;
-        if (deepest > MAX_DEPTH) return deepest;
+// A first pass that builds nothing: it counts the values and the nesting and stops at the
+// first bound passed, so that a hostile text never grows a tree of its own size.
+struct t_bounding_sax : nlohmann::json_sax<json> {
+    size_t values = 0;
+    int depth = 0;
+    std::string failure;
+
+    bool scalar() {
+        if (++values <= host::patcher_bounds().atoms) return true;
+        failure = "more than " + std::to_string(host::patcher_bounds().atoms) + " atoms";
+        return false;
     }
-    return deepest;
-}
+    bool enter() {
+        if (++depth <= MAX_DEPTH) return true;
+        failure = "nested too deeply";
+        return false;
+    }
+    bool null() override { return scalar(); }
+    bool boolean(bool) override { return scalar(); }
+    bool number_integer(number_integer_t) override { return scalar(); }
+    bool number_unsigned(number_unsigned_t) override { return scalar(); }
+    bool number_float(number_float_t, const string_t &) override { return scalar(); }
+    bool string(string_t &) override { return scalar(); }
+    bool binary(binary_t &) override { return scalar(); }
+    bool start_object(std::size_t) override { return enter(); }
+    bool key(string_t &) override { return true; }
+    bool end_object() override {
+        --depth;
+        return true;
+    }
+    bool start_array(std::size_t) override { return enter(); }
+    bool end_array() override {
+        --depth;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &) override {
+        failure = "not JSON";
+        return false;
+    }
+};
 
 bool scalar_atom(const json &v, t_atom &out, std::string &why) {
     if (v.is_number_unsigned()) {
@@ -136,12 +155,13 @@ bool read_patcher(const json &root, std::vector<t_pending_box> &out, std::string
         why = "not a patcher: no \"boxes\" array";
         return false;
     }
-    if (boxes->size() > MAX_BOXES) {
-        why = "not a patcher: more than " + std::to_string(MAX_BOXES) + " boxes";
+    if (boxes->size() > host::patcher_bounds().boxes) {
+        why = "not a patcher: more than " + std::to_string(host::patcher_bounds().boxes) +
+              " boxes";
         return false;
     }
     size_t atoms = 0;
-    std::vector<std::string> ids;
+    std::unordered_set<std::string> ids;
     for (size_t i = 0; i < boxes->size(); ++i) {
         const json &entry = (*boxes)[i];
         std::string where = "not a patcher: box " + std::to_string(i + 1) + ": ";
@@ -163,12 +183,10 @@ bool read_patcher(const json &root, std::vector<t_pending_box> &out, std::string
         t_pending_box p;
         p.id = id->get<std::string>();
         p.maxclass = maxclass->get<std::string>();
-        for (const std::string &seen : ids)
-            if (seen == p.id) {
-                why = where + "the id " + p.id + " is used twice";
-                return false;
-            }
-        ids.push_back(p.id);
+        if (!ids.insert(p.id).second) {
+            why = where + "the id " + p.id + " is used twice";
+            return false;
+        }
         for (auto it = box->begin(); it != box->end(); ++it) {
             std::vector<t_atom> values;
             std::string bad;
@@ -177,8 +195,9 @@ bool read_patcher(const json &root, std::vector<t_pending_box> &out, std::string
                 return false;
             }
             atoms += values.size();
-            if (atoms > MAX_ATOMS) {
-                why = "not a patcher: more than " + std::to_string(MAX_ATOMS) + " atoms";
+            if (atoms > host::patcher_bounds().atoms) {
+                why = "not a patcher: more than " + std::to_string(host::patcher_bounds().atoms) +
+                      " atoms";
                 return false;
             }
             p.entries.emplace_back(gensym(it.key().c_str()), std::move(values));
@@ -189,6 +208,15 @@ bool read_patcher(const json &root, std::vector<t_pending_box> &out, std::string
 }
 
 }  // namespace
+
+namespace host {
+
+t_patcher_bounds &patcher_bounds() {
+    static t_patcher_bounds bounds = {10000, 10000000};
+    return bounds;
+}
+
+}  // namespace host
 
 namespace runtime {
 
@@ -264,8 +292,9 @@ bool patcher_load_text(const std::string &text, std::string &why) {
         why = "not a patcher: the text is too big";
         return false;
     }
-    if (nesting_depth(text) > MAX_DEPTH) {
-        why = "not a patcher: nested too deeply";
+    t_bounding_sax bounding;
+    if (!json::sax_parse(text, &bounding)) {
+        why = "not a patcher: " + (bounding.failure.empty() ? "not JSON" : bounding.failure);
         return false;
     }
     json root = json::parse(text, nullptr, false);

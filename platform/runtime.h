@@ -52,10 +52,13 @@ void set_watcher(Watcher *w);
 
 // Makes the calling thread the main thread and calls the object's entry point once.
 // Later calls do nothing. Returns the entry point's result (0) or the first call's.
+// A later call with another entry point (a second library, such as a test's own class)
+// calls that one once in turn; the main thread stays the first caller's.
 int init(int (*entry_point)(void));
 
 // Forgets every box, binding and pending task, and resets failure injection: a clean host
-// for the next test, with the class still loaded.
+// for the next test, with the class still loaded. Boxes are freed newest first through
+// their destructors; the watcher stays as set.
 void reset();
 
 t_class *find_class(const char *name);
@@ -104,6 +107,9 @@ std::vector<t_object *> boxes();                    // live boxes, in creation o
 // Delivers a message to a box's inlet as the host does: a number selector becomes int, float
 // or list; an attribute name sets it through its setter (not when ATTR_SET_OPAQUE_USER);
 // a method is called with its registered argument kinds; anything else is a remark.
+// With selector none the atoms are the whole message as typed: a symbol in front is the
+// selector, a number in front makes it int (one long), float (one float) or list (several).
+// A receiver (receiver_new) reports the message instead.
 void send(t_object *box, t_symbol *selector, long argc, const t_atom *argv);
 
 // The value of an attribute as `get` shows it (arrays whole); false for no such attribute.
@@ -111,7 +117,8 @@ bool attr_get(t_object *box, const char *name, std::vector<t_atom> &out);
 
 // Binds an object to a name (its s_thing); none unbinds.
 void bind(t_symbol *name, t_object *object);
-// Makes an object that reports every message it gets through Watcher::received.
+// Makes an object that reports every message it gets through Watcher::received, bound to
+// the name; the host owns it until reset().
 t_object *receiver_new(const std::string &name);
 
 // ---------------------------------------------------------------------------------------------
@@ -185,7 +192,9 @@ long allocations_outstanding();
 // An atom as the script output prints it (long, shortest round-trip float, quoted symbol).
 std::string atom_text(const t_atom &a);
 // Reads atoms as a message box does: longs, floats, symbols, "quoted symbols" ("" is the
-// empty symbol). A comma, alone or ending an atom, ends one message and starts the next.
+// empty symbol). A comma, alone or ending an atom, ends one message and starts the next; a
+// message ended by a comma may be empty (", a" gives an empty message, then "a"), while
+// nothing after the last comma gives no message.
 // False with a reason on an unterminated quote.
 bool parse_messages(const std::string &text, std::vector<std::vector<t_atom>> &messages,
                     std::string &why);

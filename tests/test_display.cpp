@@ -105,7 +105,7 @@ TEST_F(Display, PaintAtTheSameSizeLeavesTheCacheAlone)
     t_point *p = point_at(a, 0);
     p->px = -77;  // a mark that only a refresh would overwrite
     mouse(a, Mouse::enter, 50, 50);
-    EXPECT_GT(rec.paints, 0);
+    EXPECT_GT(paints(), 0);
     EXPECT_EQ(p->px, -77);
 
     runtime::box_resize(a, 200, 101);

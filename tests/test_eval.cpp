@@ -18,19 +18,17 @@ protected:
     std::vector<double> answers(t_object *box, const std::vector<double> &xs)
     {
         std::vector<double> out;
+        std::string head = runtime::box_id(box) + " out0: float ";
         for (double v : xs) {
             t_atom a;
             atom_setfloat(&a, v);
             runtime::send(box, gensym("float"), 1, &a);
-            std::vector<Event> ev = rec.take();
-            EXPECT_EQ(ev.size(), 1u) << "at X " << v;
-            if (ev.size() == 1 && ev[0].kind == "out" && ev[0].selector == "float"
-                && ev[0].atoms.size() == 1) {
-                EXPECT_EQ(ev[0].outlet, 0);
-                out.push_back(as_number(ev[0].atoms[0]));
-            } else {
+            Lines got = lines();
+            EXPECT_EQ(got.size(), 1u) << "at X " << v;
+            if (got.size() == 1 && got[0].compare(0, head.size(), head) == 0)
+                out.push_back(numbers_of(got[0]).at(0));
+            else
                 out.push_back(NAN);
-            }
         }
         return out;
     }
@@ -100,7 +98,7 @@ TEST_F(Eval, SegmentRuleAndCursor)
         SCOPED_TRACE(c.name);
         t_object *box = make("R" + std::to_string(n++));
         if (*c.add)
-            send_text(box, c.add);
+            send(box, c.add);
         rec.take();
         std::vector<double> got = answers(box, c.xs);
         ASSERT_EQ(got.size(), c.want.size());
@@ -118,7 +116,7 @@ TEST_F(Eval, SegmentRuleAndCursor)
 TEST_F(Eval, LineValueCodes)
 {
     t_object *box = make("A", "@nlines 3");
-    send_text(box, "add l 1 0 0 1000 1");
+    send(box, "add l 1 0 0 1000 1");
     long code = -1;
     EXPECT_EQ(line_value(fb(box), 0, 5.0, &code), 0.0);
     EXPECT_EQ(code, 3);
@@ -162,7 +160,7 @@ TEST_F(Eval, CurvedSegmentsMatchAnIndependentCurve)
     for (const CurveCase &c : cases) {
         SCOPED_TRACE(c.name);
         t_object *box = make("C" + std::to_string(n++));
-        send_text(box, c.add);
+        send(box, c.add);
         rec.take();
         for (double v : xs) {
             if (v < c.ctrl.front().x || v >= c.ctrl.back().x)
@@ -181,7 +179,7 @@ TEST_F(Eval, CurvedSegmentsMatchAnIndependentCurve)
 TEST_F(Eval, TighterToleranceGetsCloser)
 {
     t_object *box = make("A", "@eps -12 @iter 30");
-    send_text(box, "add 0 0 b1 100 0.9 1000 1 b0 700 -1");
+    send(box, "add 0 0 b1 100 0.9 1000 1 b0 700 -1");
     rec.take();
     std::vector<Pt> ctrl = { { 0, 0 }, { 100, 0.9 }, { 700, -1 }, { 1000, 1 } };
     for (double v : { 12.5, 250.0, 640.0, 980.0 })
@@ -281,7 +279,7 @@ TEST_F(Eval, SegmentValueArguments)
     EXPECT_EQ(status, 0);
     EXPECT_NEAR(segment_value(fb(box), 2, p0, q, nullptr, p1, 7.5, &status), 0.75, 1e-6);
     EXPECT_EQ(status, 0);
-    EXPECT_TRUE(rec.take_lines().empty());
+    EXPECT_TRUE(lines().empty());
 }
 
 // --- failures of the finder through the box -------------------------------------------------------
@@ -290,26 +288,26 @@ TEST_F(Eval, FinderFailureMessages)
 {
     const char *text = "Value of 500.000000 could not be calculated. Need to adjust @eps or @iter";
     t_object *box = make("A");
-    send_text(box, "add 0 0.5 b1 100 0.9 1000 1");
+    send(box, "add 0 0.5 b1 100 0.9 1000 1");
     rec.take();
     // the attribute keeps iter at 5 or more; a record with none left fails every curved X
     fb(box)->iter = 0;
-    send_text(box, "float 500.");
-    EXPECT_EQ(rec.take_lines(), (std::vector<std::string>{ std::string("A error: ") + text,
+    send(box, "float 500.");
+    EXPECT_EQ(lines(), (Lines{ std::string("A error: ") + text,
                                                            "A out0: float 0.0" }));
     // at the left point's X no iteration is needed
-    send_text(box, "float 0.");
-    EXPECT_EQ(rec.take_lines(), (std::vector<std::string>{ "A out0: float 0.5" }));
-    send_text(box, "noerror 1, float 500.");
-    EXPECT_EQ(rec.take_lines(), (std::vector<std::string>{ "A out0: float 0.0" }));
+    send(box, "float 0.");
+    EXPECT_EQ(lines(), (Lines{ "A out0: float 0.5" }));
+    send(box, "noerror 1, float 500.");
+    EXPECT_EQ(lines(), (Lines{ "A out0: float 0.0" }));
 
     // with readmultiline the per-line report comes after the finder's, and stays with noerror
-    send_text(box, "readmultiline 1, noerror 0, float 500.");
-    EXPECT_EQ(rec.take_lines(),
-              (std::vector<std::string>{ std::string("A error: ") + text,
+    send(box, "readmultiline 1, noerror 0, float 500.");
+    EXPECT_EQ(lines(),
+              (Lines{ std::string("A error: ") + text,
                                          "A error: int/float: unexpected error (line = 0, code = 4)" }));
-    send_text(box, "noerror 1, float 500.");
-    EXPECT_EQ(rec.take_lines(), (std::vector<std::string>{
+    send(box, "noerror 1, float 500.");
+    EXPECT_EQ(lines(), (Lines{
                                     "A error: int/float: unexpected error (line = 0, code = 4)" }));
 }
 
@@ -318,16 +316,16 @@ TEST_F(Eval, FinderFailureMessages)
 TEST_F(Eval, ReadMultilineForms)
 {
     t_object *box = make("A", "@nlines 3 @readmultiline 1");
-    send_text(box, "float 10.");
-    EXPECT_TRUE(rec.take_lines().empty());
-    send_text(box, "add l 0 0 0 1000 1 l 2 0 1 1000 -1");
+    send(box, "float 10.");
+    EXPECT_TRUE(lines().empty());
+    send(box, "add l 0 0 0 1000 1 l 2 0 1 1000 -1");
     rec.take();
-    send_text(box, "float 250.");
-    EXPECT_EQ(rec.take_lines(),
-              (std::vector<std::string>{ "A out0: list 0 0.25", "A out0: list 2 0.5" }));
-    send_text(box, "int 750");
-    EXPECT_EQ(rec.take_lines(),
-              (std::vector<std::string>{ "A out0: list 0 0.75", "A out0: list 2 -0.5" }));
+    send(box, "float 250.");
+    EXPECT_EQ(lines(),
+              (Lines{ "A out0: list 0 0.25", "A out0: list 2 0.5" }));
+    send(box, "int 750");
+    EXPECT_EQ(lines(),
+              (Lines{ "A out0: list 0 0.75", "A out0: list 2 -0.5" }));
     EXPECT_EQ(fb(box)->last_input_x, 750.0);
     EXPECT_EQ(fb(box)->has_input, 1);
 }
@@ -336,7 +334,7 @@ TEST_F(Eval, IntAndFloatAgreeAndRecordTheInput)
 {
     t_object *box = make("A", "@readline 0");
     EXPECT_EQ(fb(box)->has_input, 0);
-    send_text(box, "add 0 0 b1 100 0.9 1000 1 b0 700 -1");
+    send(box, "add 0 0 b1 100 0.9 1000 1 b0 700 -1");
     rec.take();
     for (long v : { -5L, 0L, 3L, 333L, 999L, 1000L, 4000L }) {
         t_atom a;
@@ -344,29 +342,29 @@ TEST_F(Eval, IntAndFloatAgreeAndRecordTheInput)
         runtime::send(box, gensym("int"), 1, &a);
         atom_setfloat(&a, (double)v);
         runtime::send(box, gensym("float"), 1, &a);
-        std::vector<Event> ev = rec.take();
-        ASSERT_EQ(ev.size(), 2u);
-        EXPECT_EQ(event_text(ev[0]), event_text(ev[1])) << "X " << v;
+        Lines got = lines();
+        ASSERT_EQ(got.size(), 2u);
+        EXPECT_EQ(got[0], got[1]) << "X " << v;
         EXPECT_EQ(fb(box)->last_input_x, (double)v);
     }
     EXPECT_EQ(fb(box)->has_input, 1);
-    runtime::after_step();
     // readline off: no redraw was asked for
-    EXPECT_TRUE(rec.take_lines(false, true).empty());
+    rec.trace_redraw = true;
+    runtime::after_step();
+    EXPECT_TRUE(lines().empty());
 
-    send_text(box, "readline 1");
+    send(box, "readline 1");
     rec.take();
-    send_text(box, "float 0.");
-    EXPECT_EQ(rec.take_lines(false, true),
-              (std::vector<std::string>{ "A out0: float 0.0", "A redraw" }));
+    send(box, "float 0.");
+    EXPECT_EQ(lines(), (Lines{ "A out0: float 0.0", "A redraw" }));
 }
 
 TEST_F(Eval, NthBounds)
 {
     t_object *box = make("A");
-    send_text(box, "nth 0");
-    EXPECT_TRUE(rec.take_lines().empty());
-    send_text(box, "add 0 0.1 500 0.2 1000 0.3");
+    send(box, "nth 0");
+    EXPECT_TRUE(lines().empty());
+    send(box, "add 0 0.1 500 0.2 1000 0.3");
     rec.take();
     struct Row {
         long index;
@@ -377,9 +375,9 @@ TEST_F(Eval, NthBounds)
         t_atom a;
         atom_setlong(&a, r.index);
         runtime::send(box, gensym("nth"), 1, &a);
-        std::vector<std::string> got = rec.take_lines();
+        std::vector<std::string> got = lines();
         if (*r.want) {
-            EXPECT_EQ(got, std::vector<std::string>{ r.want }) << "index " << r.index;
+            EXPECT_EQ(got, Lines{ r.want }) << "index " << r.index;
         } else {
             EXPECT_TRUE(got.empty()) << "index " << r.index;
         }
@@ -393,7 +391,7 @@ TEST_F(Eval, SharedFunctionOnTwoLines)
     t_object *a = make("A", "@name shared @nlines 2 @line 0");
     t_object *b = make("B", "@name shared @nlines 2 @line 1");
     ASSERT_EQ(fb(a)->data, fb(b)->data);
-    send_text(a, "add l 0 0 0 1000 1 l 1 0 1 250 0 500 1 750 0 1000 1");
+    send(a, "add l 0 0 0 1000 1 l 1 0 1 250 0 500 1 750 0 1000 1");
     rec.take();
     const double xs[] = { 100, 900, 600, 400, 999, 1, 500, 750 };
     for (double v : xs) {
@@ -411,10 +409,10 @@ TEST_F(Eval, SharedFunctionOnTwoLines)
 TEST_F(Eval, NumbersOnAnotherThreadDuringEdits)
 {
     t_object *box = make("A", "@readline 0");
-    send_text(box, "add 0 0 b1 100 0.9 1000 1 b0 700 0");
+    send(box, "add 0 0 b1 100 0.9 1000 1 b0 700 0");
     rec.take();
     const int numbers = 4000;
-    std::atomic<bool> started{ false };
+    std::atomic<bool> started{ false }, done{ false };
     std::thread feeder([&] {
         started = true;
         for (int i = 0; i < numbers; i++) {
@@ -422,6 +420,7 @@ TEST_F(Eval, NumbersOnAnotherThreadDuringEdits)
             atom_setfloat(&a, (i * 7919) % 1100 - 50.0);
             runtime::send(box, gensym("float"), 1, &a);
         }
+        done = true;
     });
     while (!started)
         std::this_thread::yield();
@@ -430,19 +429,21 @@ TEST_F(Eval, NumbersOnAnotherThreadDuringEdits)
         "clear 1 3", "add 10 1 20 0 990 1 b0 900 0.5", "clear 0 2 4", "clear",
         "add 0 0 500 1 1000 0", "set 1 800 0.5", "clearall", "add 1000 1 0 0 b1 10 1",
     };
-    for (int round = 0; round < 40; round++) {
+    // edits go on as long as numbers arrive, within a bound
+    for (int round = 0; round < 2000 && (round < 10 || !done); round++) {
         for (const char *e : edits) {
-            std::vector<t_atom> m = atoms_of(e);
+            std::vector<t_atom> m = parse(e);
             runtime::send(box, m[0].a_w.w_sym, (long)m.size() - 1, m.data() + 1);
         }
         runtime::after_step();
     }
     feeder.join();
     int values = 0;
-    for (const Event &e : rec.take()) {
-        if (e.kind == "out" && e.outlet == 0) {
-            ASSERT_EQ(e.atoms.size(), 1u);
-            double y = as_number(e.atoms[0]);
+    for (const std::string &l : lines()) {
+        if (l.compare(0, 9, "A out0: f") == 0) {
+            std::vector<double> v = numbers_of(l);
+            ASSERT_EQ(v.size(), 1u);
+            double y = v[0];
             EXPECT_GE(y, 0.0);
             EXPECT_LE(y, 1.0);
             values++;

@@ -6,6 +6,9 @@
 
 #include "mouse.h"
 
+#include <atomic>
+#include <thread>
+
 namespace {
 
 using runtime::Mouse;
@@ -20,7 +23,7 @@ t_pt at(double x, double y)
 
 class MouseEdit : public view_test::Host {
 protected:
-    t_object *box(const std::string &args = "", const std::string &id = "A")
+    t_object *editor(const std::string &args = "", const std::string &id = "A")
     {
         return make(id, "@patching_rect 0 0 212 112 " + args);
     }
@@ -36,10 +39,10 @@ protected:
         mouse(b, Mouse::up, p.x, p.y);
     }
     void drag(t_object *b, t_pt p, long mods = 0) { mouse(b, Mouse::drag, p.x, p.y, mods); }
-    long bangs(const char *id = "A") const { return rec.count(std::string(id) + " out3: bang"); }
+    long bangs(const char *id = "A") const { return seen(std::string(id) + " out3: bang"); }
     long modified(const char *id = "A") const
     {
-        return rec.count(std::string(id) + " notify: modified");
+        return seen(std::string(id) + " notify: modified");
     }
     static long count(t_object *b, long line = 0) { return fb(b)->data->counts[line]; }
     static bool has(const t_point &p, uint32_t flag) { return (p.flags & flag) != 0; }
@@ -49,7 +52,7 @@ protected:
 
 TEST_F(MouseEdit, HitToleranceIsFourPixelsOnEachAxis)
 {
-    t_object *a = box();
+    t_object *a = editor();
     send(a, "add 500 0");  // pixel (106, 56)
     mouse(a, Mouse::enter, 0, 0);
     struct Row {
@@ -83,7 +86,7 @@ TEST_F(MouseEdit, EarlierPointWinsWhereTheyOverlap)
     };
     int n = 0;
     for (const Row &r : rows) {
-        t_object *b = box("", "B" + std::to_string(n++));
+        t_object *b = editor("", "B" + std::to_string(n++));
         send(b, r.points);
         mouse(b, Mouse::enter, 0, 0);
         mouse(b, Mouse::move, r.mx, r.my);
@@ -93,22 +96,22 @@ TEST_F(MouseEdit, EarlierPointWinsWhereTheyOverlap)
 
 TEST_F(MouseEdit, MovesOutsideTheBoxChangeAndRedrawNothing)
 {
-    t_object *a = box();
+    t_object *a = editor();
     send(a, "add 500 0");
-    rec.clear();
+    forget();
     mouse(a, Mouse::move, 106, 56);
     EXPECT_EQ(hover(a), -1);
-    EXPECT_EQ(rec.paints, 0);
+    EXPECT_EQ(paints(), 0);
 
     mouse(a, Mouse::enter, 106, 56);
     mouse(a, Mouse::move, 106, 56);
     EXPECT_EQ(hover(a), 0);
-    EXPECT_GT(rec.paints, 0);
+    EXPECT_GT(paints(), 0);
 }
 
 TEST_F(MouseEdit, LeavingEndsHoverAndSelection)
 {
-    t_object *a = box();
+    t_object *a = editor();
     send(a, "add 500 0");
     mouse(a, Mouse::enter, 0, 0);
     click(a, at(500, 0));
@@ -124,7 +127,7 @@ TEST_F(MouseEdit, LeavingEndsHoverAndSelection)
 
 TEST_F(MouseEdit, SelectedPointsControlPointsComeBeforeEveryPoint)
 {
-    t_object *a = box();
+    t_object *a = editor();
     send(a, "add 400 0 500 0 b0 400 0 600 0");  // b0 of the middle point on the first point
     mouse(a, Mouse::enter, 0, 0);
     mouse(a, Mouse::move, at(400, 0).x, at(400, 0).y);
@@ -136,7 +139,7 @@ TEST_F(MouseEdit, SelectedPointsControlPointsComeBeforeEveryPoint)
     EXPECT_EQ(fb(a)->hover_part, 0);
 
     // alt on a control point switches it off: a bang, an undo step, but no modified notice
-    rec.clear();
+    forget();
     click(a, at(400, 0), kAlt);
     EXPECT_FALSE(has(points(a)[1], POINT_B0));
     EXPECT_EQ(bangs(), 1);
@@ -153,10 +156,10 @@ TEST_F(MouseEdit, SelectedPointsControlPointsComeBeforeEveryPoint)
 
 TEST_F(MouseEdit, ClickOnEmptySpaceAddsSelectsAndTellsOnce)
 {
-    t_object *a = box();
+    t_object *a = editor();
     send(a, "5.");
     mouse(a, Mouse::enter, 0, 0);
-    rec.clear();
+    forget();
     click(a, at(250, 0.5));
     std::vector<t_point> pts = points(a);
     ASSERT_EQ(pts.size(), 1u);
@@ -170,7 +173,7 @@ TEST_F(MouseEdit, ClickOnEmptySpaceAddsSelectsAndTellsOnce)
     EXPECT_EQ(fb(a)->has_input, 0);
 
     // With a point selected, a click beside the curve only ends the selection.
-    rec.clear();
+    forget();
     click(a, at(750, -0.5));
     EXPECT_EQ(count(a), 1);
     EXPECT_EQ(selected(a), -1);
@@ -186,15 +189,15 @@ TEST_F(MouseEdit, ClickOnEmptySpaceAddsSelectsAndTellsOnce)
 
 TEST_F(MouseEdit, WithoutClickaddAPressOnlyHidesTheReadLine)
 {
-    t_object *a = box("@clickadd 0");
+    t_object *a = editor("@clickadd 0");
     send(a, "100.");
     ASSERT_EQ(fb(a)->has_input, 1);
     mouse(a, Mouse::enter, 0, 0);
-    rec.clear();
+    forget();
     click(a, at(250, 0.5));
     EXPECT_EQ(count(a), 0);
     EXPECT_EQ(fb(a)->has_input, 0);
-    EXPECT_GT(rec.paints, 0);
+    EXPECT_GT(paints(), 0);
     EXPECT_EQ(bangs(), 0);
 }
 
@@ -215,9 +218,9 @@ TEST_F(MouseEdit, SymmetryModesAddAPartner)
     int n = 0;
     for (const Row &r : rows) {
         std::string id = "B" + std::to_string(n++);
-        t_object *b = box("@editmode " + std::to_string(r.editmode), id);
+        t_object *b = editor("@editmode " + std::to_string(r.editmode), id);
         mouse(b, Mouse::enter, 0, 0);
-        rec.clear();
+        forget();
         click(b, at(200, 0.5));
         std::vector<t_point> pts = points(b);
         ASSERT_EQ((long)pts.size(), r.count) << r.name;
@@ -238,11 +241,11 @@ TEST_F(MouseEdit, SymmetryModesAddAPartner)
 
 TEST_F(MouseEdit, AltClickDeletesThePointAndItsPartner)
 {
-    t_object *a = box("@editmode 1");
+    t_object *a = editor("@editmode 1");
     send(a, "add 100 0 300 0.2 500 0.4 700 0.2 900 0");
     send(a, "300.");  // leaves the evaluation cursor near the point to go
     mouse(a, Mouse::enter, 0, 0);
-    rec.clear();
+    forget();
     click(a, at(300, 0.2), kAlt);
     std::vector<t_point> pts = points(a);
     ASSERT_EQ(pts.size(), 3u);
@@ -271,8 +274,8 @@ TEST_F(MouseEdit, AltClickDeletesThePointAndItsPartner)
 
 TEST_F(MouseEdit, SharersForgetPointsDeletedInAnotherBox)
 {
-    t_object *a = box("@name shared", "A");
-    t_object *b = box("@name shared", "B");
+    t_object *a = editor("@name shared", "A");
+    t_object *b = editor("@name shared", "B");
     send(a, "add 500 0");
     mouse(b, Mouse::enter, 0, 0);
     click(b, at(500, 0));
@@ -291,12 +294,12 @@ TEST_F(MouseEdit, SharersForgetPointsDeletedInAnotherBox)
 
 TEST_F(MouseEdit, RightControlPressTogglesTheFixMark)
 {
-    t_object *a = box();
+    t_object *a = editor();
     send(a, "add 200 0 500 0");
     mouse(a, Mouse::enter, 0, 0);
     click(a, at(200, 0));
     ASSERT_EQ(selected(a), 0);
-    rec.clear();
+    forget();
     click(a, at(500, 0), kRight | kControl);
     EXPECT_TRUE(has(points(a)[1], POINT_FIX));
     EXPECT_EQ(selected(a), -1);
@@ -322,7 +325,7 @@ TEST_F(MouseEdit, RightControlPressTogglesTheFixMark)
 
 TEST_F(MouseEdit, FixToggleReachesThePartner)
 {
-    t_object *a = box("@editmode 1");
+    t_object *a = editor("@editmode 1");
     send(a, "add 200 0 800 0");
     mouse(a, Mouse::enter, 0, 0);
     click(a, at(200, 0), kRight | kControl);
@@ -332,7 +335,7 @@ TEST_F(MouseEdit, FixToggleReachesThePartner)
 
 TEST_F(MouseEdit, ControlRightDoubleClickFixesAllOrUnfixesAll)
 {
-    t_object *a = box();
+    t_object *a = editor();
     send(a, "add 0 0 500 0 1000 0");
     mouse(a, Mouse::enter, 0, 0);
     auto fixed = [&]() {
@@ -341,7 +344,7 @@ TEST_F(MouseEdit, ControlRightDoubleClickFixesAllOrUnfixesAll)
             s += has(p, POINT_FIX) ? "F" : "-";
         return s;
     };
-    rec.clear();
+    forget();
     struct Step {
         const char *name;
         long mods;
@@ -369,7 +372,7 @@ TEST_F(MouseEdit, ControlRightDoubleClickFixesAllOrUnfixesAll)
 
 TEST_F(MouseEdit, PlainRightPressPutsBothControlPointsOnThePoint)
 {
-    t_object *a = box();
+    t_object *a = editor();
     send(a, "add 0 0 500 0.2 1000 0");
     mouse(a, Mouse::enter, 0, 0);
     click(a, at(500, 0.2), kRight);
@@ -386,10 +389,10 @@ TEST_F(MouseEdit, PlainRightPressPutsBothControlPointsOnThePoint)
 TEST_F(MouseEdit, IgnoredRightPressesMoveNothing)
 {
     const long ignored[] = { kRight | kShift, kRight | kAlt, kRight | kControl | kShift };
-    t_object *a = box();
+    t_object *a = editor();
     send(a, "add 0 0 500 0 1000 0");
     mouse(a, Mouse::enter, 0, 0);
-    rec.clear();
+    forget();
     for (long mods : ignored) {
         press(a, at(500, 0), mods);
         EXPECT_EQ(hover(a), -1) << mods;
@@ -422,7 +425,7 @@ TEST_F(MouseEdit, PressBoundsTheDrag)
     };
     int n = 0;
     for (const Row &r : rows) {
-        t_object *b = box(r.args, "B" + std::to_string(n++));
+        t_object *b = editor(r.args, "B" + std::to_string(n++));
         send(b, r.points);
         mouse(b, Mouse::enter, 0, 0);
         t_point *p = point_at(b, r.grab);
@@ -438,12 +441,12 @@ TEST_F(MouseEdit, PressBoundsTheDrag)
 
 TEST_F(MouseEdit, SetDotrangeRefusesAnUnknownPart)
 {
-    t_object *a = box();
+    t_object *a = editor();
     send(a, "add 500 0");
     dotrange = { 1, 2, 3, 4 };
-    rec.clear();
+    forget();
     set_dotrange(point_at(a, 0), fb(a), 2);
-    EXPECT_EQ(rec.count("A post: set_dotrange: You have discovered a bug!"), 1);
+    EXPECT_EQ(seen("A post: set_dotrange: You have discovered a bug!"), 1);
     EXPECT_EQ(dotrange.x_lo, 1);
     EXPECT_EQ(dotrange.x_hi, 2);
     EXPECT_EQ(dotrange.y_lo, 3);
@@ -452,7 +455,7 @@ TEST_F(MouseEdit, SetDotrangeRefusesAnUnknownPart)
 
 TEST_F(MouseEdit, PartnerIsFoundByPosition)
 {
-    t_object *a = box("@editmode 1");
+    t_object *a = editor("@editmode 1");
     send(a, "add 100 0 300 0.2 500 0.4 700 0.2 900 0");
     struct Row {
         long point, partner;
@@ -495,10 +498,10 @@ TEST_F(MouseEdit, DragMovesThePointInsideItsBounds)
     int n = 0;
     for (const Row &r : rows) {
         std::string id = "B" + std::to_string(n++);
-        t_object *b = box(r.args, id);
+        t_object *b = editor(r.args, id);
         send(b, r.points);
         mouse(b, Mouse::enter, 0, 0);
-        rec.clear();
+        forget();
         press(b, at(r.gx, r.gy));
         drag(b, { (at(r.gx, r.gy).x + r.to.x) / 2, (at(r.gx, r.gy).y + r.to.y) / 2 });
         drag(b, r.to);
@@ -534,7 +537,7 @@ TEST_F(MouseEdit, ShiftConstrainsTheDrag)
     };
     int n = 0;
     for (const Row &r : rows) {
-        t_object *b = box("", "B" + std::to_string(n++));
+        t_object *b = editor("", "B" + std::to_string(n++));
         send(b, "add 0 0 500 0 1000 0");
         mouse(b, Mouse::enter, 0, 0);
         press(b, at(500, 0));
@@ -548,7 +551,7 @@ TEST_F(MouseEdit, ShiftConstrainsTheDrag)
 
 TEST_F(MouseEdit, ReleaseTakesTheValuesFromThePixel)
 {
-    t_object *a = box();
+    t_object *a = editor();
     send(a, "add 500 0");
     mouse(a, Mouse::enter, 0, 0);
     press(a, at(500, 0));
@@ -580,10 +583,10 @@ TEST_F(MouseEdit, ControlPressPicksTheControlPointByDirection)
     int n = 0;
     for (const Row &r : rows) {
         std::string id = "B" + std::to_string(n++);
-        t_object *b = box("@editmode " + std::to_string(r.editmode), id);
+        t_object *b = editor("@editmode " + std::to_string(r.editmode), id);
         send(b, "add 0 0 200 0 800 0 1000 0");
         mouse(b, Mouse::enter, 0, 0);
-        rec.clear();
+        forget();
         t_pt p = at(200, 0);  // (46, 56)
         press(b, p, kControl);
         EXPECT_EQ(fb(b)->cp_pending, 1) << r.name;
@@ -628,7 +631,7 @@ TEST_F(MouseEdit, PickedControlPointStaysInItsSegment)
     };
     int n = 0;
     for (const Row &r : rows) {
-        t_object *b = box("", "B" + std::to_string(n++));
+        t_object *b = editor("", "B" + std::to_string(n++));
         send(b, "add 0 0 200 0 800 0 1000 0");
         mouse(b, Mouse::enter, 0, 0);
         t_pt p = at(200, 0);
@@ -643,10 +646,10 @@ TEST_F(MouseEdit, PickedControlPointStaysInItsSegment)
 
 TEST_F(MouseEdit, ControlPressWithoutSidewaysMovementPicksNothing)
 {
-    t_object *a = box();
+    t_object *a = editor();
     send(a, "add 0 0 500 0 1000 0");
     mouse(a, Mouse::enter, 0, 0);
-    rec.clear();
+    forget();
     press(a, at(500, 0), kControl);
     drag(a, { 106, 30 });
     drag(a, { 106.4, 80 });
@@ -663,7 +666,7 @@ TEST_F(MouseEdit, ControlPressWithoutSidewaysMovementPicksNothing)
 
 TEST_F(MouseEdit, ShiftDraggedControlPointPutsTheOtherAcrossThePoint)
 {
-    t_object *a = box();
+    t_object *a = editor();
     send(a, "add 0 0 500 0 b1 500 0 1000 0");
     mouse(a, Mouse::enter, 0, 0);
     click(a, at(500, 0));  // selects the point; its b1 lies on it
@@ -684,7 +687,7 @@ TEST_F(MouseEdit, RightDragShapesBothControlPointsOfTheSymmetricPair)
 {
     // A plain right press is control + shift: both control points on the point, then the
     // drag picks one and, as a shift drag, puts the other across the point.
-    t_object *a = box("@editmode 1");
+    t_object *a = editor("@editmode 1");
     send(a, "add 0 0 200 0 800 0 1000 0");
     mouse(a, Mouse::enter, 0, 0);
     press(a, at(200, 0), kRight);
@@ -704,16 +707,47 @@ TEST_F(MouseEdit, RightDragShapesBothControlPointsOfTheSymmetricPair)
 
 TEST_F(MouseEdit, WithoutClickmoveNothingIsDragged)
 {
-    t_object *a = box("@clickmove 0");
+    t_object *a = editor("@clickmove 0");
     send(a, "add 500 0");
     mouse(a, Mouse::enter, 0, 0);
-    rec.clear();
+    forget();
     press(a, at(500, 0));
     drag(a, at(300, 0.5));
     mouse(a, Mouse::up, at(300, 0.5).x, at(300, 0.5).y);
     EXPECT_EQ(points(a)[0].x, 500);
     EXPECT_EQ(bangs(), 0);
     EXPECT_EQ(modified(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Numbers arrive on another thread while the mouse adds and deletes points: every relink and
+// free happens inside the critical region that the evaluation holds over its walk.
+TEST_F(MouseEdit, EditsWhileNumbersArriveFromAnotherThread)
+{
+    t_object *a = editor("@editmode 1");
+    send(a, "add 0 0 1000 0");
+    mouse(a, Mouse::enter, 0, 0);
+    std::atomic<bool> stop{ false };
+    std::thread numbers([&] {
+        t_atom x;
+        for (long i = 0; !stop.load(); i++) {
+            atom_setfloat(&x, (double)(i % 1000));
+            runtime::send(a, gensym("float"), 1, &x);
+        }
+    });
+    for (int i = 0; i < 100; i++) {
+        t_pt p = at(100 + 3 * i, 0.5);
+        click(a, p);             // adds the point and its partner
+        click(a, at(900, -0.5)); // ends the selection
+        click(a, p, kAlt);       // deletes both
+    }
+    stop = true;
+    numbers.join();
+    EXPECT_EQ(count(a), 2);
+    EXPECT_EQ(points(a).size(), 2u);
 }
 
 }  // namespace

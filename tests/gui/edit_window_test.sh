@@ -125,40 +125,78 @@ xdotool mousemove --window "$wid" "$(px 400)" "$(py -0.5)" mousedown 1 \
     mousemove --window "$wid" "$(px 470)" "$(py -0.1)" \
     mousemove --window "$wid" "$(px 500)" "$(py 0)" mouseup 1 || fail "xdotool could not drag"
 
+# A control-press on the point at (700, 0.25) and a drag to the left pull out its incoming
+# control point b0, here to (600, 0.75).
+xdotool mousemove --window "$wid" "$(px 700)" "$(py 0.25)" keydown ctrl mousedown 1 keyup ctrl \
+    mousemove --window "$wid" "$(px 660)" "$(py 0.5)" \
+    mousemove --window "$wid" "$(px 600)" "$(py 0.75)" mouseup 1 ||
+    fail "xdotool could not control-drag"
+
 # Type a message into the entry under the boxes, send it with Return, save with Ctrl+S.
 xdotool windowfocus --sync "$wid" || fail "xdotool could not focus the window"
 xdotool mousemove --window "$wid" 300 252 click 1
 xdotool type --delay 30 'add 900 0.5' || fail "xdotool could not type"
 xdotool key Return ctrl+s || fail "xdotool could not press keys"
 
+# Waits (at most ten seconds: the file is written once per Ctrl+S) until the saved patcher is
+# the one box A whose "add" list holds line 0 with the points WANT, a JSON list of [x, y] or
+# [x, y, "b0", bx, by, ...], and whose patching_rect is RECT (default 10 10 512 212); fails
+# with WHAT otherwise.
+cat >"$tmp/check_saved.py" <<'EOF'
+import json, sys
+try:
+    boxes = json.load(open(sys.argv[1]))["patcher"]["boxes"]
+except (OSError, ValueError, KeyError, TypeError) as e:
+    sys.exit(f"no readable patcher: {e!r}")
+if len(boxes) != 1 or boxes[0]["box"].get("id") != "A" or boxes[0]["box"].get("maxclass") != "qurvel":
+    sys.exit(f"not the one box A: {boxes}")
+want = ["l", 0] + [v for p in json.loads(sys.argv[2]) for v in p]
+got = boxes[0]["box"].get("add")
+rect = json.loads(sys.argv[3]) if len(sys.argv) > 3 else [10, 10, 512, 212]
+if boxes[0]["box"].get("patching_rect") != rect:
+    sys.exit(f"patching_rect {boxes[0]['box'].get('patching_rect')}, expected {rect}")
+def same(g, w, i):
+    if isinstance(w, str) or i == 1:          # symbols, and the line index (a long)
+        return g == w and type(g) is type(w)
+    return isinstance(g, float) and abs(g - w) <= 1e-9 * max(1, abs(w))
+if not (isinstance(got, list) and len(got) == len(want) and
+        all(same(g, w, i) for i, (g, w) in enumerate(zip(got, want)))):
+    sys.exit(f"saved add {got}, expected {want}")
+EOF
+wait_saved() {  # WANT WHAT [RECT]
+    local why=""
+    for _ in $(seq 50); do
+        why=$(python3 "$tmp/check_saved.py" "$patch" "$1" ${3:+"$3"} 2>&1) && return 0
+        sleep 0.2
+    done
+    fail "$2: $why"
+}
+
+# Values by hand: window pixel (X, Y) is box pixel (X - 10, Y - 10), and the plot of 500 x 200
+# pixels from box pixel (6, 6) shows X 0..1000 rightwards and Y 1..-1 downwards.
+drawn='[[100, 0.5], [500, 0], [700, 0.25, "b0", 600, 0.75], [900, 0.5]]'
+wait_saved "$drawn" "Ctrl+S did not save the drawn points"
+
+# Ctrl+Z takes the typed point back, Ctrl+Shift+Z brings it again; each state is saved.
+xdotool key ctrl+z ctrl+s
+wait_saved '[[100, 0.5], [500, 0], [700, 0.25, "b0", 600, 0.75]]' "Ctrl+Z did not undo the add"
+xdotool key ctrl+shift+z ctrl+s
+wait_saved "$drawn" "Ctrl+Shift+Z did not redo the add"
+
+# A number typed into the entry is answered on outlet 0, and the console (which the program
+# also writes to its standard output) shows it in the player's line form: on the straight
+# segment from (100, 0.5) to (500, 0), X 250 gives 0.5 - 0.5 * 150 / 400.
+xdotool mousemove --window "$wid" 300 252 click 1 key ctrl+a
+xdotool type --delay 30 'float 250'
+xdotool key Return
 for _ in $(seq 50); do
-    python3 -c "import json; json.load(open('$patch'))" 2>/dev/null && break
+    grep -qx 'A out0: float 0.3125' "$tmp/edit.out" && break
     sleep 0.2
 done
-[ -s "$patch" ] || fail "Ctrl+S wrote no $patch"
+grep -qx 'A out0: float 0.3125' "$tmp/edit.out" || fail "the console did not show 'A out0: float 0.3125'"
 
-# The saved points are those of the clicks (pixel positions mapped back to values through the
-# plot rectangle), the drag's end, and the typed one, in X order.
-python3 - "$patch" <<'EOF' || fail "the saved patcher does not hold the drawn points"
-import json, sys
-d = json.load(open(sys.argv[1]))
-boxes = d["patcher"]["boxes"]
-assert len(boxes) == 1, f"{len(boxes)} boxes saved"
-box = boxes[0]["box"]
-assert box["maxclass"] == "qurvel" and box["id"] == "A", box
-def value(x, y):
-    px = round(16 + x / 1000 * 500) - 10
-    py = round(16 + (1 - (y + 1) / 2) * 200) - 10
-    return [(px - 6) / 500 * 1000, (1 - (py - 6) / 200) * 2 - 1]
-expected = ["l", 0] + value(100, 0.5) + value(500, 0) + value(700, 0.25) + [900.0, 0.5]
-got = box.get("add")
-print("saved add:", got)
-ok = isinstance(got, list) and len(got) == len(expected) and got[:2] == expected[:2] and all(
-    isinstance(g, float) and abs(g - e) <= 1e-9 * max(1, abs(e)) for g, e in zip(got[2:], expected[2:]))
-assert ok, f"expected {expected}"
-EOF
-
-# The picture for the documentation: the pointer over the first point shows the legend.
+# The picture for the documentation: the read line at 250, and the pointer over the first
+# point shows the legend.
 xdotool mousemove --window "$wid" "$(px 100)" "$(py 0.5)"
 mkdir -p "$(dirname "$shot")"
 shoot_painted "$shot"
@@ -167,15 +205,18 @@ stop_editor
 # --- the file reads back -------------------------------------------------------------------
 printf 'load %s\npoints A\n' "$patch" | "$qurvel" run >"$tmp/run.out" 2>&1 ||
     fail "qurvel run could not load the saved file: $(cat "$tmp/run.out")"
-python3 - "$tmp/run.out" <<'EOF' || fail "load brought back other points: $(cat "$tmp/run.out")"
-import re, sys
+python3 - "$tmp/run.out" "$drawn" <<'EOF' || fail "load brought back other points: $(cat "$tmp/run.out")"
+import json, sys
 lines = [l for l in open(sys.argv[1]).read().splitlines() if l.startswith("A line 0 ")]
 assert len(lines) == 1, lines
 head, groups = lines[0].split(": ", 1)
 assert head == "A line 0 [4]", head
-pts = [[float(v) for v in g.split()] for g in groups.split(" | ")]
-want = [[100, 0.5], [500, 0], [700, 0.25], [900, 0.5]]
-assert len(pts) == 4 and all(abs(a - b) <= 1e-9 for p, w in zip(pts, want) for a, b in zip(p, w)), pts
+got = [g.split() for g in groups.split(" | ")]
+want = json.loads(sys.argv[2])
+assert len(got) == len(want) and all(len(g) == len(w) for g, w in zip(got, want)), got
+for g, w in zip(got, want):
+    for a, b in zip(g, w):
+        assert a == b if isinstance(b, str) else abs(float(a) - b) <= 1e-9, (g, w)
 EOF
 
 # Opened again in the window, the points are drawn where they were: with the pointer away
@@ -183,12 +224,24 @@ EOF
 # away first, so that the new window never sees it over a point.
 xdotool mousemove 1000 760
 start_editor "$patch"
+title=$(xdotool getwindowname "$wid")
+[ "$title" = "qurvel edit - $(basename "$patch")" ] || fail "a file just opened is not unchanged: title '$title'"
 shoot_painted "$tmp/reopened.png"
 for xy in "100 0.5" "500 0" "700 0.25" "900 0.5"; do
     set -- $xy
     c=$(pixel "$tmp/reopened.png" "$(px "$1")" "$(py "$2")")
     grey_near "$c" 0.32 || fail "reopened window shows no point at ($1, $2): pixel $c"
 done
+
+# A plain right-click on a point puts both its control points onto it (the host's right-button
+# bit reached the box); a drag on the box's lower-right corner makes the box 50 pixels wider
+# and higher.
+xdotool mousemove --window "$wid" "$(px 100)" "$(py 0.5)" click 3 || fail "xdotool could not right-click"
+xdotool mousemove --window "$wid" 518 218 mousedown 1 mousemove --window "$wid" 540 240 \
+    mousemove --window "$wid" 568 268 mouseup 1 || fail "xdotool could not drag the corner"
+xdotool key ctrl+s
+wait_saved '[[100, 0.5, "b0", 100, 0.5, "b1", 100, 0.5], [500, 0], [700, 0.25, "b0", 600, 0.75], [900, 0.5]]' \
+    "the right-click or the corner drag did not reach the box" '[10.0, 10.0, 562.0, 262.0]'
 stop_editor
 
 echo "PASS: edit_window (screenshot: $shot)"
