@@ -94,15 +94,16 @@ long long clip_integer(double v, long long lo, long long hi) {
 t_classrec *class_rec(t_class *c) { return c ? (t_classrec *)c->c_host : nullptr; }
 
 const t_methodrec *class_find_method(t_classrec *c, t_symbol *s) {
-    if (!c) return nullptr;
-    auto it = c->method_index.find(s);
-    return it == c->method_index.end() ? nullptr : &c->methods[it->second];
+    if (!c || !s) return nullptr;
+    uint32_t id = symbol_id(s);
+    int32_t slot = id < c->method_index.size() ? c->method_index[id] : -1;
+    return slot < 0 ? nullptr : &c->methods[(size_t)slot];
 }
 
 t_attrrec *class_find_attr(t_classrec *c, t_symbol *s) {
-    if (!c) return nullptr;
-    auto it = c->attr_index.find(s);
-    return it == c->attr_index.end() ? nullptr : it->second;
+    if (!c || !s) return nullptr;
+    uint32_t id = symbol_id(s);
+    return id < c->attr_index.size() ? c->attr_index[id] : nullptr;
 }
 
 const std::vector<t_atom> *attr_attr(const t_attrrec *a, const char *name) {
@@ -255,11 +256,12 @@ t_max_err class_addmethod(t_class *c, method m, const char *name, ...) {
         rec.kinds.push_back(k);
     }
     va_end(ap);
-    auto it = r->method_index.find(rec.sym);
-    if (it != r->method_index.end()) {
-        r->methods[it->second] = rec;   // a later registration replaces the earlier one
+    uint32_t id = symbol_id(rec.sym);
+    if (id >= r->method_index.size()) r->method_index.resize(id + 1, -1);
+    if (r->method_index[id] >= 0) {
+        r->methods[(size_t)r->method_index[id]] = rec;   // a later registration replaces it
     } else {
-        r->method_index[rec.sym] = r->methods.size();
+        r->method_index[id] = (int32_t)r->methods.size();
         r->methods.push_back(rec);
     }
     return MAX_ERR_NONE;
@@ -316,12 +318,13 @@ t_max_err class_addattr(t_class *c, t_object *attr) {
     t_attrrec *a = attr_of(attr);
     if (!r || !a) return MAX_ERR_GENERIC;
     for (auto &s : r->sticky) attr_attr_put(a, s.first->s_name, s.second);
-    auto it = r->attr_index.find(a->sym);
-    if (it != r->attr_index.end()) {
-        std::replace(r->attrs.begin(), r->attrs.end(), it->second, a);
-        it->second = a;   // the replaced record stays: handlers may still hold it
+    uint32_t id = symbol_id(a->sym);
+    if (id >= r->attr_index.size()) r->attr_index.resize(id + 1, nullptr);
+    if (r->attr_index[id]) {
+        std::replace(r->attrs.begin(), r->attrs.end(), r->attr_index[id], a);
+        r->attr_index[id] = a;   // the replaced record stays: handlers may still hold it
     } else {
-        r->attr_index[a->sym] = a;
+        r->attr_index[id] = a;
         r->attrs.push_back(a);
     }
     return MAX_ERR_NONE;

@@ -61,6 +61,14 @@ struct t_attrrec {
     std::vector<t_atom> value;  // the value of a free-standing attribute_new_parse one
 };
 
+// A symbol as gensym makes it: the host's header first, then a number of its own, given in
+// the order symbols are made, by which classes find their methods without hashing.
+struct t_symrec {
+    t_symbol sym;
+    uint32_t id;
+};
+inline uint32_t symbol_id(const t_symbol *s) { return ((const t_symrec *)s)->id; }
+
 struct t_methodrec {
     t_symbol *sym;
     method fn;
@@ -75,9 +83,9 @@ struct t_classrec {
     long size;
     std::vector<long> new_kinds;
     std::vector<t_methodrec> methods;                    // registration order
-    std::unordered_map<t_symbol *, size_t> method_index;
+    std::vector<int32_t> method_index;                   // by symbol id: slot in methods, -1
     std::vector<t_attrrec *> attrs;                      // declaration order
-    std::unordered_map<t_symbol *, t_attrrec *> attr_index;
+    std::vector<t_attrrec *> attr_index;                 // by symbol id
     std::vector<std::pair<t_symbol *, std::vector<t_atom>>> sticky;  // attr-attrs given to
                                                                      // every attribute added
     bool box_class = false;     // jbox_initclass was called

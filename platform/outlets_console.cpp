@@ -115,26 +115,33 @@ void *bangout(void *x) { return outlet_make(x); }
 
 void *listout(void *x) { return outlet_make(x); }
 
+// Outlets fire once per incoming number: their selectors are looked up once, not per message.
+static t_symbol *selector(int which) {
+    static t_symbol *const table[] = { gensym("bang"), gensym("float"), gensym("list"),
+                                       gensym("") };
+    return table[which];
+}
+
 void *outlet_bang(void *o) {
-    outlet_report(o, gensym("bang"), 0, nullptr);
+    outlet_report(o, selector(0), 0, nullptr);
     return nullptr;
 }
 
 void *outlet_float(void *o, double f) {
     t_atom a;
     atom_setfloat(&a, f);
-    outlet_report(o, gensym("float"), 1, &a);
+    outlet_report(o, selector(1), 1, &a);
     return nullptr;
 }
 
 void *outlet_list(void *o, t_symbol *s, short ac, t_atom *av) {
     (void)s;   // a list is a list whatever symbol came with it
-    outlet_report(o, gensym("list"), ac > 0 ? ac : 0, ac > 0 ? av : nullptr);
+    outlet_report(o, selector(2), ac > 0 ? ac : 0, ac > 0 ? av : nullptr);
     return nullptr;
 }
 
 void *outlet_anything(void *o, t_symbol *s, short ac, t_atom *av) {
-    outlet_report(o, s ? s : gensym(""), ac > 0 ? ac : 0, ac > 0 ? av : nullptr);
+    outlet_report(o, s ? s : selector(3), ac > 0 ? ac : 0, ac > 0 ? av : nullptr);
     return nullptr;
 }
 

@@ -15,7 +15,7 @@ namespace {
 // the life of the process. The name lives in the map's key, whose storage a rehash keeps.
 struct SymbolTable {
     std::mutex mutex;
-    std::unordered_map<std::string, std::unique_ptr<t_symbol>> table;
+    std::unordered_map<std::string, std::unique_ptr<host::t_symrec>> table;
 };
 
 SymbolTable &symbols() {
@@ -32,12 +32,13 @@ t_symbol *gensym(const char *s) {
     SymbolTable &t = symbols();
     std::lock_guard<std::mutex> lock(t.mutex);
     auto it = t.table.find(s);
-    if (it != t.table.end()) return it->second.get();
-    auto inserted = t.table.emplace(std::string(s), std::unique_ptr<t_symbol>(new t_symbol));
-    t_symbol *sym = inserted.first->second.get();
-    sym->s_name = inserted.first->first.c_str();
-    sym->s_thing = nullptr;
-    return sym;
+    if (it != t.table.end()) return &it->second->sym;
+    host::t_symrec *rec = new host::t_symrec;
+    rec->id = (uint32_t)t.table.size();
+    auto inserted = t.table.emplace(std::string(s), std::unique_ptr<host::t_symrec>(rec));
+    rec->sym.s_name = inserted.first->first.c_str();
+    rec->sym.s_thing = nullptr;
+    return &rec->sym;
 }
 
 long atom_gettype(const t_atom *a) { return a ? (long)a->a_type : (long)A_NOTHING; }
