@@ -72,7 +72,7 @@ typedef struct _attr_spec {
     const char *label;
     const char *style;      /* none for no style */
     const char *deflt;
-} t_attr_spec;
+} t_attr_row;
 
 #define FIELD(f) ((long)offsetof(t_funcbox, f))
 #define RGBA(f, label, deflt) \
@@ -80,7 +80,7 @@ typedef struct _attr_spec {
 #define ONOFF(f, label, deflt, setter) { #f, "char", 1, FIELD(f), setter, 0, label, "onoff", deflt }
 #define PAIR(f, label, setter) { #f, "float64", 2, FIELD(f), setter, 0, label, NULL, NULL }
 
-static const t_attr_spec color_attrs[] = {
+static const t_attr_row color_attrs[] = {
     RGBA(bgcolor, "Background Color", ".88 .88 .88 1."),
     RGBA(bordercolor, "Border Color", ".5 .5 .5 1."),
     RGBA(linecolor, "Line Color", ".33 .33 .33 1."),
@@ -94,7 +94,7 @@ static const t_attr_spec color_attrs[] = {
     RGBA(textcolor, "Text Color", "0. 0. 0. 1."),
 };
 
-static const t_attr_spec value_attrs[] = {
+static const t_attr_row value_attrs[] = {
     { "name", "symbol", 1, FIELD(name), NULL, ATTR_SET_OPAQUE_USER,
       "Name of the function to refer", NULL, "\"\"" },
     { "undos", "long", 1, FIELD(undos), NULL, ATTR_SET_OPAQUE_USER,
@@ -108,7 +108,7 @@ static const t_attr_spec value_attrs[] = {
       "Root Finder Accuracy: 1.0 x 10^(eps)", NULL, "-6" },
 };
 
-static const t_attr_spec option_attrs[] = {
+static const t_attr_row option_attrs[] = {
     ONOFF(clickadd, "Allow Adding Points by Clicking", "1", NULL),
     ONOFF(clicksustain, "Allow Changing Sustain by Clicking", "1", NULL),
     ONOFF(clickmove, "Allow Moving Points by Clicking/Dragging", "1", NULL),
@@ -123,7 +123,7 @@ static const t_attr_spec option_attrs[] = {
     ONOFF(readmultiline, "Read Multiple Lines", "0", NULL),
 };
 
-static const t_attr_spec ui_attrs[] = {
+static const t_attr_row ui_attrs[] = {
     { "domain", "float64", 2, FIELD(domain), (method)funcbox_set_domain, 0,
       "Low and High Display Domain Values (X-Axis)", NULL, "0. 1000." },
     { "range", "float64", 2, FIELD(range), (method)funcbox_set_range, 0,
@@ -148,13 +148,18 @@ static void add_quoted_label(t_class *c, const char *attr, const char *label)
 
 /* Adds a group of attributes under one category. The colours carry their defaults with save
  * and paint after the group, as the host expects of colour attributes. */
-static void add_attr_group(t_class *c, const char *category, const t_attr_spec *specs,
+static void add_attr_group(t_class *c, const char *category, const t_attr_row *rows,
                            size_t n, int colors)
 {
-    t_symbol *sticky = gensym("category");
-    class_sticky(c, sticky, gensym(category), NULL);
+    /* The host's sticky attribute-attribute: its name, then an attribute that carries the
+     * value; quoted so that a category with a blank ("UI Options") stays one symbol. */
+    t_symbol *sticky = gensym("sticky_attr");
+    t_symbol *key = gensym("category");
+    char text[64];
+    snprintf(text, sizeof(text), "\"%s\"", category);
+    class_sticky(c, sticky, key, attribute_new_parse("category", gensym("symbol"), 0, text));
     for (size_t i = 0; i < n; i++) {
-        const t_attr_spec *a = &specs[i];
+        const t_attr_row *a = &rows[i];
         t_object *attr = a->size == 1
             ? attr_offset_new(a->name, gensym(a->type), a->flags, NULL, a->setter, a->offset)
             : attr_offset_array_new(a->name, gensym(a->type), a->size, a->flags, NULL,
@@ -171,13 +176,13 @@ static void add_attr_group(t_class *c, const char *category, const t_attr_spec *
             class_attr_addattr_parse(c, a->name, "save", gensym("long"), 0, "1");
         }
     }
-    class_sticky_clear(c, sticky, gensym(category));
+    class_sticky_clear(c, sticky, key);
     if (colors) {
         for (size_t i = 0; i < n; i++) {
-            class_attr_addattr_parse(c, specs[i].name, "default", gensym("float64"), 0,
-                                     specs[i].deflt);
-            class_attr_addattr_parse(c, specs[i].name, "save", gensym("long"), 0, "1");
-            class_attr_addattr_parse(c, specs[i].name, "paint", gensym("long"), 0, "1");
+            class_attr_addattr_parse(c, rows[i].name, "default", gensym("float64"), 0,
+                                     rows[i].deflt);
+            class_attr_addattr_parse(c, rows[i].name, "save", gensym("long"), 0, "1");
+            class_attr_addattr_parse(c, rows[i].name, "paint", gensym("long"), 0, "1");
         }
     }
 }

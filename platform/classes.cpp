@@ -437,7 +437,8 @@ std::vector<AttrInfo> class_attributes(t_class *c) {
     if (t_classrec *r = class_rec(c))
         for (t_attrrec *a : r->attrs)
             out.push_back(AttrInfo{a->name, a->type->s_name, a->size, a->flags,
-                                   a->setter != nullptr, a->host_attribute, a->attrs});
+                                   a->setter != nullptr, a->host_attribute, a->attrs,
+                                   a->setter});
     return out;
 }
 

@@ -78,6 +78,7 @@ struct AttrInfo {
     // attribute-attributes as given: label, style, category, default, save, paint, enumvals,
     // min, max ... with their atoms
     std::vector<std::pair<std::string, std::vector<t_atom>>> attrs;
+    method setter;                  // the set method given, none for the host's default one
 };
 std::vector<MethodInfo> class_methods(t_class *c);
 std::vector<AttrInfo> class_attributes(t_class *c);

@@ -2,12 +2,18 @@
 """Runs the script cases (NAME.case) of a folder with `qurvel run` and compares the output.
 
 usage: run_cases.py [-v] QURVEL CASES_DIR [NAME...]
+       run_cases.py --examples [--update] QURVEL EXAMPLES_DIR [NAME...]
 
 A case holds a script, the lines it must print and optional pixel probes of the PNG files it
 writes. Each case runs in an empty temporary folder. Numbers compare within the case's
 tolerance (default 1e-9, relative to the expected value when that is above 1); a float must
 answer a float and a long a long. Lines that begin with "post: " or "host: " are dropped from
 the output unless an expected line begins the same way. Exit status 0 when every case passes.
+
+With --examples, every NAME.qs of the folder is played the same way and its output compared
+with NAME.expected beside it; an example must also run without a script error, and every PNG
+or SVG picture it writes must be one. --update writes the NAME.expected files instead, from
+the output less the untagged posts (the banner at load), so that a new version keeps them.
 """
 
 import math
@@ -17,6 +23,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import xml.etree.ElementTree
 import zlib
 
 DEFAULT_TOLERANCE = 1e-9
@@ -257,9 +264,89 @@ def run_case(qurvel, path, verbose):
         return failures
 
 
+# --- Examples -------------------------------------------------------------------------------
+
+def check_pictures(folder):
+    """Every picture a script wrote must read back as what its name says it is."""
+    failures = []
+    for name in sorted(os.listdir(folder)):
+        path = os.path.join(folder, name)
+        try:
+            if name.endswith(".png"):
+                read_png(path)
+            elif name.endswith(".svg"):
+                root = xml.etree.ElementTree.parse(path).getroot()
+                if root.tag != "{http://www.w3.org/2000/svg}svg":
+                    failures.append("%s is no SVG picture (root %s)" % (name, root.tag))
+        except (CaseError, xml.etree.ElementTree.ParseError, zlib.error) as e:
+            failures.append("%s: %s" % (name, e))
+    return failures
+
+
+def run_example(qurvel, path, update, verbose):
+    """Plays one example; returns a list of failure texts (none when it passes or was kept)."""
+    expected_path = path[:-3] + ".expected"
+    expected = None
+    if not update:
+        if not os.path.exists(expected_path):
+            return ["no %s: run with --update" % os.path.basename(expected_path)]
+        with open(expected_path, encoding="utf-8") as f:
+            expected = f.read().splitlines()
+    with tempfile.TemporaryDirectory(prefix="qurvel-example-") as folder:
+        try:
+            done = subprocess.run([qurvel, "run", os.path.abspath(path)], cwd=folder,
+                                  capture_output=True, text=True, timeout=TIMEOUT_SECONDS)
+        except subprocess.TimeoutExpired:
+            return ["no end after %d s" % TIMEOUT_SECONDS]
+        failures = []
+        if done.returncode != 0 or done.stderr.strip():
+            failures.append("exit status %d\n%s" % (done.returncode, done.stderr.rstrip()))
+        failures += check_pictures(folder)
+        output = done.stdout.splitlines()
+        if update:
+            if not failures:
+                with open(expected_path, "w", encoding="utf-8") as f:
+                    f.writelines(line + "\n" for line in output if not line.startswith("post: "))
+            return failures
+        actual = drop_unexpected(output, expected)
+        difference = first_difference(actual, expected, DEFAULT_TOLERANCE)
+        if difference:
+            i, a, e = difference
+            failures.append("line %d: got %s, expected %s"
+                            % (i + 1, "nothing" if a is None else repr(a),
+                               "nothing" if e is None else repr(e)))
+        if verbose and not failures:
+            print("--- %s\n    %s" % (os.path.basename(path), "\n    ".join(actual)))
+        return failures
+
+
+def main_examples(qurvel, folder, only, update, verbose):
+    names = sorted(n for n in os.listdir(folder) if n.endswith(".qs")
+                   and (not only or n[:-3] in only or n in only))
+    if not names:
+        print("run_cases.py: no examples in %s" % folder, file=sys.stderr)
+        return 2
+    failed = 0
+    for name in names:
+        failures = run_example(qurvel, os.path.join(folder, name), update, verbose)
+        if failures:
+            failed += 1
+            print("FAIL %s" % name)
+            for f in failures:
+                print("  " + f.replace("\n", "\n  "))
+    print("%d of %d examples %s" % (len(names) - failed, len(names),
+                                    "kept" if update else "passed"))
+    return 0 if failed == 0 else 1
+
+
 def main(argv):
     verbose = "-v" in argv
-    args = [a for a in argv if a != "-v"]
+    examples = "--examples" in argv
+    update = "--update" in argv
+    args = [a for a in argv if a not in ("-v", "--examples", "--update")]
+    if update and not examples:
+        print("run_cases.py: --update goes with --examples", file=sys.stderr)
+        return 2
     if len(args) < 2:
         print(__doc__.strip().splitlines()[2], file=sys.stderr)
         return 2
@@ -267,6 +354,8 @@ def main(argv):
     if not os.access(qurvel, os.X_OK):
         print("run_cases.py: %s is no program" % qurvel, file=sys.stderr)
         return 2
+    if examples:
+        return main_examples(qurvel, folder, only, update, verbose)
     names = sorted(n for n in os.listdir(folder) if n.endswith(".case")
                    and (not only or n[:-5] in only or n in only))
     if not names:

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Makes the pictures of docs/ from the examples: each example is played in a temporary folder
+# and the pictures it paints that the docs show are copied into docs/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh base
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j2 --target qurvel >/dev/null
+here=$PWD
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# example: the pictures of it that docs/ keeps
+for entry in "lines: lines.png" "multiline: multiline.png overview.png" "symmetry: symmetry.png"; do
+  example=${entry%%:*}
+  mkdir "$work/$example"
+  (cd "$work/$example" && "$here/build/qurvel" run "$here/examples/$example.qs" >/dev/null)
+  for picture in ${entry#*:}; do
+    cp "$work/$example/$picture" docs/
+    echo "docs/$picture"
+  done
+done
