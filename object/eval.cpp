@@ -338,7 +338,11 @@ void funcbox_int(t_funcbox *x, t_atom_long n)
 
 void funcbox_float(t_funcbox *x, double f)
 {
+    /* the number may come on another thread than paint and the mouse, which read and clear
+     * these inside the region */
+    critical_enter(0);
     x->has_input = 1;
+    critical_exit(0);
     if (x->readmultiline) {
         long nlines = x->data ? x->data->nlines : 0;
         long i, code;
@@ -363,7 +367,9 @@ void funcbox_float(t_funcbox *x, double f)
     } else {
         outlet_float(x->out_value, working_line_value(x, f));
     }
+    critical_enter(0);
     x->last_input_x = f;
+    critical_exit(0);
     if (x->readline)
         jbox_redraw(&x->box);
 }

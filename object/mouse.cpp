@@ -433,7 +433,9 @@ void funcbox_mousedown(t_funcbox *x, t_object *patcherview, t_pt pt, long modifi
         x->hover_point = NULL;
     if (!x->hover_point)
         update_hover(x, pt);
-    x->has_input = 0;
+    critical_enter(0);
+    x->has_input = 0;   /* numbers set it on their own thread, inside the region */
+    critical_exit(0);
 
     if (!x->hover_point) {
         if (x->selected_point) {
