@@ -36,6 +36,10 @@ void dict_add_defaults(host::t_classrec *c, t_dictionary *d) {
     }
 }
 
+// the class of the box being made and its id, while its constructor runs
+host::t_classrec *g_making = nullptr;
+std::string g_making_id;
+
 t_object *make_box(const std::string &id, t_class *c, std::vector<t_atom> argv,
                    t_dictionary *d) {
     host::t_classrec *cr = host::class_rec(c);
@@ -43,12 +47,17 @@ t_object *make_box(const std::string &id, t_class *c, std::vector<t_atom> argv,
     atom_setobj(&dict_atom, d);
     argv.push_back(dict_atom);
     void *x = nullptr;
+    // What the box posts while it is being made (a restore that add reports) is told with its
+    // id, as a host tells it with the box: object_alloc gives the id to the record it makes.
+    g_making = cr;
+    g_making_id = id;
     if (cr->mnew) {
         if (!cr->new_kinds.empty() && cr->new_kinds[0] == A_GIMME)
             x = ((new_gimme_fn)cr->mnew)(cr->sym, (long)argv.size(), argv.data());
         else
             x = ((new_plain_fn)cr->mnew)();
     }
+    g_making = nullptr;
     host::dict_free(d);
     if (!x) {
         host::report_remark(cr->name + ": could not make the box " + id);
@@ -131,6 +140,7 @@ void *object_alloc(t_class *c) {
     r->view.g = nullptr;
     o->o_class = c;
     o->o_host = r;
+    if (g_making == cr) r->id = g_making_id;
     return o;
 }
 
@@ -318,7 +328,8 @@ t_object *box_find(const std::string &id) {
 const std::string &box_id(t_object *box) {
     static const std::string none;
     t_objrec *r = obj_rec(box);
-    return r && r->live ? r->id : none;
+    // a box has its id from its allocation on, while its constructor runs too
+    return r && (r->live || (g_making && g_making == r->cls)) ? r->id : none;
 }
 
 std::vector<t_object *> boxes() {

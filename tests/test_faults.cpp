@@ -242,11 +242,6 @@ protected:
             runtime::fail_off();
             p.asked.push_back(runtime::allocations_asked() - before);
             p.lines.push_back(rec.take());
-            // The console lines of a box being made (not yet known to the host by its id)
-            // come without an id: they are marked so.
-            for (std::string &l : p.lines.back())
-                if (!l.empty() && l[0] == ' ')
-                    l = "(new box)" + l;
             p.states.push_back(state_text());
             if ((long)k == fail_step)
                 p.broken = broken_invariant();
@@ -355,11 +350,11 @@ TEST_F(Faults, MessageEdits)
     const Session s = {"message edits", {
         {"new A @nlines 2 @undos 3", {
             // the function's record: no box
-            {"(new box) error: Not enough memory\nhost: qurvel: could not make the box A",
+            {"A error: Not enough memory\nhost: qurvel: could not make the box A",
              State::before, nullptr},
             // one of its arrays
-            {"(new box) error: new: ciritical error. cannot instantiate object.\n"
-             "(new box) error: Not enough memory\nhost: qurvel: could not make the box A",
+            {"A error: new: ciritical error. cannot instantiate object.\n"
+             "A error: Not enough memory\nhost: qurvel: could not make the box A",
              State::before, nullptr},
             silent}},
         {"A add 0 0 b1 300 0.8 1000 1 b0 700 0.2", {
@@ -398,16 +393,15 @@ namespace {
 Outcome no_box(const char *id)
 {
     static std::vector<std::string> keep;
-    keep.push_back(std::string("(new box) error: Not enough memory\nhost: qurvel: could not make the box ")
+    keep.push_back(std::string(id) + " error: Not enough memory\nhost: qurvel: could not make the box "
                    + id);
     return {keep.back().c_str(), State::before, nullptr};
 }
 Outcome no_box_arrays(const char *id)
 {
     static std::vector<std::string> keep;
-    keep.push_back(std::string("(new box) error: new: ciritical error. cannot instantiate object.\n"
-                               "(new box) error: Not enough memory\n"
-                               "host: qurvel: could not make the box ") + id);
+    keep.push_back(std::string(id) + " error: new: ciritical error. cannot instantiate object.\n"
+                   + id + " error: Not enough memory\nhost: qurvel: could not make the box " + id);
     return {keep.back().c_str(), State::before, nullptr};
 }
 // A point of an add: the message is taken back through undo, which notifies as undo does.
@@ -437,12 +431,12 @@ TEST_F(Faults, SharingByName)
         {"new A @name foo", {
             no_box("A"), no_box_arrays("A"), silent,
             // the name cannot be registered: the box works unshared
-            {"(new box) error: Unexpected error", State::given, "A name=\n  0 [0]: -\n"}}},
+            {"A error: Unexpected error", State::given, "A name=\n  0 [0]: -\n"}}},
         {"A add 0 0 500 1 1000 0", {no_snapshot_A, add_rolled_back("A")}},
         // B cannot be added to foo's boxes: it is made as for a name no box holds, and the
         // name, held by A, cannot be registered again
         {"new B @name foo", {
-            {"(new box) error: Unexpected error", State::given, b_alone.c_str()}}},
+            {"B error: Unexpected error", State::given, b_alone.c_str()}}},
         {"B add 250 0.5", {no_snapshot_B, add_rolled_back("B")}},
         {"A undo", {undo_refused("A", "undo")}},
         {"B refer bar", {
@@ -522,7 +516,7 @@ TEST_F(Faults, SaveAndPresets)
     const Session s = {"save and presets", {
         {"new A @nlines 3 @name foo", {
             no_box("A"), no_box_arrays("A"), silent,
-            {"(new box) error: Unexpected error", State::given, a_empty}}},
+            {"A error: Unexpected error", State::given, a_empty}}},
         {"A add l 0 0 0 1000 1 b0 800 0.5 l 2 100 -0.5", {no_snapshot_A, add_rolled_back("A")}},
         {"new B", {no_box("B"), no_box_arrays("B"), silent}},
         {"B add 10 0.5", {no_snapshot_B, add_rolled_back("B")}},
@@ -549,7 +543,7 @@ TEST_F(Faults, Load)
     const Session s = {"load", {
         {"new A @nlines 2 @name foo", {
             no_box("A"), no_box_arrays("A"), silent,
-            {"(new box) error: Unexpected error", State::given,
+            {"A error: Unexpected error", State::given,
              "A name=\n  0 [0]: -\n  1 [0]: -\n"}}},
         {"A add l 1 0 0 1000 1 b1 200 0.5", {no_snapshot_A, add_rolled_back("A")}},
         {"A fix 0 1", {}},
@@ -557,12 +551,12 @@ TEST_F(Faults, Load)
         {"free A", {}},
         {"load", {
             no_box("A"), no_box_arrays("A"), silent,
-            {"(new box) error: Unexpected error\n*", State::given,
+            {"A error: Unexpected error\n*", State::given,
              "A name=\n  0 [0]: -\n  1 [2]: 0 0 | 1000 1 b1 200 0.5\n"},
             // the restore goes through add: its snapshot, or one of its points
-            {"(new box) error: Not enough memory to create a command!\n*", State::after,
+            {"A error: Not enough memory to create a command!\n*", State::after,
              nullptr},
-            {"(new box) error: add: critical memory error.\n*", State::given,
+            {"A error: add: critical memory error.\n*", State::given,
              "A name=foo\n  0 [0]: -\n  1 [0]: -\n"}}},
         {"A undo", {undo_refused("A", "undo")}},
     }};
