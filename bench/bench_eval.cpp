@@ -191,9 +191,11 @@ double ns_per_call(F f, int calls)
 
 void send_float(t_object *box, double x)
 {
+    // a patch cord carries its selector made once, as the host does: no lookup per number
+    static t_symbol *const sel = gensym("float");
     t_atom a;
     atom_setfloat(&a, x);
-    runtime::send(box, gensym("float"), 1, &a);
+    runtime::send(box, sel, 1, &a);
 }
 
 // How the cost of a steadily rising X grows from 1,000 to 100,000 points: near 1 when the
