@@ -51,6 +51,9 @@ bool paint_with(t_objrec *r, cairo_t *cr) {
     const t_methodrec *m = class_find_method(r->cls, gensym("paint"));
     if (!m) return false;
     t_jgraphics g{cr, r};
+    // curves flattened to a quarter of a pixel: finer than the eye sees, and a large box
+    // draws thousands of them per frame
+    cairo_set_tolerance(cr, 0.25);
     cairo_set_line_width(cr, 1.);
     cairo_set_source_rgba(cr, 0., 0., 0., 1.);
     r->painting.clear();
