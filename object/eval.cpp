@@ -245,8 +245,10 @@ double working_line_value(t_funcbox *x, double at)
         critical_exit(0);
         return 0.0;
     }
+    /* the tests are "not less than", as the segment rule's: an X that is not a number is
+     * never less than a point's x, so it walks to the last point, as line_value's walk does */
     for (;;) {
-        if (at >= m->x) {
+        if (!(at < m->x)) {
             if (!m->next) {
                 value = m->y;
                 end = m;
@@ -255,13 +257,13 @@ double working_line_value(t_funcbox *x, double at)
             m = m->next;
             continue;
         }
-        /* X lies left of m (or is not a number, which walks back to the first point) */
+        /* X lies left of m */
         if (!m->prev) {
             value = m->y;
             end = m;
             break;
         }
-        if (at >= m->prev->x) {
+        if (!(at < m->prev->x)) {
             value = segment_between(x, m->prev, m, at, &status);
             end = m;
             break;
