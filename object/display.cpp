@@ -331,8 +331,10 @@ static void paint_legend(t_funcbox *x, t_jgraphics *g)
         draw_text(x, g, layout, font, text,
                   JGRAPHICS_TEXT_JUSTIFICATION_LEFT | JGRAPHICS_TEXT_JUSTIFICATION_TOP);
     }
-    if (x->nlines >= 2) {
-        snprintf(text, sizeof(text), "%ld/%ld", (long)x->line, (long)x->nlines - 1);
+    /* The function's own count: a box that joined a shared function keeps its nlines
+     * attribute, which need not be how many lines there are to choose from. */
+    if (x->data->nlines >= 2) {
+        snprintf(text, sizeof(text), "%ld/%ld", (long)x->line, (long)x->data->nlines - 1);
         draw_text(x, g, layout, font, text,
                   JGRAPHICS_TEXT_JUSTIFICATION_RIGHT | JGRAPHICS_TEXT_JUSTIFICATION_TOP);
     }

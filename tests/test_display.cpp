@@ -342,4 +342,14 @@ TEST_F(Display, LegendShowsTheHoveredControlPoint)
     EXPECT_EQ(got[0].text, "X: 250.0000  Y: 0.5000");
 }
 
+TEST_F(Display, LegendCountsTheLinesOfTheSharedFunction)
+{
+    // B asks for three lines but joins A's function of one: there is no other line to name.
+    make("A", "@name legendshare");
+    t_object *b = make("B", "@nlines 3 @line 2 @name legendshare");
+    mouse(b, Mouse::enter, 20, 20);
+    mouse(b, Mouse::move, 20, 20);
+    EXPECT_TRUE(runtime::texts_drawn(b).empty());
+}
+
 }  // namespace
