@@ -750,6 +750,22 @@ TEST_F(Platform, PatcherSavedAndOpenedAgain) {
     std::remove(path.c_str());
 }
 
+TEST_F(Platform, PatcherValuesAreReadAsTheirJsonKinds) {
+    // A JSON integer is a long, a number with a fraction or an exponent a float (even when
+    // it holds a whole value), a string a symbol (even when it spells a number); one bare
+    // value is one atom.
+    std::string why;
+    ASSERT_TRUE(runtime::patcher_load_text(
+        "{\"patcher\":{\"boxes\":[{\"box\":{\"id\":\"A\",\"maxclass\":\"ptest\","
+        "\"extra\":[7, 1.0, 1e3, -2.5E-1, \"7\", \"a b\", \"\"],\"count\":\"7\"}}]}}",
+        why))
+        << why;
+    ASSERT_EQ(g_log.size(), 1u);
+    EXPECT_EQ(g_log[0], "extra 7 1.0 1000.0 -0.25 7 \"a b\" \"\"");
+    // The count's default setter reads the symbol "7" as a symbol does: 0.
+    EXPECT_EQ(get(runtime::box_find("A"), "count"), " 0");
+}
+
 TEST_F(Platform, FilesThatAreNoPatcherMakeNoBox) {
     const std::string ok_box = "{\"box\":{\"id\":\"A\",\"maxclass\":\"ptest\"}}";
     auto patcher = [](const std::string &boxes) {

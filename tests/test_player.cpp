@@ -68,6 +68,23 @@ const ReportRow report_rows[] = {
     {"line begins with a comma", ", A 5\n",
      "t.qs:1: a line begins with a box id or a command, not a comma\n"},
     {"points of a receiver name", "bind foo\npoints foo\n", "t.qs:2: unknown box: foo\n"},
+    {"free of an unknown box", "free A\n", "t.qs:1: unknown box: A\n"},
+    {"state of an unknown box", "state A\n", "t.qs:1: unknown box: A\n"},
+    {"mouse on an unknown box", "mouse A down 1 2\n", "t.qs:1: unknown box: A\n"},
+    {"mouse without y", "new A qurvel\nmouse A down 1\n",
+     "t.qs:2: missing operand (mouse ID EVENT X Y [MODS...])\n"},
+    {"bad width", "new A qurvel\nsize A wide 50\n", "t.qs:2: bad width: wide\n"},
+    {"paint without a file name", "new A qurvel\npaint A 5\n", "t.qs:2: bad file name: 5\n"},
+    {"save to an empty name", "save \"\"\n", "t.qs:1: bad file name: \"\"\n"},
+    {"load a number", "load 1.5\n", "t.qs:1: bad file name: 1.5\n"},
+    {"bind a number", "bind 7\n", "t.qs:1: bad name: 7\n"},
+    {"bind to an unknown box", "bind foo A\n", "t.qs:1: unknown box: A\n"},
+    {"new without a class", "new A\n", "t.qs:1: missing operand (new ID CLASS [ARGS...])\n"},
+    {"fail alloc without N", "fail alloc\n", "t.qs:1: missing operand: N (fail alloc N [COUNT])\n"},
+    {"fail alloc count zero", "fail alloc 1 0\n", "t.qs:1: bad count: 0\n"},
+    {"fail alloc float", "fail alloc 1.5\n", "t.qs:1: bad allocation number: 1.5\n"},
+    {"bad fail operation", "fail free 1\n", "t.qs:1: bad fail operation: free (alloc or off)\n"},
+    {"trace without a switch", "trace redraw\n", "t.qs:1: missing operand (trace redraw on|off)\n"},
     {"line numbers count skipped lines", "\n# comment\n   \n\t# indented\nfrob\n",
      "t.qs:5: unknown command or box: frob\n"},
     {"carriage returns", "new A qurvel\r\nget A\r\n",
@@ -94,6 +111,18 @@ TEST(Player, GoesOnAfterAReportedLine) {
     EXPECT_EQ(without_posts(p.out), "A nlines: 1\nA iter: 10\n");
     EXPECT_EQ(p.err, "t.qs:2: unknown command or box: frob\n"
                      "t.qs:4: missing operand (get ID ATTR)\n");
+}
+
+TEST(Player, AReportedLineDoesNothing) {
+    // The modifier is read after the event and position: a late bad operand must not leave
+    // the box entered, nor a bad count leave allocations failing.
+    Played p = play("new A qurvel\nmouse A enter 10 10 meta\nfail alloc 1 0\n"
+                    "A add 0 0.5\nstate A\nA 10\n");
+    EXPECT_EQ(p.status, 1);
+    EXPECT_EQ(without_posts(p.out),
+              "A notify: modified\n"
+              "A state: hover -1 part -1 selected -1 dragged 0 inside 0 input 0 pending 0\n"
+              "A out0: float 0.5\n");
 }
 
 TEST(Player, ObjectReportsLeaveTheStatusAlone) {
