@@ -196,6 +196,28 @@ t_max_err funcbox_set_eps(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
  * The function's own domain and range
  * ----------------------------------------------------------------------------------------- */
 
+/* Stores the new bounds of one axis (setdomain or setrange) and its symmetry centre. With
+ * function data the present state is recorded first (the snapshot takes the old bounds with
+ * the old points: undo brings back both) and the working line is rescaled; returns its first
+ * point, none when it is empty. While the box is being made there are no points to move and
+ * no history to record into: only the bounds and the centre are stored. */
+static t_point *bounds_apply(t_funcbox *x, const t_rescale *r)
+{
+    double *bounds = r->axis == 0 ? x->setdomain : x->setrange;
+    double *center = r->axis == 0 ? &x->center_x : &x->center_y;
+    t_point *head = NULL;
+
+    if (x->data) {
+        record_edit(x);
+        head = funcdata_head(x->data, x->line);
+        rescale_line(head, r);
+    }
+    bounds[0] = r->lo;
+    bounds[1] = r->hi;
+    *center = (r->lo + r->hi) * 0.5;
+    return head;
+}
+
 t_max_err funcbox_set_setdomain(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
 {
     (void)attr;
@@ -216,22 +238,9 @@ t_max_err funcbox_set_setdomain(t_funcbox *x, t_object *attr, long argc, t_atom 
     r.hi = atom_getfloat(&argv[used - 1]);
     r.axis = 0;
 
-    if (!x->data) {
-        /* Being made: there are no points to move and no history to record into. */
-        x->setdomain[0] = r.lo;
-        x->setdomain[1] = r.hi;
-        x->center_x = (r.lo + r.hi) * 0.5;
+    t_point *head = bounds_apply(x, &r);
+    if (!x->data)
         return 0;
-    }
-
-    /* The snapshot takes the old bounds with the old points: undo brings back both. */
-    record_edit(x);
-    t_point *head = funcdata_head(x->data, x->line);
-    rescale_line(head, &r);
-    x->setdomain[0] = r.lo;
-    x->setdomain[1] = r.hi;
-    x->center_x = (r.lo + r.hi) * 0.5;
-
     if (!head) {
         /* Nothing on the working line to look at: show the whole new domain. */
         x->domain[0] = r.lo;
@@ -261,19 +270,9 @@ t_max_err funcbox_set_setrange(t_funcbox *x, t_object *attr, long argc, t_atom *
     r.hi = atom_getfloat(&argv[1]);
     r.axis = 1;
 
-    if (!x->data) {
-        x->setrange[0] = r.lo;
-        x->setrange[1] = r.hi;
-        x->center_y = (r.lo + r.hi) * 0.5;
+    t_point *head = bounds_apply(x, &r);
+    if (!x->data)
         return 0;
-    }
-
-    record_edit(x);
-    t_point *head = funcdata_head(x->data, x->line);
-    rescale_line(head, &r);
-    x->setrange[0] = r.lo;
-    x->setrange[1] = r.hi;
-    x->center_y = (r.lo + r.hi) * 0.5;
 
     /* The range setter without values shows the whole new range, refreshes the view and
      * redraws the box's sharers and the box. */

@@ -75,6 +75,18 @@ struct Recorder : runtime::Watcher {
 
 // One line of a function as the player's `points` command shows it, without the count:
 // "0 0 | 500 0.5 b0 400 0.2 fix | 1000 1" (numbers as %g), "-" for an empty line.
+// An attribute as `get` shows it ("0.0 500.0"), or "<none>".
+inline std::string attr_text(t_object *box, const char *name)
+{
+    std::vector<t_atom> v;
+    if (!runtime::attr_get(box, name, v))
+        return "<none>";
+    std::string s;
+    for (const t_atom &a : v)
+        s += (s.empty() ? "" : " ") + runtime::atom_text(a);
+    return s;
+}
+
 inline std::string line_text(const t_funcdata *d, long line)
 {
     if (!d || line < 0 || line >= d->nlines || !d->heads[line])

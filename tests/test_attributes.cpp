@@ -106,16 +106,7 @@ protected:
         return fb(b);
     }
     // The attribute as `get` shows it: "0.0 500.0".
-    static std::string attr(t_funcbox *x, const char *name)
-    {
-        std::vector<t_atom> v;
-        if (!runtime::attr_get((t_object *)x, name, v))
-            return "<none>";
-        std::string s;
-        for (const t_atom &a : v)
-            s += (s.empty() ? "" : " ") + runtime::atom_text(a);
-        return s;
-    }
+    static std::string attr(t_funcbox *x, const char *name) { return attr_text((t_object *)x, name); }
     static std::string points(t_funcbox *x, long line) { return line_text(x->data, line); }
     using HostTest::send;
     void send(t_funcbox *x, const std::string &text) { HostTest::send((t_object *)x, text); }

@@ -37,19 +37,10 @@ protected:
     }
     using HostTest::send;
     void send(t_funcbox *x, const std::string &text) { HostTest::send((t_object *)x, text); }
-    static std::string attr(t_funcbox *x, const char *name)
-    {
-        std::vector<t_atom> v;
-        if (!runtime::attr_get((t_object *)x, name, v))
-            return "<none>";
-        std::string s;
-        for (const t_atom &a : v)
-            s += (s.empty() ? "" : " ") + runtime::atom_text(a);
-        return s;
-    }
+    static std::string attr(t_funcbox *x, const char *name) { return attr_text((t_object *)x, name); }
     static std::string points(t_funcbox *x, long line) { return line_text(x->data, line); }
-    // The console lines so far without the box's id ("warn: add: ..."): a box reports while
-    // it is being made, before the host knows its id. Outlets, notices and redraws are left out.
+    // The console texts so far, without the box's id ("warn: add: ..."). Outlets, notices and
+    // redraws are left out.
     std::vector<std::string> console()
     {
         std::vector<std::string> out;
