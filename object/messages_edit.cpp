@@ -248,26 +248,6 @@ void funcbox_set(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
 
 /* --- clear and clearall --------------------------------------------------------------------- */
 
-/* Unlinks and frees one point of line `line` and forgets every pointer that names it, in this
- * box, in the function data and in the other boxes of the name. The caller holds the region. */
-static void clear_point(t_funcbox *x, long line, t_point *p)
-{
-    t_funcdata *data = x->data;
-
-    data->counts[line]--;
-    if (!p->prev)
-        data->heads[line] = p->next;
-    if (p == x->selected_point) {
-        x->selected_point = 0;
-        x->hover_point = 0;
-    }
-    if (p == x->hover_point)
-        x->hover_point = 0;
-    funcdata_forget(data, p);
-    sharers_forget(x, p);
-    point_remove(p);
-}
-
 /* 1 when a non-symbol atom among the indices names `index` (truncated as atom_getlong does);
  * negative indices name nothing. */
 static int clear_named(long argc, t_atom *argv, t_atom_long index)
@@ -342,7 +322,7 @@ void funcbox_clear(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
     for (index = 0; p && index <= last; index++) {
         next = p->next;
         if (clear_named(argc, argv, index))
-            clear_point(x, line, p);
+            funcbox_remove_point(x, line, p);
         p = next;
     }
     critical_exit(0);

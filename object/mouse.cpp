@@ -236,26 +236,6 @@ static t_point *insert_into_working_line(t_funcbox *x, double vx, double vy)
     return p;
 }
 
-/* Unlinks and frees a point of the working line (none: nothing). Called inside the region, with
- * every pointer that names the point cleared before it goes. */
-static void remove_from_working_line(t_funcbox *x, t_point *p)
-{
-    if (!p)
-        return;
-    t_funcdata *d = x->data;
-    long line = x->line;
-    if (!p->prev)
-        d->heads[line] = p->next;
-    funcdata_forget(d, p);
-    sharers_forget(x, p);
-    if (x->hover_point == p)
-        x->hover_point = NULL;
-    if (x->selected_point == p)
-        x->selected_point = NULL;
-    point_remove(p);
-    d->counts[line]--;
-}
-
 static void press_add(t_funcbox *x, t_pt pt, int control, int shift)
 {
     t_funcdata *d = x->data;
@@ -353,8 +333,8 @@ static void press_point(t_funcbox *x, t_pt pt, int control, int shift, int alt, 
 
     if (alt) {
         critical_enter(0);
-        remove_from_working_line(x, partner);
-        remove_from_working_line(x, p);
+        funcbox_remove_point(x, x->line, partner);
+        funcbox_remove_point(x, x->line, p);
         x->selected_point = NULL;
         x->hover_point = NULL;
         critical_exit(0);

@@ -282,3 +282,23 @@ void funcbox_duplicate(t_funcbox *x, t_symbol *s)
         x->name = s;
     }
 }
+
+void funcbox_remove_point(t_funcbox *x, long line, t_point *p)
+{
+    t_funcdata *data = x->data;
+
+    if (!p)
+        return;
+    if (!p->prev)
+        data->heads[line] = p->next;
+    data->counts[line]--;
+    if (p == x->selected_point) {
+        x->selected_point = NULL;
+        x->hover_point = NULL;
+    }
+    if (p == x->hover_point)
+        x->hover_point = NULL;
+    funcdata_forget(data, p);
+    sharers_forget(x, p);
+    point_remove(p);
+}

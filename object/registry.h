@@ -19,6 +19,12 @@ void redraw_all(t_funcbox *x);
  * name `point`; with point none, whatever they name (their points were all replaced). */
 void sharers_forget(t_funcbox *x, t_point *point);
 
+/* Unlinks and frees point p of line `line` of x's function, keeping heads and counts, after
+ * forgetting every pointer that names it: x's selection (with its hover) and hover, the
+ * function's cursor and drag pointers, and those of the boxes sharing it. p none: nothing.
+ * The caller holds the global region, so a reader on another thread never meets p freed. */
+void funcbox_remove_point(t_funcbox *x, long line, t_point *p);
+
 void funcbox_refer(t_funcbox *x, t_symbol *s);
 void funcbox_derefer(t_funcbox *x);
 void funcbox_duplicate(t_funcbox *x, t_symbol *s);
