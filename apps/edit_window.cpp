@@ -13,7 +13,6 @@
 
 #include "edit_window.h"
 
-#include "host.h"
 #include "runtime.h"
 
 #include <gtk/gtk.h>
@@ -646,7 +645,9 @@ int edit_main(int argc, char **argv)
 
     build_window();
     runtime::set_watcher(&watcher);
-    runtime::init(QURVEL_ENTRY_POINT);
+    runtime::init(nullptr);
+    std::string load_why;
+    runtime::load_class("qurvel", load_why);
 
     if (!operands.empty()) {
         ed.path = operands[0];

@@ -3,8 +3,14 @@
 #include "edit_window.h"
 #include "reference.h"
 
+#include "runtime.h"
+
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -20,15 +26,68 @@ const Command commands[] = {
     {"reference", reference_main, "reference         print the class's messages and attributes"},
 };
 
+const char *const path_variable = "QURVEL_PLUGIN_PATH";
+
 void usage(FILE *to) {
-    std::fprintf(to, "usage: qurvel COMMAND [ARGS...]\n");
+    std::fprintf(to, "usage: qurvel [--plugins FOLDER]... COMMAND [ARGS...]\n");
     for (const Command &c : commands)
         std::fprintf(to, "  qurvel %s\n", c.usage);
+    std::fprintf(to,
+                 "\nThe program is the host; the object is the plug-in %s, loaded the first time\n"
+                 "a box of it is made. It is looked for in each --plugins FOLDER (in order),\n"
+                 "then in each folder of %s (separated by ':'), then in the program's own\n"
+                 "folder.\n",
+                 runtime::plugin_file_name("qurvel").c_str(), path_variable);
+}
+
+// The folder of the running program, from the kernel's link to it; empty when unknown.
+std::string own_folder() {
+    std::vector<char> buf(4096);
+    ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+    if (n <= 0)
+        return "";
+    std::string path(buf.data(), (size_t)n);
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash ? slash : 1);
+}
+
+std::vector<std::string> search_path(const std::vector<std::string> &given) {
+    std::vector<std::string> folders = given;
+    if (const char *env = std::getenv(path_variable)) {
+        std::string list = env;
+        size_t start = 0;
+        while (start <= list.size()) {
+            size_t colon = list.find(':', start);
+            std::string folder = list.substr(start, colon == std::string::npos ? std::string::npos
+                                                                                : colon - start);
+            if (!folder.empty())
+                folders.push_back(folder);
+            if (colon == std::string::npos)
+                break;
+            start = colon + 1;
+        }
+    }
+    std::string own = own_folder();
+    if (!own.empty())
+        folders.push_back(own);
+    return folders;
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
+    // Options of the host come before the command.
+    std::vector<std::string> plugin_folders;
+    while (argc >= 2 && std::strcmp(argv[1], "--plugins") == 0) {
+        if (argc < 3) {
+            std::fprintf(stderr, "qurvel: --plugins needs a folder\n");
+            return 2;
+        }
+        plugin_folders.push_back(argv[2]);
+        argc -= 2;
+        argv += 2;
+    }
+    runtime::set_search_path(search_path(plugin_folders));
     if (argc < 2) {
         usage(stderr);
         return 2;

@@ -5,7 +5,6 @@
 // registered name without one shows up on the page as missing.
 #include "reference.h"
 
-#include "host.h"
 #include "runtime.h"
 
 #include <cstring>
@@ -15,6 +14,12 @@
 #include <vector>
 
 namespace {
+
+// The host's own setter as a class registers it, to tell it from a setter of the class's.
+method host_setter(t_max_err (*setter)(t_object *, t_object *, long, t_atom *))
+{
+    return reinterpret_cast<method>(reinterpret_cast<void (*)(void)>(setter));
+}
 
 struct MessageDoc {
     const char *name;
@@ -228,7 +233,7 @@ std::string notes(const runtime::AttrInfo &a)
         parts.push_back("redraws");
     if (a.flags & ATTR_SET_OPAQUE_USER)
         parts.push_back("set only when the box is made");
-    if (a.setter && a.setter != (method)jgraphics_attr_setrgba)
+    if (a.setter && a.setter != host_setter(jgraphics_attr_setrgba))
         parts.push_back("own setter");
     std::string what = attr_what(a.name);
     if (!what.empty())
@@ -256,11 +261,12 @@ void write_attribute_table(std::ostream &out, const std::vector<runtime::AttrInf
 
 std::string reference_markdown()
 {
-    runtime::init(QURVEL_ENTRY_POINT);
-    t_class *c = runtime::find_class("qurvel");
+    runtime::init(nullptr);
+    std::string why;
+    t_class *c = runtime::load_class("qurvel", why) ? runtime::find_class("qurvel") : nullptr;
     std::ostringstream out;
     if (!c)
-        return "qurvel is not registered\n";
+        return "qurvel is not registered: " + why + "\n";
     std::vector<runtime::MethodInfo> methods = runtime::class_methods(c);
     std::vector<runtime::AttrInfo> attrs = runtime::class_attributes(c);
     size_t own_attrs = 0;
@@ -274,14 +280,16 @@ std::string reference_markdown()
            "Do not edit by hand: `qurvel reference > docs/reference.md`.\n\n";
 
     out << "## Inlets and outlets\n\n| | help text |\n|---|---|\n";
-    char text[512];
+    // The host asks a box of the class for its help texts.
+    t_object *box = runtime::box_new("reference", "qurvel", 0, nullptr);
     for (long m = 1; m <= 2; m++) {
         for (long i = 0; i < (m == 1 ? 1 : 4); i++) {
-            text[0] = 0;
-            funcbox_assist(nullptr, nullptr, m, i, text);
+            std::string text = box ? runtime::assist_text(box, m, i) : "";
             out << "| " << (m == 1 ? "inlet " : "outlet ") << i << " | " << cell(text) << " |\n";
         }
     }
+    if (box)
+        runtime::box_free(box);
 
     out << "\n## Messages\n\n"
         << "In the order the class registers them. The kinds are the host's argument kinds; "

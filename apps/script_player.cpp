@@ -7,7 +7,6 @@
 // the output as "host:" lines and leave the exit status alone.
 #include "script_player.h"
 
-#include "host.h"
 #include "records.h"
 #include "runtime.h"
 
@@ -125,7 +124,8 @@ bool funcbox_operand(const t_atom &a, t_funcbox *&x, std::string &why) {
     t_object *box = nullptr;
     if (!box_operand(a, box, why))
         return false;
-    if (!g_funcbox_class || box->o_class != g_funcbox_class) {
+    t_class *qurvel = runtime::find_class("qurvel");
+    if (!qurvel || runtime::class_of(box) != qurvel) {
         why = "not a qurvel box: " + operand_text(a);
         return false;
     }
@@ -293,7 +293,7 @@ std::string cmd_get(Player &p, const Atoms &args) {
     Atoms value;
     if (!runtime::attr_get(box, attr.c_str(), value))
         return "unknown attribute: " + attr;
-    for (const runtime::AttrInfo &info : runtime::class_attributes(box->o_class))
+    for (const runtime::AttrInfo &info : runtime::class_attributes(runtime::class_of(box)))
         if (info.name == attr)
             atoms_as_type(value, info.type);
     p.out << runtime::box_id(box) << ' ' << attr << ':'
@@ -583,7 +583,12 @@ bool is_skipped(const std::string &line) {
 int play(std::istream &in, const std::string &file_name, std::ostream &out, std::ostream &err) {
     Player p(out, err, file_name);
     runtime::set_watcher(&p.printer);
-    runtime::init(QURVEL_ENTRY_POINT);
+    // The object's class comes from its plug-in on the host's search path, loaded before the
+    // first step as a host loads a patcher's classes before it plays (or it is linked in and
+    // registered by the caller). Without it, each `new` reports the folders searched.
+    runtime::init(nullptr);
+    std::string why;
+    runtime::load_class("qurvel", why);
     runtime::reset();
 
     std::string line;

@@ -25,7 +25,7 @@ inline void start()
     static Quiet quiet;
     static bool started = false;
     if (!started) {
-        runtime::init(QURVEL_ENTRY_POINT);
+        runtime::init(ext_main);
         runtime::set_watcher(&quiet);
         started = true;
     }

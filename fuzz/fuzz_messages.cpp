@@ -32,7 +32,7 @@ static void keep_samples_few(const char *sel, std::vector<t_atom> &atoms)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    runtime::init(QURVEL_ENTRY_POINT);
+    runtime::init(ext_main);
     runtime::reset();
     std::vector<t_atom> args = { at_sym("@nlines"), at_long(3), at_sym("@name"), at_sym("f"),
                                  at_sym("@undos"), at_long(3) };

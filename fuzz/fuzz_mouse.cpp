@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    runtime::init(QURVEL_ENTRY_POINT);
+    runtime::init(ext_main);
     runtime::reset();
     FuzzInput in{ data, size };
     t_atom args[4];

@@ -58,7 +58,7 @@ std::string tame(const std::string &text)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    runtime::init(QURVEL_ENTRY_POINT);
+    runtime::init(ext_main);
     runtime::reset();
     std::string why;
     runtime::patcher_load_text(tame(std::string((const char *)data, size)), why);

@@ -18,6 +18,7 @@ t_class *g_funcbox_class = NULL;
 t_symbols g_sym;
 
 #define QURVEL_VERSION "1.0.0"
+#define ASSIST_TEXT_SIZE 512
 
 /* -------------------------------------------------------------------------------------------
  * Registration
@@ -26,45 +27,45 @@ t_symbols g_sym;
 static void add_methods(t_class *c)
 {
     /* The order is that of the method table; the host lists them so in its reference. */
-    class_addmethod(c, (method)funcbox_assist, "assist", A_CANT, 0);
-    class_addmethod(c, (method)funcbox_paint, "paint", A_CANT, 0);
-    class_addmethod(c, (method)funcbox_mousedown, "mousedown", A_CANT, 0);
-    class_addmethod(c, (method)funcbox_mousedoubleclick, "mousedoubleclick", A_CANT, 0);
-    class_addmethod(c, (method)funcbox_mousedrag, "mousedrag", A_CANT, 0);
-    class_addmethod(c, (method)funcbox_mouseup, "mouseup", A_CANT, 0);
-    class_addmethod(c, (method)funcbox_mouseenter, "mouseenter", A_CANT, 0);
-    class_addmethod(c, (method)funcbox_mouseleave, "mouseleave", A_CANT, 0);
-    class_addmethod(c, (method)funcbox_mousemove, "mousemove", A_CANT, 0);
-    class_addmethod(c, (method)jbox_notify, "notify", A_CANT, 0);
-    class_addmethod(c, (method)funcbox_preset, "preset", 0);
-    class_addmethod(c, (method)funcbox_jsave, "jsave", A_CANT, 0);
-    class_addmethod(c, (method)funcbox_int, "int", A_LONG, 0);
-    class_addmethod(c, (method)funcbox_float, "float", A_FLOAT, 0);
-    class_addmethod(c, (method)funcbox_list, "list", A_GIMME, 0);
-    class_addmethod(c, (method)funcbox_add, "add", A_GIMME, 0);
-    class_addmethod(c, (method)funcbox_clear, "clear", A_GIMME, 0);
-    class_addmethod(c, (method)funcbox_clearall, "clearall", 0);
-    class_addmethod(c, (method)funcbox_clearfix, "clearfix", 0);
-    class_addmethod(c, (method)funcbox_dump, "dump", A_DEFSYM, 0);
-    class_addmethod(c, (method)funcbox_fix, "fix", A_LONG, A_LONG, 0);
-    class_addmethod(c, (method)funcbox_fixall, "fixall", 0);
-    class_addmethod(c, (method)funcbox_getfix, "getfix", A_GIMME, 0);
-    class_addmethod(c, (method)funcbox_linedump, "linedump", A_GIMME, 0);
-    class_addmethod(c, (method)funcbox_listdump, "listdump", A_DEFSYM, 0);
-    class_addmethod(c, (method)funcbox_listlinedump, "listlinedump", A_GIMME, 0);
-    class_addmethod(c, (method)funcbox_nth, "nth", A_LONG, 0);
-    class_addmethod(c, (method)funcbox_set, "set", A_GIMME, 0);
-    class_addmethod(c, (method)funcbox_undo, "undo", 0);
-    class_addmethod(c, (method)funcbox_redo, "redo", 0);
-    class_addmethod(c, (method)funcbox_refer, "refer", A_SYM, 0);
-    class_addmethod(c, (method)funcbox_derefer, "derefer", 0);
-    class_addmethod(c, (method)funcbox_duplicate, "duplicate", A_DEFSYM, 0);
+    class_addmethod(c, QURVEL_METHOD(funcbox_assist), "assist", A_CANT, 0);
+    class_addmethod(c, QURVEL_METHOD(funcbox_paint), "paint", A_CANT, 0);
+    class_addmethod(c, QURVEL_METHOD(funcbox_mousedown), "mousedown", A_CANT, 0);
+    class_addmethod(c, QURVEL_METHOD(funcbox_mousedoubleclick), "mousedoubleclick", A_CANT, 0);
+    class_addmethod(c, QURVEL_METHOD(funcbox_mousedrag), "mousedrag", A_CANT, 0);
+    class_addmethod(c, QURVEL_METHOD(funcbox_mouseup), "mouseup", A_CANT, 0);
+    class_addmethod(c, QURVEL_METHOD(funcbox_mouseenter), "mouseenter", A_CANT, 0);
+    class_addmethod(c, QURVEL_METHOD(funcbox_mouseleave), "mouseleave", A_CANT, 0);
+    class_addmethod(c, QURVEL_METHOD(funcbox_mousemove), "mousemove", A_CANT, 0);
+    class_addmethod(c, QURVEL_METHOD(jbox_notify), "notify", A_CANT, 0);
+    class_addmethod(c, QURVEL_METHOD(funcbox_preset), "preset", 0);
+    class_addmethod(c, QURVEL_METHOD(funcbox_jsave), "jsave", A_CANT, 0);
+    class_addmethod(c, QURVEL_METHOD(funcbox_int), "int", A_LONG, 0);
+    class_addmethod(c, QURVEL_METHOD(funcbox_float), "float", A_FLOAT, 0);
+    class_addmethod(c, QURVEL_METHOD(funcbox_list), "list", A_GIMME, 0);
+    class_addmethod(c, QURVEL_METHOD(funcbox_add), "add", A_GIMME, 0);
+    class_addmethod(c, QURVEL_METHOD(funcbox_clear), "clear", A_GIMME, 0);
+    class_addmethod(c, QURVEL_METHOD(funcbox_clearall), "clearall", 0);
+    class_addmethod(c, QURVEL_METHOD(funcbox_clearfix), "clearfix", 0);
+    class_addmethod(c, QURVEL_METHOD(funcbox_dump), "dump", A_DEFSYM, 0);
+    class_addmethod(c, QURVEL_METHOD(funcbox_fix), "fix", A_LONG, A_LONG, 0);
+    class_addmethod(c, QURVEL_METHOD(funcbox_fixall), "fixall", 0);
+    class_addmethod(c, QURVEL_METHOD(funcbox_getfix), "getfix", A_GIMME, 0);
+    class_addmethod(c, QURVEL_METHOD(funcbox_linedump), "linedump", A_GIMME, 0);
+    class_addmethod(c, QURVEL_METHOD(funcbox_listdump), "listdump", A_DEFSYM, 0);
+    class_addmethod(c, QURVEL_METHOD(funcbox_listlinedump), "listlinedump", A_GIMME, 0);
+    class_addmethod(c, QURVEL_METHOD(funcbox_nth), "nth", A_LONG, 0);
+    class_addmethod(c, QURVEL_METHOD(funcbox_set), "set", A_GIMME, 0);
+    class_addmethod(c, QURVEL_METHOD(funcbox_undo), "undo", 0);
+    class_addmethod(c, QURVEL_METHOD(funcbox_redo), "redo", 0);
+    class_addmethod(c, QURVEL_METHOD(funcbox_refer), "refer", A_SYM, 0);
+    class_addmethod(c, QURVEL_METHOD(funcbox_derefer), "derefer", 0);
+    class_addmethod(c, QURVEL_METHOD(funcbox_duplicate), "duplicate", A_DEFSYM, 0);
 }
 
 /* One attribute as the tables give it: its field, type and presentation. */
 typedef struct _attr_spec {
     const char *name;
-    const char *type;       /* "char", "long", "float64", "symbol" */
+    const char *type;       /* the host's type symbol: "char", "int32", "float64", "symbol" */
     long size;              /* 1, or the array length */
     long offset;            /* offset of the field in t_funcbox */
     method setter;          /* none: the host's default setter */
@@ -74,69 +75,81 @@ typedef struct _attr_spec {
     const char *deflt;
 } t_attr_row;
 
+/* Each table is a list of rows X(field, host type, C type, size, setter, flags, label, style,
+ * default). The same list makes the table and, below it, a check that the host's accessors for
+ * the type read and write exactly the field: the type symbol and the field cannot disagree. */
 #define FIELD(f) ((long)offsetof(t_funcbox, f))
-#define RGBA(f, label, deflt) \
-    { #f, "float64", 4, FIELD(f), (method)jgraphics_attr_setrgba, 0, label, "rgba", deflt }
-#define ONOFF(f, label, deflt, setter) { #f, "char", 1, FIELD(f), setter, 0, label, "onoff", deflt }
-#define PAIR(f, label, setter) { #f, "float64", 2, FIELD(f), setter, 0, label, NULL, NULL }
+#define ATTR_ROW(f, type, ctype, size, setter, flags, label, style, deflt) \
+    { #f, #type, size, FIELD(f), setter, flags, label, style, deflt },
+#define ATTR_CHECK(f, type, ctype, size, setter, flags, label, style, deflt) \
+    C74_STATIC_ASSERT(structmembersize(t_funcbox, f) == sizeof(ctype) * (size), \
+                      #f " is not " #size " " #type);
 
-static const t_attr_row color_attrs[] = {
-    RGBA(bgcolor, "Background Color", ".88 .88 .88 1."),
-    RGBA(bordercolor, "Border Color", ".5 .5 .5 1."),
-    RGBA(linecolor, "Line Color", ".33 .33 .33 1."),
-    RGBA(bglinecolor, "Background Line Color", ".6 .6 .6 1."),
-    RGBA(pointcolor, "Point Color", ".32 .32 .32 1."),
-    RGBA(pointhovercolor, "Point Hover Color", ".84 .74 .43 1."),
-    RGBA(pointfixcolor, "Fix Indication Color", ".84 .74 .43 1."),
-    RGBA(dragcolor, "Drag Indication Color", ".5 .5 .5 1."),
-    RGBA(assistlinecolor, "Curve Assist Line Color", ".33 .33 .33 1."),
-    RGBA(readlinecolor, "Read Line Color", ".9 .3 .3 .8"),
-    RGBA(textcolor, "Text Color", "0. 0. 0. 1."),
-};
+#define RGBA(X, f, label, deflt) \
+    X(f, float64, double, 4, QURVEL_METHOD(jgraphics_attr_setrgba), 0, label, "rgba", deflt)
+#define ONOFF(X, f, label, deflt, setter) X(f, char, char, 1, setter, 0, label, "onoff", deflt)
+#define PAIR(X, f, label, setter, deflt) X(f, float64, double, 2, setter, 0, label, NULL, deflt)
 
-static const t_attr_row value_attrs[] = {
-    { "name", "symbol", 1, FIELD(name), NULL, ATTR_SET_OPAQUE_USER,
-      "Name of the function to refer", NULL, "\"\"" },
-    { "undos", "long", 1, FIELD(undos), NULL, ATTR_SET_OPAQUE_USER,
-      "Maximum number of undos", NULL, "10" },
-    { "nlines", "long", 1, FIELD(nlines), NULL, ATTR_SET_OPAQUE_USER,
-      "Total Number of Lines", NULL, "1" },
-    { "line", "long", 1, FIELD(line), (method)funcbox_set_line, 0, "Working Line", NULL, "0" },
-    { "editmode", "long", 1, FIELD(editmode), NULL, 0, "Edit Mode", "enumindex", "0" },
-    { "iter", "long", 1, FIELD(iter), NULL, 0, "Maximum Iteration for Root Finder", NULL, "10" },
-    { "eps", "long", 1, FIELD(eps), (method)funcbox_set_eps, 0,
-      "Root Finder Accuracy: 1.0 x 10^(eps)", NULL, "-6" },
-};
+#define COLOR_ATTRS(X) \
+    RGBA(X, bgcolor, "Background Color", ".88 .88 .88 1.") \
+    RGBA(X, bordercolor, "Border Color", ".5 .5 .5 1.") \
+    RGBA(X, linecolor, "Line Color", ".33 .33 .33 1.") \
+    RGBA(X, bglinecolor, "Background Line Color", ".6 .6 .6 1.") \
+    RGBA(X, pointcolor, "Point Color", ".32 .32 .32 1.") \
+    RGBA(X, pointhovercolor, "Point Hover Color", ".84 .74 .43 1.") \
+    RGBA(X, pointfixcolor, "Fix Indication Color", ".84 .74 .43 1.") \
+    RGBA(X, dragcolor, "Drag Indication Color", ".5 .5 .5 1.") \
+    RGBA(X, assistlinecolor, "Curve Assist Line Color", ".33 .33 .33 1.") \
+    RGBA(X, readlinecolor, "Read Line Color", ".9 .3 .3 .8") \
+    RGBA(X, textcolor, "Text Color", "0. 0. 0. 1.")
 
-static const t_attr_row option_attrs[] = {
-    ONOFF(clickadd, "Allow Adding Points by Clicking", "1", NULL),
-    ONOFF(clicksustain, "Allow Changing Sustain by Clicking", "1", NULL),
-    ONOFF(clickmove, "Allow Moving Points by Clicking/Dragging", "1", NULL),
-    ONOFF(autosustain, "Auto Sustain", "0", NULL),
-    ONOFF(legend, "Display Legend at Top of Object", "1", NULL),
-    ONOFF(allowedit, "Allow Editing Points", "1", NULL),
-    ONOFF(hidepoints, "Hide Points", "0", (method)funcbox_set_hidepoints),
-    ONOFF(hideotherlines, "Hide Non-Working Lines", "0", (method)funcbox_set_hideotherlines),
-    ONOFF(readline, "Display Read Line", "1", NULL),
-    ONOFF(cleardump, "Send a Clear Message Before Dump", "0", NULL),
-    ONOFF(noerror, "Suppress Error Messages", "0", NULL),
-    ONOFF(readmultiline, "Read Multiple Lines", "0", NULL),
-};
+#define VALUE_ATTRS(X) \
+    X(name, symbol, t_symbol *, 1, NULL, ATTR_SET_OPAQUE_USER, \
+      "Name of the function to refer", NULL, "\"\"") \
+    X(undos, int32, t_int32, 1, NULL, ATTR_SET_OPAQUE_USER, "Maximum number of undos", NULL, "10") \
+    X(nlines, int32, t_int32, 1, NULL, ATTR_SET_OPAQUE_USER, "Total Number of Lines", NULL, "1") \
+    X(line, int32, t_int32, 1, QURVEL_METHOD(funcbox_set_line), 0, "Working Line", NULL, "0") \
+    X(editmode, int32, t_int32, 1, NULL, 0, "Edit Mode", "enumindex", "0") \
+    X(iter, int32, t_int32, 1, NULL, 0, "Maximum Iteration for Root Finder", NULL, "10") \
+    X(eps, int32, t_int32, 1, QURVEL_METHOD(funcbox_set_eps), 0, \
+      "Root Finder Accuracy: 1.0 x 10^(eps)", NULL, "-6")
 
-static const t_attr_row ui_attrs[] = {
-    { "domain", "float64", 2, FIELD(domain), (method)funcbox_set_domain, 0,
-      "Low and High Display Domain Values (X-Axis)", NULL, "0. 1000." },
-    { "range", "float64", 2, FIELD(range), (method)funcbox_set_range, 0,
-      "Low and High Display Range Values (Y-Axis)", NULL, "-1. 1." },
-    { "setdomain", "float64", 2, FIELD(setdomain), (method)funcbox_set_setdomain, 0,
-      "Low and High Domain Values (X-Axis)", NULL, "0. 1000." },
-    { "setrange", "float64", 2, FIELD(setrange), (method)funcbox_set_setrange, 0,
-      "Low and High Range Values (Y-Axis)", NULL, "-1. 1." },
-    { "zoom_x", "float64", 2, FIELD(zoom_x), (method)funcbox_set_zoom_x, 0,
-      "Horizontal Zoom Factors", NULL, "0. 1." },
-    { "zoom_y", "float64", 2, FIELD(zoom_y), (method)funcbox_set_zoom_y, 0,
-      "Vertical Zoom Factors", NULL, "0. 1." },
-};
+#define OPTION_ATTRS(X) \
+    ONOFF(X, clickadd, "Allow Adding Points by Clicking", "1", NULL) \
+    ONOFF(X, clicksustain, "Allow Changing Sustain by Clicking", "1", NULL) \
+    ONOFF(X, clickmove, "Allow Moving Points by Clicking/Dragging", "1", NULL) \
+    ONOFF(X, autosustain, "Auto Sustain", "0", NULL) \
+    ONOFF(X, legend, "Display Legend at Top of Object", "1", NULL) \
+    ONOFF(X, allowedit, "Allow Editing Points", "1", NULL) \
+    ONOFF(X, hidepoints, "Hide Points", "0", QURVEL_METHOD(funcbox_set_hidepoints)) \
+    ONOFF(X, hideotherlines, "Hide Non-Working Lines", "0", \
+          QURVEL_METHOD(funcbox_set_hideotherlines)) \
+    ONOFF(X, readline, "Display Read Line", "1", NULL) \
+    ONOFF(X, cleardump, "Send a Clear Message Before Dump", "0", NULL) \
+    ONOFF(X, noerror, "Suppress Error Messages", "0", NULL) \
+    ONOFF(X, readmultiline, "Read Multiple Lines", "0", NULL)
+
+#define UI_ATTRS(X) \
+    PAIR(X, domain, "Low and High Display Domain Values (X-Axis)", \
+         QURVEL_METHOD(funcbox_set_domain), "0. 1000.") \
+    PAIR(X, range, "Low and High Display Range Values (Y-Axis)", \
+         QURVEL_METHOD(funcbox_set_range), "-1. 1.") \
+    PAIR(X, setdomain, "Low and High Domain Values (X-Axis)", \
+         QURVEL_METHOD(funcbox_set_setdomain), "0. 1000.") \
+    PAIR(X, setrange, "Low and High Range Values (Y-Axis)", \
+         QURVEL_METHOD(funcbox_set_setrange), "-1. 1.") \
+    PAIR(X, zoom_x, "Horizontal Zoom Factors", QURVEL_METHOD(funcbox_set_zoom_x), "0. 1.") \
+    PAIR(X, zoom_y, "Vertical Zoom Factors", QURVEL_METHOD(funcbox_set_zoom_y), "0. 1.")
+
+static const t_attr_row color_attrs[] = { COLOR_ATTRS(ATTR_ROW) };
+static const t_attr_row value_attrs[] = { VALUE_ATTRS(ATTR_ROW) };
+static const t_attr_row option_attrs[] = { OPTION_ATTRS(ATTR_ROW) };
+static const t_attr_row ui_attrs[] = { UI_ATTRS(ATTR_ROW) };
+
+COLOR_ATTRS(ATTR_CHECK)
+VALUE_ATTRS(ATTR_CHECK)
+OPTION_ATTRS(ATTR_CHECK)
+UI_ATTRS(ATTR_CHECK)
 
 /* Labels are quoted so that the host reads each as one symbol. */
 static void add_quoted_label(t_class *c, const char *attr, const char *label)
@@ -221,9 +234,11 @@ static void make_symbols(void)
     g_sym.fix = gensym("fix");
 }
 
-extern "C" int QURVEL_ENTRY_POINT(void)
+/* The one name the plug-in exports: the host calls it once when it loads the library. */
+extern "C" C74_EXPORT void ext_main(void *r)
 {
-    t_class *c = class_new("qurvel", (method)funcbox_new, (method)funcbox_free,
+    (void)r;
+    t_class *c = class_new("qurvel", QURVEL_METHOD(funcbox_new), QURVEL_METHOD(funcbox_free),
                            (long)sizeof(t_funcbox), NULL, A_GIMME, 0);
     c->c_flags |= CLASS_FLAG_NEWDICTIONARY;
     jbox_initclass(c, 0);
@@ -235,11 +250,13 @@ extern "C" int QURVEL_ENTRY_POINT(void)
     class_register(gensym("box"), c);
     g_funcbox_class = c;
 
-    g_registry = (t_list *)rt_calloc(1, sizeof(t_list));
+    g_registry = (t_list *)calloc(1, sizeof(t_list));
+    /* Through the object console: a plug-in must not call a host function whose name the C
+     * library also exports (the C library's error() takes other arguments), and no box exists
+     * yet to tag the report with. */
     if (!g_registry)
-        error("qurvel: something went wrong and can't use 'refer'");
+        object_error(NULL, "qurvel: something went wrong and can't use 'refer'");
     post("qurvel " QURVEL_VERSION ": breakpoint functions of lines and curves");
-    return 0;
 }
 
 /* -------------------------------------------------------------------------------------------
@@ -288,7 +305,7 @@ void *funcbox_new(t_symbol *s, long argc, t_atom *argv)
     x->center_x = (x->setdomain[0] + x->setdomain[1]) * 0.5;
     x->center_y = (x->setrange[0] + x->setrange[1]) * 0.5;
 
-    x->modified_qelem = qelem_new(x, (method)funcbox_modified);
+    x->modified_qelem = qelem_new(x, QURVEL_METHOD(funcbox_modified));
 
     x->out_bang = bangout(x);
     x->out_dump = listout(x);
@@ -352,10 +369,12 @@ void funcbox_assist(t_funcbox *x, void *b, long m, long a, char *s)
         "dump All Points (list)",
         "bang When Changed With Mouse",
     };
+    /* snprintf, not the host's sprintf: that name is also the C library's, and a plug-in's
+     * call would bind to the C library's. The host's assist buffer holds 512 bytes. */
     if (m == 1 && a == 0)
-        sprintf(s, "int/float Output Y at X, list Edits");
+        snprintf(s, ASSIST_TEXT_SIZE, "int/float Output Y at X, list Edits");
     else if (m == 2 && a >= 0 && a < 4)
-        sprintf(s, "%s", outlets[a]);
+        snprintf(s, ASSIST_TEXT_SIZE, "%s", outlets[a]);
 }
 
 void funcbox_modified(t_funcbox *x)

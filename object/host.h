@@ -4,11 +4,8 @@
 
 #include "records.h"
 
-/* The entry point the host calls once at load: registers the class. Returns 0. */
-#ifdef __cplusplus
-extern "C"
-#endif
-int QURVEL_ENTRY_POINT(void);
+/* ext_main, the entry point the host calls once at load, is declared by the host's ext.h:
+ * it registers the class. */
 
 void *funcbox_new(t_symbol *s, long argc, t_atom *argv);
 void funcbox_free(t_funcbox *x);

@@ -12,7 +12,7 @@ int list_append(t_list *list, void *data)
 {
     if (!list)
         return 0;
-    t_listitem *item = (t_listitem *)rt_calloc(1, sizeof(t_listitem));
+    t_listitem *item = (t_listitem *)calloc(1, sizeof(t_listitem));
     if (!item)
         return 0;
     item->data = data;
@@ -42,7 +42,7 @@ void list_remove_item(t_list *list, t_listitem *item)
     assert(item->next != NULL);
     assert(item->prev != NULL);
     if (list->count == 1) {
-        rt_free(item);
+        free(item);
         list->count = 0;
         list->head = NULL;
         list->tail = NULL;
@@ -56,7 +56,7 @@ void list_remove_item(t_list *list, t_listitem *item)
         list->tail = p;
     p->next = n;
     n->prev = p;
-    rt_free(item);
+    free(item);
     list->count--;
 }
 

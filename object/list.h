@@ -1,4 +1,4 @@
-/* list.h: a circular doubly linked list of untyped pointers. Items come from rt_calloc.
+/* list.h: a circular doubly linked list of untyped pointers. Items come from calloc.
  * A t_list is allocated zeroed by its owner (all zero is empty) and freed by it once empty.
  * Walk: start at head, follow next until back at head. Removing the current item during a
  * walk is safe only if the walk read next beforehand. */

@@ -190,13 +190,13 @@ static int working_line_has_points(t_funcbox *x)
 void funcbox_dump(t_funcbox *x, t_symbol *s)
 {
     if (working_line_has_points(x))
-        defer(x, (method)dump_body, s, 0, 0);
+        defer(x, QURVEL_METHOD(dump_body), s, 0, 0);
 }
 
 void funcbox_listdump(t_funcbox *x, t_symbol *s)
 {
     if (working_line_has_points(x))
-        defer(x, (method)listdump_body, s, 0, 0);
+        defer(x, QURVEL_METHOD(listdump_body), s, 0, 0);
 }
 
 /* --- linedump and listlinedump -------------------------------------------------------------- */
@@ -349,10 +349,10 @@ static void defer_sampled(t_funcbox *x, method body, t_symbol *s, long argc, t_a
 
 void funcbox_linedump(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
 {
-    defer_sampled(x, (method)linedump_body, s, argc, argv);
+    defer_sampled(x, QURVEL_METHOD(linedump_body), s, argc, argv);
 }
 
 void funcbox_listlinedump(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
 {
-    defer_sampled(x, (method)listlinedump_body, s, argc, argv);
+    defer_sampled(x, QURVEL_METHOD(listlinedump_body), s, argc, argv);
 }

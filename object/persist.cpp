@@ -141,14 +141,14 @@ static void entry_line(t_preset_entry *e, t_funcbox *x, t_symbol *classname, lon
 }
 
 /* Writes the messages that rebuild the function into the preset buffer. Without a buffer it
- * reports "preset: error!" (untagged, whatever noerror says) and writes nothing. Allocates
+ * reports "preset: error!" (tagged with no box, whatever noerror says) and writes nothing. Allocates
  * nothing: every entry is built in one array on the stack. */
 void funcbox_preset(t_funcbox *x)
 {
     t_preset_entry e;
     e.buffer = g_sym.preset ? g_sym.preset->s_thing : NULL;
     if (!e.buffer) {
-        error("preset: error!");
+        object_error(NULL, "preset: error!");
         return;
     }
     t_symbol *classname = gensym("qurvel");

@@ -8,7 +8,7 @@
  *     snapshot its arrays and copied points until command_apply hands them to a t_funcdata.
  * Memory: points, function data records, their arrays and atom buffers come from
  * sysmem_newptr; list items, registry entries, rings, histories, commands and snapshots from
- * rt_malloc/rt_calloc.
+ * malloc/calloc.
  */
 #ifndef QURVEL_RECORDS_H
 #define QURVEL_RECORDS_H

@@ -71,13 +71,13 @@ int registry_register(const char *name, t_funcbox *x)
         return 1;
     if (!name || name[0] == '\0' || registry_lookup(name))
         return 0;
-    t_registry_entry *entry = (t_registry_entry *)rt_calloc(1, sizeof(t_registry_entry));
-    t_list *boxes = (t_list *)rt_calloc(1, sizeof(t_list));
+    t_registry_entry *entry = (t_registry_entry *)calloc(1, sizeof(t_registry_entry));
+    t_list *boxes = (t_list *)calloc(1, sizeof(t_list));
     if (!entry || !boxes || !list_append(boxes, x)) {
         if (boxes && boxes->count)
             list_remove_data(boxes, x);
-        rt_free(boxes);
-        rt_free(entry);
+        free(boxes);
+        free(entry);
         return 0;
     }
     entry->name = name;
@@ -85,8 +85,8 @@ int registry_register(const char *name, t_funcbox *x)
     entry->boxes = boxes;
     if (!list_append(g_registry, entry)) {
         list_remove_data(boxes, x);
-        rt_free(boxes);
-        rt_free(entry);
+        free(boxes);
+        free(entry);
         return 0;
     }
     return 1;
@@ -116,9 +116,9 @@ int registry_leave(const char *name, t_funcbox *x)
         return 1;
     }
     funcdata_free(entry->data);
-    rt_free(entry->boxes);
+    free(entry->boxes);
     list_remove_data(g_registry, entry);
-    rt_free(entry);
+    free(entry);
     return 1;
 }
 

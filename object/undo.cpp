@@ -26,12 +26,12 @@ t_ring *ring_new(long capacity)
 {
     if (capacity < 1 || capacity > INT32_MAX)
         return NULL;
-    t_ring *ring = (t_ring *)rt_malloc(sizeof(t_ring));
+    t_ring *ring = (t_ring *)malloc(sizeof(t_ring));
     if (!ring)
         return NULL;
-    ring->items = (void **)rt_malloc(sizeof(void *) * (size_t)capacity);
+    ring->items = (void **)malloc(sizeof(void *) * (size_t)capacity);
     if (!ring->items) {
-        rt_free(ring);
+        free(ring);
         return NULL;
     }
     ring->count = 0;
@@ -89,8 +89,8 @@ void ring_free(t_ring *ring)
     if (!ring)
         return;
     ring_clear(ring);
-    rt_free(ring->items);
-    rt_free(ring);
+    free(ring->items);
+    free(ring);
 }
 
 /* Returns a history owned by the caller, or none (nothing left allocated). */
@@ -98,14 +98,14 @@ t_history *history_new(long capacity)
 {
     if (capacity < 1)
         return NULL;
-    t_history *history = (t_history *)rt_malloc(sizeof(t_history));
+    t_history *history = (t_history *)malloc(sizeof(t_history));
     if (!history)
         return NULL;
     history->undo_ring = ring_new(capacity);
     history->redo_ring = history->undo_ring ? ring_new(capacity) : NULL;
     if (!history->redo_ring) {
         ring_free(history->undo_ring);
-        rt_free(history);
+        free(history);
         return NULL;
     }
     return history;
@@ -117,7 +117,7 @@ void history_free(t_history *history)
         return;
     ring_free(history->undo_ring);
     ring_free(history->redo_ring);
-    rt_free(history);
+    free(history);
 }
 
 long history_capacity(const t_history *history)
@@ -162,7 +162,7 @@ static void snapshot_free(t_snapshot *snapshot)
     }
     if (snapshot->counts)
         sysmem_freeptr(snapshot->counts);
-    rt_free(snapshot);
+    free(snapshot);
 }
 
 /* Returns a command owned by the caller, or none with nothing left allocated and x's function
@@ -173,7 +173,7 @@ t_command *command_new(t_funcbox *x)
     if (!data)
         return NULL;
     t_command *command = NULL;
-    t_snapshot *snapshot = (t_snapshot *)rt_calloc(1, sizeof(t_snapshot));
+    t_snapshot *snapshot = (t_snapshot *)calloc(1, sizeof(t_snapshot));
     if (snapshot) {
         snapshot->box = x;
         snapshot->nlines = data->nlines;
@@ -203,7 +203,7 @@ t_command *command_new(t_funcbox *x)
         snapshot->setrange[1] = x->setrange[1];
         snapshot->center_x = x->center_x;
         snapshot->center_y = x->center_y;
-        command = (t_command *)rt_malloc(sizeof(t_command));
+        command = (t_command *)malloc(sizeof(t_command));
         ok = command != NULL;
     }
     if (!ok) {
@@ -272,7 +272,7 @@ void command_release(void *entry)
     if (!command)
         return;
     snapshot_free(command->snapshot);
-    rt_free(command);
+    free(command);
 }
 
 /* -------------------------------------------------------------------------------------------

@@ -1,5 +1,5 @@
 /* undo.h: bounded rings of commands, snapshots, and the messages undo and redo. Rings,
- * histories, commands and snapshots come from rt_malloc; copied points from sysmem_newptr. */
+ * histories, commands and snapshots come from malloc; copied points from sysmem_newptr. */
 #ifndef QURVEL_UNDO_H
 #define QURVEL_UNDO_H
 

@@ -53,9 +53,9 @@ t_object *make_box(const std::string &id, t_class *c, std::vector<t_atom> argv,
     g_making_id = id;
     if (cr->mnew) {
         if (!cr->new_kinds.empty() && cr->new_kinds[0] == A_GIMME)
-            x = ((new_gimme_fn)cr->mnew)(cr->sym, (long)argv.size(), argv.data());
+            x = host::handler_as<new_gimme_fn>(cr->mnew)(cr->sym, (long)argv.size(), argv.data());
         else
-            x = ((new_plain_fn)cr->mnew)();
+            x = host::handler_as<new_plain_fn>(cr->mnew)();
     }
     g_making = nullptr;
     host::dict_free(d);
@@ -77,9 +77,11 @@ t_object *make_box(const std::string &id, t_class *c, std::vector<t_atom> argv,
 }
 
 bool box_may_be_made(const std::string &id, const char *class_name, t_class **c) {
-    *c = runtime::find_class(class_name);
+    std::string name = class_name ? class_name : "";
+    std::string why;
+    *c = runtime::load_class(name, why) ? runtime::find_class(name.c_str()) : nullptr;
     if (!*c) {
-        host::report_remark(std::string("no class named ") + (class_name ? class_name : ""));
+        host::report_remark("no class named " + name + ": " + why);
         return false;
     }
     if (id.empty()) {
@@ -99,8 +101,9 @@ namespace host {
 
 t_objrec *obj_rec(void *x) {
     t_object *o = (t_object *)x;
-    if (!o || !o->o_class || !o->o_class->c_host) return nullptr;
-    return (t_objrec *)o->o_host;
+    t_class *c = object_class(o);
+    if (!c || !((t_hostclass *)c)->made) return nullptr;
+    return (t_objrec *)object_record(o);
 }
 
 t_rect *box_rect(t_objrec *r) {
@@ -134,12 +137,10 @@ void *object_alloc(t_class *c) {
     t_objrec *r = new t_objrec;
     r->obj = o;
     r->cls = cr;
-    r->view.ob.o_class = &k_view_class;
-    r->view.ob.o_host = &r->view;
+    object_header_set(&r->view.ob, &k_view_class, &r->view);
     r->view.box = r;
     r->view.g = nullptr;
-    o->o_class = c;
-    o->o_host = r;
+    object_header_set(o, &cr->cls, r);
     if (g_making == cr) r->id = g_making_id;
     return o;
 }
@@ -147,7 +148,7 @@ void *object_alloc(t_class *c) {
 t_max_err object_free(void *x) {
     if (!x) return MAX_ERR_GENERIC;
     t_object *o = (t_object *)x;
-    if (o->o_class == &k_dict_class) {
+    if (object_is(o, k_dict_class)) {
         dict_free((t_dictionary *)x);
         return MAX_ERR_NONE;
     }
@@ -155,7 +156,7 @@ t_max_err object_free(void *x) {
     if (!r) return MAX_ERR_GENERIC;   // the host's own records are not the object's to free
     if (r->freeing) return MAX_ERR_NONE;
     r->freeing = true;
-    if (r->cls->mfree) ((free_fn)r->cls->mfree)(x);
+    if (r->cls->mfree) host::handler_as<free_fn>(r->cls->mfree)(x);
     box_forget(r);
     surface_free(r);
     for (t_outletrec *out : r->outlets) delete out;
@@ -172,9 +173,9 @@ t_dictionary *object_dictionaryarg(long ac, t_atom *av) {
     return nullptr;
 }
 
-t_max_err attr_dictionary_process(void *x, t_dictionary *d) {
+void attr_dictionary_process(void *x, t_dictionary *d) {
     t_objrec *r = obj_rec(x);
-    if (!r || !d) return MAX_ERR_GENERIC;
+    if (!r || !d) return;
     auto &entries = dict_entries(d);
     // Class declaration order, whatever order the dictionary holds: setters may read the
     // attributes declared before them. Creation may set what messages may not.
@@ -186,7 +187,6 @@ t_max_err attr_dictionary_process(void *x, t_dictionary *d) {
                 break;
             }
     }
-    return MAX_ERR_NONE;
 }
 
 t_max_err object_notify(void *x, t_symbol *s, void *data) {
@@ -247,18 +247,20 @@ t_max_err jbox_get_rect_for_view(t_object *box, t_object *patcherview, t_rect *r
 
 namespace runtime {
 
-int init(int (*entry_point)(void)) {
-    // One result per entry point: a second library (a test's own class) may be loaded
-    // later, and loading the same one twice does nothing.
-    static std::vector<std::pair<int (*)(void), int>> loaded;
-    if (loaded.empty()) host::set_main_thread();
-    for (auto &l : loaded)
-        if (l.first == entry_point) return l.second;
-    loaded.emplace_back(entry_point, 0);
-    int result = entry_point ? entry_point() : 0;
-    for (auto &l : loaded)
-        if (l.first == entry_point) l.second = result;
-    return result;
+void init(EntryPoint ext_main) {
+    // Once per entry point: a second library (a test's own class) may be loaded later, and
+    // loading the same one twice does nothing.
+    static std::vector<EntryPoint> loaded;
+    static bool started = false;
+    if (!started) {
+        host::set_main_thread();
+        started = true;
+    }
+    if (!ext_main) return;
+    for (EntryPoint e : loaded)
+        if (e == ext_main) return;
+    loaded.push_back(ext_main);
+    ext_main(nullptr);
 }
 
 void reset() {
@@ -346,7 +348,7 @@ void mouse(t_object *box, Mouse event, double x, double y, long modifiers) {
     const t_methodrec *m = class_find_method(r->cls, gensym(names[(int)event]));
     if (!m) return;
     t_pt pt = {x, y};
-    ((mouse_fn)m->fn)(box, &r->view.ob, pt, modifiers);
+    host::handler_as<mouse_fn>(m->fn)(box, &r->view.ob, pt, modifiers);
 }
 
 void box_resize(t_object *box, double width, double height) {

@@ -12,7 +12,17 @@
 
 namespace host {
 
-t_class k_attr_class = {"attribute", 0, nullptr};
+t_hostclass k_attr_class{false};
+
+t_hostclass::t_hostclass(bool made_by_class_new) : cls(), head(), made(made_by_class_new) {
+    head[0].m_sym = (t_symbol *)&cls;
+    cls.c_messlist = head;
+}
+
+void object_header_set(t_object *o, t_hostclass *c, void *record) {
+    o->o_messlist = c->head + 1;
+    o->o_inlet = (t_inlet *)record;
+}
 
 namespace {
 
@@ -40,11 +50,11 @@ t_attrrec *attr_make(const char *name, t_symbol *type, long size, long flags, me
                      method mset, long offsetcount, long offset) {
     t_attrrec *a = new t_attrrec;
     all_attrs().push_back(a);
-    a->ob.o_class = &k_attr_class;
-    a->ob.o_host = a;
+    object_header_set(&a->ob, &k_attr_class, a);
     a->name = name ? name : "";
     a->sym = gensym(a->name.c_str());
     a->type = type ? type : gensym("long");
+    a->field = field_type(a->type);
     a->size = size > 0 ? size : 1;
     a->flags = flags;
     a->getter = mget;
@@ -64,15 +74,29 @@ void attr_attr_put(t_attrrec *a, const std::string &name, const std::vector<t_at
     a->attrs.emplace_back(name, atoms);
 }
 
-size_t element_size(t_symbol *type) {
-    std::string t = type->s_name;
-    if (t == "char") return 1;
-    if (t == "long") return 4;
-    if (t == "float64") return 8;
-    if (t == "symbol") return sizeof(t_symbol *);
-    if (t == "atom") return sizeof(t_atom);
-    return 0;
+}  // namespace
+
+// The storage of each type symbol, as the host's default accessors read and write it: "long"
+// is a C long (8 bytes on 64-bit Linux and Mac, 4 on Windows), "int32" always 4 bytes.
+t_fieldtype field_type(t_symbol *type) {
+    static const struct { const char *name; t_fieldtype t; } types[] = {
+        {"char", {t_fieldtype::CHAR, 1}},
+        {"long", {t_fieldtype::INTEGER, sizeof(long)}},
+        {"int32", {t_fieldtype::INTEGER, sizeof(int32_t)}},
+        {"atom_long", {t_fieldtype::INTEGER, sizeof(t_atom_long)}},
+        {"float32", {t_fieldtype::FLOAT, sizeof(float)}},
+        {"float64", {t_fieldtype::FLOAT, sizeof(double)}},
+        {"symbol", {t_fieldtype::SYMBOL, sizeof(t_symbol *)}},
+        {"object", {t_fieldtype::OBJECT, sizeof(t_object *)}},
+        {"atom", {t_fieldtype::ATOM, sizeof(t_atom)}},
+    };
+    if (type)
+        for (auto &t : types)
+            if (std::strcmp(type->s_name, t.name) == 0) return t.t;
+    return {t_fieldtype::NONE, 0};
 }
+
+namespace {
 
 double clip_bound(const std::vector<t_atom> *bound, long i, double v, bool low) {
     if (!bound || bound->empty()) return v;
@@ -91,7 +115,9 @@ long long clip_integer(double v, long long lo, long long hi) {
 
 }  // namespace
 
-t_classrec *class_rec(t_class *c) { return c ? (t_classrec *)c->c_host : nullptr; }
+t_classrec *class_rec(t_class *c) {
+    return c && ((t_hostclass *)c)->made ? (t_classrec *)c : nullptr;
+}
 
 const t_methodrec *class_find_method(t_classrec *c, t_symbol *s) {
     if (!c || !s) return nullptr;
@@ -121,44 +147,90 @@ bool attr_attr_on(const t_attrrec *a, const char *name) {
 
 t_attrrec *attr_of(void *attr) {
     t_object *o = (t_object *)attr;
-    if (!o || o->o_class != &k_attr_class) return nullptr;
-    return (t_attrrec *)o->o_host;
+    if (!object_is(o, k_attr_class)) return nullptr;
+    return (t_attrrec *)object_record(o);
 }
 
+namespace {
+
+// Writes an integer into a field of `width` bytes, clipped into the field's own range.
+void integer_store(char *at, size_t width, double d) {
+    if (width == 1) {
+        int8_t c = (int8_t)clip_integer(d, INT8_MIN, INT8_MAX);
+        memcpy(at, &c, 1);
+    } else if (width == 4) {
+        int32_t l = (int32_t)clip_integer(d, INT32_MIN, INT32_MAX);
+        memcpy(at, &l, 4);
+    } else {
+        int64_t l = (int64_t)clip_integer(d, INT64_MIN, INT64_MAX);
+        memcpy(at, &l, 8);
+    }
+}
+
+t_atom_long integer_load(const char *at, size_t width) {
+    if (width == 1) {
+        int8_t c;
+        memcpy(&c, at, 1);
+        return c;
+    }
+    if (width == 4) {
+        int32_t l;
+        memcpy(&l, at, 4);
+        return l;
+    }
+    int64_t l;
+    memcpy(&l, at, 8);
+    return (t_atom_long)l;
+}
+
+}  // namespace
+
 void attr_default_set(void *x, t_attrrec *a, long argc, const t_atom *argv) {
-    if (!x || !a || argc <= 0 || !argv) return;
-    size_t width = element_size(a->type);
-    if (!width) return;
+    if (!x || !a || argc <= 0 || !argv || !a->field.width) return;
     char *base = (char *)x + a->offset;
     const std::vector<t_atom> *lo = attr_attr(a, "min");
     const std::vector<t_atom> *hi = attr_attr(a, "max");
-    std::string type = a->type->s_name;
+    const size_t width = a->field.width;
     long n = std::min(argc, a->size);
     for (long i = 0; i < n; ++i) {
         char *at = base + (size_t)i * width;
         const t_atom *v = &argv[i];
-        if (type == "symbol") {
+        switch (a->field.kind) {
+        case t_fieldtype::SYMBOL: {
             t_symbol *s = atom_getsym(v);
             memcpy(at, &s, sizeof s);
-        } else if (type == "atom") {
+            break;
+        }
+        case t_fieldtype::OBJECT: {
+            t_object *o = atom_gettype(v) == A_OBJ ? (t_object *)atom_getobj(v) : nullptr;
+            memcpy(at, &o, sizeof o);
+            break;
+        }
+        case t_fieldtype::ATOM:
             memcpy(at, v, sizeof *v);
-        } else if (type == "float64") {
+            break;
+        case t_fieldtype::FLOAT: {
             double d = atom_getfloat(v);
             d = clip_bound(hi, i, clip_bound(lo, i, d, true), false);
-            memcpy(at, &d, sizeof d);
-        } else {
+            if (width == sizeof(float)) {
+                float f = (float)d;
+                memcpy(at, &f, sizeof f);
+            } else {
+                memcpy(at, &d, sizeof d);
+            }
+            break;
+        }
+        case t_fieldtype::CHAR:
+        case t_fieldtype::INTEGER: {
             // Integers clip as numbers first, so that a float bound still applies, then into
             // the field's own range.
             double d = v->a_type == A_LONG ? (double)v->a_w.w_long : (double)atom_getlong(v);
             d = clip_bound(hi, i, clip_bound(lo, i, d, true), false);
-            if (type == "char") {
-                int8_t c = (int8_t)clip_integer(d, -128, 127);
-                memcpy(at, &c, 1);
-            } else {
-                int32_t l = (int32_t)clip_integer(d, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max());
-                memcpy(at, &l, sizeof l);
-            }
+            integer_store(at, width, d);
+            break;
+        }
+        case t_fieldtype::NONE:
+            return;
         }
     }
 }
@@ -170,7 +242,7 @@ t_max_err attr_set(void *x, t_attrrec *a, long argc, const t_atom *argv) {
     t_atom *av = copy.empty() ? nullptr : copy.data();
     if (a->setter) {
         typedef t_max_err (*setter_fn)(void *, t_object *, long, t_atom *);
-        return ((setter_fn)a->setter)(x, &a->ob, (long)copy.size(), av);
+        return host::handler_as<setter_fn>(a->setter)(x, &a->ob, (long)copy.size(), av);
     }
     attr_default_set(x, a, (long)copy.size(), av);
     return MAX_ERR_NONE;
@@ -178,32 +250,45 @@ t_max_err attr_set(void *x, t_attrrec *a, long argc, const t_atom *argv) {
 
 void attr_read(void *x, const t_attrrec *a, std::vector<t_atom> &out) {
     out.clear();
-    if (!x || !a) return;
-    size_t width = element_size(a->type);
-    if (!width) return;
+    if (!x || !a || !a->field.width) return;
     const char *base = (const char *)x + a->offset;
-    std::string type = a->type->s_name;
+    const size_t width = a->field.width;
     for (long i = 0; i < a->size; ++i) {
         const char *at = base + (size_t)i * width;
         t_atom v;
-        if (type == "symbol") {
+        switch (a->field.kind) {
+        case t_fieldtype::SYMBOL: {
             t_symbol *s;
             memcpy(&s, at, sizeof s);
             atom_setsym(&v, s ? s : gensym(""));
-        } else if (type == "atom") {
+            break;
+        }
+        case t_fieldtype::OBJECT: {
+            t_object *o;
+            memcpy(&o, at, sizeof o);
+            atom_setobj(&v, o);
+            break;
+        }
+        case t_fieldtype::ATOM:
             memcpy(&v, at, sizeof v);
-        } else if (type == "float64") {
-            double d;
-            memcpy(&d, at, sizeof d);
-            atom_setfloat(&v, d);
-        } else if (type == "char") {
-            int8_t c;
-            memcpy(&c, at, 1);
-            atom_setlong(&v, c);
-        } else {
-            int32_t l;
-            memcpy(&l, at, sizeof l);
-            atom_setlong(&v, l);
+            break;
+        case t_fieldtype::FLOAT:
+            if (width == sizeof(float)) {
+                float f;
+                memcpy(&f, at, sizeof f);
+                atom_setfloat(&v, f);
+            } else {
+                double d;
+                memcpy(&d, at, sizeof d);
+                atom_setfloat(&v, d);
+            }
+            break;
+        case t_fieldtype::CHAR:
+        case t_fieldtype::INTEGER:
+            atom_setlong(&v, integer_load(at, width));
+            break;
+        case t_fieldtype::NONE:
+            return;
         }
         out.push_back(v);
     }
@@ -215,16 +300,15 @@ using namespace host;
 
 extern "C" {
 
-t_class *class_new(const char *name, method mnew, method mfree, long size, method mmenu,
-                   long type, ...) {
+t_class *class_new(const char *name, const method mnew, const method mfree, long size,
+                   const method mmenu, short type, ...) {
     (void)mmenu;
     t_classrec *c = new t_classrec;
     all_classes().push_back(c);
     c->name = name ? name : "";
     c->sym = gensym(c->name.c_str());
-    c->cls.c_name = c->name.c_str();
-    c->cls.c_flags = 0;
-    c->cls.c_host = c;
+    c->cls.cls.c_sym = c->sym;
+    c->cls.cls.c_flags = 0;
     c->mnew = mnew;
     c->mfree = mfree;
     c->size = size < (long)sizeof(t_object) ? (long)sizeof(t_object) : size;
@@ -239,10 +323,10 @@ t_class *class_new(const char *name, method mnew, method mfree, long size, metho
         }
         va_end(ap);
     }
-    return &c->cls;
+    return &c->cls.cls;
 }
 
-t_max_err class_addmethod(t_class *c, method m, const char *name, ...) {
+t_max_err class_addmethod(t_class *c, const method m, const char *name, ...) {
     t_classrec *r = class_rec(c);
     if (!r || !name || !m) return MAX_ERR_GENERIC;
     t_methodrec rec;
@@ -276,11 +360,10 @@ t_max_err class_register(t_symbol *name_space, t_class *c) {
     return MAX_ERR_NONE;
 }
 
-t_max_err jbox_initclass(t_class *c, long flags) {
+void jbox_initclass(t_class *c, long flags) {
     (void)flags;
     t_classrec *r = class_rec(c);
-    if (!r) return MAX_ERR_GENERIC;
-    if (r->box_class) return MAX_ERR_NONE;
+    if (!r || r->box_class) return;
     r->box_class = true;
     t_attrrec *rect = attr_make("patching_rect", gensym("float64"), 4, 0, nullptr, nullptr, 0,
                                 (long)offsetof(t_jbox, b_patching_rect));
@@ -292,12 +375,11 @@ t_max_err jbox_initclass(t_class *c, long flags) {
     attr_attr_put(rect, "save", v);
     parse_atoms("0. 0. 100. 100.", def, why);
     attr_attr_put(rect, "default", def);
-    return MAX_ERR_NONE;
 }
 
-t_object *attr_offset_new(const char *name, t_symbol *type, long flags, method mget,
-                          method mset, long offset) {
-    return &attr_make(name, type, 1, flags, mget, mset, 0, offset)->ob;
+t_object *attr_offset_new(const char *name, const t_symbol *type, long flags, const method mget,
+                          const method mset, long offset) {
+    return &attr_make(name, (t_symbol *)type, 1, flags, mget, mset, 0, offset)->ob;
 }
 
 t_object *attr_offset_array_new(const char *name, t_symbol *type, long size, long flags,
@@ -330,7 +412,7 @@ t_max_err class_addattr(t_class *c, t_object *attr) {
     return MAX_ERR_NONE;
 }
 
-t_object *class_attr_get(t_class *c, t_symbol *attrname) {
+void *class_attr_get(t_class *c, t_symbol *attrname) {
     t_attrrec *a = class_find_attr(class_rec(c), attrname);
     return a ? &a->ob : nullptr;
 }
@@ -349,27 +431,28 @@ t_max_err class_attr_addattr_parse(t_class *c, const char *attrname, const char 
 }
 
 t_max_err class_attr_addattr_format(t_class *c, const char *attrname, const char *attrname2,
-                                    t_symbol *type, long flags, const char *fmt, ...) {
+                                    const t_symbol *type, long flags, const char *fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
     std::string text = vformat(fmt, ap);
     va_end(ap);
-    return class_attr_addattr_parse(c, attrname, attrname2, type, flags, text.c_str());
+    return class_attr_addattr_parse(c, attrname, attrname2, (t_symbol *)type, flags,
+                                    text.c_str());
 }
 
 // Two forms reach here: a value made with attribute_new_parse, named by s (the sticky
 // attribute is s, its value the parsed one), or none, where the sticky attribute is
 // stickyname and its value the symbol s ("category", "Color").
-void class_sticky(t_class *c, t_symbol *stickyname, t_symbol *s, t_object *o) {
+t_max_err class_sticky(t_class *c, t_symbol *stickyname, t_symbol *s, t_object *o) {
     t_classrec *r = class_rec(c);
-    if (!r || !s) return;
+    if (!r || !s) return MAX_ERR_GENERIC;
     t_symbol *name;
     std::vector<t_atom> value;
     if (t_attrrec *a = attr_of(o)) {
         name = s;
         value = a->value;
     } else {
-        if (!stickyname) return;
+        if (!stickyname) return MAX_ERR_GENERIC;
         name = stickyname;
         t_atom v;
         atom_setsym(&v, s);
@@ -378,40 +461,42 @@ void class_sticky(t_class *c, t_symbol *stickyname, t_symbol *s, t_object *o) {
     for (auto &entry : r->sticky)
         if (entry.first == name) {
             entry.second = value;
-            return;
+            return MAX_ERR_NONE;
         }
     r->sticky.emplace_back(name, value);
+    return MAX_ERR_NONE;
 }
 
-void class_sticky_clear(t_class *c, t_symbol *stickyname, t_symbol *s) {
+t_max_err class_sticky_clear(t_class *c, t_symbol *stickyname, t_symbol *s) {
     t_classrec *r = class_rec(c);
-    if (!r) return;
+    if (!r) return MAX_ERR_GENERIC;
     r->sticky.erase(std::remove_if(r->sticky.begin(), r->sticky.end(),
                                    [&](const std::pair<t_symbol *, std::vector<t_atom>> &e) {
                                        return e.first == s || e.first == stickyname;
                                    }),
                     r->sticky.end());
+    return MAX_ERR_NONE;
 }
 
-void *object_method(void *x, t_symbol *s, ...) {
+// What the SDK's object_method macro calls: the arguments padded to eight. On an attribute
+// it answers "setflags" (the first argument a long) and "getflags"; on an instance it calls a
+// method that takes no arguments, the only ones whose form the call can be sure of.
+void *object_method_imp(void *x, void *sym, void *p1, void *p2, void *p3, void *p4, void *p5,
+                        void *p6, void *p7, void *p8) {
+    (void)p2, (void)p3, (void)p4, (void)p5, (void)p6, (void)p7, (void)p8;
+    t_symbol *s = (t_symbol *)sym;
     if (!x || !s) return nullptr;
     if (t_attrrec *a = attr_of(x)) {
         if (s == gensym("setflags")) {
-            va_list ap;
-            va_start(ap, s);
-            a->flags = va_arg(ap, long);
-            va_end(ap);
+            a->flags = (long)(intptr_t)p1;
             return nullptr;
         }
         if (s == gensym("getflags")) return (void *)(intptr_t)a->flags;
         return nullptr;
     }
-    // On an instance only a method without arguments is called: the count of what follows
-    // in the variable arguments is known to the caller alone, and reading past it is not
-    // defined.
     t_objrec *r = obj_rec(x);
     const t_methodrec *m = r ? class_find_method(r->cls, s) : nullptr;
-    if (m && m->kinds.empty()) ((void (*)(void *))m->fn)(x);
+    if (m && m->kinds.empty()) host::handler_as<void (*)(void *)>(m->fn)(x);
     return nullptr;
 }
 
@@ -422,8 +507,10 @@ namespace runtime {
 t_class *find_class(const char *name) {
     auto &t = class_table();
     auto it = t.find(name ? name : "");
-    return it == t.end() ? nullptr : &it->second->cls;
+    return it == t.end() ? nullptr : &it->second->cls.cls;
 }
+
+t_class *class_of(t_object *object) { return host::object_class(object); }
 
 std::vector<MethodInfo> class_methods(t_class *c) {
     std::vector<MethodInfo> out;

@@ -4,23 +4,31 @@
 #include <algorithm>
 #include <map>
 
-struct _dictionary {
-    t_object ob;                // header; o_class is &host::k_dict_class
+// A dictionary as the host hands it out: the SDK's record first (its header names the class
+// and this record), then the stand-in's own store in place of the SDK's hash table and list.
+struct t_dictrec {
+    t_dictionary dict;
     std::vector<std::pair<t_symbol *, std::vector<t_atom>>> entries;   // insertion order
 };
 
+namespace {
+t_dictrec *dict_rec(const t_dictionary *d) {
+    return (t_dictrec *)host::object_record(&d->d_obj);
+}
+}  // namespace
+
 namespace host {
 
-t_class k_dict_class = {"dictionary", 0, nullptr};
-t_class k_receiver_class = {"receiver", 0, nullptr};
-t_class k_preset_class = {"preset buffer", 0, nullptr};
+t_hostclass k_dict_class{false};
+t_hostclass k_receiver_class{false};
+t_hostclass k_preset_class{false};
 
 }  // namespace host
 
 namespace {
 
 struct t_receiverrec {
-    t_object ob;                // header; o_class is &host::k_receiver_class
+    t_object ob;                // header: k_receiver_class, this record
     std::string name;
 };
 
@@ -33,7 +41,7 @@ struct t_preset_entry {
 };
 
 struct t_presetbuffer {
-    t_object ob;                // header; o_class is &host::k_preset_class
+    t_object ob;                // header: k_preset_class, this record
     std::vector<t_preset_entry> entries;
 };
 
@@ -46,28 +54,29 @@ std::map<int, std::vector<t_preset_entry>> g_presets;
 namespace host {
 
 t_dictionary *dict_new() {
-    t_dictionary *d = new t_dictionary;
-    d->ob.o_class = &k_dict_class;
-    d->ob.o_host = d;
-    return d;
+    t_dictrec *r = new t_dictrec();
+    object_header_set(&r->dict.d_obj, &k_dict_class, r);
+    return &r->dict;
 }
 
-void dict_free(t_dictionary *d) { delete d; }
+void dict_free(t_dictionary *d) {
+    if (d) delete dict_rec(d);
+}
 
-bool is_dict(void *x) { return x && ((t_object *)x)->o_class == &k_dict_class; }
+bool is_dict(void *x) { return object_is(x, k_dict_class); }
 
 std::vector<std::pair<t_symbol *, std::vector<t_atom>>> &dict_entries(t_dictionary *d) {
-    return d->entries;
+    return dict_rec(d)->entries;
 }
 
 t_dictionary *dict_copy(t_dictionary *d) {
     t_dictionary *c = dict_new();
-    c->entries = d->entries;
+    dict_rec(c)->entries = dict_rec(d)->entries;
     return c;
 }
 
 bool receiver_take(t_object *x, t_symbol *sel, long argc, const t_atom *argv) {
-    if (!x || x->o_class != &k_receiver_class) return false;
+    if (!object_is(x, k_receiver_class)) return false;
     report_received(((t_receiverrec *)x)->name, sel, argc, argv);
     return true;
 }
@@ -97,13 +106,14 @@ using namespace host;
 
 extern "C" {
 
-t_max_err dictionary_getkeys(t_dictionary *d, long *numkeys, t_symbol ***keys) {
+t_max_err dictionary_getkeys(const t_dictionary *d, long *numkeys, t_symbol ***keys) {
     if (!d || !numkeys || !keys) return MAX_ERR_GENERIC;
-    *numkeys = (long)d->entries.size();
+    auto &entries = dict_rec(d)->entries;
+    *numkeys = (long)entries.size();
     *keys = nullptr;
-    if (d->entries.empty()) return MAX_ERR_NONE;
-    t_symbol **k = new t_symbol *[d->entries.size()];
-    for (size_t i = 0; i < d->entries.size(); ++i) k[i] = d->entries[i].first;
+    if (entries.empty()) return MAX_ERR_NONE;
+    t_symbol **k = new t_symbol *[entries.size()];
+    for (size_t i = 0; i < entries.size(); ++i) k[i] = entries[i].first;
     *keys = k;
     return MAX_ERR_NONE;
 }
@@ -114,11 +124,11 @@ void dictionary_freekeys(t_dictionary *d, long numkeys, t_symbol **keys) {
     delete[] keys;
 }
 
-t_max_err dictionary_getatoms(t_dictionary *d, t_symbol *key, long *argc, t_atom **argv) {
+t_max_err dictionary_getatoms(const t_dictionary *d, t_symbol *key, long *argc, t_atom **argv) {
     if (argc) *argc = 0;
     if (argv) *argv = nullptr;
     if (!d || !argc || !argv) return MAX_ERR_GENERIC;
-    for (auto &e : d->entries)
+    for (auto &e : dict_rec(d)->entries)
         if (e.first == key) {
             *argc = (long)e.second.size();
             *argv = e.second.empty() ? nullptr : e.second.data();
@@ -130,27 +140,28 @@ t_max_err dictionary_getatoms(t_dictionary *d, t_symbol *key, long *argc, t_atom
 t_max_err dictionary_appendatoms(t_dictionary *d, t_symbol *key, long argc, t_atom *argv) {
     if (!d || !key) return MAX_ERR_GENERIC;
     std::vector<t_atom> atoms(argv, argv + (argc > 0 && argv ? argc : 0));
-    for (auto &e : d->entries)
+    auto &entries = dict_rec(d)->entries;
+    for (auto &e : entries)
         if (e.first == key) {
             e.second = std::move(atoms);
             return MAX_ERR_NONE;
         }
-    d->entries.emplace_back(key, std::move(atoms));
+    entries.emplace_back(key, std::move(atoms));
     return MAX_ERR_NONE;
 }
 
-t_max_err binbuf_insert(void *x, t_symbol *s, long argc, t_atom *argv) {
+// The preset buffer takes its entries as a binbuf does. The stand-in reports nothing back,
+// as the host's binbuf_insert returns nothing.
+void binbuf_insert(void *x, t_symbol *s, short argc, t_atom *argv) {
     (void)s;
     t_object *o = (t_object *)x;
-    if (!o || o->o_class != &k_preset_class) return MAX_ERR_GENERIC;
+    if (!object_is(o, k_preset_class)) return;
     // An entry is: the box (A_OBJ), its class name, the selector, the message's arguments.
-    if (argc < 3 || !argv || argv[0].a_type != A_OBJ || argv[2].a_type != A_SYM)
-        return MAX_ERR_GENERIC;
+    if (argc < 3 || !argv || argv[0].a_type != A_OBJ || argv[2].a_type != A_SYM) return;
     const std::string &id = runtime::box_id(argv[0].a_w.w_obj);
-    if (id.empty()) return MAX_ERR_GENERIC;
+    if (id.empty()) return;
     t_preset_entry e{id, atom_getsym(&argv[2]), std::vector<t_atom>(argv + 3, argv + argc)};
     ((t_presetbuffer *)o)->entries.push_back(std::move(e));
-    return MAX_ERR_NONE;
 }
 
 }  // extern "C"
@@ -183,8 +194,7 @@ void bind(t_symbol *name, t_object *object) {
 
 t_object *receiver_new(const std::string &name) {
     t_receiverrec *r = new t_receiverrec;
-    r->ob.o_class = &k_receiver_class;
-    r->ob.o_host = r;
+    object_header_set(&r->ob, &k_receiver_class, r);
     r->name = name;
     g_receivers.push_back(r);
     bind(gensym(name.c_str()), &r->ob);
@@ -193,8 +203,7 @@ t_object *receiver_new(const std::string &name) {
 
 void preset_store(int slot) {
     t_presetbuffer buffer;
-    buffer.ob.o_class = &k_preset_class;
-    buffer.ob.o_host = &buffer;
+    object_header_set(&buffer.ob, &k_preset_class, &buffer);
     t_symbol *s_preset = gensym("_preset");
     t_object *before = s_preset->s_thing;
     s_preset->s_thing = &buffer.ob;
@@ -202,7 +211,7 @@ void preset_store(int slot) {
     for (t_object *box : boxes()) {
         t_objrec *r = obj_rec(box);
         const t_methodrec *m = r ? class_find_method(r->cls, s_method) : nullptr;
-        if (m) ((void (*)(void *))m->fn)(box);
+        if (m) handler_as<void (*)(void *)>(m->fn)(box);
     }
     s_preset->s_thing = before;
     g_presets[slot] = std::move(buffer.entries);

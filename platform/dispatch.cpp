@@ -32,7 +32,7 @@ template <class... T>
 void call_typed(method m, void *x, const t_arg *a, size_t n, T... done) {
     constexpr size_t i = sizeof...(T);
     if (i == n) {
-        ((void (*)(void *, T...))m)(x, done...);
+        handler_as<void (*)(void *, T...)>(m)(x, done...);
         return;
     }
     if constexpr (i < MAX_TYPED) {
@@ -74,7 +74,7 @@ void call_message(t_objrec *r, const t_methodrec *m, t_symbol *sel, long argc,
             std::copy(argv, argv + argc, local);
             av = local;
         }
-        ((gimme_fn)m->fn)(r->obj, sel, argc, av);
+        host::handler_as<gimme_fn>(m->fn)(r->obj, sel, argc, av);
         return;
     }
     size_t n = 0;
@@ -215,6 +215,22 @@ bool attr_get(t_object *box, const char *name, std::vector<t_atom> &out) {
     if (!a) return false;
     host::attr_read(box, a, out);
     return true;
+}
+
+}  // namespace runtime
+
+namespace runtime {
+
+std::string assist_text(t_object *box, long kind, long index) {
+    host::t_objrec *r = host::obj_rec(box);
+    const host::t_methodrec *m = r ? host::class_find_method(r->cls, gensym("assist")) : nullptr;
+    if (!m) return "";
+    // The host's buffer for the text, which the method fills with at most 512 bytes.
+    char text[512] = {0};
+    typedef void (*assist_fn)(void *, void *, long, long, char *);
+    host::handler_as<assist_fn>(m->fn)(box, nullptr, kind, index, text);
+    text[sizeof text - 1] = 0;
+    return text;
 }
 
 }  // namespace runtime

@@ -13,21 +13,21 @@
 #include <cstring>
 #include <string>
 
-struct _jgraphics {
+struct t_jgraphics {
     cairo_t *cr;
     host::t_objrec *box;        // whose paint this is, for the texts drawn
 };
 
-struct _jfont {
+struct t_jfont {
     std::string family;
     long slant;
     long weight;
     double size;
 };
 
-struct _jtextlayout {
+struct t_jtextlayout {
     std::string text;
-    _jfont font;
+    t_jfont font;
     bool has_font;
     double x, y, width, height;
     long justification;
@@ -37,7 +37,7 @@ struct _jtextlayout {
 
 namespace host {
 
-t_class k_view_class = {"patcherview", 0, nullptr};
+t_hostclass k_view_class{false};
 
 namespace {
 
@@ -58,7 +58,7 @@ bool paint_with(t_objrec *r, cairo_t *cr) {
     cairo_set_source_rgba(cr, 0., 0., 0., 1.);
     r->painting.clear();
     r->view.g = &g;
-    ((paint_fn)m->fn)(r->obj, &r->view.ob);
+    host::handler_as<paint_fn>(m->fn)(r->obj, &r->view.ob);
     r->view.g = nullptr;
     r->texts.swap(r->painting);
     r->painting.clear();
@@ -122,12 +122,12 @@ using namespace host;
 
 extern "C" {
 
-t_jgraphics *patcherview_get_jgraphics(t_object *patcherview) {
-    if (!patcherview || patcherview->o_class != &k_view_class) return nullptr;
-    return ((t_viewrec *)patcherview->o_host)->g;
+t_object *patcherview_get_jgraphics(t_object *patcherview) {
+    if (!object_is(patcherview, k_view_class)) return nullptr;
+    return (t_object *)((t_viewrec *)object_record(patcherview))->g;
 }
 
-t_max_err jgraphics_attr_setrgba(void *x, void *attr, long argc, t_atom *argv) {
+t_max_err jgraphics_attr_setrgba(t_object *x, t_object *attr, long argc, t_atom *argv) {
     t_attrrec *a = attr_of(attr);
     if (!x || !a || !argv || argc <= 0) return MAX_ERR_GENERIC;
     double rgba[4];
@@ -203,7 +203,8 @@ void jgraphics_stroke(t_jgraphics *g) {
     if (g) cairo_stroke(g->cr);
 }
 
-t_jfont *jfont_create(const char *family, long slant, long weight, double size) {
+t_jfont *jfont_create(const char *family, t_jgraphics_font_slant slant,
+                      t_jgraphics_font_weight weight, double size) {
     return new t_jfont{family ? family : "", slant, weight, size};
 }
 
@@ -222,7 +223,8 @@ t_jtextlayout *jtextlayout_create(void) {
 void jtextlayout_destroy(t_jtextlayout *t) { delete t; }
 
 void jtextlayout_set(t_jtextlayout *t, const char *utf8, t_jfont *font, double x, double y,
-                     double width, double height, long justification, long flags) {
+                     double width, double height, t_jgraphics_text_justification justification,
+                     t_jgraphics_textlayout_flags flags) {
     if (!t) return;
     t->text = utf8 ? utf8 : "";
     t->has_font = font != nullptr;

@@ -1,9 +1,12 @@
 // host_internal.h: the stand-in host's own records, shared by the files of platform/ only.
 //
-// Every object the host hands out is a t_object whose o_class says what it is: a class made
-// with class_new (a box or plain instance, o_host its t_objrec), or one of the host's own
-// kinds below (attribute, dictionary, receiver, patcher view, preset buffer), which never
-// reach the object as classes of its own.
+// Every object the host hands out is a t_object of the SDK whose header says what it is, as
+// the host's do: o_messlist points just past the entry that names the object's class
+// (o_messlist[-1].m_sym holds the t_class), a class made with class_new (a box or plain
+// instance) or one of the host's own kinds below (attribute, dictionary, receiver, patcher
+// view, preset buffer), which never reach the object as classes of its own. o_inlet, the
+// host's inlet list, holds the host's own record of the object: our objects have one inlet
+// at most, the object itself, and only the host reads the field.
 //
 // Ownership: the class table owns the classes, their methods and attributes, for the life of
 // the process; a t_objrec belongs to its instance and dies with object_free; the box list
@@ -14,7 +17,7 @@
 // table and the watcher each have their own lock.
 #pragma once
 
-#include "host_api.h"
+#include "host_sdk.h"
 #include "runtime.h"
 
 #include <cstdarg>
@@ -27,17 +30,46 @@
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
 
+// A name the host exports to plug-ins (the program's dynamic list names each one).
+#define QURVEL_HOST_EXPORT __attribute__((visibility("default")))
+
 namespace host {
 
+// A handler registered as the SDK's generic `method`, called with the signature its
+// registration says: the cast goes through the generic function pointer type.
+template <class F>
+inline F handler_as(method m) {
+    return reinterpret_cast<F>(reinterpret_cast<void (*)(void)>(m));
+}
+
 // ---------------------------------------------------------------------------------------------
-// Host kinds
+// Object headers and host kinds
 // ---------------------------------------------------------------------------------------------
 
-extern t_class k_attr_class;       // attributes (t_attrrec)
-extern t_class k_dict_class;       // dictionaries (t_dictionary)
-extern t_class k_receiver_class;   // receivers made by receiver_new
-extern t_class k_view_class;       // patcher views handed to paint and mouse handlers
-extern t_class k_preset_class;     // the preset buffer bound to "_preset" while storing
+// A class as the host keeps it: the SDK's record, then the message list head that its
+// objects' headers point past.
+struct t_hostclass {
+    t_class cls;                // the SDK's class record; c_messlist is head
+    t_messlist head[2];         // head[0].m_sym holds &cls; objects point at head + 1
+    bool made;                  // made by class_new: a t_classrec, its objects' records t_objrec
+    explicit t_hostclass(bool made_by_class_new);
+};
+
+// Writes the header of an object the host made: its class and the host's record of it.
+void object_header_set(t_object *o, t_hostclass *c, void *record);
+inline t_class *object_class(const t_object *o) {
+    return o && o->o_messlist ? (t_class *)o->o_messlist[-1].m_sym : nullptr;
+}
+inline void *object_record(const t_object *o) { return o ? (void *)o->o_inlet : nullptr; }
+inline bool object_is(const void *x, const t_hostclass &kind) {
+    return x && object_class((const t_object *)x) == &kind.cls;
+}
+
+extern t_hostclass k_attr_class;       // attributes (t_attrrec)
+extern t_hostclass k_dict_class;       // dictionaries (t_dictionary)
+extern t_hostclass k_receiver_class;   // receivers made by receiver_new
+extern t_hostclass k_view_class;       // patcher views handed to paint and mouse handlers
+extern t_hostclass k_preset_class;     // the preset buffer bound to "_preset" while storing
 
 // ---------------------------------------------------------------------------------------------
 // Classes
@@ -45,11 +77,20 @@ extern t_class k_preset_class;     // the preset buffer bound to "_preset" while
 
 using AttrAttrs = std::vector<std::pair<std::string, std::vector<t_atom>>>;
 
+// How an attribute's type symbol is stored: its kind and its width in bytes; width 0 for a
+// type the default accessors do not know (they then read and write nothing).
+struct t_fieldtype {
+    enum Kind { NONE, CHAR, INTEGER, FLOAT, SYMBOL, OBJECT, ATOM } kind;
+    size_t width;
+};
+t_fieldtype field_type(t_symbol *type);
+
 struct t_attrrec {
-    t_object ob;                // header; o_class is &k_attr_class, o_host this record
+    t_object ob;                // header: k_attr_class, this record
     std::string name;
     t_symbol *sym;              // gensym(name)
-    t_symbol *type;             // "char", "long", "float64", "symbol", "atom"
+    t_symbol *type;             // "char", "long", "int32", "float64", "symbol", "atom", ...
+    t_fieldtype field;          // how the default accessors store the type
     long size;                  // elements stored at offset; 1 for a plain attribute
     long flags;                 // ATTR_... bits, changed by "setflags"
     method getter;              // none for the default getter
@@ -76,7 +117,7 @@ struct t_methodrec {
 };
 
 struct t_classrec {
-    t_class cls;                // header handed out; c_host points back here
+    t_hostclass cls{true};      // header handed out: a t_classrec is its t_class
     std::string name;
     t_symbol *sym;
     method mnew, mfree;
@@ -112,7 +153,7 @@ void attr_read(void *x, const t_attrrec *a, std::vector<t_atom> &out);
 // ---------------------------------------------------------------------------------------------
 
 struct t_viewrec {
-    t_object ob;                // header; o_class is &k_view_class, o_host this record
+    t_object ob;                // header: k_view_class, this record
     struct t_objrec *box;
     t_jgraphics *g;             // the graphics of the paint under way, none outside one
 };

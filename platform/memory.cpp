@@ -1,6 +1,11 @@
 // memory.cpp: the object's allocations (sysmem_newptr and the runtime allocator), counted
 // and, for tests, made to fail on demand.
 //
+// The object calls the C library's malloc, calloc, realloc and free. The copies of it that
+// tests run (the counted plug-in and the in-process test programs) are linked with those
+// names wrapped (ld --wrap), so that their calls land in __wrap_malloc and the others below;
+// the plug-in a user installs calls the C library directly.
+//
 // Every allocation the object asks for passes alloc_may_proceed once, failed or not, so
 // "the nth from now" counts asks, not successes. The window [fail_first, fail_end) is in
 // ask numbers; it is empty when injection is off.
@@ -42,9 +47,9 @@ void uncount(void *p) {
 
 extern "C" {
 
-char *sysmem_newptr(long size) {
-    if (!alloc_may_proceed() || size < 0) return nullptr;
-    return (char *)counted(malloc(size ? (size_t)size : 1));
+t_ptr sysmem_newptr(t_ptr_size size) {
+    if (!alloc_may_proceed()) return nullptr;
+    return (t_ptr)counted(malloc(size ? (size_t)size : 1));
 }
 
 void sysmem_freeptr(void *ptr) {
@@ -52,18 +57,25 @@ void sysmem_freeptr(void *ptr) {
     free(ptr);
 }
 
-void *rt_malloc(size_t n) {
+QURVEL_HOST_EXPORT void *__wrap_malloc(size_t n) {
     if (!alloc_may_proceed()) return nullptr;
     return counted(malloc(n ? n : 1));
 }
 
-void *rt_calloc(size_t n, size_t size) {
+QURVEL_HOST_EXPORT void *__wrap_calloc(size_t n, size_t size) {
     if (!alloc_may_proceed()) return nullptr;
     if (!n || !size) return counted(calloc(1, 1));
     return counted(calloc(n, size));   // calloc refuses an n * size that overflows
 }
 
-void rt_free(void *p) {
+// A resize is one ask; a failed one leaves the block as it was, counted as before.
+QURVEL_HOST_EXPORT void *__wrap_realloc(void *p, size_t n) {
+    if (!p) return __wrap_malloc(n);
+    if (!alloc_may_proceed()) return nullptr;
+    return realloc(p, n ? n : 1);
+}
+
+QURVEL_HOST_EXPORT void __wrap_free(void *p) {
     uncount(p);
     free(p);
 }

@@ -241,7 +241,7 @@ bool patcher_save(const std::string &path, std::string &why) {
         }
         if (const host::t_methodrec *m = host::class_find_method(r->cls, s_jsave)) {
             t_dictionary *d = host::dict_new();
-            ((void (*)(void *, t_dictionary *))m->fn)(box, d);
+            host::handler_as<void (*)(void *, t_dictionary *)>(m->fn)(box, d);
             for (auto &e : host::dict_entries(d)) b[e.first->s_name] = atoms_json(e.second);
             host::dict_free(d);
         }

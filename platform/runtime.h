@@ -1,5 +1,5 @@
 // runtime.h: the stand-in host's own controls, for the programs (qurvel run, qurvel edit) and
-// the tests. The object never includes this file; it sees the host only through host_api.h.
+// the tests. The object never includes this file; it sees the host only through the SDK.
 //
 // The stand-in plays the part of the host process: it loads the object's class through its
 // entry point, makes boxes from dictionaries, delivers messages and mouse events, runs queue
@@ -11,7 +11,7 @@
 // come from that thread too, one at a time. Everything else belongs to the main thread.
 #pragma once
 
-#include "host_api.h"
+#include "host_sdk.h"
 
 #include <cstdint>
 #include <string>
@@ -50,11 +50,26 @@ void set_watcher(Watcher *w);
 // Start
 // ---------------------------------------------------------------------------------------------
 
-// Makes the calling thread the main thread and calls the object's entry point once.
-// Later calls do nothing. Returns the entry point's result (0) or the first call's.
-// A later call with another entry point (a second library, such as a test's own class)
-// calls that one once in turn; the main thread stays the first caller's.
-int init(int (*entry_point)(void));
+// A plug-in's entry point, as the SDK declares it.
+using EntryPoint = void (*)(void *);
+
+// Makes the calling thread the main thread and calls an entry point once: a program that
+// links a class in (the tests) registers it so. Later calls with the same entry point do
+// nothing; a call with another (a second library, such as a test's own class) calls that one
+// once in turn; the main thread stays the first caller's. None only makes the thread main.
+void init(EntryPoint ext_main);
+
+// Where the host looks for plug-ins, in order: CLASS.mxl_ARCH in each folder. Set by the
+// program from its options, its environment and its own folder; empty by default.
+void set_search_path(const std::vector<std::string> &folders);
+const std::vector<std::string> &search_path();
+// The file name of a class's plug-in on this system, "qurvel.mxl_x86_64" for "qurvel".
+std::string plugin_file_name(const std::string &class_name);
+// Makes a class available: true when it is registered already, or when its plug-in was found
+// in the search path, loaded, and its ext_main registered it. Otherwise false with a reason:
+// the folders searched, or why a file found could not be loaded. A plug-in is loaded once
+// and stays for the life of the process, as the host keeps it.
+bool load_class(const std::string &class_name, std::string &why);
 
 // Forgets every box, binding and pending task, and resets failure injection: a clean host
 // for the next test, with the class still loaded. Boxes are freed newest first through
@@ -62,6 +77,8 @@ int init(int (*entry_point)(void));
 void reset();
 
 t_class *find_class(const char *name);
+// The class an object was made from; none for what the host did not make with a class.
+t_class *class_of(t_object *object);
 
 // What a class registered, in the order it registered it (for reference pages and tests).
 struct MethodInfo {
@@ -111,6 +128,10 @@ std::vector<t_object *> boxes();                    // live boxes, in creation o
 // selector, a number in front makes it int (one long), float (one float) or list (several).
 // A receiver (receiver_new) reports the message instead.
 void send(t_object *box, t_symbol *selector, long argc, const t_atom *argv);
+
+// The help text a box gives for an inlet (kind 1) or outlet (kind 2), as the host asks it of
+// the class's "assist" method; empty when it has none or gives none.
+std::string assist_text(t_object *box, long kind, long index);
 
 // The value of an attribute as `get` shows it (arrays whole); false for no such attribute.
 bool attr_get(t_object *box, const char *name, std::vector<t_atom> &out);
@@ -175,11 +196,13 @@ void dictionary_set(t_dictionary *d, t_symbol *key, long argc, const t_atom *arg
 bool dictionary_get(t_dictionary *d, t_symbol *key, std::vector<t_atom> &out);
 
 // ---------------------------------------------------------------------------------------------
-// Memory seen by the object (sysmem_newptr and rt_malloc/rt_calloc)
+// Memory seen by the object (sysmem_newptr and the wrapped malloc family)
 // ---------------------------------------------------------------------------------------------
 
 // The nth allocation from now (1 is the next) and the count - 1 after it return none.
 void fail_alloc(long nth, long count);
+// (The object's malloc, calloc, realloc and free land in __wrap_malloc and the others below
+// in the copies tests run; see platform/memory.cpp.)
 void fail_off();
 // Allocations the object asked for since init (failed ones included), and those not yet freed.
 long allocations_asked();
@@ -200,3 +223,11 @@ bool parse_messages(const std::string &text, std::vector<std::vector<t_atom>> &m
                     std::string &why);
 
 }  // namespace runtime
+
+// The counting layer behind the object's malloc family, exported by the host.
+extern "C" {
+void *__wrap_malloc(size_t n);
+void *__wrap_calloc(size_t n, size_t size);
+void *__wrap_realloc(void *p, size_t n);
+void __wrap_free(void *p);
+}

@@ -36,7 +36,8 @@ t_symbol *gensym(const char *s) {
     host::t_symrec *rec = new host::t_symrec;
     rec->id = (uint32_t)t.table.size();
     auto inserted = t.table.emplace(std::string(s), std::unique_ptr<host::t_symrec>(rec));
-    rec->sym.s_name = inserted.first->first.c_str();
+    // The SDK declares the name writable; the host never writes it, nor may anyone else.
+    rec->sym.s_name = const_cast<char *>(inserted.first->first.c_str());
     rec->sym.s_thing = nullptr;
     return &rec->sym;
 }
@@ -67,6 +68,10 @@ t_atom_float atom_getfloat(const t_atom *a) {
 t_symbol *atom_getsym(const t_atom *a) {
     if (a && a->a_type == A_SYM && a->a_w.w_sym) return a->a_w.w_sym;
     return gensym("");
+}
+
+void *atom_getobj(const t_atom *a) {
+    return a && a->a_type == A_OBJ ? (void *)a->a_w.w_obj : nullptr;
 }
 
 t_max_err atom_setlong(t_atom *a, t_atom_long b) {

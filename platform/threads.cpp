@@ -164,16 +164,18 @@ void qelem_free(void *q) {
     delete r;
 }
 
-void defer(void *ob, method fn, t_symbol *sym, short argc, t_atom *argv) {
-    if (!fn) return;
+// Returns none, as the host's defer does when it ran the body at once or queued it.
+void *defer(void *ob, method fn, t_symbol *sym, short argc, t_atom *argv) {
+    if (!fn) return nullptr;
     if (argc < 0 || !argv) argc = 0;
     if (host::on_main_thread()) {
-        ((defer_fn)fn)(ob, sym, argc, argv);
-        return;
+        host::handler_as<defer_fn>(fn)(ob, sym, argc, argv);
+        return nullptr;
     }
     std::lock_guard<std::mutex> lock(g_queue_mutex);
     g_queue.push_back(t_task{g_next_seq++, nullptr, ob, fn, sym,
                              std::vector<t_atom>(argv, argv + argc)});
+    return nullptr;
 }
 
 }  // extern "C"
@@ -202,9 +204,9 @@ void after_step() {
             }
         }
         if (t.q) {
-            ((void (*)(void *))t.fn)(t.ob);
+            host::handler_as<void (*)(void *)>(t.fn)(t.ob);
         } else {
-            ((defer_fn)t.fn)(t.ob, t.s, (short)t.atoms.size(),
+            host::handler_as<defer_fn>(t.fn)(t.ob, t.s, (short)t.atoms.size(),
                              t.atoms.empty() ? nullptr : t.atoms.data());
         }
     }

@@ -117,7 +117,7 @@ protected:
 
     void SetUp() override
     {
-        runtime::init(QURVEL_ENTRY_POINT);
+        runtime::init(ext_main);
         runtime::reset();
         runtime::set_watcher(&rec);
         baseline = runtime::allocations_outstanding();

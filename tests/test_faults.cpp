@@ -629,7 +629,7 @@ TEST(FaultsAtLoad, WithoutRegistryBoxesDoNotShare)
             runtime::set_watcher(&rec);
             long before = runtime::allocations_asked();
             runtime::fail_alloc(1, 1);
-            runtime::init(QURVEL_ENTRY_POINT);
+            runtime::init(ext_main);
             runtime::fail_off();
             std::vector<std::string> want = {
                 "error: qurvel: something went wrong and can't use 'refer'"};

@@ -33,10 +33,13 @@ struct t_ptest {
     void *qelem;
     t_symbol *name;
     double pair[2];
-    int32_t count;              // min 0, max 10, default setter
-    int32_t locked;             // ATTR_SET_OPAQUE_USER
-    int32_t first;              // custom setter, declared before `second`
-    int32_t second;             // custom setter
+    long count;                 // "long": min 0, max 10, default setter
+    long locked;                // "long": ATTR_SET_OPAQUE_USER
+    int32_t first;              // "int32": custom setter, declared before `second`
+    int32_t second;             // "int32": custom setter
+    int32_t lo, hi;             // "int32", side by side: the default accessors keep to 4 bytes
+    long big;                   // "long": a C long, as wide as the host's
+    float ratio;                // "float32"
     int8_t flag;
     t_jrgba color;              // paint 1
 };
@@ -75,7 +78,7 @@ void *ptest_new(t_symbol *s, long argc, t_atom *argv) {
     jbox_new(&x->box, 0, argc, argv);
     x->box.b_firstin = (t_object *)x;
     attr_dictionary_process(x, d);
-    x->qelem = qelem_new(x, (method)ptest_task);
+    x->qelem = qelem_new(x, QURVEL_METHOD(ptest_task));
     x->out_first = bangout(x);
     x->out_second = listout(x);
     x->out_third = outlet_new(x, nullptr);
@@ -132,7 +135,7 @@ void ptest_say(t_ptest *x) {
     object_notify(x, gensym("modified"), nullptr);
 }
 void ptest_paint(t_ptest *x, t_object *view) {
-    t_jgraphics *g = patcherview_get_jgraphics(view);
+    t_jgraphics *g = (t_jgraphics *)patcherview_get_jgraphics(view);
     t_rect r;
     jbox_get_rect_for_view((t_object *)x, view, &r);
     jgraphics_set_source_jrgba(g, &x->color);
@@ -148,9 +151,10 @@ void ptest_paint(t_ptest *x, t_object *view) {
     jgraphics_move_to(g, 0, r.height - 0.5);
     jgraphics_line_to(g, r.width, r.height - 0.5);
     jgraphics_stroke(g);
-    t_jfont *f = jfont_create("Arial", 0, 0, 10.5);
+    t_jfont *f = jfont_create("Arial", JGRAPHICS_FONT_SLANT_NORMAL, JGRAPHICS_FONT_WEIGHT_NORMAL, 10.5);
     t_jtextlayout *t = jtextlayout_create();
-    jtextlayout_set(t, "X: 1.0000", f, 4, 2, r.width - 8, r.height - 4, 9, 0);
+    jtextlayout_set(t, "X: 1.0000", f, 4, 2, r.width - 8, r.height - 4,
+                    (t_jgraphics_text_justification)9, (t_jgraphics_textlayout_flags)0);
     jtextlayout_settextcolor(t, &black);
     jtextlayout_draw(t, g);
     jtextlayout_destroy(t);
@@ -196,27 +200,27 @@ void ptest_defer_body(t_ptest *, t_symbol *s, short argc, t_atom *argv) {
     g_log.push_back(std::string("body ") + s->s_name + atoms_text(argc, argv));
 }
 
-int ptest_main(void) {
-    t_class *c = class_new("ptest", (method)ptest_new, (method)ptest_free, sizeof(t_ptest), nullptr,
+void ptest_main(void *) {
+    t_class *c = class_new("ptest", QURVEL_METHOD(ptest_new), QURVEL_METHOD(ptest_free), sizeof(t_ptest), nullptr,
                            A_GIMME, 0);
     c->c_flags |= CLASS_FLAG_NEWDICTIONARY;
     jbox_initclass(c, 0);
-    class_addmethod(c, (method)ptest_int, "int", A_LONG, 0);
-    class_addmethod(c, (method)ptest_float, "float", A_FLOAT, 0);
-    class_addmethod(c, (method)ptest_list, "list", A_GIMME, 0);
-    class_addmethod(c, (method)ptest_list, "gimme", A_GIMME, 0);
-    class_addmethod(c, (method)ptest_fix, "fix", A_LONG, A_LONG, 0);
-    class_addmethod(c, (method)ptest_sym, "sym", A_SYM, 0);
-    class_addmethod(c, (method)ptest_dsym, "dsym", A_DEFSYM, 0);
-    class_addmethod(c, (method)ptest_bang, "bang", 0);
-    class_addmethod(c, (method)ptest_mix, "mix", A_FLOAT, A_SYM, A_DEFLONG, 0);
-    class_addmethod(c, (method)ptest_emit, "emit", 0);
-    class_addmethod(c, (method)ptest_poke, "poke", 0);
-    class_addmethod(c, (method)ptest_say, "say", 0);
-    class_addmethod(c, (method)ptest_paint, "paint", A_CANT, 0);
-    class_addmethod(c, (method)ptest_mousedown, "mousedown", A_CANT, 0);
-    class_addmethod(c, (method)ptest_jsave, "jsave", A_CANT, 0);
-    class_addmethod(c, (method)ptest_preset, "preset", 0);
+    class_addmethod(c, QURVEL_METHOD(ptest_int), "int", A_LONG, 0);
+    class_addmethod(c, QURVEL_METHOD(ptest_float), "float", A_FLOAT, 0);
+    class_addmethod(c, QURVEL_METHOD(ptest_list), "list", A_GIMME, 0);
+    class_addmethod(c, QURVEL_METHOD(ptest_list), "gimme", A_GIMME, 0);
+    class_addmethod(c, QURVEL_METHOD(ptest_fix), "fix", A_LONG, A_LONG, 0);
+    class_addmethod(c, QURVEL_METHOD(ptest_sym), "sym", A_SYM, 0);
+    class_addmethod(c, QURVEL_METHOD(ptest_dsym), "dsym", A_DEFSYM, 0);
+    class_addmethod(c, QURVEL_METHOD(ptest_bang), "bang", 0);
+    class_addmethod(c, QURVEL_METHOD(ptest_mix), "mix", A_FLOAT, A_SYM, A_DEFLONG, 0);
+    class_addmethod(c, QURVEL_METHOD(ptest_emit), "emit", 0);
+    class_addmethod(c, QURVEL_METHOD(ptest_poke), "poke", 0);
+    class_addmethod(c, QURVEL_METHOD(ptest_say), "say", 0);
+    class_addmethod(c, QURVEL_METHOD(ptest_paint), "paint", A_CANT, 0);
+    class_addmethod(c, QURVEL_METHOD(ptest_mousedown), "mousedown", A_CANT, 0);
+    class_addmethod(c, QURVEL_METHOD(ptest_jsave), "jsave", A_CANT, 0);
+    class_addmethod(c, QURVEL_METHOD(ptest_preset), "preset", 0);
     class_attr_addattr_format(c, "patching_rect", "default", gensym("float64"), 0, "0. 0. %f %f",
                               60., 40.);
 
@@ -232,14 +236,22 @@ int ptest_main(void) {
                                      offsetof(t_ptest, locked)));
     object_method(class_attr_get(c, gensym("locked")), gensym("setflags"),
                   (long)ATTR_SET_OPAQUE_USER);
-    class_addattr(c, attr_offset_new("first", gensym("long"), 0, nullptr,
-                                     (method)ptest_set_first, offsetof(t_ptest, first)));
-    class_addattr(c, attr_offset_new("second", gensym("long"), 0, nullptr,
-                                     (method)ptest_set_second, offsetof(t_ptest, second)));
+    class_addattr(c, attr_offset_new("first", gensym("int32"), 0, nullptr,
+                                     QURVEL_METHOD(ptest_set_first), offsetof(t_ptest, first)));
+    class_addattr(c, attr_offset_new("second", gensym("int32"), 0, nullptr,
+                                     QURVEL_METHOD(ptest_set_second), offsetof(t_ptest, second)));
+    class_addattr(c, attr_offset_new("lo", gensym("int32"), 0, nullptr, nullptr,
+                                     offsetof(t_ptest, lo)));
+    class_addattr(c, attr_offset_new("hi", gensym("int32"), 0, nullptr, nullptr,
+                                     offsetof(t_ptest, hi)));
+    class_addattr(c, attr_offset_new("big", gensym("long"), 0, nullptr, nullptr,
+                                     offsetof(t_ptest, big)));
+    class_addattr(c, attr_offset_new("ratio", gensym("float32"), 0, nullptr, nullptr,
+                                     offsetof(t_ptest, ratio)));
     class_addattr(c, attr_offset_new("flag", gensym("char"), 0, nullptr, nullptr,
                                      offsetof(t_ptest, flag)));
     class_addattr(c, attr_offset_array_new("color", gensym("float64"), 4, 0, nullptr,
-                                           (method)jgraphics_attr_setrgba, 0,
+                                           QURVEL_METHOD(jgraphics_attr_setrgba), 0,
                                            offsetof(t_ptest, color)));
     class_attr_addattr_parse(c, "name", "label", gensym("symbol"), 0, "\"Name of it\"");
     class_attr_addattr_parse(c, "name", "default", gensym("symbol"), 0, "\"\"");
@@ -255,7 +267,6 @@ int ptest_main(void) {
     for (const char *s : saved) class_attr_addattr_parse(c, s, "save", gensym("long"), 0, "1");
     class_register(gensym("box"), c);
     g_ptest_class = c;
-    return 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -423,6 +434,30 @@ TEST_F(Platform, AttributesByMessageClipAndRespectOpaqueFlags) {
     EXPECT_EQ(get(b, "count"), " 10");
 }
 
+// Each type symbol is read and written at its own width: neighbours stay as they were.
+TEST_F(Platform, DefaultAccessorsKeepToTheWidthOfTheirType) {
+    t_object *box = make("A");
+    ASSERT_NE(box, nullptr);
+    t_ptest *x = (t_ptest *)box;
+    x->lo = 11;
+    x->hi = 22;
+    say(box, "lo -1");
+    EXPECT_EQ(x->lo, -1);
+    EXPECT_EQ(x->hi, 22);
+    EXPECT_EQ(get(box, "lo"), " -1");
+    say(box, "hi 3000000000");   // clipped into 32 bits, not spilled into the next field
+    EXPECT_EQ(x->hi, INT32_MAX);
+    EXPECT_EQ(x->lo, -1);
+    if (sizeof(long) == 8) {
+        say(box, "big 5000000000");
+        EXPECT_EQ(x->big, 5000000000L);
+        EXPECT_EQ(get(box, "big"), " 5000000000");
+    }
+    say(box, "ratio 0.25");
+    EXPECT_EQ(x->ratio, 0.25f);
+    EXPECT_EQ(get(box, "ratio"), " 0.25");
+}
+
 TEST_F(Platform, ConstructionAppliesDefaultsThenTypedValuesInDeclarationOrder) {
     t_object *box = make("A", "ignored @second 2 @first 1 @patching_rect 5 6 70 80");
     ASSERT_NE(box, nullptr);
@@ -499,13 +534,13 @@ TEST_F(Platform, StepRunsQueuedWorkOnceInOrderThenPaints) {
     // of its first set.
     t_atom one;
     atom_setlong(&one, 1);
-    std::thread([&] { defer(a, (method)ptest_defer_body, gensym("early"), 1, &one); }).join();
+    std::thread([&] { defer(a, QURVEL_METHOD(ptest_defer_body), gensym("early"), 1, &one); }).join();
     say(a, "poke");
-    std::thread([&] { defer(b, (method)ptest_defer_body, gensym("late"), 0, nullptr); }).join();
+    std::thread([&] { defer(b, QURVEL_METHOD(ptest_defer_body), gensym("late"), 0, nullptr); }).join();
     say(b, "color 1 0 0 1");   // paint 1: asks for a redraw
     say(a, "color 0 1 0 1");
     EXPECT_TRUE(g_log.empty());
-    defer(a, (method)ptest_defer_body, gensym("now"), 1, &one);   // on main: at once
+    defer(a, QURVEL_METHOD(ptest_defer_body), gensym("now"), 1, &one);   // on main: at once
     EXPECT_EQ(g_log, (std::vector<std::string>{"body now 1"}));
     g_log.clear();
     runtime::after_step();
@@ -534,28 +569,28 @@ TEST_F(Platform, FailureInjectionCountsFromTheNextAllocation) {
     long outstanding = runtime::allocations_outstanding();
     runtime::fail_alloc(2, 3);   // the 2nd, 3rd and 4th from now fail
     void *p[6];
-    p[0] = rt_malloc(8);
+    p[0] = __wrap_malloc(8);
     p[1] = sysmem_newptr(8);
-    p[2] = rt_calloc(2, 8);
-    p[3] = rt_malloc(1);
+    p[2] = __wrap_calloc(2, 8);
+    p[3] = __wrap_malloc(1);
     p[4] = sysmem_newptr(0);
     runtime::fail_off();
-    p[5] = rt_calloc(1, 1);
+    p[5] = __wrap_calloc(1, 1);
     bool expect_ok[6] = {true, false, false, false, true, true};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(p[i] != nullptr, expect_ok[i]) << "allocation " << i;
     EXPECT_EQ(runtime::allocations_asked(), asked + 6);
     EXPECT_EQ(runtime::allocations_outstanding(), outstanding + 3);
-    rt_free(p[0]);
+    __wrap_free(p[0]);
     sysmem_freeptr(p[4]);
-    rt_free(p[5]);
+    __wrap_free(p[5]);
     sysmem_freeptr(nullptr);
-    rt_free(nullptr);
+    __wrap_free(nullptr);
     EXPECT_EQ(runtime::allocations_outstanding(), outstanding);
     runtime::fail_alloc(1, 1);
     runtime::reset();   // ends the injection too
-    void *q = rt_malloc(4);
+    void *q = __wrap_malloc(4);
     EXPECT_NE(q, nullptr);
-    rt_free(q);
+    __wrap_free(q);
 }
 
 // ---------------------------------------------------------------------------------------------

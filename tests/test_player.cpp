@@ -1,6 +1,8 @@
 // test_player.cpp: what a script case cannot see of the player: the reports on standard
 // error with their line numbers, the exit status, and that a script goes on after a line it
 // could not read.
+#include "host_api.h"
+#include "runtime.h"
 #include "script_player.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@ struct Played {
 Played play(const std::string &script, const std::string &name = "t.qs") {
     std::istringstream in(script);
     std::ostringstream out, err;
+    runtime::init(ext_main);   // the object is linked in here, not loaded
     int status = script_player::play(in, name, out, err);
     return {status, out.str(), err.str()};
 }

@@ -182,7 +182,7 @@ void edit(t_object *a, Lcg &g)
 
 TEST(Threads, NumbersOnASecondThreadWhileEditingAndPainting)
 {
-    runtime::init(QURVEL_ENTRY_POINT);
+    runtime::init(ext_main);
     runtime::reset();
     Answers answers;
     runtime::set_watcher(&answers);
