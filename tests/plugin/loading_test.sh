@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The program holds the host only: it plays a qurvel box once it has found the plug-in in its
+# search path (--plugins folders, then QURVEL_PLUGIN_PATH, then its own folder), and says
+# which folders it searched when it has not.
+# usage: loading_test.sh QURVEL PLUGIN_FOLDER
+set -euo pipefail
+qurvel=$1
+plugins=$(cd "$2" && pwd)
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+cp "$qurvel" "$tmp/qurvel"
+script=$'new A qurvel\nA add 0 0 1000 1\nA 500'
+fail=0
+expect() {  # NAME EXPECTED ACTUAL
+  if [ "$2" != "$3" ]; then
+    echo "FAIL $1"; echo "  expected: $2"; echo "  got:      $3"; fail=1
+  fi
+}
+got=$(cd "$tmp" && printf '%s\n' "$script" | QURVEL_PLUGIN_PATH=/nowhere/a:/nowhere/b \
+  ./qurvel --plugins /nowhere/c run 2>/dev/null | grep -v '^post: ' || true)
+expect "no plug-in" "host: no class named qurvel: qurvel.mxl_x86_64 not found: searched /nowhere/c, /nowhere/a, /nowhere/b, $tmp" \
+  "$(printf '%s\n' "$got" | head -1)"
+want=$'A notify: modified\nA out0: float 0.5'
+got=$(cd "$tmp" && printf '%s\n' "$script" | ./qurvel --plugins /nowhere --plugins "$plugins" run | grep -v '^post: ')
+expect "option" "$want" "$got"
+got=$(cd "$tmp" && printf '%s\n' "$script" | QURVEL_PLUGIN_PATH="/nowhere:$plugins" ./qurvel run | grep -v '^post: ')
+expect "environment" "$want" "$got"
+cp "$plugins"/qurvel.mxl_* "$tmp/"
+got=$(cd "$tmp" && printf '%s\n' "$script" | ./qurvel run | grep -v '^post: ')
+expect "own folder" "$want" "$got"
+# A file of that name that is no plug-in is a load failure with the loader's reason.
+rm "$tmp"/qurvel.mxl_*
+echo "not a library" > "$tmp/qurvel.mxl_x86_64"
+got=$(cd "$tmp" && printf 'new A qurvel\n' | ./qurvel run || true)
+case "$got" in
+  "host: no class named qurvel: cannot load $tmp/qurvel.mxl_x86_64: "*) ;;
+  *) echo "FAIL not a plug-in: $got"; fail=1 ;;
+esac
+exit $fail
