@@ -315,7 +315,16 @@ t_class *class_new(const char *name, const method mnew, const method mfree, long
     if (type) {
         c->new_kinds.push_back(type);
         va_list ap;
+        // The SDK's signature ends its named parameters with a short. The ABIs the host runs
+        // on pass it in a full argument slot, as the kinds after it, so va_start finds them.
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wvarargs"
+#endif
         va_start(ap, type);
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif
         for (int i = 0; i < MAX_KINDS; ++i) {
             int k = va_arg(ap, int);
             if (!k) break;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the plain build, then the same tests built with
 # AddressSanitizer and UndefinedBehaviorSanitizer (halting on the first report, leaks on),
-# the thread tests with ThreadSanitizer, and each fuzz target for FUZZ_SECONDS (default 45).
+# the thread tests with ThreadSanitizer, each fuzz target for FUZZ_SECONDS (default 45), and
+# the Windows plug-in's cross build and check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh all
@@ -26,4 +27,6 @@ scripts/tsan.sh
 # Each fuzz target for a bounded time on a copy of its seeds; any finding fails the run.
 echo "== fuzzing, ${FUZZ_SECONDS:-45} s per target"
 scripts/fuzz.sh "${FUZZ_SECONDS:-45}"
+echo "== Windows plug-in, cross-built and checked"
+scripts/build-windows.sh
 echo "== all tests passed"
