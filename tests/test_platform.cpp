@@ -709,6 +709,20 @@ TEST(PlatformThreads, GlobalRegionIsRecursiveAndExclusive) {
 // Class introspection
 // ---------------------------------------------------------------------------------------------
 
+// A plug-in's _sym_* names read the host's table: each field the symbol of its name.
+TEST_F(Platform, CommonSymbolsTableHoldsTheSymbolsOfItsFields) {
+    t_common_symbols_table *t = common_symbols_gettable();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t, common_symbols_gettable());
+    EXPECT_EQ(t->version, COMMON_SYMBOLS_VERSION);
+    EXPECT_EQ(t->s_list, gensym("list"));
+    EXPECT_EQ(t->s__preset, gensym("_preset"));
+    EXPECT_EQ(t->s_float64, gensym("float64"));
+    EXPECT_EQ(t->s_int32, gensym("int32"));
+    EXPECT_EQ(t->s_pound_B, gensym("#B"));
+    EXPECT_EQ(t->s_Sans_Serif, gensym("Sans Serif"));
+}
+
 TEST_F(Platform, IntrospectionShowsWhatTheClassRegistered) {
     t_class *c = runtime::find_class("ptest");
     ASSERT_NE(c, nullptr);
