@@ -604,13 +604,11 @@ static bool file_has_content(const std::string &path)
     return stat(path.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || st.st_size > 0);
 }
 
-static int usage(FILE *to)
+// The program answers --help itself (main.cpp); this is for a command line it cannot take.
+static int usage_error()
 {
-    std::fprintf(to, "usage: qurvel edit [PATCH.json]\n"
-                     "  opens a window with the boxes of PATCH.json (one new box when the file\n"
-                     "  does not exist or is empty); Ctrl+S saves to it, Ctrl+Z undoes, Ctrl+Shift+Z\n"
-                     "  redoes; what is typed in the entry goes to the box clicked last\n");
-    return to == stdout ? 0 : 2;
+    std::fprintf(stderr, "usage: qurvel edit [PATCH.json] (qurvel edit --help says more)\n");
+    return 2;
 }
 
 // GTK's own options, which gtk_init takes out of argv.
@@ -626,11 +624,9 @@ int edit_main(int argc, char **argv)
     // Usage first, so that a mistyped command line is told as such even without a display.
     for (int i = 1; i < argc; i++) {
         std::string a = argv[i];
-        if (a == "-h" || a == "--help")
-            return usage(stdout);
         if (a.size() > 1 && a[0] == '-' && !gtk_option(a)) {
             std::fprintf(stderr, "qurvel edit: unknown option %s\n", a.c_str());
-            return usage(stderr);
+            return usage_error();
         }
     }
     g_set_prgname("qurvel");
@@ -642,7 +638,7 @@ int edit_main(int argc, char **argv)
     }
     std::vector<std::string> operands(argv + 1, argv + argc);
     if (operands.size() > 1)
-        return usage(stderr);
+        return usage_error();
 
     build_window();
     runtime::set_watcher(&watcher);
