@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -108,8 +109,9 @@ TEST(Player, ReportsUnreadableLinesWithFileAndLine) {
 struct Folder {
     std::string path;
     Folder() {
-        char name[] = "/tmp/qurvel-player-XXXXXX";
-        path = mkdtemp(name) ? name : "";
+        std::string name =
+            (std::filesystem::temp_directory_path() / "qurvel-player-XXXXXX").string();
+        path = mkdtemp(&name[0]) ? name : "";
     }
     ~Folder() {
         if (!path.empty())
