@@ -257,7 +257,7 @@ t_patcher_bounds &patcher_bounds() {
 
 namespace runtime {
 
-bool patcher_save(const std::string &path, std::string &why) {
+std::string patcher_text() {
     json boxes = json::array();
     t_symbol *s_jsave = gensym("jsave");
     for (t_object *box : runtime::boxes()) {
@@ -290,7 +290,11 @@ bool patcher_save(const std::string &path, std::string &why) {
     root["patcher"] = json::object();
     root["patcher"]["boxes"] = std::move(boxes);
     // Symbols hold whatever bytes were typed; text that is not UTF-8 is replaced, not thrown.
-    std::string text = root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    return root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+bool patcher_save(const std::string &path, std::string &why) {
+    std::string text = patcher_text();
     FILE *f = fopen(path.c_str(), "wb");
     if (!f) {
         why = std::strerror(errno);

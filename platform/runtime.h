@@ -154,6 +154,8 @@ std::vector<TextDrawn> texts_drawn(t_object *box);
 // Patcher files and presets
 // ---------------------------------------------------------------------------------------------
 
+// The JSON patcher of every box, in creation order: the text that patcher_save writes.
+std::string patcher_text();
 // Saves every box, in creation order, as the JSON patcher; false with the system's reason
 // ("No such file or directory"), which names no file: the caller says what it was saving.
 bool patcher_save(const std::string &path, std::string &why);
