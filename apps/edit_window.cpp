@@ -17,9 +17,12 @@
 
 #include <gtk/gtk.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 // ---------------------------------------------------------------------------------------------
@@ -428,9 +431,16 @@ static bool send_text(const std::string &text)
         console_line("edit: " + why, "error");
         return false;
     }
+    // A message may change what the patcher saves without telling the host (`clear`, `set`,
+    // `setdomain`...): the saved form before and after says whether it did.
+    std::string before = runtime::patcher_text();
     for (std::vector<t_atom> &m : messages)
         send_message(ed.selected, m);
     step();
+    if (!ed.dirty && runtime::patcher_text() != before) {
+        ed.dirty = true;
+        update_title();
+    }
     return true;
 }
 
@@ -462,7 +472,13 @@ static bool choose_path()
                                                GTK_RESPONSE_ACCEPT, NULL);
     GtkFileChooser *fc = GTK_FILE_CHOOSER(d);
     gtk_file_chooser_set_do_overwrite_confirmation(fc, TRUE);
-    gtk_file_chooser_set_current_name(fc, "untitled.json");
+    // The name it has (its folder may be the reason for asking), in the folder it was run in.
+    gchar *base = ed.path.empty() ? g_strdup("untitled.json") : g_path_get_basename(ed.path.c_str());
+    gchar *here = g_get_current_dir();
+    gtk_file_chooser_set_current_folder(fc, here);
+    gtk_file_chooser_set_current_name(fc, base);
+    g_free(here);
+    g_free(base);
     GtkFileFilter *f = gtk_file_filter_new();
     gtk_file_filter_set_name(f, "Patchers (*.json)");
     gtk_file_filter_add_pattern(f, "*.json");
@@ -480,21 +496,56 @@ static bool choose_path()
     return chosen;
 }
 
-// Saves the patcher to its file, asking for one first when it has none; false when it was
-// not saved (cancelled, or the reason is in the console).
+// Says why the patcher could not be saved to its file and offers another one; true when the
+// person chose one.
+static bool offer_save_as(const std::string &why)
+{
+    GtkWidget *d = gtk_message_dialog_new(GTK_WINDOW(ed.window), GTK_DIALOG_MODAL,
+                                          GTK_MESSAGE_ERROR, GTK_BUTTONS_NONE,
+                                          "Cannot save %s", ed.path.c_str());
+    gtk_window_set_title(GTK_WINDOW(d), "qurvel edit - cannot save");
+    gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(d), "%s", why.c_str());
+    gtk_dialog_add_buttons(GTK_DIALOG(d), "_Cancel", GTK_RESPONSE_CANCEL, "Save _As...",
+                           GTK_RESPONSE_ACCEPT, NULL);
+    gtk_dialog_set_default_response(GTK_DIALOG(d), GTK_RESPONSE_ACCEPT);
+    gint answer = gtk_dialog_run(GTK_DIALOG(d));
+    gtk_widget_destroy(d);
+    return answer == GTK_RESPONSE_ACCEPT && choose_path();
+}
+
+// Saves the patcher to its file, asking for one first when it has none, and for another one
+// when it cannot be written; false when it was not saved (cancelled; the reasons are in the
+// console).
 static bool save()
 {
     if (ed.path.empty() && !choose_path())
         return false;
     std::string why;
-    if (!runtime::patcher_save(ed.path, why)) {
+    while (!runtime::patcher_save(ed.path, why)) {
         console_line("edit: cannot save " + ed.path + ": " + why, "error");
-        return false;
+        if (!offer_save_as(why))
+            return false;
     }
     ed.dirty = false;
     update_title();
     console_line("saved " + ed.path, "quiet");
     return true;
+}
+
+// Why the file could not be written where it is, "" when nothing stands in the way: a file
+// there must be writable, or else its folder.
+static std::string unwritable_reason(const std::string &path)
+{
+    if (access(path.c_str(), F_OK) == 0)
+        return access(path.c_str(), W_OK) == 0 ? "" : std::strerror(errno);
+    gchar *folder = g_path_get_dirname(path.c_str());
+    int ok = access(folder, W_OK);
+    int error = errno;
+    std::string folder_name = folder;
+    g_free(folder);
+    if (ok == 0)
+        return "";
+    return "the folder " + folder_name + ": " + std::strerror(error);
 }
 
 static gboolean on_key(GtkWidget *, GdkEventKey *e, gpointer)
@@ -527,6 +578,7 @@ static gboolean on_delete(GtkWidget *, GdkEvent *, gpointer)
     GtkWidget *d = gtk_message_dialog_new(GTK_WINDOW(ed.window), GTK_DIALOG_MODAL,
                                           GTK_MESSAGE_QUESTION, GTK_BUTTONS_NONE,
                                           "Save the changes before closing?");
+    gtk_window_set_title(GTK_WINDOW(d), "qurvel edit - unsaved changes");
     gtk_dialog_add_buttons(GTK_DIALOG(d), "Close _without saving", GTK_RESPONSE_REJECT,
                            "_Cancel", GTK_RESPONSE_CANCEL, "_Save", GTK_RESPONSE_ACCEPT, NULL);
     gint answer = gtk_dialog_run(GTK_DIALOG(d));
@@ -603,13 +655,11 @@ static bool file_has_content(const std::string &path)
     return stat(path.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || st.st_size > 0);
 }
 
-static int usage(FILE *to)
+// The program answers --help itself (main.cpp); this is for a command line it cannot take.
+static int usage_error()
 {
-    std::fprintf(to, "usage: qurvel edit [PATCH.json]\n"
-                     "  opens a window with the boxes of PATCH.json (one new box when the file\n"
-                     "  does not exist or is empty); Ctrl+S saves to it, Ctrl+Z undoes, Ctrl+Shift+Z\n"
-                     "  redoes; what is typed in the entry goes to the box clicked last\n");
-    return to == stdout ? 0 : 2;
+    std::fprintf(stderr, "usage: qurvel edit [PATCH.json] (qurvel edit --help says more)\n");
+    return 2;
 }
 
 // GTK's own options, which gtk_init takes out of argv.
@@ -625,11 +675,9 @@ int edit_main(int argc, char **argv)
     // Usage first, so that a mistyped command line is told as such even without a display.
     for (int i = 1; i < argc; i++) {
         std::string a = argv[i];
-        if (a == "-h" || a == "--help")
-            return usage(stdout);
         if (a.size() > 1 && a[0] == '-' && !gtk_option(a)) {
             std::fprintf(stderr, "qurvel edit: unknown option %s\n", a.c_str());
-            return usage(stderr);
+            return usage_error();
         }
     }
     g_set_prgname("qurvel");
@@ -641,7 +689,7 @@ int edit_main(int argc, char **argv)
     }
     std::vector<std::string> operands(argv + 1, argv + argc);
     if (operands.size() > 1)
-        return usage(stderr);
+        return usage_error();
 
     build_window();
     runtime::set_watcher(&watcher);
@@ -653,8 +701,8 @@ int edit_main(int argc, char **argv)
         ed.path = operands[0];
         std::string why;
         if (file_has_content(ed.path) && !runtime::patcher_load(ed.path, why)) {
-            std::fprintf(stderr, "qurvel edit: cannot open %s: %s\n", ed.path.c_str(),
-                         why.c_str());
+            // The reason names the file: "cannot read F: ..." or "F: not a patcher: ...".
+            std::fprintf(stderr, "qurvel edit: %s\n", why.c_str());
             runtime::set_watcher(nullptr);
             runtime::reset();
             g_signal_handlers_disconnect_by_func(ed.window, (gpointer)gtk_main_quit, NULL);
@@ -677,6 +725,12 @@ int edit_main(int argc, char **argv)
     // changed; the window opens on the file as it is, so that notice does not count.
     runtime::after_step();
     ed.dirty = false;
+
+    // A file that cannot be written is told now, not when the work of the session is lost.
+    std::string unwritable = ed.path.empty() ? "" : unwritable_reason(ed.path);
+    if (!unwritable.empty())
+        console_line("edit: " + ed.path + " cannot be saved: " + unwritable +
+                     "; Ctrl+S offers another file", "warn");
 
     fit_canvas();
     update_title();

@@ -363,8 +363,11 @@ std::string reference_markdown()
 
 int reference_main(int argc, char **argv)
 {
-    (void)argc;
-    (void)argv;
+    if (argc > 1) {
+        std::cerr << "qurvel reference: extra operand " << argv[1]
+                  << " (usage: qurvel reference)\n";
+        return 2;
+    }
     std::cout << reference_markdown();
     return 0;
 }

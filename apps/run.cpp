@@ -9,7 +9,7 @@
 
 int run_main(int argc, char **argv) {
     if (argc > 2) {
-        std::cerr << "usage: qurvel run [FILE]\n";
+        std::cerr << "usage: qurvel run [FILE] (qurvel run --help says more)\n";
         return 2;
     }
     if (argc < 2 || std::strcmp(argv[1], "-") == 0) {

@@ -404,10 +404,15 @@ std::string cmd_load(Player &p, const Atoms &args) {
     std::string why, path;
     if (!name_operand(args[1], path, why, "file name"))
         return why;
-    // A file that is no patcher is the host refusing it, as a person opening it would see.
+    // A file that is no patcher is the host refusing it, as a person opening it would see; a
+    // file that cannot be read at all is the script's slip, as for save and paint.
     std::string reason;
-    if (!runtime::patcher_load(path, reason))
-        p.printer.remark(reason);
+    bool unreadable = false;
+    if (runtime::patcher_load(path, reason, &unreadable))
+        return "";
+    if (unreadable)
+        return reason;
+    p.printer.remark(reason);
     return "";
 }
 

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,9 @@ t_object *box_with_points(const char *id, long n)
 
 std::string bench_path(const char *what)
 {
-    return std::string("/tmp/qurvel_bench_") + what + ".json";
+    // The system's folder for temporary files (TMPDIR), not a path of one machine.
+    std::string name = "qurvel_bench_" + std::string(what) + ".json";
+    return (std::filesystem::temp_directory_path() / name).string();
 }
 
 // listlinedump N on a line of 101 cubic points. The list goes to a receiver: an outlet list

@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -38,8 +39,10 @@ void remove_files()
 const std::string &private_dir()
 {
     if (g_dir.empty()) {
-        char tmpl[] = "/tmp/qurvel_fuzz_script_XXXXXX";
-        if (mkdtemp(tmpl)) {
+        // In the system's folder for temporary files (TMPDIR).
+        std::string tmpl =
+            (std::filesystem::temp_directory_path() / "qurvel_fuzz_script_XXXXXX").string();
+        if (mkdtemp(&tmpl[0])) {
             g_dir = tmpl;
             std::atexit(remove_files);
         } else {

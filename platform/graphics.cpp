@@ -9,7 +9,9 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -279,6 +281,39 @@ void jtextlayout_draw(t_jtextlayout *t, t_jgraphics *g) {
 
 }  // extern "C"
 
+namespace {
+
+// A picture file that cairo writes through, so that a failure keeps the system's reason
+// (cairo itself only says "error while writing to output stream").
+struct t_picture_file {
+    FILE *f;
+    int error;      // errno of the first failed write, 0 while none failed
+};
+
+cairo_status_t picture_file_write(void *closure, const unsigned char *data, unsigned int length) {
+    t_picture_file *pf = (t_picture_file *)closure;
+    if (pf->error) return CAIRO_STATUS_WRITE_ERROR;
+    if (fwrite(data, 1, length, pf->f) != length) {
+        pf->error = errno ? errno : EIO;
+        return CAIRO_STATUS_WRITE_ERROR;
+    }
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// Closes the file; false with the reason of the first failure among cairo's status, the
+// writes and the close.
+bool picture_file_close(t_picture_file &pf, cairo_status_t status, std::string &why) {
+    bool closed = fclose(pf.f) == 0;
+    int close_error = errno;
+    if (pf.error) why = std::strerror(pf.error);
+    else if (status != CAIRO_STATUS_SUCCESS) why = cairo_status_to_string(status);
+    else if (!closed) why = std::strerror(close_error);
+    else return true;
+    return false;
+}
+
+}  // namespace
+
 namespace runtime {
 
 std::vector<TextDrawn> texts_drawn(t_object *box) {
@@ -302,31 +337,29 @@ bool box_write_picture(t_object *box, const std::string &path, std::string &why)
         return false;
     }
     bool svg = path.size() >= 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
-    if (svg) {
-        cairo_surface_t *s = cairo_svg_surface_create(path.c_str(), w, h);
-        cairo_t *cr = cairo_create(s);
-        paint_with(r, cr);
-        cairo_destroy(cr);
-        cairo_surface_finish(s);
-        cairo_status_t status = cairo_surface_status(s);
-        cairo_surface_destroy(s);
-        if (status != CAIRO_STATUS_SUCCESS) {
-            why = std::string("cannot write ") + path + ": " + cairo_status_to_string(status);
-            return false;
-        }
-        return true;
-    }
-    if (!r->surface || r->surface_w != w || r->surface_h != h || redraw_pending(r))
+    if (!svg && (!r->surface || r->surface_w != w || r->surface_h != h || redraw_pending(r)))
         if (!paint_box(r)) {
             why = "the box could not be painted";
             return false;
         }
-    cairo_status_t status = cairo_surface_write_to_png(r->surface, path.c_str());
-    if (status != CAIRO_STATUS_SUCCESS) {
-        why = std::string("cannot write ") + path + ": " + cairo_status_to_string(status);
+    t_picture_file pf = {fopen(path.c_str(), "wb"), 0};
+    if (!pf.f) {
+        why = std::strerror(errno);
         return false;
     }
-    return true;
+    cairo_status_t status;
+    if (svg) {
+        cairo_surface_t *s = cairo_svg_surface_create_for_stream(picture_file_write, &pf, w, h);
+        cairo_t *cr = cairo_create(s);
+        paint_with(r, cr);
+        cairo_destroy(cr);
+        cairo_surface_finish(s);
+        status = cairo_surface_status(s);
+        cairo_surface_destroy(s);
+    } else {
+        status = cairo_surface_write_to_png_stream(r->surface, picture_file_write, &pf);
+    }
+    return picture_file_close(pf, status, why);
 }
 
 void box_paint_to(t_object *box, void *cairo_context) {

@@ -9,9 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <limits>
 #include <unordered_set>
 
@@ -44,12 +45,45 @@ json atoms_json(const std::vector<t_atom> &atoms) {
     return array;
 }
 
+// "line L, column C" of the byte at `offset` of `text`, both counted from 1, as an editor shows
+// them (a column counts bytes).
+std::string text_position(const std::string &text, size_t offset) {
+    offset = std::min(offset, text.size());
+    size_t line = 1 + (size_t)std::count(text.begin(), text.begin() + (long)offset, '\n');
+    size_t line_start = text.rfind('\n', offset == 0 ? std::string::npos : offset - 1);
+    size_t column = offset - (line_start == std::string::npos ? 0 : line_start + 1) + 1;
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// The parser's own words for what it met, without its exception tag and its position (which
+// counts characters as it read them; text_position says where that is).
+std::string parser_reason(const std::string &what) {
+    size_t at = what.find("parse error");
+    size_t colon = at == std::string::npos ? std::string::npos : what.find(": ", at);
+    std::string reason = colon == std::string::npos ? what : what.substr(colon + 2);
+    // It quotes the bytes it last read, which may be anything: they print as \xNN.
+    std::string shown;
+    for (unsigned char c : reason) {
+        if (c >= 0x20 && c < 0x7f) {
+            shown += (char)c;
+            continue;
+        }
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\x%02X", c);
+        shown += hex;
+    }
+    return shown;
+}
+
 // A first pass that builds nothing: it counts the values and the nesting and stops at the
 // first bound passed, so that a hostile text never grows a tree of its own size.
 struct t_bounding_sax : nlohmann::json_sax<json> {
+    const std::string &text;
     size_t values = 0;
     int depth = 0;
     std::string failure;
+
+    explicit t_bounding_sax(const std::string &t) : text(t) {}
 
     bool scalar() {
         if (++values <= host::patcher_bounds().atoms) return true;
@@ -79,8 +113,11 @@ struct t_bounding_sax : nlohmann::json_sax<json> {
         --depth;
         return true;
     }
-    bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &) override {
-        failure = "not JSON";
+    // `position` counts the bytes read, the one that failed included.
+    bool parse_error(std::size_t position, const std::string &,
+                     const nlohmann::detail::exception &e) override {
+        failure = "not JSON: " + text_position(text, position == 0 ? 0 : position - 1) + ": " +
+                  parser_reason(e.what());
         return false;
     }
 };
@@ -220,7 +257,7 @@ t_patcher_bounds &patcher_bounds() {
 
 namespace runtime {
 
-bool patcher_save(const std::string &path, std::string &why) {
+std::string patcher_text() {
     json boxes = json::array();
     t_symbol *s_jsave = gensym("jsave");
     for (t_object *box : runtime::boxes()) {
@@ -253,46 +290,69 @@ bool patcher_save(const std::string &path, std::string &why) {
     root["patcher"] = json::object();
     root["patcher"]["boxes"] = std::move(boxes);
     // Symbols hold whatever bytes were typed; text that is not UTF-8 is replaced, not thrown.
-    std::string text = root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
-    FILE *f = fopen(path.c_str(), "wb");
-    if (!f) {
-        why = "cannot write " + path;
-        return false;
-    }
-    bool ok = fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = (fclose(f) == 0) && ok;
-    if (!ok) why = "cannot write " + path;
-    return ok;
+    return root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
-bool patcher_load(const std::string &path, std::string &why) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        why = "cannot read " + path;
+bool patcher_save(const std::string &path, std::string &why) {
+    std::string text = patcher_text();
+    FILE *f = fopen(path.c_str(), "wb");
+    if (!f) {
+        why = std::strerror(errno);
+        return false;
+    }
+    size_t written = fwrite(text.data(), 1, text.size(), f);
+    int write_errno = errno;
+    if (written != text.size()) {
+        fclose(f);
+        why = std::strerror(write_errno);
+        return false;
+    }
+    if (fclose(f) != 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+bool patcher_load(const std::string &path, std::string &why, bool *unreadable) {
+    if (unreadable) *unreadable = true;
+    FILE *f = fopen(path.c_str(), "rb");
+    if (!f) {
+        why = "cannot read " + path + ": " + std::strerror(errno);
         return false;
     }
     std::string text;
     char chunk[65536];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-        text.append(chunk, (size_t)in.gcount());
+    size_t got;
+    while ((got = fread(chunk, 1, sizeof chunk, f)) > 0) {
+        text.append(chunk, got);
         if (text.size() > MAX_TEXT) {
-            why = "not a patcher: " + path + " is too big";
+            fclose(f);
+            if (unreadable) *unreadable = false;
+            why = path + ": not a patcher: more than " + std::to_string(MAX_TEXT) + " bytes";
             return false;
         }
     }
-    if (in.bad()) {
-        why = "cannot read " + path;
+    // A folder opens, and fails at its first read.
+    int read_errno = errno;
+    bool failed = ferror(f) != 0;
+    fclose(f);
+    if (failed) {
+        why = "cannot read " + path + ": " + std::strerror(read_errno);
         return false;
     }
-    return patcher_load_text(text, why);
+    if (unreadable) *unreadable = false;
+    if (patcher_load_text(text, why)) return true;
+    why = path + ": " + why;
+    return false;
 }
 
 bool patcher_load_text(const std::string &text, std::string &why) {
     if (text.size() > MAX_TEXT) {
-        why = "not a patcher: the text is too big";
+        why = "not a patcher: more than " + std::to_string(MAX_TEXT) + " bytes";
         return false;
     }
-    t_bounding_sax bounding;
+    t_bounding_sax bounding(text);
     if (!json::sax_parse(text, &bounding)) {
         why = "not a patcher: " + (bounding.failure.empty() ? "not JSON" : bounding.failure);
         return false;

@@ -175,12 +175,18 @@ std::vector<TextDrawn> texts_drawn(t_object *box);
 // Patcher files and presets
 // ---------------------------------------------------------------------------------------------
 
-// Saves every box, in creation order, as the JSON patcher; false with a reason.
+// The JSON patcher of every box, in creation order: the text that patcher_save writes.
+std::string patcher_text();
+// Saves every box, in creation order, as the JSON patcher; false with the system's reason
+// ("No such file or directory"), which names no file: the caller says what it was saving.
 bool patcher_save(const std::string &path, std::string &why);
 // Makes the boxes of a JSON patcher with their saved ids; a file that is not such a patcher
-// makes no box and gives false with a reason. Boxes that could not be made are remarks.
-bool patcher_load(const std::string &path, std::string &why);
-// The same from text, for fuzzing and tests.
+// makes no box and gives false with a reason that names the file and says where in it
+// ("p.json: not a patcher: not JSON: line 3, column 7: ..."). Boxes that could not be made
+// are remarks. `unreadable` (when given) tells a file that could not be read at all
+// ("cannot read p.json: Permission denied") from one that was read and refused.
+bool patcher_load(const std::string &path, std::string &why, bool *unreadable = nullptr);
+// The same from text, for fuzzing and tests; the reason names no file.
 bool patcher_load_text(const std::string &text, std::string &why);
 
 void preset_store(int slot);

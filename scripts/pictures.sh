@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Makes the pictures of docs/ from the examples: each example is played in a temporary folder
-# and the pictures it paints that the docs show are copied into docs/.
+# and the pictures it paints that the docs show are copied into docs/. The picture of the
+# window (docs/edit-window.png) is the one the window test takes under Xvfb, when the program
+# has its window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh base
+scripts/setup.sh gui
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j2 --target qurvel >/dev/null
 here=$PWD
@@ -19,3 +21,4 @@ for entry in "lines: lines.png" "multiline: multiline.png overview.png" "symmetr
     echo "docs/$picture"
   done
 done
+tests/gui/edit_window_test.sh "$here/build/qurvel" docs/edit-window.png

@@ -10,10 +10,11 @@ tolerance (default 1e-9, relative to the expected value when that is above 1); a
 answer a float and a long a long. Lines that begin with "post: " or "host: " are dropped from
 the output unless an expected line begins the same way. Exit status 0 when every case passes.
 
-With --examples, every NAME.qs of the folder is played the same way and its output compared
-with NAME.expected beside it; an example must also run without a script error, and every PNG
-or SVG picture it writes must be one. --update writes the NAME.expected files instead, from
-the output less the untagged posts (the banner at load), so that a new version keeps them.
+With --examples, every NAME.qs of the folder is played the same way and its whole output,
+the load banner included, compared with NAME.expected beside it, line for line and character
+for character, as a newcomer's `qurvel run examples/NAME.qs | diff - examples/NAME.expected`
+does; an example must also run without a script error, and every PNG or SVG picture it writes
+must be one. --update writes the NAME.expected files instead, from the whole output.
 """
 
 import math
@@ -306,10 +307,19 @@ def run_example(qurvel, path, update, verbose):
         if update:
             if not failures:
                 with open(expected_path, "w", encoding="utf-8") as f:
-                    f.writelines(line + "\n" for line in output if not line.startswith("post: "))
+                    f.writelines(line + "\n" for line in output)
             return failures
-        actual = drop_unexpected(output, expected)
-        difference = first_difference(actual, expected, DEFAULT_TOLERANCE)
+        actual = output
+        difference = next(((i, a, e) for i, (a, e) in enumerate(zip(actual, expected)) if a != e),
+                          None)
+        if difference is None and len(actual) != len(expected):
+            i = min(len(actual), len(expected))
+            difference = (i, actual[i] if i < len(actual) else None,
+                          expected[i] if i < len(expected) else None)
+        if difference is None and done.stdout != "".join(line + "\n" for line in expected):
+            # Same lines, other bytes between them (line ends, a missing last newline).
+            failures.append("the output differs from %s in its line ends"
+                            % os.path.basename(expected_path))
         if difference:
             i, a, e = difference
             failures.append("line %d: got %s, expected %s"

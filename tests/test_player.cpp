@@ -7,8 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -99,6 +105,97 @@ TEST(Player, ReportsUnreadableLinesWithFileAndLine) {
         Played p = play(row.script);
         EXPECT_EQ(p.err, row.err) << row.name;
         EXPECT_EQ(p.status, 1) << row.name;
+    }
+}
+
+// A folder of its own for files a test writes and reads, removed at the end.
+struct Folder {
+    std::string path;
+    Folder() {
+        std::string name =
+            (std::filesystem::temp_directory_path() / "qurvel-player-XXXXXX").string();
+        path = mkdtemp(&name[0]) ? name : "";
+    }
+    ~Folder() {
+        if (!path.empty())
+            std::system(("rm -rf '" + path + "'").c_str());
+    }
+    std::string file(const std::string &name, const std::string &text) const {
+        std::string p = path + "/" + name;
+        std::ofstream(p, std::ios::binary) << text;
+        return p;
+    }
+};
+
+TEST(Player, FilesThatCannotBeHadSayWhyOnTheirLine) {
+    // What failed, the system's reason and the script line, each once; the line did nothing.
+    Folder f;
+    ASSERT_FALSE(f.path.empty());
+    std::string missing = f.path + "/no/such/folder";
+    std::string absent = std::strerror(ENOENT);
+    struct {
+        const char *name;
+        std::string script;
+        std::string err;
+    } rows[] = {
+        {"load of a missing file", "load " + missing + ".json\n",
+         "t.qs:1: cannot read " + missing + ".json: " + absent + "\n"},
+        {"load of a folder", "new A qurvel\nload " + f.path + "\n",
+         "t.qs:2: cannot read " + f.path + ": " + std::strerror(EISDIR) + "\n"},
+        {"paint into a missing folder", "new A qurvel\n\npaint A " + missing + ".png\n",
+         "t.qs:3: cannot write " + missing + ".png: " + absent + "\n"},
+        {"paint an SVG into a missing folder", "new A qurvel\npaint A " + missing + ".svg\n",
+         "t.qs:2: cannot write " + missing + ".svg: " + absent + "\n"},
+        {"save into a missing folder", "new A qurvel\nsave " + missing + ".json\n",
+         "t.qs:2: cannot save " + missing + ".json: " + absent + "\n"},
+        {"paint onto a folder", "new A qurvel\npaint A " + f.path + "\n",
+         "t.qs:2: cannot write " + f.path + ": " + std::strerror(EISDIR) + "\n"},
+    };
+    for (const auto &row : rows) {
+        Played p = play(row.script);
+        EXPECT_EQ(p.err, row.err) << row.name;
+        EXPECT_EQ(p.status, 1) << row.name;
+        EXPECT_EQ(p.out.find("host: "), std::string::npos) << row.name << ": " << p.out;
+    }
+}
+
+TEST(Player, RefusedPatchersSayWhereInTheFile) {
+    // A file that was read but is no patcher is the host's remark, once, naming the file and,
+    // for text that is not JSON, the line and column (counted in bytes from 1) where the
+    // parser stopped.
+    Folder f;
+    ASSERT_FALSE(f.path.empty());
+    struct {
+        const char *name;
+        const char *text;
+        const char *remark;   // after "host: FILE: not a patcher: "
+    } rows[] = {
+        {"bad value on line 1", "{\"patcher\": {\"boxes\": [ }",
+         "not JSON: line 1, column 25: syntax error while parsing value - unexpected '}'; "
+         "expected '[', '{', or a literal"},
+        {"missing comma on line 3", "{\"patcher\": {\n  \"boxes\": []\n  \"x\": 1}}\n",
+         "not JSON: line 3, column 5: syntax error while parsing object - unexpected string "
+         "literal; expected '}'"},
+        {"cut short", "{\"patcher\": {\n\"boxes\": [\n",
+         "not JSON: line 3, column 1: syntax error while parsing value - unexpected end of "
+         "input; expected '[', '{', or a literal"},
+        {"empty", "",
+         "not JSON: line 1, column 1: syntax error while parsing value - unexpected end of "
+         "input; expected '[', '{', or a literal"},
+        {"a byte that is no text", "\xff",
+         "not JSON: line 1, column 1: syntax error while parsing value - invalid literal; "
+         "last read: '\\xFF'"},
+        {"no boxes", "{\"patcher\": {}}", "no \"boxes\" array"},
+        {"box without id", "{\"patcher\": {\"boxes\": [{\"box\": {\"maxclass\": \"qurvel\"}}]}}",
+         "box 1: no \"id\" text"},
+    };
+    for (const auto &row : rows) {
+        std::string path = f.file("p.json", row.text);
+        Played p = play("\nload " + path + "\nnew A qurvel\n");
+        EXPECT_EQ(p.status, 0) << row.name << ": " << p.err;
+        EXPECT_EQ(p.err, "") << row.name;
+        EXPECT_EQ(without_posts(p.out), "host: " + path + ": not a patcher: " + row.remark + "\n")
+            << row.name;
     }
 }
 

@@ -4,15 +4,19 @@
 # Drives `qurvel edit` in a private Xvfb server with xdotool as a person would: clicks add three
 # points to a new box, a drag moves the middle one, a message typed into the entry adds a
 # fourth, Ctrl+S saves. Then the saved file must hold exactly those points, `qurvel run` must
-# read them back with `load`, and the window opened again on the file must show them. The
-# window's picture is written to SCREENSHOT.png (default: ./edit-window.png).
+# read them back with `load`, and the window opened again on the file must show them. A typed
+# message that changes what would be saved marks the window changed, and closing it then asks;
+# a file in a folder that does not exist is warned about at once, and Ctrl+S says why it
+# cannot save and offers another file. The window's picture is written to SCREENSHOT.png
+# (default: ./edit-window.png); the editor runs in its own folder on a relative file name, so
+# that no path of this machine shows in it.
 #
 # Only a machine without an Xvfb binary skips (exit 0, a SKIP line); anything else missing
 # is a failure.
 set -uo pipefail
 
-qurvel=${1:?usage: edit_window_test.sh QURVEL [SCREENSHOT.png]}
-shot=${2:-$PWD/edit-window.png}
+qurvel=$(realpath "${1:?usage: edit_window_test.sh QURVEL [SCREENSHOT.png]}")
+shot=$(realpath -m "${2:-$PWD/edit-window.png}")
 
 if ! command -v Xvfb >/dev/null 2>&1; then
     echo "SKIP: edit_window: no Xvfb binary, so no X server to open the window in"
@@ -69,11 +73,58 @@ export GDK_BACKEND=x11 GDK_SCALE=1 GDK_DPI_SCALE=1 NO_AT_BRIDGE=1 GTK_THEME=Adwa
 px() { python3 -c "print(round(16 + $1 / 1000 * 500))"; }
 py() { python3 -c "print(round(16 + (1 - ($1 + 1) / 2) * 200))"; }
 
+# Opens FILE, a name relative to the test's folder, which is the editor's working folder.
 start_editor() {
-    "$qurvel" edit "$1" >"$tmp/edit.out" 2>&1 &
+    (cd "$tmp" && exec "$qurvel" edit "$1") >"$tmp/edit.out" 2>&1 &
     edit_pid=$!
     wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^qurvel edit' | head -n 1)
     [ -n "$wid" ] || fail "no window titled 'qurvel edit' appeared"
+}
+
+# Waits (at most ten seconds) until the main window's title is TITLE; fails with WHAT.
+wait_title() {  # TITLE WHAT
+    local got=""
+    for _ in $(seq 50); do
+        got=$(xdotool getwindowname "$wid" 2>/dev/null)
+        [ "$got" = "$1" ] && return 0
+        sleep 0.2
+    done
+    fail "$2: title '$got', expected '$1'"
+}
+
+# Waits for a dialog titled TITLE, focuses it and prints its window id; fails with WHAT.
+dialog() {  # TITLE WHAT
+    local did
+    did=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1)
+    [ -n "$did" ] || fail "$2: no dialog '$1'"
+    xdotool windowfocus --sync "$did" || fail "$2: could not focus the dialog '$1'"
+    echo "$did"
+}
+
+# Waits (at most ten seconds) until the editor has ended; fails with WHAT.
+wait_ended() {  # WHAT
+    for _ in $(seq 50); do
+        kill -0 "$edit_pid" 2>/dev/null || { wait "$edit_pid"; edit_pid=""; return 0; }
+        sleep 0.2
+    done
+    fail "$1"
+}
+
+# Waits (at most ten seconds) until the editor has printed the line LINE; fails with WHAT.
+wait_line() {  # LINE WHAT
+    for _ in $(seq 50); do
+        grep -qxF "$1" "$tmp/edit.out" && return 0
+        sleep 0.2
+    done
+    fail "$2: no line '$1'"
+}
+
+# Types TEXT into the message entry and sends it with Return. The entry keeps the keyboard
+# focus (the canvas takes none), so no click is needed, which could land on a grown box.
+type_message() {
+    xdotool windowfocus --sync "$wid" key ctrl+a || fail "xdotool could not focus the window"
+    xdotool type --delay 30 "$1" || fail "xdotool could not type"
+    xdotool key Return
 }
 
 # Moves the pointer to window pixel (X, Y) and clicks the left button.
@@ -108,7 +159,7 @@ shoot_painted() {
 patch="$tmp/fresh.json"
 
 # --- a person draws ------------------------------------------------------------------------
-start_editor "$patch"
+start_editor fresh.json
 
 # A click on empty space adds a point and selects it; with a point selected, a click on empty
 # space only ends the selection, so each later point takes one click elsewhere, then its own.
@@ -223,9 +274,9 @@ EOF
 # from the box each one is a filled circle in the point colour (.32 grey). The pointer goes
 # away first, so that the new window never sees it over a point.
 xdotool mousemove 1000 760
-start_editor "$patch"
+start_editor fresh.json
 title=$(xdotool getwindowname "$wid")
-[ "$title" = "qurvel edit - $(basename "$patch")" ] || fail "a file just opened is not unchanged: title '$title'"
+[ "$title" = "qurvel edit - fresh.json" ] || fail "a file just opened is not unchanged: title '$title'"
 shoot_painted "$tmp/reopened.png"
 for xy in "100 0.5" "500 0" "700 0.25" "900 0.5"; do
     set -- $xy
@@ -242,6 +293,52 @@ xdotool mousemove --window "$wid" 518 218 mousedown 1 mousemove --window "$wid" 
 xdotool key ctrl+s
 wait_saved '[[100, 0.5, "b0", 100, 0.5, "b1", 100, 0.5], [500, 0], [700, 0.25, "b0", 600, 0.75], [900, 0.5]]' \
     "the right-click or the corner drag did not reach the box" '[10.0, 10.0, 562.0, 262.0]'
+saved='[[100, 0.5, "b0", 100, 0.5, "b1", 100, 0.5], [500, 0], [700, 0.25, "b0", 600, 0.75], [900, 0.5]]'
+wait_title "qurvel edit - fresh.json" "Ctrl+S did not mark the window unchanged"
+
+# --- typed changes are not lost ------------------------------------------------------------
+# A number changes nothing that is saved: the window stays unchanged. `clear` tells the host
+# nothing, yet the points are gone from the file's point of view: the window is changed, and
+# Ctrl+Q asks first. Cancel keeps the window; closing without saving leaves the file as it was.
+type_message 'float 250'
+wait_line '> A float 250' "the typed number was not echoed"
+grep -q '^A out0: float 0\.312' "$tmp/edit.out" || fail "the typed number was not answered"
+title=$(xdotool getwindowname "$wid")
+[ "$title" = "qurvel edit - fresh.json" ] || fail "a typed number marked the window changed: title '$title'"
+type_message 'clear'
+wait_title "qurvel edit - fresh.json *" "a typed clear did not mark the window changed"
+xdotool key ctrl+q
+dialog "qurvel edit - unsaved changes" "Ctrl+Q after a typed clear did not ask" >/dev/null
+xdotool key Escape
+sleep 0.5
+kill -0 "$edit_pid" 2>/dev/null || fail "cancelling the question closed the window"
+xdotool windowfocus --sync "$wid"
+xdotool key ctrl+q
+dialog "qurvel edit - unsaved changes" "the second Ctrl+Q did not ask" >/dev/null
+xdotool key alt+w
+wait_ended "closing without saving did not end the editor"
+wait_saved "$saved" "closing without saving changed the file" '[10.0, 10.0, 562.0, 262.0]'
+
+# --- a file in a folder that does not exist ------------------------------------------------
+# The window warns when it opens; Ctrl+S says why it cannot save (the system's reason) and
+# offers another file, which it saves to (the chooser starts in the working folder with the
+# file's own name).
+rm -f "$tmp/p.json"
+start_editor nodir/p.json
+wait_line "edit: nodir/p.json cannot be saved: the folder nodir: No such file or directory; Ctrl+S offers another file" \
+    "opening a file in a missing folder did not warn"
+click "$(px 300)" "$(py 0.5)"
+wait_title "qurvel edit - p.json *" "the click did not mark the window changed"
+xdotool key ctrl+s
+dialog "qurvel edit - cannot save" "Ctrl+S into a missing folder showed no reason" >/dev/null
+wait_line "edit: cannot save nodir/p.json: No such file or directory" "the console did not say why"
+xdotool key alt+a
+dialog "Save patcher" "Save As offered no file chooser" >/dev/null
+sleep 0.5
+xdotool key Return
+patch="$tmp/p.json"
+wait_saved '[[300, 0.5]]' "Save As did not save to the chosen file" '[10.0, 10.0, 512.0, 212.0]'
+wait_title "qurvel edit - p.json" "saved elsewhere, the window is not unchanged"
 stop_editor
 
 echo "PASS: edit_window (screenshot: $shot)"
