@@ -12,6 +12,7 @@
 // is called from it), so the watcher's callbacks that write into the console come from it too.
 
 #include "edit_window.h"
+#include "edit_window_patcher.h"
 
 #include "host.h"
 #include "runtime.h"
@@ -122,6 +123,10 @@ struct t_console_watcher : runtime::Watcher {
     }
     void remark(const std::string &text) override { console_line("host: " + text, "host"); }
     void painted(t_object *) override {}
+    void printed(t_object *box, const std::string &text) override
+    {
+        console_line(box_label(box) + " print:" + (text.empty() ? "" : " ") + text);
+    }
 };
 
 static t_console_watcher watcher;
@@ -268,6 +273,8 @@ static gboolean on_draw(GtkWidget *, cairo_t *cr, gpointer)
 {
     cairo_set_source_rgb(cr, 0.97, 0.97, 0.97);
     cairo_paint(cr);
+    patcher_draw_cords(cr);
+    patcher_draw_kept_boxes(cr);
     std::vector<t_object *> all = runtime::boxes();
     for (t_object *box : all) {
         t_rect r;

@@ -1,6 +1,7 @@
 // main.cpp: the qurvel program, which dispatches to its sub-commands (commands.h).
 #include "commands.h"
 #include "edit_window.h"
+#include "help_patcher.h"
 #include "reference.h"
 
 #include <cstdio>
@@ -18,6 +19,7 @@ const Command commands[] = {
     {"run", run_main, "run [FILE]        play a patch script (standard input without FILE)"},
     {"edit", edit_main, "edit [PATCH.json] draw in the boxes of a patcher, in a window"},
     {"reference", reference_main, "reference         print the class's messages and attributes"},
+    {"help-patcher", help_patcher_main, "help-patcher      print the help patcher (help/qurvel.maxhelp)"},
 };
 
 void usage(FILE *to) {
