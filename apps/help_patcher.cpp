@@ -235,7 +235,7 @@ bool help_patcher_json(std::string &out, std::string &why) {
                             MAIN_Y - 8}));
 
     // Outlet i stands at MAIN_X + i * (MAIN_W - 7) / 3; what it sends sits below it.
-    double step = (MAIN_W - 7) / 3, below = MAIN_Y + MAIN_H + 28;
+    double step = std::round((MAIN_W - 7) / 3), below = MAIN_Y + MAIN_H + 28;
     std::string y_box = b.add(flonum(MAIN_X, below));
     b.wire(box, 0, y_box, 0);
     std::string samples = b.add(object_box("print samples", MAIN_X + step, below, 100, 1));

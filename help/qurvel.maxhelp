@@ -629,7 +629,7 @@
 					"maxclass": "newobj",
 					"text": "print samples",
 					"patching_rect": [
-						497.66666666666663,
+						498.0,
 						284.0,
 						100.0,
 						22.0
@@ -644,7 +644,7 @@
 					"maxclass": "newobj",
 					"text": "print points",
 					"patching_rect": [
-						655.3333333333333,
+						656.0,
 						284.0,
 						100.0,
 						22.0

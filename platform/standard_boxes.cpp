@@ -265,13 +265,16 @@ void std_paint(t_stdbox *x, t_object *view) {
         jgraphics_line_to(g, 3, h / 2 + 4);
         jgraphics_set_source_jrgba(g, &light);
         jgraphics_fill(g);
-        t_atom a;
-        if (x->kind == KIND_NUMBER) atom_setlong(&a, (t_atom_long)x->value);
-        else atom_setfloat(&a, x->value);
+        // Six digits, and the point of a float even when it is whole ("1."), as the host shows.
+        char digits[64];
+        if (x->kind == KIND_NUMBER) std::snprintf(digits, sizeof digits, "%lld", (long long)x->value);
+        else std::snprintf(digits, sizeof digits, "%g", x->value);
+        std::string shown = digits;
+        if (x->kind == KIND_FLONUM && shown.find_first_of(".ein") == std::string::npos) shown += '.';
         t_jfont *font = jfont_create("Arial", 0, 0, size);
         t_jtextlayout *layout = jtextlayout_create();
         if (font && layout) {
-            jtextlayout_set(layout, runtime::atom_text(a).c_str(), font, 11, 3, w - 13, h - 4,
+            jtextlayout_set(layout, shown.c_str(), font, 11, 3, w - 13, h - 4,
                             JGRAPHICS_TEXT_JUSTIFICATION_LEFT | JGRAPHICS_TEXT_JUSTIFICATION_TOP, 0);
             jtextlayout_settextcolor(layout, &light);
             jtextlayout_draw(layout, g);
