@@ -3,6 +3,7 @@
 #include "edit_window.h"
 #include "help_patcher.h"
 #include "reference.h"
+#include "refpage.h"
 
 #include <cstdio>
 #include <cstring>
@@ -19,6 +20,7 @@ const Command commands[] = {
     {"run", run_main, "run [FILE]        play a patch script (standard input without FILE)"},
     {"edit", edit_main, "edit [PATCH.json] draw in the boxes of a patcher, in a window"},
     {"reference", reference_main, "reference         print the class's messages and attributes"},
+    {"refpage", refpage_main, "refpage           print the reference page for the host (qurvel.maxref.xml)"},
     {"help-patcher", help_patcher_main, "help-patcher      print the help patcher (help/qurvel.maxhelp)"},
 };
 
