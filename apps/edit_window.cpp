@@ -677,8 +677,7 @@ int edit_main(int argc, char **argv)
         if (!runtime::box_new("A", "qurvel", (long)args[0].size(), args[0].data()))
             console_line("edit: the new box could not be made", "error");
     }
-    std::vector<t_object *> all = runtime::boxes();
-    select_box(all.empty() ? nullptr : all.front());
+    select_box(patcher_first_target());
     // Restoring the saved points goes through `add`, which tells the host that the patcher
     // changed; the window opens on the file as it is, so that notice does not count.
     runtime::after_step();

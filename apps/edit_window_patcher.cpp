@@ -43,6 +43,13 @@ double port_x(const Place &p, int index, int count) {
 
 }  // namespace
 
+t_object *patcher_first_target() {
+    std::vector<t_object *> all = runtime::boxes();
+    for (t_object *box : all)
+        if (std::string(box->o_class->c_name) == "qurvel") return box;
+    return all.empty() ? nullptr : all.front();
+}
+
 void patcher_draw_cords(cairo_t *cr) {
     cairo_save(cr);
     cairo_set_source_rgb(cr, 0.35, 0.35, 0.35);

@@ -5,7 +5,9 @@
 # points to a new box, a drag moves the middle one, a message typed into the entry adds a
 # fourth, Ctrl+S saves. Then the saved file must hold exactly those points, `qurvel run` must
 # read them back with `load`, and the window opened again on the file must show them. The
-# window's picture is written to SCREENSHOT.png (default: ./edit-window.png).
+# window's picture is written to SCREENSHOT.png (default: ./edit-window.png). Last, the help
+# patcher opens and a click on one of its message boxes plays it; its picture goes to
+# $help_shot when that is set.
 #
 # Only a machine without an Xvfb binary skips (exit 0, a SKIP line); anything else missing
 # is a failure.
@@ -242,6 +244,40 @@ xdotool mousemove --window "$wid" 518 218 mousedown 1 mousemove --window "$wid" 
 xdotool key ctrl+s
 wait_saved '[[100, 0.5, "b0", 100, 0.5, "b1", 100, 0.5], [500, 0], [700, 0.25, "b0", 600, 0.75], [900, 0.5]]' \
     "the right-click or the corner drag did not reach the box" '[10.0, 10.0, 562.0, 262.0]'
+stop_editor
+
+# --- the help patcher plays --------------------------------------------------------------
+# A click on the message box "750" sends it along its cord to the qurvel box, whose Y at 750
+# (0.5, halfway down from (500, 1) to (1000, 0)) goes along the cord to the number box, which
+# shows it and sends it on.
+help="$tmp/help.maxhelp"
+cp "$(dirname "$0")/../../help/qurvel.maxhelp" "$help" || fail "no help patcher beside the tests"
+read -r qid yid mx my < <(python3 - "$help" <<'EOF'
+import json, sys
+boxes = [b["box"] for b in json.load(open(sys.argv[1]))["patcher"]["boxes"]]
+q = next(b for b in boxes if b["maxclass"] == "qurvel")
+y = next(b for b in boxes if b["maxclass"] == "flonum")
+m = next(b for b in boxes if b["maxclass"] == "message" and b["text"] == "750")
+x0, y0, w, h = m["patching_rect"]
+print(q["id"], y["id"], round(x0 + w / 2), round(y0 + h / 2))
+EOF
+)
+[ -n "${my:-}" ] || fail "cannot read the help patcher"
+xdotool mousemove 1000 760
+start_editor "$help"
+for _ in $(seq 50); do
+    grep -q '^post: qurvel' "$tmp/edit.out" && break
+    sleep 0.2
+done
+sleep 0.5
+click "$mx" "$my"
+for _ in $(seq 50); do
+    grep -qx "$yid out0: float 0.5" "$tmp/edit.out" && break
+    sleep 0.2
+done
+grep -qx "$qid out0: float 0.5" "$tmp/edit.out" || fail "a click on the message box 750 did not reach the qurvel box"
+grep -qx "$yid out0: float 0.5" "$tmp/edit.out" || fail "the number box did not get the Y read"
+import -window "$wid" "${help_shot:-$tmp/help.png}" 2>/dev/null || fail "cannot take the help patcher's picture"
 stop_editor
 
 echo "PASS: edit_window (screenshot: $shot)"
