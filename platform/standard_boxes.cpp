@@ -11,6 +11,7 @@
 // with "print"; it is saved again as such.
 #include "host_internal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
