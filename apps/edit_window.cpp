@@ -12,6 +12,7 @@
 // is called from it), so the watcher's callbacks that write into the console come from it too.
 
 #include "edit_window.h"
+#include "edit_window_patcher.h"
 
 #include "runtime.h"
 
@@ -124,6 +125,10 @@ struct t_console_watcher : runtime::Watcher {
     }
     void remark(const std::string &text) override { console_line("host: " + text, "host"); }
     void painted(t_object *) override {}
+    void printed(t_object *box, const std::string &text) override
+    {
+        console_line(box_label(box) + " print:" + (text.empty() ? "" : " ") + text);
+    }
 };
 
 static t_console_watcher watcher;
@@ -270,6 +275,8 @@ static gboolean on_draw(GtkWidget *, cairo_t *cr, gpointer)
 {
     cairo_set_source_rgb(cr, 0.97, 0.97, 0.97);
     cairo_paint(cr);
+    patcher_draw_cords(cr);
+    patcher_draw_kept_boxes(cr);
     std::vector<t_object *> all = runtime::boxes();
     for (t_object *box : all) {
         t_rect r;
@@ -719,8 +726,7 @@ int edit_main(int argc, char **argv)
         if (!runtime::box_new("A", "qurvel", (long)args[0].size(), args[0].data()))
             console_line("edit: the new box could not be made", "error");
     }
-    std::vector<t_object *> all = runtime::boxes();
-    select_box(all.empty() ? nullptr : all.front());
+    select_box(patcher_first_target());
     // Restoring the saved points goes through `add`, which tells the host that the patcher
     // changed; the window opens on the file as it is, so that notice does not count.
     runtime::after_step();

@@ -1,7 +1,9 @@
 // main.cpp: the qurvel program, which dispatches to its sub-commands (commands.h).
 #include "commands.h"
 #include "edit_window.h"
+#include "help_patcher.h"
 #include "reference.h"
+#include "refpage.h"
 
 #include "runtime.h"
 
@@ -36,6 +38,12 @@ const Command commands[] = {
     {"reference", reference_main, "reference", "print the class's messages and attributes",
      "  prints the reference page of the class (its messages and attributes, as the host\n"
      "  holds them after loading it) as Markdown, as kept in docs/reference.md\n"},
+    {"refpage", refpage_main, "refpage", "print the reference page for the host",
+     "  prints the reference page of the class in the host's XML form, as kept in\n"
+     "  docs/refpages/qurvel.maxref.xml\n"},
+    {"help-patcher", help_patcher_main, "help-patcher", "print the help patcher",
+     "  prints the help patcher of the class in the host's JSON form, as kept in\n"
+     "  help/qurvel.maxhelp\n"},
 };
 
 const char *const path_variable = "QURVEL_PLUGIN_PATH";

@@ -361,6 +361,13 @@ std::string reference_markdown()
     return out.str();
 }
 
+const char *reference_message_usage(const std::string &name, const char **what)
+{
+    return message_usage(name, what);
+}
+
+const char *reference_attr_what(const std::string &name) { return attr_what(name); }
+
 int reference_main(int argc, char **argv)
 {
     if (argc > 1) {

@@ -5,5 +5,10 @@
 
 // The Markdown reference page of the class as the host holds it after loading.
 std::string reference_markdown();
+// The usage form of a message as typed in a message box (none for the host's own methods) and
+// what it does in `what` ("(not described)" for a name without a description).
+const char *reference_message_usage(const std::string &name, const char **what);
+// What an attribute does beyond its label; "" when nothing.
+const char *reference_attr_what(const std::string &name);
 // Prints it; returns the exit status.
 int reference_main(int argc, char **argv);

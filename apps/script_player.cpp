@@ -75,6 +75,9 @@ struct Printer : runtime::Watcher {
         if (trace_redraw)
             out << runtime::box_id(box) << " redraw\n";
     }
+    void printed(t_object *box, const std::string &text) override {
+        out << runtime::box_id(box) << " print:" << (text.empty() ? "" : " ") << text << '\n';
+    }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -463,6 +466,16 @@ std::string cmd_trace(Player &p, const Atoms &args) {
     return "";
 }
 
+std::string cmd_click(Player &, const Atoms &args) {
+    t_object *box = nullptr;
+    std::string why;
+    if (!box_operand(args[1], box, why))
+        return why;
+    if (!runtime::box_click(box))
+        return "not a message box: " + operand_text(args[1]);
+    return "";
+}
+
 struct Command {
     const char *name;
     std::string (*run)(Player &, const Atoms &);
@@ -488,6 +501,7 @@ const Command commands[] = {
     {"preset", cmd_preset, 2, 2, "preset store|recall N"},
     {"fail", cmd_fail, 1, 3, "fail alloc N [COUNT] | fail off"},
     {"trace", cmd_trace, 2, 2, "trace redraw on|off"},
+    {"click", cmd_click, 1, 1, "click ID"},
 };
 
 const Command *command_find(const std::string &word) {

@@ -17,7 +17,9 @@
 t_class *g_funcbox_class = NULL;
 t_symbols g_sym;
 
-#define QURVEL_VERSION "1.0.0"
+#ifndef QURVEL_VERSION
+#define QURVEL_VERSION "1.0.0"   /* the build passes the project's version */
+#endif
 #define ASSIST_TEXT_SIZE 512
 
 /* -------------------------------------------------------------------------------------------

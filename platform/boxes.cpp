@@ -113,6 +113,7 @@ t_rect *box_rect(t_objrec *r) {
 
 void box_forget(t_objrec *r) {
     if (r->live) {
+        cords_drop_box(r->id);
         g_boxes.erase(std::remove(g_boxes.begin(), g_boxes.end(), r), g_boxes.end());
         auto it = g_ids.find(r->id);
         if (it != g_ids.end() && it->second == r) g_ids.erase(it);
@@ -254,6 +255,7 @@ void init(EntryPoint ext_main) {
     static bool started = false;
     if (!started) {
         host::set_main_thread();
+        host::standard_boxes_register();
         started = true;
     }
     if (!ext_main) return;
@@ -269,6 +271,8 @@ void reset() {
     // Newest first, as a patcher closes: a box may refer to those made before it.
     std::vector<host::t_objrec *> all = g_boxes;
     for (auto it = all.rbegin(); it != all.rend(); ++it) object_free((*it)->obj);
+    host::cords_clear();
+    host::kept_boxes_clear();
     host::bindings_clear();
     host::queue_clear();
     host::redraw_clear();

@@ -521,6 +521,11 @@ t_class *find_class(const char *name) {
 
 t_class *class_of(t_object *object) { return host::object_class(object); }
 
+std::string class_name(t_object *object) {
+    t_classrec *r = class_rec(class_of(object));
+    return r ? r->name : "";
+}
+
 std::vector<MethodInfo> class_methods(t_class *c) {
     std::vector<MethodInfo> out;
     if (t_classrec *r = class_rec(c))

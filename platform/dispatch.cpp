@@ -187,6 +187,11 @@ bool dispatch_message(t_object *x, t_symbol *sel, long argc, const t_atom *argv)
     }
     if (t_attrrec *a = class_find_attr(r->cls, sel))
         return set_attribute_by_message(r, a, argc, argv);
+    static t_symbol *s_anything = gensym("anything");
+    if (const t_methodrec *m = class_find_method(r->cls, s_anything)) {
+        call_message(r, m, sel, argc, argv);
+        return true;
+    }
     report_remark(class_name(r) + ": doesn't understand \"" + sel->s_name + "\"");
     return false;
 }

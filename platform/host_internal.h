@@ -41,6 +41,11 @@ template <class F>
 inline F handler_as(method m) {
     return reinterpret_cast<F>(reinterpret_cast<void (*)(void)>(m));
 }
+// And the other way, for the host's own classes: a handler registered as a `method`.
+template <class F>
+inline method as_method(F f) {
+    return reinterpret_cast<method>(reinterpret_cast<void (*)(void)>(f));
+}
 
 // ---------------------------------------------------------------------------------------------
 // Object headers and host kinds
@@ -254,5 +259,35 @@ bool is_dict(void *x);
 // Keys in insertion order.
 std::vector<std::pair<t_symbol *, std::vector<t_atom>>> &dict_entries(t_dictionary *d);
 t_dictionary *dict_copy(t_dictionary *d);
+
+// ---------------------------------------------------------------------------------------------
+// The host's own boxes and the cords between boxes
+// ---------------------------------------------------------------------------------------------
+
+// Registers message, comment, flonum, number and print; once, before any library loads.
+void standard_boxes_register();
+// Inlets and outlets of one of those boxes; false for any other object.
+bool standard_box_ports(t_object *x, int &inlets, int &outlets);
+// A message into inlet 1 or further of one of those boxes; false when it has no such inlet.
+bool standard_box_inlet(t_object *x, int inlet, t_symbol *s, long argc, const t_atom *argv);
+// Reports what a print box got (its atoms as text, the selector first unless a number's).
+void report_printed(t_object *box, const std::string &text);
+
+struct t_cord {
+    std::string from;           // id of the box whose outlet it leaves
+    int outlet;
+    std::string to;             // id of the box whose inlet it reaches
+    int inlet;
+    std::vector<double> midpoints;  // x y pairs the cord is drawn through
+    std::string kept;           // the file's patchline object as JSON text, "" for none
+};
+void cord_add(const t_cord &c);
+const std::vector<t_cord> &cords();
+void cords_drop_box(const std::string &id);
+void cords_clear();
+// Carries a message that outlet `outlet` of the box sent along its cords.
+void cords_carry(t_objrec *from, int outlet, t_symbol *sel, long argc, const t_atom *argv);
+// Forgets the boxes of unknown classes that opened patchers kept.
+void kept_boxes_clear();
 
 }  // namespace host

@@ -19,6 +19,7 @@ void outlet_report(void *o, t_symbol *sel, long argc, const t_atom *argv) {
     // The last outlet made stands leftmost: it is outlet 0.
     int index = (int)(out->owner->outlets.size() - 1 - out->order);
     host::report_outlet(out->owner->obj, index, sel, argc, argv);
+    host::cords_carry(out->owner, index, sel, argc, argv);
 }
 
 void *outlet_make(void *x) {
@@ -67,6 +68,11 @@ void report_received(const std::string &name, t_symbol *sel, long argc, const t_
 void report_remark(const std::string &text) {
     std::lock_guard<std::recursive_mutex> lock(g_watch_mutex);
     if (g_watcher) g_watcher->remark(text);
+}
+
+void report_printed(t_object *box, const std::string &text) {
+    std::lock_guard<std::recursive_mutex> lock(g_watch_mutex);
+    if (g_watcher) g_watcher->printed(box, text);
 }
 
 void report_painted(t_object *box) {

@@ -3,7 +3,9 @@
 // Opening validates the whole file before it makes the first box: a file that is not such a
 // patcher makes nothing. What is accepted is bounded (boxes, atoms, nesting, size), so a
 // hostile file costs little. Unknown keys of a box are kept in its dictionary, as the host
-// keeps what it does not know; the object passes over them.
+// keeps what it does not know; the object passes over them. A box of a class the host does
+// not know is kept whole, as the file has it, and saved again; so are the cords and the
+// patcher's own keys (its window rectangle, its version).
 #include "host_internal.h"
 
 #include <nlohmann/json.hpp>
@@ -175,7 +177,94 @@ struct t_pending_box {
     std::string id;
     std::string maxclass;
     std::vector<std::pair<t_symbol *, std::vector<t_atom>>> entries;
+    bool kept = false;          // of no class the host knows: `raw` is saved again
+    json raw;
 };
+
+struct t_kept {
+    runtime::KeptBox shown;
+    json raw;                   // the box's "box" object as the file had it
+};
+
+// What opened patchers held that makes no object; the host keeps it until reset.
+std::vector<t_kept> &kept_table() {
+    static std::vector<t_kept> *t = new std::vector<t_kept>;
+    return *t;
+}
+json &patcher_keys() {
+    static json *keys = new json(json::object());
+    return *keys;
+}
+
+// The class a box is made of: its maxclass, or for an object box the first word of its text
+// when that names one of the host's own classes that it saves as object boxes (print).
+std::string box_class_name(const json &box, const std::string &maxclass) {
+    if (maxclass != "newobj") return maxclass;
+    auto text = box.find("text");
+    if (text == box.end() || !text->is_string()) return maxclass;
+    const std::string &t = text->get_ref<const std::string &>();
+    std::string word = t.substr(0, t.find(' '));
+    return word == "print" ? word : maxclass;
+}
+
+runtime::KeptBox kept_shown(const json &box, const std::string &id, const std::string &maxclass) {
+    runtime::KeptBox k{id, maxclass, "", 0, 0, 0, 0};
+    auto text = box.find("text");
+    if (text != box.end() && text->is_string()) k.text = text->get<std::string>();
+    auto rect = box.find("patching_rect");
+    if (rect != box.end() && rect->is_array() && rect->size() == 4) {
+        double v[4] = {0, 0, 0, 0};
+        for (size_t i = 0; i < 4; ++i)
+            if ((*rect)[i].is_number() && std::isfinite((*rect)[i].get<double>()))
+                v[i] = (*rect)[i].get<double>();
+        k.x = v[0];
+        k.y = v[1];
+        k.width = v[2] > 0 ? v[2] : 0;
+        k.height = v[3] > 0 ? v[3] : 0;
+    }
+    return k;
+}
+
+// A cord end: [ID, NUMBER] with a text id and a port from 0 to 1023.
+bool cord_end(const json &patchline, const char *key, std::string &id, int &port) {
+    auto end = patchline.find(key);
+    if (end == patchline.end() || !end->is_array() || end->size() < 2 || !(*end)[0].is_string() ||
+        !(*end)[1].is_number_integer())
+        return false;
+    int64_t n = (*end)[1].get<int64_t>();
+    if (n < 0 || n > 1023) return false;
+    id = (*end)[0].get<std::string>();
+    port = (int)n;
+    return true;
+}
+
+bool read_lines(const json &patcher, std::vector<host::t_cord> &out, std::string &why) {
+    auto lines = patcher.find("lines");
+    if (lines == patcher.end()) return true;
+    if (!lines->is_array()) {
+        why = "not a patcher: \"lines\" is not an array";
+        return false;
+    }
+    for (size_t i = 0; i < lines->size(); ++i) {
+        const json &entry = (*lines)[i];
+        auto pl = entry.is_object() ? entry.find("patchline") : entry.end();
+        host::t_cord c;
+        if (pl == entry.end() || !pl->is_object() || !cord_end(*pl, "source", c.from, c.outlet) ||
+            !cord_end(*pl, "destination", c.to, c.inlet)) {
+            why = "not a patcher: line " + std::to_string(i + 1) +
+                  ": no \"patchline\" with \"source\" and \"destination\" [ID, NUMBER]";
+            return false;
+        }
+        auto mid = pl->find("midpoints");
+        if (mid != pl->end() && mid->is_array() && mid->size() % 2 == 0)
+            for (const json &v : *mid)
+                if (v.is_number() && std::isfinite(v.get<double>())) c.midpoints.push_back(v.get<double>());
+        if (c.midpoints.size() % 2) c.midpoints.clear();
+        c.kept = entry.dump();
+        out.push_back(std::move(c));
+    }
+    return true;
+}
 
 bool read_patcher(const json &root, std::vector<t_pending_box> &out, std::string &why) {
     if (!root.is_object()) {
@@ -219,10 +308,18 @@ bool read_patcher(const json &root, std::vector<t_pending_box> &out, std::string
         }
         t_pending_box p;
         p.id = id->get<std::string>();
-        p.maxclass = maxclass->get<std::string>();
+        p.maxclass = box_class_name(*box, maxclass->get<std::string>());
         if (!ids.insert(p.id).second) {
             why = where + "the id " + p.id + " is used twice";
             return false;
+        }
+        if (!runtime::find_class(p.maxclass.c_str())) {
+            // Whatever it holds is the host's to keep, not to read.
+            p.kept = true;
+            p.maxclass = maxclass->get<std::string>();
+            p.raw = *box;
+            out.push_back(std::move(p));
+            continue;
         }
         for (auto it = box->begin(); it != box->end(); ++it) {
             std::vector<t_atom> values;
@@ -251,6 +348,11 @@ namespace host {
 t_patcher_bounds &patcher_bounds() {
     static t_patcher_bounds bounds = {10000, 10000000};
     return bounds;
+}
+
+void kept_boxes_clear() {
+    kept_table().clear();
+    patcher_keys() = json::object();
 }
 
 }  // namespace host
@@ -286,9 +388,29 @@ std::string patcher_text() {
         wrapped["box"] = std::move(b);
         boxes.push_back(std::move(wrapped));
     }
+    for (const t_kept &k : kept_table()) {
+        json wrapped = json::object();
+        wrapped["box"] = k.raw;
+        boxes.push_back(std::move(wrapped));
+    }
+    json lines = json::array();
+    for (const host::t_cord &c : host::cords()) {
+        json kept = c.kept.empty() ? json() : json::parse(c.kept, nullptr, false);
+        if (kept.is_object()) {
+            lines.push_back(std::move(kept));
+            continue;
+        }
+        json pl = json::object();
+        pl["source"] = json::array({c.from, c.outlet});
+        pl["destination"] = json::array({c.to, c.inlet});
+        json wrapped = json::object();
+        wrapped["patchline"] = std::move(pl);
+        lines.push_back(std::move(wrapped));
+    }
     json root = json::object();
-    root["patcher"] = json::object();
+    root["patcher"] = patcher_keys();
     root["patcher"]["boxes"] = std::move(boxes);
+    if (!lines.empty()) root["patcher"]["lines"] = std::move(lines);
     // Symbols hold whatever bytes were typed; text that is not UTF-8 is replaced, not thrown.
     return root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
@@ -364,13 +486,33 @@ bool patcher_load_text(const std::string &text, std::string &why) {
     }
     std::vector<t_pending_box> pending;
     if (!read_patcher(root, pending, why)) return false;
+    std::vector<host::t_cord> cords;
+    if (!read_lines(root["patcher"], cords, why)) return false;
+    for (auto it = root["patcher"].begin(); it != root["patcher"].end(); ++it)
+        if (it.key() != "boxes" && it.key() != "lines") patcher_keys()[it.key()] = it.value();
     for (t_pending_box &p : pending) {
+        if (p.kept) {
+            runtime::KeptBox shown = kept_shown(p.raw, p.id, p.maxclass);
+            std::string name = p.maxclass == "newobj" ? shown.text.substr(0, shown.text.find(' '))
+                                                      : p.maxclass;
+            host::report_remark("no class named " + name + ": " + p.id +
+                                " is kept as an empty box");
+            kept_table().push_back(t_kept{shown, std::move(p.raw)});
+            continue;
+        }
         t_dictionary *d = host::dict_new();
         host::dict_entries(d) = std::move(p.entries);
         box_new_from_dictionary(p.id, p.maxclass.c_str(), d);
         host::dict_free(d);
     }
+    for (host::t_cord &c : cords) host::cord_add(c);
     return true;
+}
+
+std::vector<KeptBox> kept_boxes() {
+    std::vector<KeptBox> out;
+    for (const t_kept &k : kept_table()) out.push_back(k.shown);
+    return out;
 }
 
 }  // namespace runtime

@@ -41,6 +41,11 @@ struct Watcher {
     virtual void remark(const std::string &text) = 0;
     // a box was painted after a step (for tracing redraws)
     virtual void painted(t_object *box) = 0;
+    // a print box got a message: its atoms as text, the selector first unless a number's
+    virtual void printed(t_object *box, const std::string &text) {
+        (void)box;
+        (void)text;
+    }
 };
 
 // Calls every callback under one lock; the watcher may be none (nothing is reported).
@@ -79,6 +84,8 @@ void reset();
 t_class *find_class(const char *name);
 // The class an object was made from; none for what the host did not make with a class.
 t_class *class_of(t_object *object);
+// Its name; "" for what the host did not make with a class.
+std::string class_name(t_object *object);
 
 // What a class registered, in the order it registered it (for reference pages and tests).
 struct MethodInfo {
@@ -188,6 +195,31 @@ bool patcher_save(const std::string &path, std::string &why);
 bool patcher_load(const std::string &path, std::string &why, bool *unreadable = nullptr);
 // The same from text, for fuzzing and tests; the reason names no file.
 bool patcher_load_text(const std::string &text, std::string &why);
+
+// Beside the object's boxes a patcher holds the host's own (message, comment, flonum, number,
+// print: classes like any other, made by `new` or a file) and cords between outlets and
+// inlets. A box of a class the host does not know is kept as the file had it, shown empty
+// with its text and saved again; it makes no object.
+
+// A message box sends its text, as a click on it does; false for any other box.
+bool box_click(t_object *box);
+// Inlets and outlets a box shows.
+void box_ports(t_object *box, int &inlets, int &outlets);
+struct Cord {
+    std::string from;
+    int outlet;
+    std::string to;
+    int inlet;
+    std::vector<double> midpoints;                  // x y pairs it is drawn through
+};
+std::vector<Cord> cords();                          // in the order they were made
+struct KeptBox {
+    std::string id;
+    std::string maxclass;
+    std::string text;                               // its "text", "" for none
+    double x, y, width, height;                     // its patching_rect, 0 for none
+};
+std::vector<KeptBox> kept_boxes();                  // in the order of their files
 
 void preset_store(int slot);
 void preset_recall(int slot);

@@ -8,6 +8,10 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh all
 jobs=${JOBS:-2}
 
+# First, so that the package test of the plain build finds the Windows plug-in too.
+echo "== Windows plug-in, cross-built and checked"
+scripts/build-windows.sh
+
 echo "== build and test"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
@@ -27,6 +31,4 @@ scripts/tsan.sh
 # Each fuzz target for a bounded time on a copy of its seeds; any finding fails the run.
 echo "== fuzzing, ${FUZZ_SECONDS:-45} s per target"
 scripts/fuzz.sh "${FUZZ_SECONDS:-45}"
-echo "== Windows plug-in, cross-built and checked"
-scripts/build-windows.sh
 echo "== all tests passed"

@@ -1,7 +1,8 @@
 // host_fixture.h: a clean stand-in host per test, and a watcher that writes down what a person
 // watching the patcher would see, in the lines the script player prints:
 //   "A out0: float 0.25", "A error: refer: not enough memory", "A notify: modified",
-//   "post: ...", "NAME recv: list 1 2", "host: ...", and "A redraw" while redraws are traced.
+//   "post: ...", "NAME recv: list 1 2", "host: ...", "obj-9 print: 0.5", and "A redraw" while
+//   redraws are traced.
 #pragma once
 
 #include "host.h"
@@ -58,6 +59,10 @@ struct Recorder : runtime::Watcher {
         add(name + " recv: " + atoms(selector, argc, argv));
     }
     void remark(const std::string &text) override { add("host: " + text); }
+    void printed(t_object *box, const std::string &text) override
+    {
+        add(runtime::box_id(box) + " print: " + text);
+    }
     void painted(t_object *box) override
     {
         if (trace_redraw)

@@ -10,6 +10,8 @@
 # cannot save and offers another file. The window's picture is written to SCREENSHOT.png
 # (default: ./edit-window.png); the editor runs in its own folder on a relative file name, so
 # that no path of this machine shows in it.
+# Last, the help patcher opens and a click on one of its message boxes plays it; its picture
+# goes to $help_shot when that is set.
 #
 # Only a machine without an Xvfb binary skips (exit 0, a SKIP line); anything else missing
 # is a failure.
@@ -339,6 +341,40 @@ xdotool key Return
 patch="$tmp/p.json"
 wait_saved '[[300, 0.5]]' "Save As did not save to the chosen file" '[10.0, 10.0, 512.0, 212.0]'
 wait_title "qurvel edit - p.json" "saved elsewhere, the window is not unchanged"
+stop_editor
+
+# --- the help patcher plays --------------------------------------------------------------
+# A click on the message box "750" sends it along its cord to the qurvel box, whose Y at 750
+# (0.5, halfway down from (500, 1) to (1000, 0)) goes along the cord to the number box, which
+# shows it and sends it on.
+help="$tmp/help.maxhelp"
+cp "$(dirname "$0")/../../help/qurvel.maxhelp" "$help" || fail "no help patcher beside the tests"
+read -r qid yid mx my < <(python3 - "$help" <<'EOF'
+import json, sys
+boxes = [b["box"] for b in json.load(open(sys.argv[1]))["patcher"]["boxes"]]
+q = next(b for b in boxes if b["maxclass"] == "qurvel")
+y = next(b for b in boxes if b["maxclass"] == "flonum")
+m = next(b for b in boxes if b["maxclass"] == "message" and b["text"] == "750")
+x0, y0, w, h = m["patching_rect"]
+print(q["id"], y["id"], round(x0 + w / 2), round(y0 + h / 2))
+EOF
+)
+[ -n "${my:-}" ] || fail "cannot read the help patcher"
+xdotool mousemove 1000 760
+start_editor "$help"
+for _ in $(seq 50); do
+    grep -q '^post: qurvel' "$tmp/edit.out" && break
+    sleep 0.2
+done
+sleep 0.5
+click "$mx" "$my"
+for _ in $(seq 50); do
+    grep -qx "$yid out0: float 0.5" "$tmp/edit.out" && break
+    sleep 0.2
+done
+grep -qx "$qid out0: float 0.5" "$tmp/edit.out" || fail "a click on the message box 750 did not reach the qurvel box"
+grep -qx "$yid out0: float 0.5" "$tmp/edit.out" || fail "the number box did not get the Y read"
+import -window "$wid" "${help_shot:-$tmp/help.png}" 2>/dev/null || fail "cannot take the help patcher's picture"
 stop_editor
 
 echo "PASS: edit_window (screenshot: $shot)"

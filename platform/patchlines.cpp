@@ -1,0 +1,78 @@
+// patchlines.cpp: the cords of a patcher, from an outlet of one box to an inlet of another.
+//
+// A message out of an outlet is reported first, then carried along every cord from that
+// outlet, in the order the cords were made, each delivery done before the next (depth first,
+// as the host does). Cords name their boxes by id: a cord whose box is gone carries nothing,
+// and freeing a box drops its cords.
+//
+// Threads: cords are made and dropped on the main thread while nothing is sent on another;
+// a number arriving on another thread reads the table as it stands.
+#include "host_internal.h"
+
+namespace {
+
+std::vector<host::t_cord> &cord_table() {
+    static std::vector<host::t_cord> *t = new std::vector<host::t_cord>;
+    return *t;
+}
+
+// Deliveries nested deeper than this are a loop of cords: the host stops it with a remark
+// rather than overflowing the stack.
+const int MAX_DEPTH = 1000;
+thread_local int t_depth = 0;
+
+}  // namespace
+
+namespace host {
+
+void cord_add(const t_cord &c) { cord_table().push_back(c); }
+
+const std::vector<t_cord> &cords() { return cord_table(); }
+
+void cords_drop_box(const std::string &id) {
+    if (id.empty()) return;
+    auto &t = cord_table();
+    for (size_t i = t.size(); i-- > 0;)
+        if (t[i].from == id || t[i].to == id) t.erase(t.begin() + (long)i);
+}
+
+void cords_clear() { cord_table().clear(); }
+
+void cords_carry(t_objrec *from, int outlet, t_symbol *sel, long argc, const t_atom *argv) {
+    if (!from || !from->live || cord_table().empty()) return;
+    if (t_depth >= MAX_DEPTH) {
+        report_remark("stack overflow: the cords from " + from->id + " make a loop");
+        return;
+    }
+    ++t_depth;
+    // A copy: a delivery may load, free or wire boxes.
+    std::vector<t_cord> now = cord_table();
+    for (const t_cord &c : now) {
+        if (c.from != from->id || c.outlet != outlet) continue;
+        t_object *to = runtime::box_find(c.to);
+        if (!to) continue;
+        if (c.inlet == 0) dispatch_message(to, sel, argc, argv);
+        else if (!standard_box_inlet(to, c.inlet, sel, argc, argv))
+            report_remark(c.to + " has no inlet " + std::to_string(c.inlet));
+    }
+    --t_depth;
+}
+
+}  // namespace host
+
+namespace runtime {
+
+std::vector<Cord> cords() {
+    std::vector<Cord> out;
+    for (const host::t_cord &c : cord_table()) out.push_back(Cord{c.from, c.outlet, c.to, c.inlet, c.midpoints});
+    return out;
+}
+
+void box_ports(t_object *box, int &inlets, int &outlets) {
+    if (host::standard_box_ports(box, inlets, outlets)) return;
+    host::t_objrec *r = host::obj_rec(box);
+    inlets = r ? 1 : 0;
+    outlets = r ? (int)r->outlets.size() : 0;
+}
+
+}  // namespace runtime

@@ -1,0 +1,401 @@
+// standard_boxes.cpp: the host's own boxes that a help patcher is made of: message, comment,
+// flonum, number and print.
+//
+// They are classes like any other, registered by the host itself before any library loads,
+// so that a patcher file, `new` in a script and the window treat them as they treat a qurvel
+// box: made from a dictionary, painted by their paint method, clicked through mousedown, wired
+// by cords. What a file holds for them beyond what they use (numinlets, fonts ...) is kept and
+// written back when the patcher is saved, as the host keeps what it does not read.
+//
+// A print box comes as the host saves it, an object box (maxclass "newobj") whose text begins
+// with "print"; it is saved again as such.
+#include "host_internal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+using Entries = std::vector<std::pair<t_symbol *, std::vector<t_atom>>>;
+
+enum t_stdkind { KIND_MESSAGE, KIND_COMMENT, KIND_FLONUM, KIND_NUMBER, KIND_PRINT };
+
+struct t_stdbox {
+    t_jbox box;                 // header: the host's box
+    t_symbol *text;             // what the box shows (attribute "text"); the message it sends
+    void *out;                  // outlet 0; none for comment and print
+    void *out_right;            // flonum and number: outlet 1, which stays silent here
+    double value;               // flonum and number: the number shown
+    long kind;                  // t_stdkind
+    long from_newobj;           // a print box saved as an object box
+    Entries *kept;              // the file's other keys, written back by jsave
+};
+
+struct t_stdclass {
+    const char *name;
+    long kind;
+    int inlets;                 // as the host draws them
+    int outlets;
+    double width, height;       // default size
+};
+
+const t_stdclass std_classes[] = {
+    {"message", KIND_MESSAGE, 2, 1, 80., 22.},
+    {"comment", KIND_COMMENT, 1, 0, 150., 20.},
+    {"flonum", KIND_FLONUM, 1, 2, 50., 22.},
+    {"number", KIND_NUMBER, 1, 2, 50., 22.},
+    {"print", KIND_PRINT, 1, 0, 60., 22.},
+};
+
+t_class *g_classes[sizeof std_classes / sizeof std_classes[0]];
+
+const t_stdclass *std_class_of(const t_object *x) {
+    if (!x) return nullptr;
+    for (size_t i = 0; i < sizeof std_classes / sizeof std_classes[0]; ++i)
+        if (g_classes[i] && host::object_class(x) == g_classes[i]) return &std_classes[i];
+    return nullptr;
+}
+
+// One message out of an outlet, as a message box sends what it holds: a symbol in front is
+// the selector; a number in front makes it int, float or list.
+void send_atoms(void *out, std::vector<t_atom> &m) {
+    if (!out || m.empty()) return;
+    if (m[0].a_type == A_SYM) {
+        outlet_anything(out, atom_getsym(&m[0]), (short)(m.size() - 1), m.data() + 1);
+    } else if (m.size() > 1) {
+        outlet_list(out, gensym("list"), (short)m.size(), m.data());
+    } else if (m[0].a_type == A_FLOAT) {
+        outlet_float(out, atom_getfloat(&m[0]));
+    } else {
+        outlet_anything(out, gensym("int"), 1, m.data());
+    }
+}
+
+std::string joined_text(long argc, const t_atom *argv) {
+    if (argc == 1 && argv[0].a_type == A_SYM) return atom_getsym(&argv[0])->s_name;
+    std::string s;
+    for (long i = 0; i < argc; ++i) s += (i ? " " : "") + runtime::atom_text(argv[i]);
+    return s;
+}
+
+t_max_err text_set(t_stdbox *x, t_object *, long argc, t_atom *argv) {
+    x->text = gensym(joined_text(argc > 0 && argv ? argc : 0, argv).c_str());
+    jbox_redraw(&x->box);
+    return MAX_ERR_NONE;
+}
+
+// Sends the box's text, each message between commas in turn; "$1" .. "$9" take the atoms of
+// the message that triggered it, as the host's message box does.
+void message_send(t_stdbox *x, long argc, const t_atom *argv) {
+    std::vector<std::vector<t_atom>> messages;
+    std::string why;
+    if (!runtime::parse_messages(x->text->s_name, messages, why)) {
+        host::report_remark("message: " + why);
+        return;
+    }
+    for (std::vector<t_atom> &m : messages) {
+        for (t_atom &a : m) {
+            if (a.a_type != A_SYM) continue;
+            const char *s = atom_getsym(&a)->s_name;
+            if (s[0] == '$' && s[1] >= '1' && s[1] <= '9' && s[2] == 0) {
+                long i = s[1] - '1';
+                if (i < argc) a = argv[i];
+                else atom_setlong(&a, 0);
+            }
+        }
+        send_atoms(x->out, m);
+    }
+}
+
+void number_show(t_stdbox *x, double v) {
+    x->value = x->kind == KIND_NUMBER ? std::trunc(v) : v;
+    jbox_redraw(&x->box);
+}
+
+void number_send(t_stdbox *x) {
+    if (x->kind == KIND_NUMBER) {
+        t_atom a;
+        atom_setlong(&a, (t_atom_long)x->value);
+        outlet_anything(x->out, gensym("int"), 1, &a);
+    } else {
+        outlet_float(x->out, x->value);
+    }
+}
+
+std::string print_text(t_symbol *s, long argc, const t_atom *argv) {
+    std::string text;
+    static t_symbol *s_float = gensym("float"), *s_int = gensym("int"), *s_list = gensym("list");
+    if (s && s != s_float && s != s_int && s != s_list) text = s->s_name;
+    for (long i = 0; i < argc; ++i) text += (text.empty() ? "" : " ") + runtime::atom_text(argv[i]);
+    return text;
+}
+
+// ------------------------------------------------------------------------------------------
+// Handlers
+// ------------------------------------------------------------------------------------------
+
+void std_anything(t_stdbox *x, t_symbol *s, long argc, t_atom *argv) {
+    static t_symbol *s_bang = gensym("bang"), *s_set = gensym("set"), *s_list = gensym("list"),
+                    *s_int = gensym("int"), *s_float = gensym("float");
+    switch (x->kind) {
+    case KIND_MESSAGE:
+        if (s == s_set) text_set(x, nullptr, argc, argv);
+        else if (s == s_bang) message_send(x, 0, nullptr);
+        else if (s == s_int || s == s_float || s == s_list) message_send(x, argc, argv);
+        else {
+            // An anything fills $1 with its selector, as the host's message box does.
+            std::vector<t_atom> all(1);
+            atom_setsym(&all[0], s);
+            all.insert(all.end(), argv, argv + argc);
+            message_send(x, (long)all.size(), all.data());
+        }
+        break;
+    case KIND_FLONUM:
+    case KIND_NUMBER:
+        if (s == s_set && argc > 0) {
+            number_show(x, atom_getfloat(argv));
+        } else if (s == s_bang) {
+            number_send(x);
+        } else if ((s == s_int || s == s_float || s == s_list) && argc > 0 &&
+                   (argv[0].a_type == A_LONG || argv[0].a_type == A_FLOAT)) {
+            number_show(x, atom_getfloat(argv));
+            number_send(x);
+        } else {
+            host::report_remark(std::string(x->kind == KIND_FLONUM ? "flonum" : "number") +
+                                ": doesn't understand \"" + s->s_name + "\"");
+        }
+        break;
+    case KIND_PRINT:
+        host::report_printed(&x->box.b_ob, print_text(s, argc, argv));
+        break;
+    case KIND_COMMENT:
+        if (s == s_set) text_set(x, nullptr, argc, argv);
+        break;
+    }
+}
+
+// A click on a message box sends it; the other boxes take no click here.
+void std_mousedown(t_stdbox *x, t_object *, t_pt, long) {
+    if (x->kind == KIND_MESSAGE) message_send(x, 0, nullptr);
+}
+
+void std_jsave(t_stdbox *x, t_dictionary *d) {
+    if (x->from_newobj) {
+        t_atom a;
+        atom_setsym(&a, gensym("newobj"));
+        dictionary_appendatoms(d, gensym("maxclass"), 1, &a);
+    }
+    if (x->kept)
+        for (auto &e : *x->kept)
+            dictionary_appendatoms(d, e.first, (long)e.second.size(), e.second.data());
+}
+
+// ------------------------------------------------------------------------------------------
+// Paint: the host's look, near enough to read a help patcher by
+// ------------------------------------------------------------------------------------------
+
+void draw_text(t_jgraphics *g, const std::string &text, double x, double y, double w, double h,
+               double size, long weight) {
+    t_jfont *font = jfont_create("Arial", JGRAPHICS_FONT_SLANT_NORMAL, (t_jgraphics_font_weight)weight, size);
+    t_jtextlayout *layout = jtextlayout_create();
+    if (font && layout) {
+        t_jrgba ink = {0.1, 0.1, 0.1, 1.};
+        jtextlayout_set(layout, text.c_str(), font, x, y, w, h,
+                        (t_jgraphics_text_justification)(JGRAPHICS_TEXT_JUSTIFICATION_LEFT |
+                                                         JGRAPHICS_TEXT_JUSTIFICATION_TOP),
+                        (t_jgraphics_textlayout_flags)0);
+        jtextlayout_settextcolor(layout, &ink);
+        jtextlayout_draw(layout, g);
+    }
+    if (layout) jtextlayout_destroy(layout);
+    if (font) jfont_destroy(font);
+}
+
+double font_size_of(const t_stdbox *x) {
+    if (x->kept)
+        for (auto &e : *x->kept)
+            if (e.first == gensym("fontsize") && !e.second.empty()) {
+                double s = atom_getfloat(&e.second[0]);
+                if (s >= 6 && s <= 72) return s;
+            }
+    return 11.;
+}
+
+// A comment wraps at word breaks to its width, one layout per line; the width of a glyph is
+// taken as a little over half the font size, which Arial keeps to on average.
+void draw_wrapped(t_jgraphics *g, const std::string &text, double width, double size,
+                  long weight) {
+    size_t per_line = (size_t)std::max(8., (width - 4) / (size * 0.52));
+    double y = 2;
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t end = std::min(text.size(), i + per_line);
+        if (end < text.size()) {
+            size_t space = text.rfind(' ', end);
+            if (space != std::string::npos && space > i) end = space;
+        }
+        draw_text(g, text.substr(i, end - i), 3, y, width - 4, size * 1.35, size, weight);
+        y += size * 1.35;
+        i = end;
+        while (i < text.size() && text[i] == ' ') ++i;
+    }
+}
+
+void std_paint(t_stdbox *x, t_object *view) {
+    t_jgraphics *g = (t_jgraphics *)patcherview_get_jgraphics(view);
+    if (!g) return;
+    double w = x->box.b_patching_rect.width, h = x->box.b_patching_rect.height;
+    double size = font_size_of(x);
+    if (x->kind == KIND_COMMENT) {
+        draw_wrapped(g, x->text->s_name, w, size, 0);
+        return;
+    }
+    t_jrgba fill = {0.86, 0.86, 0.86, 1.}, edge = {0.45, 0.45, 0.45, 1.};
+    if (x->kind == KIND_FLONUM || x->kind == KIND_NUMBER) fill = {0.33, 0.33, 0.33, 1.};
+    if (x->kind == KIND_PRINT) fill = {0.97, 0.97, 0.97, 1.};
+    jgraphics_rectangle(g, 0.5, 0.5, w - 1, h - 1);
+    jgraphics_set_source_jrgba(g, &fill);
+    jgraphics_fill(g);
+    jgraphics_rectangle(g, 0.5, 0.5, w - 1, h - 1);
+    jgraphics_set_source_jrgba(g, &edge);
+    jgraphics_set_line_width(g, 1.);
+    jgraphics_stroke(g);
+    if (x->kind == KIND_FLONUM || x->kind == KIND_NUMBER) {
+        t_jrgba light = {0.9, 0.9, 0.9, 1.};
+        jgraphics_move_to(g, 3, h / 2 - 4);
+        jgraphics_line_to(g, 8, h / 2);
+        jgraphics_line_to(g, 3, h / 2 + 4);
+        jgraphics_set_source_jrgba(g, &light);
+        jgraphics_fill(g);
+        // Six digits, and the point of a float even when it is whole ("1."), as the host shows.
+        char digits[64];
+        if (x->kind == KIND_NUMBER) std::snprintf(digits, sizeof digits, "%lld", (long long)x->value);
+        else std::snprintf(digits, sizeof digits, "%g", x->value);
+        std::string shown = digits;
+        if (x->kind == KIND_FLONUM && shown.find_first_of(".ein") == std::string::npos) shown += '.';
+        t_jfont *font = jfont_create("Arial", JGRAPHICS_FONT_SLANT_NORMAL, JGRAPHICS_FONT_WEIGHT_NORMAL, size);
+        t_jtextlayout *layout = jtextlayout_create();
+        if (font && layout) {
+            jtextlayout_set(layout, shown.c_str(), font, 11, 3, w - 13, h - 4,
+                            (t_jgraphics_text_justification)(JGRAPHICS_TEXT_JUSTIFICATION_LEFT |
+                                                         JGRAPHICS_TEXT_JUSTIFICATION_TOP),
+                        (t_jgraphics_textlayout_flags)0);
+            jtextlayout_settextcolor(layout, &light);
+            jtextlayout_draw(layout, g);
+        }
+        if (layout) jtextlayout_destroy(layout);
+        if (font) jfont_destroy(font);
+        return;
+    }
+    draw_text(g, x->text->s_name, 4, 3, w - 6, h - 4, size, 0);
+}
+
+// ------------------------------------------------------------------------------------------
+// Life
+// ------------------------------------------------------------------------------------------
+
+// Returns the box, or none when it cannot be had (the host then says so).
+void *std_new(t_symbol *s, long argc, t_atom *argv) {
+    const t_stdclass *sc = nullptr;
+    t_class *c = nullptr;
+    for (size_t i = 0; i < sizeof std_classes / sizeof std_classes[0]; ++i)
+        if (s && s->s_name == std::string(std_classes[i].name)) {
+            sc = &std_classes[i];
+            c = g_classes[i];
+        }
+    if (!sc || !c) return nullptr;
+    t_stdbox *x = (t_stdbox *)object_alloc(c);
+    if (!x) return nullptr;
+    x->kind = sc->kind;
+    x->text = gensym("");
+    x->kept = new Entries;
+    t_dictionary *d = object_dictionaryarg(argc, argv);
+    if (d) {
+        static const char *const own[] = {"id", "maxclass", "patching_rect", "text"};
+        for (auto &e : host::dict_entries(d)) {
+            bool skip = false;
+            for (const char *k : own) skip = skip || e.first == gensym(k);
+            if (e.first == gensym("maxclass") && !e.second.empty() &&
+                atom_getsym(&e.second[0]) == gensym("newobj"))
+                x->from_newobj = 1;
+            if (!skip) x->kept->push_back(e);
+        }
+    }
+    jbox_new(&x->box, 0, argc, argv);
+    x->box.b_firstin = &x->box.b_ob;
+    attr_dictionary_process(x, d);
+    if (sc->kind == KIND_PRINT && x->text == gensym("")) x->text = gensym("print");
+    if (sc->outlets > 1) x->out_right = outlet_new(x, nullptr);
+    if (sc->outlets > 0) x->out = outlet_new(x, nullptr);
+    jbox_ready(&x->box);
+    return x;
+}
+
+void std_free(t_stdbox *x) {
+    jbox_free(&x->box);
+    delete x->kept;
+    x->kept = nullptr;
+}
+
+}  // namespace
+
+namespace host {
+
+void standard_boxes_register() {
+    if (g_classes[0]) return;
+    for (size_t i = 0; i < sizeof std_classes / sizeof std_classes[0]; ++i) {
+        const t_stdclass &sc = std_classes[i];
+        t_class *c = class_new(sc.name, host::as_method(std_new), host::as_method(std_free), (long)sizeof(t_stdbox),
+                               nullptr, A_GIMME, 0);
+        c->c_flags |= CLASS_FLAG_NEWDICTIONARY;
+        jbox_initclass(c, 0);
+        class_attr_addattr_format(c, "patching_rect", "default", gensym("float64"), 0,
+                                  "0. 0. %f %f", sc.width, sc.height);
+        class_addmethod(c, host::as_method(std_anything), "anything", A_GIMME, 0);
+        class_addmethod(c, host::as_method(std_paint), "paint", A_CANT, 0);
+        class_addmethod(c, host::as_method(std_mousedown), "mousedown", A_CANT, 0);
+        class_addmethod(c, host::as_method(std_jsave), "jsave", A_CANT, 0);
+        class_addattr(c, attr_offset_new("text", gensym("symbol"), 0, nullptr, host::as_method(text_set),
+                                         (long)offsetof(t_stdbox, text)));
+        class_attr_addattr_parse(c, "text", "save", gensym("long"), 0, "1");
+        class_register(gensym("box"), c);
+        g_classes[i] = c;
+    }
+}
+
+bool standard_box_ports(t_object *x, int &inlets, int &outlets) {
+    const t_stdclass *sc = std_class_of(x);
+    if (!sc) return false;
+    inlets = sc->inlets;
+    outlets = sc->outlets;
+    return true;
+}
+
+bool standard_box_inlet(t_object *x, int inlet, t_symbol *s, long argc, const t_atom *argv) {
+    const t_stdclass *sc = std_class_of(x);
+    if (!sc || inlet < 1 || inlet >= sc->inlets) return false;
+    // The right inlet of a message box sets its text without sending it.
+    std::vector<t_atom> atoms(argv, argv + argc);
+    static t_symbol *s_list = gensym("list"), *s_int = gensym("int"), *s_float = gensym("float");
+    if (s != s_list && s != s_int && s != s_float) {
+        t_atom a;
+        atom_setsym(&a, s);
+        atoms.insert(atoms.begin(), a);
+    }
+    text_set((t_stdbox *)x, nullptr, (long)atoms.size(), atoms.data());
+    return true;
+}
+
+}  // namespace host
+
+namespace runtime {
+
+bool box_click(t_object *box) {
+    const t_stdclass *sc = std_class_of(box);
+    if (!sc || sc->kind != KIND_MESSAGE) return false;
+    message_send((t_stdbox *)box, 0, nullptr);
+    return true;
+}
+
+}  // namespace runtime
