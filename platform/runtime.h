@@ -141,6 +141,11 @@ bool box_write_picture(t_object *box, const std::string &path, std::string &why)
 // Paints the box into a cairo context the caller owns (a window), at the origin.
 void box_paint_to(t_object *box, void *cairo_context);
 
+// Off (the default): a paint strokes runs of segments that go on from one another in one
+// colour as one path and stamps small ovals. On: every figure is a path of its own, filled or
+// stroked by cairo as the object asks, the picture to compare the other with. For all paints.
+void paint_reference(bool on);
+
 // One text layout drawn by the last paint of a box: its text, rectangle and justification.
 struct TextDrawn {
     std::string text;
