@@ -268,6 +268,17 @@ void box_paint_to(t_object *box, void *cairo_context) {
     paint_into(obj_rec(box), (cairo_t *)cairo_context);
 }
 
+bool box_show_picture(t_object *box, void *cairo_context) {
+    t_objrec *r = obj_rec(box);
+    cairo_t *cr = (cairo_t *)cairo_context;
+    if (!r || !r->surface || !cr) return false;
+    cairo_save(cr);
+    cairo_set_source_surface(cr, r->surface, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    return true;
+}
+
 }  // namespace runtime
 
 // Cairo's toy font faces keep fontconfig patterns in caches that are released only when
