@@ -225,7 +225,7 @@ TEST_F(Paint, NearlyFlatCurvesAreStrokedAlongTheirWholePath)
             t_funcbox *x = fb(b);
             const t_point *p0 = point_at(b, 0), *p1 = point_at(b, 1);
             ASSERT_TRUE(p0 && p1);
-            // the mapping of Part 6.1 by hand: the plot's edges are the domain's and range's
+            // the view mapping by hand: the plot's edges are the domain's and range's
             auto px = [&](double v) { return x->plot_x + (v - 0) / 1000 * x->plot_w; };
             auto py = [&](double v) { return x->plot_y + (1 - v) / 2 * x->plot_h; };
             double c[4][2] = {{px(p0->x), py(p0->y)},
