@@ -5,8 +5,13 @@
 // same code as the off-screen pictures), turns pointer events into the host's mouse events
 // in box pixels, sends what is typed into the message entry to the box clicked last, and
 // shows in a console pane what the outlets send and what the object posts, in the line forms
-// of `qurvel run`. After every event the host runs its step (runtime::after_step: queue
-// elements, deferred bodies, redraw requests) and then the canvas is queued for drawing.
+// of `qurvel run`.
+//
+// Frames: after every event the host runs its queue elements and deferred bodies, and the
+// places of the boxes that asked for a redraw are queued for drawing. The boxes are painted
+// when the frame is drawn, each once however many redraws it asked since the last frame, into
+// their off-screen pictures; the canvas shows every box from its picture. A mouse moving over
+// a box thus costs one paint per frame at most, and a box that did not ask is not painted.
 //
 // Everything runs on the GTK main thread, which is also the host's main thread (runtime::init
 // is called from it), so the watcher's callbacks that write into the console come from it too.
@@ -16,9 +21,12 @@
 
 #include "runtime.h"
 
+#include <glib-unix.h>
 #include <gtk/gtk.h>
 
 #include <cerrno>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -192,8 +200,23 @@ static void fit_canvas()
     gtk_widget_set_size_request(ed.canvas, (int)w, (int)h);
 }
 
+// Queues the canvas under the box (and its selection outline, just outside) for the next frame.
+static void queue_box(t_object *box)
+{
+    t_rect r;
+    if (!box || !box_rect(box, r))
+        return;
+    int x0 = (int)std::floor(r.x) - 2, y0 = (int)std::floor(r.y) - 2;
+    int x1 = (int)std::ceil(r.x + r.width) + 2, y1 = (int)std::ceil(r.y + r.height) + 2;
+    gtk_widget_queue_draw_area(ed.canvas, x0, y0, x1 - x0, y1 - y0);
+}
+
 static void select_box(t_object *box)
 {
+    if (box != ed.selected) {
+        queue_box(ed.selected);
+        queue_box(box);
+    }
     ed.selected = box;
     std::string text = box ? box_label(box) + " \xe2\x86\x90" : std::string("no box");
     gtk_label_set_text(GTK_LABEL(ed.target), text.c_str());
@@ -223,11 +246,15 @@ static void box_mouse(t_object *box, runtime::Mouse event, double x, double y, l
         runtime::mouse(box, event, x - r.x, y - r.y, mods);
 }
 
-// What the host does after every event: its step, then a new frame of the canvas.
+static void frames_motion(const GdkEvent *e);
+
+// What the host does after every event: its queue elements and deferred bodies; the boxes
+// that asked for a redraw are painted with the next frame (on_draw).
 static void step()
 {
-    runtime::after_step();
-    gtk_widget_queue_draw(ed.canvas);
+    runtime::run_tasks();
+    for (t_object *box : runtime::redraws_pending())
+        queue_box(box);
 }
 
 static void set_corner_cursor(bool on)
@@ -250,6 +277,9 @@ static void track_pointer(double x, double y, long mods, bool on_canvas)
 {
     t_object *under = on_canvas ? box_at(x, y) : nullptr;
     if (under != ed.hover) {
+        // the resize grip is drawn in the corner of the box under the pointer
+        queue_box(ed.hover);
+        queue_box(under);
         if (ed.hover)
             box_mouse(ed.hover, runtime::Mouse::leave, x, y, mods);
         ed.hover = under;
@@ -271,25 +301,31 @@ static bool on_canvas(double x, double y)
 // Canvas events
 // ---------------------------------------------------------------------------------------------
 
+static bool frames_timing();
+static void frames_drawn();
+
 static gboolean on_draw(GtkWidget *, cairo_t *cr, gpointer)
 {
+    // The boxes that asked for a redraw since the last frame, each painted once.
+    runtime::paint_requested();
     cairo_set_source_rgb(cr, 0.97, 0.97, 0.97);
     cairo_paint(cr);
     patcher_draw_cords(cr);
     patcher_draw_kept_boxes(cr);
+    double cx0, cy0, cx1, cy1;
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
     std::vector<t_object *> all = runtime::boxes();
     for (t_object *box : all) {
         t_rect r;
-        if (!box_rect(box, r))
+        if (!box_rect(box, r) || r.x >= cx1 || r.y >= cy1 || r.x + r.width <= cx0 ||
+            r.y + r.height <= cy0)
             continue;
-        // The object paints at the origin; in its off-screen picture whatever falls beyond its
-        // size is lost, and the clip keeps the window's picture the same.
+        // The picture is the box's size rounded up; the clip keeps it to the box's own.
         cairo_save(cr);
         cairo_translate(cr, r.x, r.y);
         cairo_rectangle(cr, 0, 0, r.width, r.height);
         cairo_clip(cr);
-        cairo_new_path(cr);
-        runtime::box_paint_to(box, cr);
+        runtime::box_show_picture(box, cr);
         cairo_restore(cr);
     }
     // With several boxes, the one that receives typed messages is outlined.
@@ -312,6 +348,8 @@ static gboolean on_draw(GtkWidget *, cairo_t *cr, gpointer)
         }
         cairo_stroke(cr);
     }
+    if (frames_timing())
+        frames_drawn();
     return TRUE;
 }
 
@@ -363,6 +401,7 @@ static gboolean on_motion(GtkWidget *, GdkEventMotion *e, gpointer)
         double w = ed.resize_w + (e->x - ed.resize_x), h = ed.resize_h + (e->y - ed.resize_y);
         runtime::box_resize(ed.resizing, w < MIN_SIDE ? MIN_SIDE : w, h < MIN_SIDE ? MIN_SIDE : h);
         fit_canvas();
+        gtk_widget_queue_draw(ed.canvas);   // the box's former place too
     } else if (ed.pressed) {
         // The box that was pressed keeps the pointer until the release, also outside it.
         box_mouse(ed.pressed, runtime::Mouse::drag, e->x, e->y, mods);
@@ -370,6 +409,8 @@ static gboolean on_motion(GtkWidget *, GdkEventMotion *e, gpointer)
         track_pointer(e->x, e->y, mods, on_canvas(e->x, e->y));
     }
     step();
+    if (frames_timing())
+        frames_motion((const GdkEvent *)e);
     return TRUE;
 }
 
@@ -598,6 +639,99 @@ static gboolean on_delete(GtkWidget *, GdkEvent *, gpointer)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Frame timing (QURVEL_EDIT_TIMING set)
+// ---------------------------------------------------------------------------------------------
+
+// With QURVEL_EDIT_TIMING set in the environment, the window measures how long each pointer
+// motion that asked for a redraw waits until the frame that shows it has been drawn and the X
+// server has it, and when the window closes (or the program gets SIGTERM) prints on standard
+// error how many motions and frames there were, with the median and the worst wait
+// (scripts/bench_edit.sh drives it).
+struct t_frames {
+    int on;                          // -1 until the environment was read, then 0 or 1
+    std::vector<gint64> waiting;     // motions not yet shown: when each happened, us
+    std::vector<double> waits;       // motion to frame shown, ms
+    long frames;                     // frames drawn
+    bool drew;                       // the canvas was drawn in the frame under way
+};
+static t_frames frames = {-1, {}, {}, 0, false};
+
+static bool frames_timing()
+{
+    if (frames.on < 0)
+        frames.on = g_getenv("QURVEL_EDIT_TIMING") != NULL;
+    return frames.on == 1;
+}
+
+// When the motion happened, on this machine's monotonic clock. The X server stamps its events
+// in milliseconds of that clock (modulo 2^32) when it runs here; a stamp that does not fit
+// gives the time the event was handled instead.
+static void frames_motion(const GdkEvent *e)
+{
+    if (runtime::redraws_pending().empty())
+        return;
+    gint64 now = g_get_monotonic_time();
+    guint32 ago = (guint32)(now / 1000) - (guint32)gdk_event_get_time(e);
+    frames.waiting.push_back(ago < 1000 ? now - (gint64)ago * 1000 : now);
+}
+
+static void frames_drawn() { frames.drew = true; }
+
+static void on_after_paint(GdkFrameClock *, gpointer)
+{
+    if (!frames.drew)
+        return;
+    frames.drew = false;
+    frames.frames++;
+    // the frame is shown once the server has drawn it
+    gdk_display_sync(gtk_widget_get_display(ed.canvas));
+    gint64 now = g_get_monotonic_time();
+    for (gint64 at : frames.waiting)
+        frames.waits.push_back((double)(now - at) / 1000.0);
+    frames.waiting.clear();
+}
+
+static void on_canvas_realize(GtkWidget *w, gpointer)
+{
+    // GDK hands on only the last of the motions queued before a frame; each must be counted
+    // from when it happened, so all of them come through (each still paints nothing itself).
+    gdk_window_set_event_compression(gtk_widget_get_window(w), FALSE);
+    GdkFrameClock *clock = gdk_window_get_frame_clock(gtk_widget_get_window(w));
+    if (clock)
+        g_signal_connect(clock, "after-paint", G_CALLBACK(on_after_paint), NULL);
+}
+
+static void frames_report(GtkWidget *, gpointer)
+{
+    std::vector<double> w = frames.waits;
+    std::sort(w.begin(), w.end());
+    double median = w.empty() ? 0 : w.size() % 2 ? w[w.size() / 2]
+                                                 : (w[w.size() / 2 - 1] + w[w.size() / 2]) / 2;
+    std::fprintf(stderr, "timing: %zu motions in %ld frames: motion to frame median %.1f ms, "
+                         "worst %.1f ms\n",
+                 w.size(), frames.frames, median, w.empty() ? 0 : w.back());
+}
+
+// SIGTERM reports and ends the window without asking about unsaved changes: a driver's way
+// to stop it.
+static gboolean on_term(gpointer)
+{
+    frames_report(nullptr, nullptr);
+    frames.waits.clear();
+    gtk_main_quit();
+    return G_SOURCE_REMOVE;
+}
+
+static void frames_start()
+{
+    if (!frames_timing())
+        return;
+    g_signal_connect(ed.canvas, "realize", G_CALLBACK(on_canvas_realize), NULL);
+    g_signal_connect(ed.window, "destroy", G_CALLBACK(frames_report), NULL);
+    g_unix_signal_add(SIGTERM, on_term, NULL);
+}
+
+// ---------------------------------------------------------------------------------------------
 // The window
 // ---------------------------------------------------------------------------------------------
 
@@ -625,6 +759,7 @@ static void build_window()
     g_signal_connect(ed.canvas, "enter-notify-event", G_CALLBACK(on_crossing), NULL);
     g_signal_connect(ed.canvas, "leave-notify-event", G_CALLBACK(on_crossing), NULL);
     gtk_box_pack_start(GTK_BOX(column), ed.canvas, FALSE, FALSE, 0);
+    frames_start();
 
     GtkWidget *row = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 6);
     gtk_container_set_border_width(GTK_CONTAINER(row), 4);

@@ -1,4 +1,6 @@
-// bench_paint.cpp: one frame of a large box: a paint, and a drag step followed by its paint.
+// bench_paint.cpp: one frame of a large box: a paint, and a drag step followed by its paint;
+// the paint against the same figures drawn one path each, and against a box of ten times the
+// points.
 //
 // The box is 800 x 400 with 10,000 points on the working line and three other lines of 1,000
 // points each; a frame should stay under 16 ms.
@@ -7,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
+#include <chrono>
 #include <cmath>
 
 #include <string>
@@ -47,7 +50,11 @@ struct BigBox {
     cairo_surface_t *surface = nullptr;
     cairo_t *cr = nullptr;
 
-    explicit BigBox(bool zigzag)
+    // The 10k scene: lines of 10,000, 1,000, 1,000 and 1,000 points.
+    explicit BigBox(bool zigzag) : BigBox(std::vector<long>{10000, 1000, 1000, 1000}, zigzag) {}
+
+    // One smooth or zig-zag line of counts[i] points on line i.
+    BigBox(const std::vector<long> &counts, bool zigzag)
     {
         benchhost::start();
         std::vector<t_atom> av(7);
@@ -57,15 +64,16 @@ struct BigBox {
         atom_setfloat(&av[3], kWidth);
         atom_setfloat(&av[4], kHeight);
         atom_setsym(&av[5], gensym("@nlines"));
-        atom_setlong(&av[6], 4);
-        box = runtime::box_new("bench_paint", "qurvel", (long)av.size(), av.data());
+        atom_setlong(&av[6], (long)counts.size());
+        static int made = 0;
+        std::string id = "bench_paint" + std::to_string(made++);
+        box = runtime::box_new(id, "qurvel", (long)av.size(), av.data());
         surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
         cr = cairo_create(surface);
         if (!box)
             return;
-        add_line(box, 0, 10000, zigzag);
-        for (long line = 1; line < 4; line++)
-            add_line(box, line, 1000, zigzag);
+        for (size_t line = 0; line < counts.size(); line++)
+            add_line(box, (long)line, counts[line], zigzag);
         runtime::after_step();
     }
     ~BigBox()
@@ -122,5 +130,58 @@ void BM_DragStepLargeBox(benchmark::State &state)
     runtime::mouse(b.box, runtime::Mouse::up, px, py, 0);
 }
 BENCHMARK(BM_DragStepLargeBox)->Unit(benchmark::kMillisecond);
+
+// Milliseconds per paint of the box, over `count` paints.
+double ms_per_paint(BigBox &b, int count)
+{
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < count; i++)
+        b.paint();
+    std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    return took.count() / count;
+}
+
+// The 10k scene painted as the host paints it, and the same figures each drawn by cairo as a
+// path of its own, one fill or stroke each: the host's reference mode, in which every figure
+// the object asks for goes to cairo as it comes. Argument as BM_PaintLargeBox.
+void BM_RatioPaintVsReference(benchmark::State &state)
+{
+    BigBox b(state.range(0) != 0);
+    if (!b.box) {
+        state.SkipWithError("box could not be made");
+        return;
+    }
+    double ours = 0, reference = 0;
+    for (auto _ : state) {
+        ours += ms_per_paint(b, 5);
+        runtime::paint_reference(true);
+        reference += ms_per_paint(b, 5);
+        runtime::paint_reference(false);
+    }
+    state.counters["ms_ours"] = ours / state.iterations();
+    state.counters["ms_reference"] = reference / state.iterations();
+    state.counters["ratio"] = ours / reference;
+}
+BENCHMARK(BM_RatioPaintVsReference)->ArgName("zigzag")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Cost per point of one smooth line of 100,000 points over one of 10,000, in boxes of one
+// size: linear growth gives 1.
+void BM_RatioPaint100kVs10k(benchmark::State &state)
+{
+    BigBox big(std::vector<long>{100000}, false), small(std::vector<long>{10000}, false);
+    if (!big.box || !small.box) {
+        state.SkipWithError("box could not be made");
+        return;
+    }
+    double a = 0, b = 0;
+    for (auto _ : state) {
+        a += ms_per_paint(big, 2);
+        b += ms_per_paint(small, 20);
+    }
+    state.counters["ms_100k"] = a / state.iterations();
+    state.counters["ms_10k"] = b / state.iterations();
+    state.counters["ratio"] = (a / 100000) / (b / 10000);
+}
+BENCHMARK(BM_RatioPaint100kVs10k)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,9 +1,7 @@
 // graphics.cpp: 2-D drawing with cairo: the boxes' off-screen pictures, the patcher view's
-// graphics, fonts and text layouts, and pictures written to PNG or SVG.
-//
-// A cairo context that meets an invalid value (a zero scale, a negative width) stays in
-// error for good and draws nothing more, so every call checks what it passes on: a figure
-// with a non-finite coordinate or an empty oval is skipped, a width below 0 becomes 0.
+// graphics, fonts and text layouts, and pictures written to PNG or SVG. The figures' paths
+// are graphics_figures.cpp's.
+#include "graphics_figures.h"
 #include "host_internal.h"
 
 #include <cairo-svg.h>
@@ -14,11 +12,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-
-struct t_jgraphics {
-    cairo_t *cr;
-    host::t_objrec *box;        // whose paint this is, for the texts drawn
-};
 
 struct t_jfont {
     std::string family;
@@ -52,16 +45,23 @@ typedef void (*paint_fn)(void *, t_object *);
 bool paint_with(t_objrec *r, cairo_t *cr) {
     const t_methodrec *m = class_find_method(r->cls, gensym("paint"));
     if (!m) return false;
-    t_jgraphics g{cr, r};
-    // curves flattened to a quarter of a pixel: finer than the eye sees, and a large box
-    // draws thousands of them per frame
+    // ovals flattened to a quarter of a pixel, as the curves are (graphics_figures.cpp)
     cairo_set_tolerance(cr, 0.25);
-    cairo_set_line_width(cr, 1.);
-    cairo_set_source_rgba(cr, 0., 0., 0., 1.);
+    // The paths' storage stays from one paint to the next: a large box would otherwise take
+    // and give back hundreds of kilobytes a frame. (A paint inside a paint gets its own.)
+    static thread_local t_jgraphics kept;
+    static thread_local bool busy = false;
+    t_jgraphics fresh;
+    t_jgraphics &g = busy ? fresh : kept;
+    bool mine = !busy;
+    busy = true;
+    figures_begin(&g, cr, r);
     r->painting.clear();
     r->view.g = &g;
     host::handler_as<paint_fn>(m->fn)(r->obj, &r->view.ob);
     r->view.g = nullptr;
+    figures_end(&g);
+    if (mine) busy = false;
     r->texts.swap(r->painting);
     r->painting.clear();
     return true;
@@ -139,72 +139,6 @@ t_max_err jgraphics_attr_setrgba(t_object *x, t_object *attr, long argc, t_atom 
     return MAX_ERR_NONE;
 }
 
-void jgraphics_set_source_jrgba(t_jgraphics *g, t_jrgba *rgba) {
-    if (!g || !rgba) return;
-    cairo_set_source_rgba(g->cr, rgba->red, rgba->green, rgba->blue, rgba->alpha);
-}
-
-void jgraphics_set_line_width(t_jgraphics *g, double width) {
-    if (!g || std::isnan(width)) return;
-    cairo_set_line_width(g->cr, width > 0 ? (std::isinf(width) ? 1e6 : width) : 0.);
-}
-
-void jgraphics_move_to(t_jgraphics *g, double x, double y) {
-    if (g && finite(x, y)) cairo_move_to(g->cr, x, y);
-}
-
-void jgraphics_line_to(t_jgraphics *g, double x, double y) {
-    if (g && finite(x, y)) cairo_line_to(g->cr, x, y);
-}
-
-void jgraphics_curve_to(t_jgraphics *g, double x1, double y1, double x2, double y2,
-                        double x3, double y3) {
-    if (!g || !finite(x1, y1) || !finite(x2, y2) || !finite(x3, y3)) return;
-    // A curve whose control points lie on its end points is the straight segment between
-    // them: drawn as one, it spares the rasteriser the flattening of a spline.
-    double x0, y0;
-    if (cairo_has_current_point(g->cr)) {
-        cairo_get_current_point(g->cr, &x0, &y0);
-        if (x1 == x0 && y1 == y0 && x2 == x3 && y2 == y3) {
-            cairo_line_to(g->cr, x3, y3);
-            return;
-        }
-    }
-    cairo_curve_to(g->cr, x1, y1, x2, y2, x3, y3);
-}
-
-void jgraphics_rectangle(t_jgraphics *g, double x, double y, double width, double height) {
-    if (g && finite(x, y) && finite(width, height)) cairo_rectangle(g->cr, x, y, width, height);
-}
-
-void jgraphics_oval(t_jgraphics *g, double x, double y, double width, double height) {
-    if (!g || !finite(x, y) || !finite(width, height) || width == 0 || height == 0) return;
-    if (width == height) {
-        // a circle needs no change of the coordinate system
-        cairo_new_sub_path(g->cr);
-        cairo_arc(g->cr, x + width / 2, y + height / 2, std::fabs(width) / 2, 0.,
-                  2 * 3.14159265358979323846);
-        cairo_close_path(g->cr);
-        return;
-    }
-    // The scale shapes the path only: after the restore the stroke keeps its width.
-    cairo_save(g->cr);
-    cairo_translate(g->cr, x + width / 2, y + height / 2);
-    cairo_scale(g->cr, width / 2, height / 2);
-    cairo_new_sub_path(g->cr);
-    cairo_arc(g->cr, 0., 0., 1., 0., 2 * 3.14159265358979323846);
-    cairo_close_path(g->cr);
-    cairo_restore(g->cr);
-}
-
-void jgraphics_fill(t_jgraphics *g) {
-    if (g) cairo_fill(g->cr);
-}
-
-void jgraphics_stroke(t_jgraphics *g) {
-    if (g) cairo_stroke(g->cr);
-}
-
 t_jfont *jfont_create(const char *family, t_jgraphics_font_slant slant,
                       t_jgraphics_font_weight weight, double size) {
     return new t_jfont{family ? family : "", slant, weight, size};
@@ -249,7 +183,10 @@ void jtextlayout_draw(t_jtextlayout *t, t_jgraphics *g) {
         g->box->painting.push_back(runtime::TextDrawn{t->text, t->x, t->y, t->width, t->height,
                                                       t->justification,
                                                       t->has_font ? t->font.family : ""});
+    // a text drops the path under construction, and is drawn over what came before it
+    figures_new_path(g);
     if (t->text.empty() || !finite(t->x, t->y) || !finite(t->width, t->height)) return;
+    figures_flush(g);
     cairo_t *cr = g->cr;
     cairo_save(cr);
     cairo_new_path(cr);
@@ -364,6 +301,17 @@ bool box_write_picture(t_object *box, const std::string &path, std::string &why)
 
 void box_paint_to(t_object *box, void *cairo_context) {
     paint_into(obj_rec(box), (cairo_t *)cairo_context);
+}
+
+bool box_show_picture(t_object *box, void *cairo_context) {
+    t_objrec *r = obj_rec(box);
+    cairo_t *cr = (cairo_t *)cairo_context;
+    if (!r || !r->surface || !cr) return false;
+    cairo_save(cr);
+    cairo_set_source_surface(cr, r->surface, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    return true;
 }
 
 }  // namespace runtime

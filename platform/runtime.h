@@ -157,6 +157,12 @@ t_object *receiver_new(const std::string &name);
 // the deferred bodies, in the order queued, then paints every box that asked for a redraw or
 // was created since, in the order of their first request.
 void after_step();
+// Its two halves, for a window that paints once per frame of its own: the queue elements and
+// deferred bodies due; the boxes waiting for a paint, in the order of their first request;
+// and the paint of those boxes into their pictures, which returns the boxes painted.
+void run_tasks();
+std::vector<t_object *> redraws_pending();
+std::vector<t_object *> paint_requested();
 
 enum class Mouse { enter, leave, move, down, drag, up, doubleclick };
 void mouse(t_object *box, Mouse event, double x, double y, long modifiers);
@@ -168,6 +174,14 @@ void box_resize(t_object *box, double width, double height);
 bool box_write_picture(t_object *box, const std::string &path, std::string &why);
 // Paints the box into a cairo context the caller owns (a window), at the origin.
 void box_paint_to(t_object *box, void *cairo_context);
+// Draws the box's last picture into a cairo context at the origin, as it is (no paint); false
+// when the box has none yet.
+bool box_show_picture(t_object *box, void *cairo_context);
+
+// Off (the default): a paint strokes runs of segments that go on from one another in one
+// colour as one path and stamps small ovals. On: every figure is a path of its own, filled or
+// stroked by cairo as the object asks, the picture to compare the other with. For all paints.
+void paint_reference(bool on);
 
 // One text layout drawn by the last paint of a box: its text, rectangle and justification.
 struct TextDrawn {

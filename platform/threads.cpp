@@ -182,7 +182,7 @@ void *defer(void *ob, method fn, t_symbol *sym, short argc, t_atom *argv) {
 
 namespace runtime {
 
-void after_step() {
+void run_tasks() {
     unsigned long long limit;
     {
         std::lock_guard<std::mutex> lock(g_queue_mutex);
@@ -210,13 +210,33 @@ void after_step() {
                              t.atoms.empty() ? nullptr : t.atoms.data());
         }
     }
+}
+
+std::vector<t_object *> redraws_pending() {
+    std::lock_guard<std::mutex> lock(g_redraw_mutex);
+    std::vector<t_object *> out;
+    for (host::t_objrec *r : g_redraws) out.push_back(r->obj);
+    return out;
+}
+
+std::vector<t_object *> paint_requested() {
     std::vector<host::t_objrec *> todo;
     {
         std::lock_guard<std::mutex> lock(g_redraw_mutex);
         todo.swap(g_redraws);
     }
+    std::vector<t_object *> painted;
     for (host::t_objrec *r : todo)
-        if (host::paint_box(r)) host::report_painted(r->obj);
+        if (host::paint_box(r)) {
+            host::report_painted(r->obj);
+            painted.push_back(r->obj);
+        }
+    return painted;
+}
+
+void after_step() {
+    run_tasks();
+    paint_requested();
 }
 
 }  // namespace runtime

@@ -560,6 +560,35 @@ TEST_F(Platform, StepRunsQueuedWorkOnceInOrderThenPaints) {
     EXPECT_TRUE(g_log.empty());
 }
 
+// A window's frames: events run their tasks with run_tasks and leave the redraws waiting; one
+// paint_requested per frame paints each box that asked, once however often it asked, and no
+// other box; the picture shown is that paint's.
+TEST_F(Platform, RedrawsWaitForTheFrameAndPaintEachBoxOnce) {
+    t_object *a = make("A");
+    t_object *b = make("B");
+    runtime::after_step();
+    watch.lines.clear();
+    EXPECT_TRUE(runtime::redraws_pending().empty());
+
+    for (int i = 0; i < 5; i++) {
+        say(b, "color 1 0 0 1");   // paint 1: asks for a redraw
+        runtime::run_tasks();
+    }
+    EXPECT_TRUE(watch.lines.empty()) << "no paint before the frame";
+    EXPECT_EQ(runtime::redraws_pending(), (std::vector<t_object *>{b}));
+    EXPECT_EQ(runtime::paint_requested(), (std::vector<t_object *>{b}));
+    EXPECT_EQ(watch.lines, (std::vector<std::string>{"B painted"}));
+    EXPECT_TRUE(runtime::redraws_pending().empty());
+    EXPECT_TRUE(runtime::paint_requested().empty()) << "a frame without requests paints nothing";
+
+    cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 4);
+    cairo_t *cr = cairo_create(s);
+    EXPECT_TRUE(runtime::box_show_picture(a, cr));
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+    EXPECT_EQ(watch.lines, (std::vector<std::string>{"B painted"})) << "showing is no paint";
+}
+
 // ---------------------------------------------------------------------------------------------
 // Memory
 // ---------------------------------------------------------------------------------------------

@@ -1,0 +1,276 @@
+// test_paint.cpp: the stand-in's drawing of what a box paints: the fast way (runs of strokes,
+// stamped points) against every figure drawn by cairo as a path of its own, and curves drawn
+// along their whole path.
+#include "script_player.h"
+#include "view_fixture.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using view_test::Picture;
+
+// Pixels of two pictures of one size that differ, and by how much at most (0..255).
+struct Difference {
+    long pixels = 0, differing = 0;
+    int worst = 0;
+};
+
+Difference compare(cairo_surface_t *a, cairo_surface_t *b)
+{
+    Difference d;
+    int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
+    if (w != cairo_image_surface_get_width(b) || h != cairo_image_surface_get_height(b)) {
+        ADD_FAILURE() << "pictures of different sizes";
+        return d;
+    }
+    cairo_surface_flush(a);
+    cairo_surface_flush(b);
+    const unsigned char *pa = cairo_image_surface_get_data(a),
+                        *pb = cairo_image_surface_get_data(b);
+    int sa = cairo_image_surface_get_stride(a), sb = cairo_image_surface_get_stride(b);
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) {
+            uint32_t u = ((const uint32_t *)(pa + (size_t)y * sa))[x];
+            uint32_t v = ((const uint32_t *)(pb + (size_t)y * sb))[x];
+            int most = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                int c = std::abs((int)((u >> shift) & 255) - (int)((v >> shift) & 255));
+                most = c > most ? c : most;
+            }
+            d.pixels++;
+            // a step of one is the compositors' rounding, not a different picture
+            d.differing += most > 1;
+            d.worst = most > d.worst ? most : d.worst;
+        }
+    return d;
+}
+
+::testing::AssertionResult alike(const char *what, cairo_surface_t *fast,
+                                 cairo_surface_t *reference)
+{
+    Difference d = compare(fast, reference);
+    double share = d.pixels ? (double)d.differing / (double)d.pixels : 0;
+    if (d.pixels && share <= 0.03 && d.worst <= 32)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << what << ": " << d.differing << " of " << d.pixels
+                                         << " pixels differ (" << 100 * share
+                                         << "%), by " << d.worst << "/255 at most";
+}
+
+class Paint : public view_test::Host {
+protected:
+    void TearDown() override
+    {
+        runtime::paint_reference(false);
+        view_test::Host::TearDown();
+    }
+
+    // Checks that the box paints alike both ways, at its patching_rect size.
+    void expect_alike(const char *what, t_object *b, int w, int h)
+    {
+        runtime::paint_reference(false);
+        Picture fast(b, w, h);
+        runtime::paint_reference(true);
+        Picture reference(b, w, h);
+        runtime::paint_reference(false);
+        EXPECT_TRUE(alike(what, fast.surface, reference.surface));
+    }
+
+    // Line `line` of n points over the domain, as the paint benchmark adds them: a few periods
+    // of a sine.
+    void add_sine(t_object *b, long line, long n)
+    {
+        std::ostringstream m;
+        m.precision(17);
+        m << "add l " << line;
+        for (long i = 0; i < n; i++) {
+            double x = 1000.0 * (double)i / (double)(n - 1);
+            m << " " << x << " " << 0.8 * std::sin(x * 0.006 * (double)(line + 1) + (double)line);
+        }
+        send(b, m.str());
+    }
+};
+
+TEST_F(Paint, TheBenchmarksSceneIsAlikeBothWays)
+{
+    t_object *b = make("A", "@patching_rect 0 0 800 400 @nlines 4");
+    add_sine(b, 0, 10000);
+    for (long line = 1; line < 4; line++)
+        add_sine(b, line, 1000);
+    expect_alike("10k scene", b, 800, 400);
+    // the frame of a drag of a point in the middle, with its trace and legend
+    t_point *p = point_at(b, 5000);
+    ASSERT_NE(p, nullptr);
+    double px = p->px, py = p->py;
+    mouse(b, runtime::Mouse::enter, px, py);
+    mouse(b, runtime::Mouse::move, px, py);
+    mouse(b, runtime::Mouse::down, px, py);
+    mouse(b, runtime::Mouse::drag, px, py - 40);
+    expect_alike("10k scene dragged", b, 800, 400);
+    mouse(b, runtime::Mouse::up, px, py - 40);
+}
+
+// Curves of every shape the box makes: control points on both sides, a single one, bent
+// back over the chord, points on the range's bounds (hollow), fixed ones, a selected point
+// with its handles, the translucent read line and the legend.
+TEST_F(Paint, ABoxOfCurvesIsAlikeBothWays)
+{
+    t_object *b = make("A", "@patching_rect 0 0 412 212 @nlines 2 @readline 1");
+    send(b, "add 0 -1 b1 40 1 100 0.2 b0 60 -0.8 b1 180 0.9 250 -0.3 b0 200 0.9 "
+            "300 1 b1 420 1 450 0.999 b0 400 0.999 b1 500 0.998 600 0.5 b1 600 -0.9 "
+            "620 0.5 b0 640 1 700 -0.2 b1 900 0.7 1000 1, fix 3, fix 5");
+    send(b, "add l 1 0 0.3 b1 300 -1 500 0 b0 200 1 b1 800 1 1000 -0.3");
+    send(b, "250");
+    t_point *p = point_at(b, 2);
+    ASSERT_NE(p, nullptr);
+    mouse(b, runtime::Mouse::enter, p->px, p->py);
+    mouse(b, runtime::Mouse::move, p->px, p->py);
+    mouse(b, runtime::Mouse::down, p->px, p->py);
+    mouse(b, runtime::Mouse::up, p->px, p->py);
+    expect_alike("box of curves", b, 412, 212);
+}
+
+std::string read_file(const std::string &path)
+{
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The symmetry example as its script plays it, its picture written both ways.
+TEST_F(Paint, TheSymmetryExampleIsAlikeBothWays)
+{
+    std::string script = read_file(std::string(QURVEL_SOURCE_DIR) + "/examples/symmetry.qs");
+    size_t at = script.find("paint A symmetry.png");
+    ASSERT_NE(at, std::string::npos);
+    std::string dir = ::testing::TempDir();
+    std::string pictures[2];
+    for (int reference = 0; reference < 2; reference++) {
+        pictures[reference] = dir + "/qurvel_symmetry_" + std::to_string(getpid()) + "_" +
+                              std::to_string(reference) + ".png";
+        std::string played = script;
+        played.replace(at, 20, "paint A " + pictures[reference]);
+        runtime::paint_reference(reference != 0);
+        std::istringstream in(played);
+        std::ostringstream out, err;
+        EXPECT_EQ(script_player::play(in, "symmetry.qs", out, err), 0) << err.str();
+    }
+    runtime::paint_reference(false);
+    cairo_surface_t *fast = cairo_image_surface_create_from_png(pictures[0].c_str());
+    cairo_surface_t *reference = cairo_image_surface_create_from_png(pictures[1].c_str());
+    ASSERT_EQ(cairo_surface_status(fast), CAIRO_STATUS_SUCCESS);
+    ASSERT_EQ(cairo_surface_status(reference), CAIRO_STATUS_SUCCESS);
+    EXPECT_TRUE(alike("symmetry example", fast, reference));
+    cairo_surface_destroy(fast);
+    cairo_surface_destroy(reference);
+    std::remove(pictures[0].c_str());
+    std::remove(pictures[1].c_str());
+}
+
+// Curves that run close to a horizontal or vertical chord, with their control points a
+// fraction of a pixel off it or beyond its end: each must be stroked along its whole path at
+// full intensity. A line of width 1 through the middle of a 3 x 3 block of pixels, nearly
+// level or upright, leaves ink worth 3 pixels in it (ink: how far a pixel went from the
+// background .88 to the line colour .33); a faint or missing stretch leaves less. The curve's
+// last pixel and a half at either end of its extent are not looked at: there the line ends.
+struct FlatCurve {
+    const char *name;
+    const char *box;          // the box's arguments
+    const char *add;          // its points: one curved segment between the first two
+};
+
+const FlatCurve flat_curves[] = {
+    {"handles 0.045 px below a horizontal chord", "@patching_rect 0 0 202 102",
+     "add 250 0.5 b1 250 0.499 750 0.5 b0 750 0.499"},
+    {"handles 0.0045 px below", "@patching_rect 0 0 202 102",
+     "add 250 0.5 b1 250 0.4999 750 0.5 b0 750 0.4999"},
+    {"handles 0.3 px above", "@patching_rect 0 0 202 102",
+     "add 250 0.5 b1 250 0.5067 750 0.5 b0 750 0.5067"},
+    {"handles 0.1 px off, pulled along the chord", "@patching_rect 0 0 202 102",
+     "add 250 0.5 b1 300 0.4978 750 0.5 b0 700 0.4978"},
+    {"handles clamped onto the range's top", "@patching_rect 0 0 202 102",
+     "add 250 0.998 b1 250 1 750 0.998 b0 750 1"},
+    {"handles along a nearly vertical chord", "@patching_rect 0 0 202 102",
+     "add 502.63157894736844 -0.6 b1 502.63157894736844 -0.5 503 0.6 b0 503 0.5"},
+    {"a vertical chord whose b1 lies beyond its end", "@patching_rect 0 0 202 102",
+     "add 502.63157894736844 -0.6 b1 502.63157894736844 0.9 502.63157894736844 0.2"},
+    {"the same, down, with b0 on the end", "@patching_rect 0 0 202 102",
+     "add 502.63157894736844 0.6 b1 502.63157894736844 -0.9 502.63157894736844 -0.2 "
+     "b0 502.63157894736844 -0.2"},
+    {"an overshoot of both control points", "@patching_rect 0 0 202 102",
+     "add 502.63157894736844 -0.2 b1 502.63157894736844 -0.9 502.63157894736844 0.2 "
+     "b0 502.63157894736844 0.9"},
+    {"an overshoot of a fraction of a pixel", "@patching_rect 0 0 202 102",
+     "add 502.63157894736844 -0.6 b1 502.63157894736844 0.22 502.63157894736844 0.2"},
+};
+
+TEST_F(Paint, NearlyFlatCurvesAreStrokedAlongTheirWholePath)
+{
+    for (bool reference : {false, true}) {
+        for (const FlatCurve &row : flat_curves) {
+            SCOPED_TRACE(std::string(row.name) + (reference ? " (reference)" : ""));
+            t_object *b = make("A", std::string(row.box) + " @hidepoints 1");
+            send(b, row.add);
+            runtime::paint_reference(reference);
+            Picture pic(b, 202, 102);
+            t_funcbox *x = fb(b);
+            const t_point *p0 = point_at(b, 0), *p1 = point_at(b, 1);
+            ASSERT_TRUE(p0 && p1);
+            // the view mapping by hand: the plot's edges are the domain's and range's
+            auto px = [&](double v) { return x->plot_x + (v - 0) / 1000 * x->plot_w; };
+            auto py = [&](double v) { return x->plot_y + (1 - v) / 2 * x->plot_h; };
+            double c[4][2] = {{px(p0->x), py(p0->y)},
+                              {px((p0->flags & POINT_B1) ? p0->b1[0] : p0->x),
+                               py((p0->flags & POINT_B1) ? p0->b1[1] : p0->y)},
+                              {px((p1->flags & POINT_B0) ? p1->b0[0] : p1->x),
+                               py((p1->flags & POINT_B0) ? p1->b0[1] : p1->y)},
+                              {px(p1->x), py(p1->y)}};
+            std::vector<std::pair<double, double>> on;
+            double lo[2] = {1e9, 1e9}, hi[2] = {-1e9, -1e9};
+            for (int i = 0; i <= 400; i++) {
+                double t = i / 400.0, u = 1 - t;
+                double w[4] = {u * u * u, 3 * u * u * t, 3 * u * t * t, t * t * t};
+                double bx = 0, by = 0;
+                for (int k = 0; k < 4; k++) {
+                    bx += w[k] * c[k][0];
+                    by += w[k] * c[k][1];
+                }
+                on.push_back({bx, by});
+                lo[0] = std::fmin(lo[0], bx), hi[0] = std::fmax(hi[0], bx);
+                lo[1] = std::fmin(lo[1], by), hi[1] = std::fmax(hi[1], by);
+            }
+            int along = hi[0] - lo[0] >= hi[1] - lo[1] ? 0 : 1;
+            int faint = 0;
+            std::string where;
+            for (const auto &q : on) {
+                double v = along == 0 ? q.first : q.second;
+                if (v < lo[along] + 1.5 || v > hi[along] - 1.5)
+                    continue;
+                int cx = (int)std::floor(q.first), cy = (int)std::floor(q.second);
+                double ink = 0, rgba[4];
+                for (int dy = -1; dy <= 1; dy++)
+                    for (int dx = -1; dx <= 1; dx++) {
+                        pic.rgba(cx + dx, cy + dy, rgba);
+                        ink += std::fmin(1, std::fmax(0, (0.88 - rgba[0]) / (0.88 - 0.33)));
+                    }
+                if (ink < 2.7 && !faint++)
+                    where = "ink " + std::to_string(ink) + " around pixel (" +
+                            std::to_string(cx) + ", " + std::to_string(cy) + ")";
+            }
+            EXPECT_EQ(faint, 0) << where;
+            runtime::paint_reference(false);
+            runtime::box_free(b);
+        }
+    }
+}
+
+}  // namespace
