@@ -1,5 +1,5 @@
-// bench_host.h: the stand-in host started once for the benchmarks, with a watcher that does
-// nothing, and the point messages they feed it.
+// bench_host.h: the stand-in host started once for the benchmarks, with nothing watching it
+// (as a patch playing into boxes no one reads), and the point messages they feed it.
 #pragma once
 
 #include "host.h"
@@ -11,22 +11,12 @@
 
 namespace benchhost {
 
-struct Quiet : runtime::Watcher {
-    void outlet(t_object *, int, t_symbol *, long, const t_atom *) override {}
-    void console(t_object *, runtime::Console, const std::string &) override {}
-    void notify(t_object *, t_symbol *) override {}
-    void received(const std::string &, t_symbol *, long, const t_atom *) override {}
-    void remark(const std::string &) override {}
-    void painted(t_object *) override {}
-};
-
 inline void start()
 {
-    static Quiet quiet;
     static bool started = false;
     if (!started) {
         runtime::init(ext_main);
-        runtime::set_watcher(&quiet);
+        runtime::set_watcher(nullptr);
         started = true;
     }
 }

@@ -139,8 +139,10 @@ double find_root(double (*f)(double), double a, double b, double tolerance,
 
 /* --- one segment ---------------------------------------------------------------------------- */
 
-double segment_value(t_funcbox *x, long kind, const double *p0, const double *c1,
-                     const double *c2, const double *p1, double at, long *status)
+/* The work of segment_value, for a caller that holds the global critical region: a number is
+ * one region from its walk to its value, however many segments it looks at. */
+static double segment_value_held(t_funcbox *x, long kind, const double *p0, const double *c1,
+                                 const double *c2, const double *p1, double at, long *status)
 {
     const double *q;
     double t, value;
@@ -177,7 +179,6 @@ double segment_value(t_funcbox *x, long kind, const double *p0, const double *c1
     }
 
     /* curve_coeffs belongs to whichever evaluation holds the region */
-    critical_enter(0);
     if (kind == 2) {
         coeffs_quadratic(p0[0], q[0], p1[0], at);
         t = find_root(curve_quadratic, 0.0, 1.0, x->tolerance, x->iter, &found);
@@ -189,7 +190,6 @@ double segment_value(t_funcbox *x, long kind, const double *p0, const double *c1
         if (!x->noerror)
             object_error((t_object *)x,
                          "Value of %f could not be calculated. Need to adjust @eps or @iter", at);
-        critical_exit(0);
         *status = found;
         return 0.0;
     }
@@ -200,12 +200,21 @@ double segment_value(t_funcbox *x, long kind, const double *p0, const double *c1
         coeffs_cubic(p0[1], c1[1], c2[1], p1[1], 0.0);
         value = curve_cubic(t);
     }
-    critical_exit(0);
     *status = 0;
     return value;
 }
 
-/* The segment [left, right]: its kind from the control points in use, evaluated at X. */
+double segment_value(t_funcbox *x, long kind, const double *p0, const double *c1,
+                     const double *c2, const double *p1, double at, long *status)
+{
+    critical_enter(0);
+    double value = segment_value_held(x, kind, p0, c1, c2, p1, at, status);
+    critical_exit(0);
+    return value;
+}
+
+/* The segment [left, right]: its kind from the control points in use, evaluated at X. The
+ * caller holds the region. */
 static double segment_between(t_funcbox *x, const t_point *left, const t_point *right,
                               double at, long *status)
 {
@@ -216,12 +225,14 @@ static double segment_between(t_funcbox *x, const t_point *left, const t_point *
     int has1 = (left->flags & POINT_B1) != 0;
     int has2 = (right->flags & POINT_B0) != 0;
 
-    return segment_value(x, 1 + has1 + has2, p0, has1 ? c1 : 0, has2 ? c2 : 0, p1, at, status);
+    return segment_value_held(x, 1 + has1 + has2, p0, has1 ? c1 : 0, has2 ? c2 : 0, p1, at,
+                              status);
 }
 
 /* --- lines ---------------------------------------------------------------------------------- */
 
-double working_line_value(t_funcbox *x, double at)
+/* The walk of working_line_value, for a caller that holds the region. */
+static double working_line_value_held(t_funcbox *x, double at)
 {
     t_funcdata *data;
     t_point *m, *l, *end;
@@ -229,22 +240,17 @@ double working_line_value(t_funcbox *x, double at)
     long status;
     long line;
 
-    critical_enter(0);
     data = x->data;
     line = x->line;
-    if (!data || !data->heads || line < 0 || line >= data->nlines) {
-        critical_exit(0);
+    if (!data || !data->heads || line < 0 || line >= data->nlines)
         return 0.0;
-    }
     /* a cursor left by a box working on another line of the same function is no hint here */
     if (data->eval_cache && data->eval_line == line)
         m = data->eval_cache;
     else
         m = data->heads[line];
-    if (!m) {
-        critical_exit(0);
+    if (!m)
         return 0.0;
-    }
     /* the tests are "not less than", as the segment rule's: an X that is not a number is
      * never less than a point's x, so it walks to the last point, as line_value's walk does */
     for (;;) {
@@ -278,6 +284,13 @@ double working_line_value(t_funcbox *x, double at)
     }
     data->eval_cache = end;
     data->eval_line = (int32_t)line;
+    return value;
+}
+
+double working_line_value(t_funcbox *x, double at)
+{
+    critical_enter(0);
+    double value = working_line_value_held(x, at);
     critical_exit(0);
     return value;
 }
@@ -338,40 +351,47 @@ void funcbox_int(t_funcbox *x, t_atom_long n)
     funcbox_float(x, (double)n);
 }
 
+/* readmultiline: every line's Y at X as "line Y" pairs, the empty lines left out. */
+static void output_every_line(t_funcbox *x, double f)
+{
+    long nlines = x->data ? x->data->nlines : 0;
+    long i, code;
+    double y;
+    t_atom pair[2];
+
+    for (i = 0; i < nlines; i++) {
+        y = line_value(x, i, f, &code);
+        if (code == 3)
+            continue;
+        if (code != 0) {
+            /* shown whatever noerror says: a line that cannot answer is a fault, not a
+             * choice of the patch */
+            object_error((t_object *)x, "int/float: unexpected error (line = %d, code = %d)",
+                         (int)i, (int)code);
+            continue;
+        }
+        atom_setlong(&pair[0], i);
+        atom_setfloat(&pair[1], y);
+        outlet_list(x->out_value, 0, 2, pair);
+    }
+}
+
 void funcbox_float(t_funcbox *x, double f)
 {
-    /* the number may come on another thread than paint and the mouse, which read and clear
-     * these inside the region */
+    /* The number may come on another thread than paint and the mouse, which read and clear
+     * has_input and last_input_x inside the region: they are written in the region of the
+     * evaluation itself, before the value goes out, so that a number takes the region once. */
     critical_enter(0);
     x->has_input = 1;
-    critical_exit(0);
-    if (x->readmultiline) {
-        long nlines = x->data ? x->data->nlines : 0;
-        long i, code;
-        double y;
-        t_atom pair[2];
-
-        for (i = 0; i < nlines; i++) {
-            y = line_value(x, i, f, &code);
-            if (code == 3)
-                continue;
-            if (code != 0) {
-                /* shown whatever noerror says: a line that cannot answer is a fault, not a
-                 * choice of the patch */
-                object_error((t_object *)x, "int/float: unexpected error (line = %d, code = %d)",
-                             (int)i, (int)code);
-                continue;
-            }
-            atom_setlong(&pair[0], i);
-            atom_setfloat(&pair[1], y);
-            outlet_list(x->out_value, 0, 2, pair);
-        }
-    } else {
-        outlet_float(x->out_value, working_line_value(x, f));
-    }
-    critical_enter(0);
     x->last_input_x = f;
-    critical_exit(0);
+    if (x->readmultiline) {
+        critical_exit(0);
+        output_every_line(x, f);
+    } else {
+        double y = working_line_value_held(x, f);
+        critical_exit(0);
+        outlet_float(x->out_value, y);
+    }
     if (x->readline)
         jbox_redraw(&x->box);
 }

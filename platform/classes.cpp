@@ -349,6 +349,9 @@ t_max_err class_addmethod(t_class *c, const method m, const char *name, ...) {
         rec.kinds.push_back(k);
     }
     va_end(ap);
+    static t_symbol *const s_int = gensym("int"), *const s_float = gensym("float");
+    if (rec.sym == s_int) r->int_fn = rec.kinds == std::vector<long>{A_LONG} ? m : nullptr;
+    if (rec.sym == s_float) r->float_fn = rec.kinds == std::vector<long>{A_FLOAT} ? m : nullptr;
     uint32_t id = symbol_id(rec.sym);
     if (id >= r->method_index.size()) r->method_index.resize(id + 1, -1);
     if (r->method_index[id] >= 0) {

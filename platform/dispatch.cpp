@@ -141,8 +141,8 @@ bool set_attribute_by_message(t_objrec *r, t_attrrec *a, long argc, const t_atom
 bool dispatch_message(t_object *x, t_symbol *sel, long argc, const t_atom *argv) {
     if (!x) return false;
     if (argc < 0 || !argv) argc = 0;
-    static t_symbol *s_int = gensym("int"), *s_float = gensym("float"),
-                    *s_list = gensym("list"), *s_bang = gensym("bang");
+    static t_symbol *const s_int = gensym("int"), *const s_float = gensym("float"),
+                           *const s_list = gensym("list"), *const s_bang = gensym("bang");
     if (!sel) {
         // The atoms are the whole message: a number in front is int, float or list.
         if (argc == 0) {
@@ -157,8 +157,19 @@ bool dispatch_message(t_object *x, t_symbol *sel, long argc, const t_atom *argv)
             sel = s_list;
         }
     }
-    if (receiver_take(x, sel, argc, argv)) return true;
     t_objrec *r = obj_rec(x);
+    // A number to a class that takes it as one, as a patch cord delivers most messages.
+    if (r && r->cls && argc == 1) {
+        if (sel == s_float && r->cls->float_fn && is_number(argv[0])) {
+            handler_as<void (*)(void *, double)>(r->cls->float_fn)(x, atom_getfloat(argv));
+            return true;
+        }
+        if (sel == s_int && r->cls->int_fn && is_number(argv[0])) {
+            handler_as<void (*)(void *, t_atom_long)>(r->cls->int_fn)(x, atom_getlong(argv));
+            return true;
+        }
+    }
+    if (receiver_take(x, sel, argc, argv)) return true;
     if (!r || !r->cls) {
         report_remark(std::string("no object takes the message '") + sel->s_name + "'");
         return false;
@@ -211,7 +222,7 @@ extern "C" t_max_err object_method_typed(void *x, t_symbol *s, long ac, t_atom *
 namespace runtime {
 
 void send(t_object *box, t_symbol *selector, long argc, const t_atom *argv) {
-    host::dispatch(box, selector, argc, argv);
+    host::dispatch_message(box, selector, argc, argv);
 }
 
 bool attr_get(t_object *box, const char *name, std::vector<t_atom> &out) {

@@ -20,6 +20,7 @@
 #include "host_sdk.h"
 #include "runtime.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <mutex>
 #include <string>
@@ -136,6 +137,10 @@ struct t_classrec {
                                                                      // every attribute added
     bool box_class = false;     // jbox_initclass was called
     bool registered = false;
+    // The handlers of "int" (A_LONG) and "float" (A_FLOAT) when registered with exactly that
+    // one kind, called directly with a number: no lookup or conversion per number.
+    method int_fn = nullptr;
+    method float_fn = nullptr;
 };
 
 t_classrec *class_rec(t_class *c);
@@ -176,6 +181,9 @@ struct t_objrec {
     bool freeing = false;       // object_free is running its destructor
     long jbox_flags = 0;
     bool ready = false;
+    // In the redraw list: set with the lock when it goes in, cleared with it when it comes out,
+    // so that a box asking again (every number with the read line on) takes no lock.
+    std::atomic<bool> redraw_queued{false};
     t_dictionary *building = nullptr;      // the dictionary while the constructor runs
     std::vector<t_outletrec *> outlets;    // creation order
     t_viewrec view;
@@ -287,6 +295,11 @@ void cords_drop_box(const std::string &id);
 void cords_clear();
 // Carries a message that outlet `outlet` of the box sent along its cords.
 void cords_carry(t_objrec *from, int outlet, t_symbol *sel, long argc, const t_atom *argv);
+// Whether any cord exists: an outlet with none to follow and nothing watching does no work.
+extern std::atomic<size_t> g_cord_count;
+inline bool cords_any() { return g_cord_count.load(std::memory_order_acquire) != 0; }
+// Whether a watcher is set.
+bool watching();
 // Forgets the boxes of unknown classes that opened patchers kept.
 void kept_boxes_clear();
 

@@ -2,20 +2,37 @@
 //
 // Reports may come from any thread (numbers arrive on another thread than edits); the
 // watcher sees them one at a time. The lock is recursive so that a watcher may send a
-// message from inside a callback without deadlocking on itself.
+// message from inside a callback without deadlocking on itself. With no watcher set, a
+// report takes no lock at all: a patch playing numbers into unwatched boxes pays nothing
+// for the watching it does not have.
 #include "host_internal.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 
 namespace {
 
 std::recursive_mutex g_watch_mutex;
-runtime::Watcher *g_watcher = nullptr;
+std::atomic<runtime::Watcher *> g_watcher{nullptr};   // written under g_watch_mutex
+
+// Outlets fire once per incoming number: their selectors are looked up once, not per message
+// (by the first outlet made, on the main thread before any number).
+t_symbol *g_selectors[4];   // bang, float, list, ""
+inline t_symbol *selector(int which) { return g_selectors[which]; }
+
+// Calls the watcher, one report at a time; nothing, and no lock, when none is set.
+template <class F>
+void to_watcher(F &&call) {
+    if (!g_watcher.load(std::memory_order_acquire)) return;
+    std::lock_guard<std::recursive_mutex> lock(g_watch_mutex);
+    if (runtime::Watcher *w = g_watcher.load(std::memory_order_relaxed)) call(w);
+}
 
 void outlet_report(void *o, t_symbol *sel, long argc, const t_atom *argv) {
     host::t_outletrec *out = (host::t_outletrec *)o;
     if (!out || !out->owner) return;
+    if (!g_watcher.load(std::memory_order_acquire) && !host::cords_any()) return;
     // The last outlet made stands leftmost: it is outlet 0.
     int index = (int)(out->owner->outlets.size() - 1 - out->order);
     host::report_outlet(out->owner->obj, index, sel, argc, argv);
@@ -25,6 +42,12 @@ void outlet_report(void *o, t_symbol *sel, long argc, const t_atom *argv) {
 void *outlet_make(void *x) {
     host::t_objrec *r = host::obj_rec(x);
     if (!r) return nullptr;
+    if (!g_selectors[0]) {
+        g_selectors[1] = gensym("float");
+        g_selectors[2] = gensym("list");
+        g_selectors[3] = gensym("");
+        g_selectors[0] = gensym("bang");
+    }
     host::t_outletrec *out = new host::t_outletrec;
     out->owner = r;
     out->order = r->outlets.size();
@@ -38,46 +61,41 @@ namespace runtime {
 
 void set_watcher(Watcher *w) {
     std::lock_guard<std::recursive_mutex> lock(g_watch_mutex);
-    g_watcher = w;
+    g_watcher.store(w, std::memory_order_release);
 }
 
 }  // namespace runtime
 
 namespace host {
 
+bool watching() { return g_watcher.load(std::memory_order_acquire) != nullptr; }
+
 void report_outlet(t_object *box, int index, t_symbol *sel, long argc, const t_atom *argv) {
-    std::lock_guard<std::recursive_mutex> lock(g_watch_mutex);
-    if (g_watcher) g_watcher->outlet(box, index, sel, argc, argv);
+    to_watcher([&](runtime::Watcher *w) { w->outlet(box, index, sel, argc, argv); });
 }
 
 void report_console(t_object *box, runtime::Console kind, const std::string &text) {
-    std::lock_guard<std::recursive_mutex> lock(g_watch_mutex);
-    if (g_watcher) g_watcher->console(box, kind, text);
+    to_watcher([&](runtime::Watcher *w) { w->console(box, kind, text); });
 }
 
 void report_notify(t_object *box, t_symbol *msg) {
-    std::lock_guard<std::recursive_mutex> lock(g_watch_mutex);
-    if (g_watcher) g_watcher->notify(box, msg);
+    to_watcher([&](runtime::Watcher *w) { w->notify(box, msg); });
 }
 
 void report_received(const std::string &name, t_symbol *sel, long argc, const t_atom *argv) {
-    std::lock_guard<std::recursive_mutex> lock(g_watch_mutex);
-    if (g_watcher) g_watcher->received(name, sel, argc, argv);
+    to_watcher([&](runtime::Watcher *w) { w->received(name, sel, argc, argv); });
 }
 
 void report_remark(const std::string &text) {
-    std::lock_guard<std::recursive_mutex> lock(g_watch_mutex);
-    if (g_watcher) g_watcher->remark(text);
+    to_watcher([&](runtime::Watcher *w) { w->remark(text); });
 }
 
 void report_printed(t_object *box, const std::string &text) {
-    std::lock_guard<std::recursive_mutex> lock(g_watch_mutex);
-    if (g_watcher) g_watcher->printed(box, text);
+    to_watcher([&](runtime::Watcher *w) { w->printed(box, text); });
 }
 
 void report_painted(t_object *box) {
-    std::lock_guard<std::recursive_mutex> lock(g_watch_mutex);
-    if (g_watcher) g_watcher->painted(box);
+    to_watcher([&](runtime::Watcher *w) { w->painted(box); });
 }
 
 std::string vformat(const char *fmt, va_list ap) {
@@ -121,12 +139,6 @@ void *bangout(void *x) { return outlet_make(x); }
 
 void *listout(void *x) { return outlet_make(x); }
 
-// Outlets fire once per incoming number: their selectors are looked up once, not per message.
-static t_symbol *selector(int which) {
-    static t_symbol *const table[] = { gensym("bang"), gensym("float"), gensym("list"),
-                                       gensym("") };
-    return table[which];
-}
 
 void *outlet_bang(void *o) {
     outlet_report(o, selector(0), 0, nullptr);

@@ -25,7 +25,12 @@ thread_local int t_depth = 0;
 
 namespace host {
 
-void cord_add(const t_cord &c) { cord_table().push_back(c); }
+std::atomic<size_t> g_cord_count{0};
+
+void cord_add(const t_cord &c) {
+    cord_table().push_back(c);
+    g_cord_count.store(cord_table().size(), std::memory_order_release);
+}
 
 const std::vector<t_cord> &cords() { return cord_table(); }
 
@@ -34,9 +39,13 @@ void cords_drop_box(const std::string &id) {
     auto &t = cord_table();
     for (size_t i = t.size(); i-- > 0;)
         if (t[i].from == id || t[i].to == id) t.erase(t.begin() + (long)i);
+    g_cord_count.store(t.size(), std::memory_order_release);
 }
 
-void cords_clear() { cord_table().clear(); }
+void cords_clear() {
+    cord_table().clear();
+    g_cord_count.store(0, std::memory_order_release);
+}
 
 void cords_carry(t_objrec *from, int outlet, t_symbol *sel, long argc, const t_atom *argv) {
     if (!from || !from->live || cord_table().empty()) return;

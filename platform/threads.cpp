@@ -88,11 +88,11 @@ void queue_clear() {
 }
 
 void redraw_request(t_objrec *r) {
-    if (!r) return;
+    if (!r || r->redraw_queued.load(std::memory_order_acquire)) return;
     std::lock_guard<std::mutex> lock(g_redraw_mutex);
-    for (t_objrec *p : g_redraws)
-        if (p == r) return;
+    if (r->redraw_queued.load(std::memory_order_relaxed)) return;
     g_redraws.push_back(r);
+    r->redraw_queued.store(true, std::memory_order_release);
 }
 
 void redraw_forget(t_objrec *r) {
@@ -102,18 +102,17 @@ void redraw_forget(t_objrec *r) {
             g_redraws.erase(it);
             break;
         }
+    r->redraw_queued.store(false, std::memory_order_release);
 }
 
 void redraw_clear() {
     std::lock_guard<std::mutex> lock(g_redraw_mutex);
+    for (t_objrec *r : g_redraws) r->redraw_queued.store(false, std::memory_order_release);
     g_redraws.clear();
 }
 
 bool redraw_pending(t_objrec *r) {
-    std::lock_guard<std::mutex> lock(g_redraw_mutex);
-    for (t_objrec *p : g_redraws)
-        if (p == r) return true;
-    return false;
+    return r && r->redraw_queued.load(std::memory_order_acquire);
 }
 
 }  // namespace host
@@ -224,6 +223,7 @@ std::vector<t_object *> paint_requested() {
     {
         std::lock_guard<std::mutex> lock(g_redraw_mutex);
         todo.swap(g_redraws);
+        for (host::t_objrec *r : todo) r->redraw_queued.store(false, std::memory_order_release);
     }
     std::vector<t_object *> painted;
     for (host::t_objrec *r : todo)
