@@ -160,6 +160,14 @@ t_max_err funcbox_set_line(t_funcbox *x, t_object *attr, long argc, t_atom *argv
     /* Only reachable when no line count is known yet; the field is 32 bits. */
     if (value > INT32_MAX)
         value = INT32_MAX;
+    if (x->line != value) {
+        /* What the mouse last found or selected lies on the old line; a press must not edit
+         * it while another line is the working line. */
+        critical_enter(0);
+        x->hover_point = NULL;
+        x->selected_point = NULL;
+        critical_exit(0);
+    }
     x->line = (int32_t)value;
     if (x->data) {
         /* The cursor lies on the old working line; the next evaluation walks the new one. */
