@@ -547,7 +547,7 @@ TEST_F(Messages, DumpBuffersThatCannotBeHad)
     } rows[] = {
         { "listdump", { "A error: listdump: not enough memory" } },
         { "listlinedump 4", { "A error: listlinedump: not enough memory" } },
-        { "dump", { "A out2: clear", "A error: dump: not enough memory" } },
+        { "dump", { "A error: dump: not enough memory" } },
         { "getfix", { "A error: getfix: not enough memory" } },
     };
     for (const Row &r : rows) {
@@ -557,7 +557,7 @@ TEST_F(Messages, DumpBuffersThatCannotBeHad)
         EXPECT_EQ(lines(), r.want) << r.message;
     }
     send(box, "noerror 1");
-    for (const char *m : { "listdump", "listlinedump 4", "getfix" }) {
+    for (const char *m : { "listdump", "listlinedump 4", "dump", "getfix" }) {
         runtime::fail_alloc(1, 1);
         send(box, m);
         runtime::fail_off();
