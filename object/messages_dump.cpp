@@ -17,12 +17,6 @@
 
 #include <limits.h>
 
-/* an outlet list carries at most this many atoms (its count is a short) */
-#define DUMP_MAX_OUTLET_ATOMS 32767L
-/* a sampled dump runs on the host's main thread: more samples than this would stall the host
- * for minutes (and ask for gigabytes as one list), so such a count is refused */
-#define DUMP_MAX_SAMPLES 10000000L
-
 /* --- targets -------------------------------------------------------------------------------- */
 
 /* Where a body sends: the box's outlet, or the object bound to a name. */
@@ -184,7 +178,9 @@ static void listdump_body(t_funcbox *x, t_symbol *name, short argc, t_atom *argv
     if (!atoms)
         return;
     if (target.outlet && n > DUMP_MAX_OUTLET_ATOMS) {
-        object_error((t_object *)x, "listdump: too many atoms for one list (%ld)", n);
+        object_error((t_object *)x,
+                     "listdump: too many atoms for one list (%ld); the limit is %ld", n,
+                     DUMP_MAX_OUTLET_ATOMS);
         sysmem_freeptr(atoms);
         return;
     }
@@ -296,7 +292,8 @@ static void linedump_body(t_funcbox *x, t_symbol *sym, short argc, t_atom *argv)
     if (!dump_target_find(x, sp.name, x->out_sample, "linedump", &target))
         return;
     if (sp.count > DUMP_MAX_SAMPLES) {
-        object_error((t_object *)x, "linedump: too many samples (%lld)", (long long)sp.count);
+        object_error((t_object *)x, "linedump: too many samples (%lld); the limit is %ld",
+                     (long long)sp.count, DUMP_MAX_SAMPLES);
         return;
     }
     if (x->cleardump)
@@ -326,12 +323,14 @@ static void listlinedump_body(t_funcbox *x, t_symbol *sym, short argc, t_atom *a
     if (!dump_target_find(x, sp.name, x->out_sample, "listlinedump", &target))
         return;
     if (sp.count > DUMP_MAX_SAMPLES) {
-        object_error((t_object *)x, "listlinedump: too many samples (%lld)", (long long)sp.count);
+        object_error((t_object *)x, "listlinedump: too many samples (%lld); the limit is %ld",
+                     (long long)sp.count, DUMP_MAX_SAMPLES);
         return;
     }
     if (target.outlet && sp.count > DUMP_MAX_OUTLET_ATOMS / 2) {
-        object_error((t_object *)x, "listlinedump: too many atoms for one list (%ld)",
-                     (long)(2 * sp.count));
+        object_error((t_object *)x,
+                     "listlinedump: too many atoms for one list (%ld); the limit is %ld",
+                     (long)(2 * sp.count), DUMP_MAX_OUTLET_ATOMS);
         return;
     }
     atoms = 0;
