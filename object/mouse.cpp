@@ -495,6 +495,18 @@ static void clamp_to_dotrange(double *vx, double *vy)
         *vy = dotrange.y_hi;
 }
 
+/* dotrange holds the neighbours' X of the press, but a message may since have put a point
+ * between them or moved them (setdomain): the live neighbours bound the point as well, so that
+ * the line stays in X order whatever arrived during the drag. Where nothing changed this
+ * never moves a value. */
+static void keep_between_neighbours(const t_point *p, double *vx)
+{
+    if (p->prev && *vx < p->prev->x)
+        *vx = p->prev->x;
+    if (p->next && *vx > p->next->x)
+        *vx = p->next->x;
+}
+
 static void move_controls(t_point *p, double dx, double dy)
 {
     p->b0[0] += dx;
@@ -528,6 +540,9 @@ static void drag_point(t_funcbox *x, t_point *p, t_point *m, double vx, double v
         move_controls(m, dx, dy);
         break;
     }
+    /* The partner is found by its place in the line, which need not mirror the point's:
+     * its mirrored X keeps to its own neighbours too. */
+    keep_between_neighbours(m, &m->x);
     point_pixels(x, m);
 }
 
@@ -615,10 +630,12 @@ void funcbox_mousedrag(t_funcbox *x, t_object *patcherview, t_pt pt, long modifi
     clamp_to_dotrange(&vx, &vy);
 
     critical_enter(0);
-    if (x->hover_part == -1)
+    if (x->hover_part == -1) {
+        keep_between_neighbours(p, &vx);
         drag_point(x, p, m, vx, vy);
-    else
+    } else {
         drag_control(x, p, m, x->hover_part, vx, vy, shift);
+    }
     clamp_control_points(p, x);
     if (m)
         clamp_control_points(m, x);
@@ -646,6 +663,7 @@ void funcbox_mouseup(t_funcbox *x, t_object *patcherview, t_pt pt, long modifier
             pixel_to_value(x, p->px, p->py, &vx, &vy);
             clamp_to_dotrange(&vx, &vy);
             critical_enter(0);
+            keep_between_neighbours(p, &vx);
             if (x->view_xspan != 0 && x->plot_w > 0)
                 p->x = vx;
             if (x->view_yspan != 0 && x->plot_h > 0)
