@@ -370,6 +370,13 @@ static void press_control_point(t_funcbox *x, int alt)
     t_funcdata *d = x->data;
     t_point *p = x->hover_point;
     long part = x->hover_part;
+    /* mirror_point is the function's: a box sharing it may since have pressed a point of its
+     * own working line, which is no partner here. The partner is then found again, as the
+     * press on the point would have found it. */
+    if (d->mirror_point && !on_working_line(x, d->mirror_point)) {
+        t_point *partner = x->editmode == 1 || x->editmode == 2 ? partner_of(x, p) : NULL;
+        d->mirror_point = partner && !(partner->flags & POINT_FIX) ? partner : NULL;
+    }
     record_edit(x);
     if (alt) {
         /* The incoming control point of one side mirrors into the outgoing one of the other. */
