@@ -24,8 +24,8 @@
 #include <glib-unix.h>
 #include <gtk/gtk.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -184,7 +184,10 @@ static bool in_corner(t_object *box, double x, double y)
     return x >= r.x + r.width - CORNER && y >= r.y + r.height - CORNER;
 }
 
-// Sizes the canvas to hold every box with a margin; the window grows with it.
+// Sizes the canvas to hold every box with a margin; the window grows with it. A box placed or
+// sized past CANVAS_MAX_SIDE (a saved patcher may say anything) is cut off there rather than
+// asking for a canvas of gigabytes, or for a size that no int holds.
+static const double CANVAS_MAX_SIDE = 16384;
 static void fit_canvas()
 {
     double w = 360, h = 120;
@@ -197,6 +200,8 @@ static void fit_canvas()
         if (r.y + r.height + MARGIN > h)
             h = r.y + r.height + MARGIN;
     }
+    w = std::isfinite(w) && w < CANVAS_MAX_SIDE ? w : CANVAS_MAX_SIDE;
+    h = std::isfinite(h) && h < CANVAS_MAX_SIDE ? h : CANVAS_MAX_SIDE;
     gtk_widget_set_size_request(ed.canvas, (int)w, (int)h);
 }
 

@@ -5,6 +5,8 @@
 // registered name without one shows up on the page as missing.
 #include "reference.h"
 
+#include "host.h"
+#include "messages.h"
 #include "runtime.h"
 
 #include <cstring>
@@ -358,6 +360,29 @@ std::string reference_markdown()
             << "Every box has them; the class gives their defaults.\n\n";
         write_attribute_table(out, host_attrs);
     }
+
+    out << "\n## Limits\n\n"
+        << "Counts that a box argument, a saved patcher or a message can make as large as it "
+           "likes are held to these, so that one box cannot make the host ask for gigabytes "
+           "or stall it. Each is named in the console when it is met.\n\n"
+        << "| count | limit | why | when above it |\n|---|---|---|---|\n"
+        << "| `nlines` | " << FUNCBOX_MAX_LINES
+        << " | every edit copies the per-line arrays for `undo`, and a number with "
+           "`readmultiline` sends a list per line | warns `nlines: N is above the limit of "
+        << FUNCBOX_MAX_LINES << " lines; " << FUNCBOX_MAX_LINES << " taken` and makes that many |\n"
+        << "| `undos` | " << FUNCBOX_MAX_UNDOS
+        << " | the history keeps up to twice that many copies of the whole function | warns "
+           "`undos: N is above the limit of "
+        << FUNCBOX_MAX_UNDOS << " steps; " << FUNCBOX_MAX_UNDOS << " taken` and keeps that many |\n"
+        << "| samples of `linedump`, `listlinedump` | " << DUMP_MAX_SAMPLES
+        << " | a dump runs on the host's main thread, which would stall for minutes | reports "
+           "`too many samples (N); the limit is "
+        << DUMP_MAX_SAMPLES << "` and sends nothing |\n"
+        << "| atoms of one list out of an outlet (`listdump`, `listlinedump`) | "
+        << DUMP_MAX_OUTLET_ATOMS
+        << " | the host counts an outlet's atoms in a short; a named receiver takes more | "
+           "reports `too many atoms for one list (N); the limit is "
+        << DUMP_MAX_OUTLET_ATOMS << "` and sends nothing |\n";
     return out.str();
 }
 

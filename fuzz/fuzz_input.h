@@ -19,6 +19,12 @@ struct FuzzInput {
 
     bool done() const { return pos >= size; }
     uint8_t byte() { return pos < size ? data[pos++] : 0; }
+    // Two bytes, high first (the operands of one expression are read in no fixed order).
+    uint16_t word()
+    {
+        uint16_t high = byte();
+        return (uint16_t)(high << 8 | byte());
+    }
     // A number a patcher might send, biased toward the interesting ones.
     double number()
     {
@@ -30,8 +36,8 @@ struct FuzzInput {
         case 4: return 1e300;
         case 5: return -1e-300;
         case 6: return (double)(int8_t)byte();
-        case 7: return (double)(int16_t)(byte() << 8 | byte()) * 0.1;
-        default: return ((double)(byte() << 8 | byte()) / 65535.0) * 1200.0 - 100.0;
+        case 7: return (double)(int16_t)word() * 0.1;
+        default: return ((double)word() / 65535.0) * 1200.0 - 100.0;
         }
     }
     void atom(t_atom *a)
@@ -40,7 +46,11 @@ struct FuzzInput {
                                              "list", "x y", "A" };
         switch (byte() % 4) {
         case 0: atom_setlong(a, (t_atom_long)(int8_t)byte()); break;
-        case 1: atom_setlong(a, (t_atom_long)(int32_t)(byte() << 24 | byte() << 16 | byte())); break;
+        case 1: {
+            uint32_t high = byte(), mid = byte();
+            atom_setlong(a, (t_atom_long)(int32_t)(high << 24 | mid << 16 | byte()));
+            break;
+        }
         case 2: atom_setfloat(a, number()); break;
         default: atom_setsym(a, gensym(words[byte() % (sizeof(words) / sizeof(words[0]))])); break;
         }

@@ -69,40 +69,86 @@ MESSAGES = {
         msg("iter", num(0)), msg("float", tenth(120)), msg("undo"), msg("hidepoints", lng(1))),
 }
 
-# --- fuzz_mouse: a first byte for the edit mode, then per event an op byte (0 enter,
-# 1 leave, 2 move, 3 down, 4 drag, 5 up, 6 doubleclick; 14 resize; 15 redo, 31 undo), the
-# position as x + 20 and its fraction, (y + 10) * 2 and its fraction, and a modifier index
-# (0 none, 1 shift, 2 control, 3 alt, 4 right, 6 control+right, 10 control+alt).
+# --- fuzz_mouse: a first byte for box A's edit mode, then per event an op byte: its low five
+# bits the kind, bit 32 box B (A is 200 x 100, B 412 x 112, both of the name env, 2 lines).
+# Mouse kinds 0 enter, 1 leave, 2 move, 3 down, 4 drag, 5 up, 6 doubleclick (also 20..26),
+# followed by x as (x + 20) / 2 and its fraction in 128ths, y as (y + 10) * 2 and its fraction
+# in 256ths, and a modifier index (0 none, 1 shift, 2 control, 3 alt, 4 right, 5 control+shift,
+# 6 control+right, 10 control+alt). Messages: 7 line N; 8 setdomain, 10 domain: LO, HI - 1000;
+# 9 setrange: LO * 100, HI * 100 - 1; 11 zoom_x: 256ths of the low, 512ths below 1 of the high;
+# 12 editmode N; 13 clickadd N; 14 refer (0 env, 1 other); 15 add X Y [1 b0 | 2 b1 X Y];
+# 16 clear (0, or 1 and an index); 17 undo; 18 redo; 19 resize W / 8, H / 8.
 EVENTS = {"enter": 0, "leave": 1, "move": 2, "down": 3, "drag": 4, "up": 5, "doubleclick": 6}
-MODS = {"": 0, "shift": 1, "control": 2, "alt": 3, "right": 4, "control+right": 6,
-        "control+alt": 10}
+MODS = {"": 0, "shift": 1, "control": 2, "alt": 3, "right": 4, "control+shift": 5,
+        "control+right": 6, "control+alt": 10}
 
 
-def ev(name, x, y, mods=""):
-    return [EVENTS[name], int(x) + 20, 0, int((y + 10) * 2), 0, MODS[mods]]
+def on(box, kind):
+    return kind | (32 if box == "B" else 0)
 
 
-UNDO, REDO = [31], [15]
+def ev(name, x, y, mods="", box="A"):
+    bx = int((x + 20) // 2)
+    by = int((y + 10) * 2)
+    return [on(box, EVENTS[name]), bx, int(round((x + 20 - 2 * bx) * 128)), by,
+            int(round(((y + 10) - by / 2) * 256)), MODS[mods]]
 
-# The box's points (0, 0), (500, 0.5), (1000, -1) lie at pixels (6, 50), (100, 28), (194, 94).
+
+def small(v):                     # a bound: a whole number of tens, -1280 .. 1270
+    return [1, (v // 10) & 255]
+
+
+def whole(v):                     # FuzzInput::number: a whole number -128 .. 127
+    return [6, v & 255]
+
+
+def m_line(n, box="A"):
+    return [on(box, 7), n]
+
+
+def m_setdomain(lo, hi, box="A"):
+    return [on(box, 8)] + small(lo) + small(hi - 1000)
+
+
+def m_add(x, y, box="A"):
+    return [on(box, 15)] + whole(x) + whole(y) + [0]
+
+
+def m_clear(index=None, box="A"):
+    return [on(box, 16), 0] if index is None else [on(box, 16), 1, index]
+
+
+UNDO, REDO = [17], [18]
+
+# Box A's points (0, 0), (500, 0.5), (1000, -1) lie at its pixels (6, 50), (100, 28),
+# (194, 94); at B's (6, 56), (206, 31), (406, 106). Line 1: (250, 0.25) b1, (750, -0.25).
 MOUSE = {
     "drag-point": bytes([0] + ev("enter", 0, 0) + ev("move", 100, 28) + ev("down", 100, 28)
                         + ev("drag", 120, 40) + ev("drag", 180, 10) + ev("up", 180, 10)
                         + UNDO + REDO),
-    "symmetry-add-delete": bytes([1] + ev("enter", 0, 0) + ev("down", 60, 70)
-                                 + ev("up", 60, 70) + ev("move", 60, 70)
-                                 + ev("down", 60, 70, "alt") + ev("up", 60, 70) + UNDO),
-    "pull-control-point": bytes([2] + ev("enter", 0, 0) + ev("move", 100, 28)
-                                + ev("down", 100, 28, "control") + ev("drag", 90, 28, "control")
-                                + ev("drag", 80, 35, "shift") + ev("up", 80, 35)
-                                + ev("down", 100, 28) + ev("up", 100, 28)),
+    "two-sizes": bytes([0] + ev("enter", 0, 0, box="B") + ev("move", 206, 31, box="B")
+                       + ev("down", 206, 31, box="B") + ev("drag", 300, 60, box="B")
+                       + ev("up", 300, 60, box="B") + ev("enter", 0, 0) + ev("move", 100, 28)
+                       + ev("down", 100, 28) + ev("drag", 60, 40) + ev("up", 60, 40)),
+    "line-change-selection": bytes([0] + ev("enter", 0, 0) + ev("down", 100, 50, "control+shift")
+                                   + ev("up", 100, 50) + m_line(1) + ev("down", 100, 50)
+                                   + ev("drag", 120, 40) + ev("up", 120, 40)),
+    "messages-during-drag": bytes([0] + ev("enter", 0, 0) + ev("move", 100, 28)
+                                  + ev("down", 100, 28) + m_setdomain(0, 500) + m_add(100, 0)
+                                  + ev("drag", 190, 40) + m_clear(0) + ev("drag", 10, 40)
+                                  + ev("up", 10, 40)),
+    "sharers-on-two-lines": bytes([1] + m_line(1, "B") + ev("enter", 0, 0, box="B")
+                                  + ev("down", 300, 80, box="B") + ev("up", 300, 80, box="B")
+                                  + ev("enter", 0, 0) + ev("move", 100, 28)
+                                  + ev("down", 100, 28, "control") + ev("drag", 90, 28)
+                                  + ev("up", 90, 28) + [14, 1] + UNDO + [14, 0] + REDO),
+    "mirrored-domain": bytes([2] + m_setdomain(1000, 0) + [11, 64, 128, 12, 1, 13, 1]
+                             + ev("enter", 0, 0) + ev("down", 60, 70) + ev("drag", 80, 60)
+                             + ev("up", 80, 60) + [19, 20, 10] + ev("move", 10, 10)),
     "fix-toggles": bytes([0] + ev("enter", 0, 0) + ev("move", 100, 28)
                          + ev("down", 100, 28, "control+right") + ev("up", 100, 28)
                          + ev("doubleclick", 100, 28, "control+right") + ev("down", 6, 50)
                          + ev("drag", 20, 50) + ev("up", 20, 50)),
-    "resize-and-leave": bytes([0] + ev("enter", 0, 0) + [14, 50, 20] + ev("down", 150, 30)
-                              + ev("drag", 230, 90) + ev("leave", 230, 90)
-                              + ev("up", 230, 90) + [14, 0, 0] + ev("move", 10, 10)),
 }
 
 # --- fuzz_script: patch scripts as `qurvel run` reads them.

@@ -92,11 +92,37 @@ static int rescale_possible(const t_rescale *r, const t_point *head)
     return 1;
 }
 
-/* Moves the points of the line starting at `head` into the new bounds; see above for when it
+/* A line mapped onto X bounds in the other direction (a new low above the new high, or the
+ * old ones so) would run from right to left: its chain is turned round, each point's control
+ * points trading places (the incoming one is now the outgoing one), so that it is in X order
+ * again and draws the mirror image of the curve it was. Returns the new first point. */
+static t_point *line_reverse(t_point *head)
+{
+    t_point *p = head, *last = head;
+    while (p) {
+        t_point *next = p->next;
+        p->next = p->prev;
+        p->prev = next;
+        double b0x = p->b0[0], b0y = p->b0[1];
+        p->b0[0] = p->b1[0];
+        p->b0[1] = p->b1[1];
+        p->b1[0] = b0x;
+        p->b1[1] = b0y;
+        uint32_t b0 = p->flags & POINT_B0, b1 = p->flags & POINT_B1;
+        p->flags = (p->flags & ~(uint32_t)(POINT_B0 | POINT_B1)) | (b0 ? POINT_B1 : 0)
+                   | (b1 ? POINT_B0 : 0);
+        last = p;
+        p = next;
+    }
+    return last;
+}
+
+/* Moves the points of line `line` of x's function into the new bounds; see above for when it
  * leaves them. Runs inside the global region, as evaluation holds it over its whole walk: a
  * number arriving on another thread sees the line either before or after, never half moved. */
-static void rescale_line(t_point *head, const t_rescale *r)
+static void rescale_line(t_funcbox *x, long line, const t_rescale *r)
 {
+    t_point *head = funcdata_head(x->data, line);
     if (!head)
         return;
     critical_enter(0);
@@ -111,6 +137,8 @@ static void rescale_line(t_point *head, const t_rescale *r)
             if (p->flags & POINT_B1)
                 p->b1[r->axis] = rescale_value(r, p->b1[r->axis]);
         }
+        if (r->axis == 0 && (r->hi - r->lo) / (r->old_hi - r->old_lo) < 0)
+            x->data->heads[line] = line_reverse(head);
     }
     critical_exit(0);
 }
@@ -160,6 +188,14 @@ t_max_err funcbox_set_line(t_funcbox *x, t_object *attr, long argc, t_atom *argv
     /* Only reachable when no line count is known yet; the field is 32 bits. */
     if (value > INT32_MAX)
         value = INT32_MAX;
+    if (x->line != value) {
+        /* What the mouse last found or selected lies on the old line; a press must not edit
+         * it while another line is the working line. */
+        critical_enter(0);
+        x->hover_point = NULL;
+        x->selected_point = NULL;
+        critical_exit(0);
+    }
     x->line = (int32_t)value;
     if (x->data) {
         /* The cursor lies on the old working line; the next evaluation walks the new one. */
@@ -209,8 +245,8 @@ static t_point *bounds_apply(t_funcbox *x, const t_rescale *r)
 
     if (x->data) {
         record_edit(x);
+        rescale_line(x, x->line, r);
         head = funcdata_head(x->data, x->line);
-        rescale_line(head, r);
     }
     bounds[0] = r->lo;
     bounds[1] = r->hi;

@@ -12,6 +12,7 @@
 #include "display.h"
 
 #include "data.h"
+#include "registry.h"
 
 #include <math.h>
 #include <stdio.h>
@@ -87,6 +88,33 @@ void pixel_to_value(const t_funcbox *x, double px, double py, double *vx, double
         *vy = x->view_ylo;
 }
 
+/* The box's plot rectangle and view window, in the order of pixel_view. */
+static void view_of(const t_funcbox *x, double *view)
+{
+    view[0] = x->plot_x;
+    view[1] = x->plot_y;
+    view[2] = x->plot_w;
+    view[3] = x->plot_h;
+    view[4] = x->view_xspan;
+    view[5] = x->view_yspan;
+    view[6] = x->view_xlo;
+    view[7] = x->view_ylo;
+}
+
+/* Whether every cached position of x's function is known to hold x's geometry. */
+static int pixels_hold_view_of(const t_funcbox *x)
+{
+    const t_funcdata *data = x->data;
+    if (!data->pixel_view_known)
+        return 0;
+    double view[8];
+    view_of(x, view);
+    for (int i = 0; i < 8; i++)
+        if (view[i] != data->pixel_view[i])
+            return 0;
+    return 1;
+}
+
 void refresh_pixels(t_funcbox *x)
 {
     t_funcdata *data = x->data;
@@ -95,6 +123,33 @@ void refresh_pixels(t_funcbox *x)
     for (long i = 0; i < data->nlines; i++)
         for (t_point *p = data->heads[i]; p; p = p->next)
             value_to_pixel(x, p->x, p->y, &p->px, &p->py);
+    view_of(x, data->pixel_view);
+    data->pixel_view_known = 1;
+}
+
+void pixels_touched(t_funcbox *x)
+{
+    if (x->data && !pixels_hold_view_of(x))
+        x->data->pixel_view_known = 0;
+}
+
+void point_pixels(t_funcbox *x, t_point *p)
+{
+    value_to_pixel(x, p->x, p->y, &p->px, &p->py);
+    pixels_touched(x);
+}
+
+/* Boxes of one name may differ in size or view while their points hold one pixel cache: the
+ * box about to read it takes it over first. A box of its own keeps the cache as it is, so
+ * that it behaves as it always did (an undo's positions stand until the next refresh). */
+void pixels_follow(t_funcbox *x)
+{
+    if (!x->data || !x->data->heads || !funcbox_shares(x))
+        return;
+    critical_enter(0);
+    if (!pixels_hold_view_of(x))
+        refresh_pixels(x);
+    critical_exit(0);
 }
 
 /* -------------------------------------------------------------------------------------------
@@ -366,6 +421,7 @@ void funcbox_paint(t_funcbox *x, t_object *patcherview)
     critical_enter(0);
     if (have_rect)
         update_plot_rect(x, rect);
+    pixels_follow(x);
     paint_background(x, g);
     if (!x->data || !x->data->heads) {
         critical_exit(0);

@@ -293,6 +293,16 @@ void *funcbox_new(t_symbol *s, long argc, t_atom *argv)
     /* A function of no lines would leave no valid working line: every box has one at least. */
     if (x->nlines < 1)
         x->nlines = 1;
+    if (x->nlines > FUNCBOX_MAX_LINES) {
+        object_warn((t_object *)x, "nlines: %ld is above the limit of %d lines; %d taken",
+                    (long)x->nlines, FUNCBOX_MAX_LINES, FUNCBOX_MAX_LINES);
+        x->nlines = FUNCBOX_MAX_LINES;
+    }
+    if (x->undos > FUNCBOX_MAX_UNDOS) {
+        object_warn((t_object *)x, "undos: %ld is above the limit of %d steps; %d taken",
+                    (long)x->undos, FUNCBOX_MAX_UNDOS, FUNCBOX_MAX_UNDOS);
+        x->undos = FUNCBOX_MAX_UNDOS;
+    }
     if (x->line < 0)
         x->line = 0;
     else if (x->line >= x->nlines)

@@ -18,6 +18,11 @@ void funcbox_clearfix(t_funcbox *x);
 void funcbox_getfix(t_funcbox *x, t_symbol *s, long argc, t_atom *argv);
 
 /* dumps */
+/* An outlet list carries at most this many atoms (its count is a short). */
+#define DUMP_MAX_OUTLET_ATOMS 32767L
+/* A sampled dump runs on the host's main thread: more samples than this would stall the host
+ * for minutes (and ask for gigabytes as one list), so such a count is refused. */
+#define DUMP_MAX_SAMPLES 10000000L
 void funcbox_dump(t_funcbox *x, t_symbol *s);
 void funcbox_listdump(t_funcbox *x, t_symbol *s);
 void funcbox_linedump(t_funcbox *x, t_symbol *s, long argc, t_atom *argv);

@@ -17,12 +17,6 @@
 
 #include <limits.h>
 
-/* an outlet list carries at most this many atoms (its count is a short) */
-#define DUMP_MAX_OUTLET_ATOMS 32767L
-/* a sampled dump runs on the host's main thread: more samples than this would stall the host
- * for minutes (and ask for gigabytes as one list), so such a count is refused */
-#define DUMP_MAX_SAMPLES 10000000L
-
 /* --- targets -------------------------------------------------------------------------------- */
 
 /* Where a body sends: the box's outlet, or the object bound to a name. */
@@ -94,23 +88,28 @@ static long group_write(const t_point *p, t_atom *atoms)
     return n;
 }
 
-/* Copies the groups of every point of the working line into a new atom buffer, counted and
- * filled in one stay in the region so that both see the same line. Returns the buffer (owned
- * by the caller, freed with sysmem_freeptr) and its atom count in *count; none when memory
- * runs out (reported, unless noerror, as "<message>: not enough memory"). An empty line gives
- * a buffer with *count 0. */
-static t_atom *dump_copy_line(t_funcbox *x, const char *message, long *count)
+/* Copies the groups of every point of the working line into an atom buffer, counted and
+ * filled in one stay in the region so that both see the same line. `atoms` is a buffer of
+ * `room` atoms to fill when the line fits in it (none: make one); otherwise it is freed and a
+ * new one made. Returns the buffer (owned by the caller, freed with sysmem_freeptr) and its
+ * atom count in *count; none when memory runs out (reported, unless noerror, as "<message>:
+ * not enough memory"). An empty line gives a buffer with *count 0. */
+static t_atom *dump_copy_line_into(t_funcbox *x, const char *message, t_atom *atoms, long room,
+                                   long *count)
 {
     t_point *p;
-    t_atom *atoms;
     long n = 0, i = 0;
 
     critical_enter(0);
     for (p = funcdata_head(x->data, x->line); p; p = p->next)
         n += group_size(p);
-    atoms = 0;
-    if ((unsigned long)n < (unsigned long)(LONG_MAX / (long)sizeof(t_atom)))
-        atoms = (t_atom *)sysmem_newptr((long)sizeof(t_atom) * (n ? n : 1));
+    if (!atoms || n > room) {
+        if (atoms)
+            sysmem_freeptr(atoms);
+        atoms = 0;
+        if ((unsigned long)n < (unsigned long)(LONG_MAX / (long)sizeof(t_atom)))
+            atoms = (t_atom *)sysmem_newptr((long)sizeof(t_atom) * (n ? n : 1));
+    }
     if (atoms) {
         for (p = funcdata_head(x->data, x->line); p; p = p->next)
             i += group_write(p, &atoms[i]);
@@ -125,6 +124,11 @@ static t_atom *dump_copy_line(t_funcbox *x, const char *message, long *count)
     return atoms;
 }
 
+static t_atom *dump_copy_line(t_funcbox *x, const char *message, long *count)
+{
+    return dump_copy_line_into(x, message, 0, 0, count);
+}
+
 /* --- dump and listdump ---------------------------------------------------------------------- */
 
 static void dump_body(t_funcbox *x, t_symbol *name, short argc, t_atom *argv)
@@ -137,12 +141,19 @@ static void dump_body(t_funcbox *x, t_symbol *name, short argc, t_atom *argv)
     (void)argv;
     if (!dump_target_find(x, name, x->out_dump, "dump", &target))
         return;
-    if (x->cleardump)
-        dump_send_clear(&target);
-    /* the line as it stands after the clear went out */
+    /* The room is had before the clear goes out: a dump that cannot be had sends nothing,
+     * and a receiver is not left emptied. The points sent are the line as it stands after
+     * the clear (a box sharing this function empties it then), which needs no more room
+     * unless the receiver's clear added points. */
     atoms = dump_copy_line(x, "dump", &n);
     if (!atoms)
         return;
+    if (x->cleardump) {
+        dump_send_clear(&target);
+        atoms = dump_copy_line_into(x, "dump", atoms, n, &n);
+        if (!atoms)
+            return;
+    }
     for (i = 0; i < n; i += size) {
         /* a group is x y, then a symbol and two numbers per control point */
         size = 2;
@@ -167,7 +178,9 @@ static void listdump_body(t_funcbox *x, t_symbol *name, short argc, t_atom *argv
     if (!atoms)
         return;
     if (target.outlet && n > DUMP_MAX_OUTLET_ATOMS) {
-        object_error((t_object *)x, "listdump: too many atoms for one list (%ld)", n);
+        object_error((t_object *)x,
+                     "listdump: too many atoms for one list (%ld); the limit is %ld", n,
+                     DUMP_MAX_OUTLET_ATOMS);
         sysmem_freeptr(atoms);
         return;
     }
@@ -279,7 +292,8 @@ static void linedump_body(t_funcbox *x, t_symbol *sym, short argc, t_atom *argv)
     if (!dump_target_find(x, sp.name, x->out_sample, "linedump", &target))
         return;
     if (sp.count > DUMP_MAX_SAMPLES) {
-        object_error((t_object *)x, "linedump: too many samples (%lld)", (long long)sp.count);
+        object_error((t_object *)x, "linedump: too many samples (%lld); the limit is %ld",
+                     (long long)sp.count, DUMP_MAX_SAMPLES);
         return;
     }
     if (x->cleardump)
@@ -309,12 +323,14 @@ static void listlinedump_body(t_funcbox *x, t_symbol *sym, short argc, t_atom *a
     if (!dump_target_find(x, sp.name, x->out_sample, "listlinedump", &target))
         return;
     if (sp.count > DUMP_MAX_SAMPLES) {
-        object_error((t_object *)x, "listlinedump: too many samples (%lld)", (long long)sp.count);
+        object_error((t_object *)x, "listlinedump: too many samples (%lld); the limit is %ld",
+                     (long long)sp.count, DUMP_MAX_SAMPLES);
         return;
     }
     if (target.outlet && sp.count > DUMP_MAX_OUTLET_ATOMS / 2) {
-        object_error((t_object *)x, "listlinedump: too many atoms for one list (%ld)",
-                     (long)(2 * sp.count));
+        object_error((t_object *)x,
+                     "listlinedump: too many atoms for one list (%ld); the limit is %ld",
+                     (long)(2 * sp.count), DUMP_MAX_OUTLET_ATOMS);
         return;
     }
     atoms = 0;

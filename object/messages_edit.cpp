@@ -136,7 +136,7 @@ void funcbox_add(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
         }
         last_line = line;
         last = p;
-        value_to_pixel(x, vx, vy, &p->px, &p->py);
+        point_pixels(x, p);
 
         b0[0] = b0[1] = b1[0] = b1[1] = 0.0;
         while (argc - i >= 3 && atom_is_sym(&argv[i]) && !atom_is_sym(&argv[i + 1])
@@ -242,7 +242,7 @@ void funcbox_set(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
     clamp_control_points(p, x);
     critical_exit(0);
 
-    value_to_pixel(x, vx, vy, &p->px, &p->py);
+    point_pixels(x, p);
     redraw_all(x);
 }
 

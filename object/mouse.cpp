@@ -123,6 +123,7 @@ void funcbox_mousemove(t_funcbox *x, t_object *patcherview, t_pt pt, long modifi
     (void)modifiers;
     if (!x->mouse_inside)
         return;
+    pixels_follow(x);
     update_hover(x, pt);
     jbox_redraw(&x->box);
 }
@@ -268,7 +269,7 @@ static void press_add(t_funcbox *x, t_pt pt, int control, int shift)
     if (mirrored) {
         partner = insert_into_working_line(x, mx, my);
         if (partner)
-            value_to_pixel(x, mx, my, &partner->px, &partner->py);
+            point_pixels(x, partner);
     }
     d->mirror_point = partner;
 
@@ -280,6 +281,7 @@ static void press_add(t_funcbox *x, t_pt pt, int control, int shift)
     }
     p->px = pt.x;
     p->py = pt.y;
+    pixels_touched(x);
 
     x->hover_point = p;
     x->selected_point = p;
@@ -368,6 +370,13 @@ static void press_control_point(t_funcbox *x, int alt)
     t_funcdata *d = x->data;
     t_point *p = x->hover_point;
     long part = x->hover_part;
+    /* mirror_point is the function's: a box sharing it may since have pressed a point of its
+     * own working line, which is no partner here. The partner is then found again, as the
+     * press on the point would have found it. */
+    if (d->mirror_point && !on_working_line(x, d->mirror_point)) {
+        t_point *partner = x->editmode == 1 || x->editmode == 2 ? partner_of(x, p) : NULL;
+        d->mirror_point = partner && !(partner->flags & POINT_FIX) ? partner : NULL;
+    }
     record_edit(x);
     if (alt) {
         /* The incoming control point of one side mirrors into the outgoing one of the other. */
@@ -409,8 +418,14 @@ void funcbox_mousedown(t_funcbox *x, t_object *patcherview, t_pt pt, long modifi
 
     /* A control-press left without a horizontal drag does not carry over to this press. */
     x->cp_pending = 0;
+    pixels_follow(x);
     if (x->hover_point && !on_working_line(x, x->hover_point))
         x->hover_point = NULL;
+    /* The control points of a point of another line are not this line's to edit. */
+    if (x->selected_point && !on_working_line(x, x->selected_point)) {
+        x->selected_point = NULL;
+        x->hover_point = NULL;
+    }
     if (!x->hover_point)
         update_hover(x, pt);
     critical_enter(0);
@@ -474,6 +489,31 @@ double round_half_away(double value)
     return value > 0 ? floor(value + 0.5) : ceil(value - 0.5);
 }
 
+/* Low bound first, so that a low bound above the high one loses. */
+static void clamp_to_dotrange(double *vx, double *vy)
+{
+    if (*vx < dotrange.x_lo)
+        *vx = dotrange.x_lo;
+    if (*vx > dotrange.x_hi)
+        *vx = dotrange.x_hi;
+    if (*vy < dotrange.y_lo)
+        *vy = dotrange.y_lo;
+    if (*vy > dotrange.y_hi)
+        *vy = dotrange.y_hi;
+}
+
+/* dotrange holds the neighbours' X of the press, but a message may since have put a point
+ * between them or moved them (setdomain): the live neighbours bound the point as well, so that
+ * the line stays in X order whatever arrived during the drag. Where nothing changed this
+ * never moves a value. */
+static void keep_between_neighbours(const t_point *p, double *vx)
+{
+    if (p->prev && *vx < p->prev->x)
+        *vx = p->prev->x;
+    if (p->next && *vx > p->next->x)
+        *vx = p->next->x;
+}
+
 static void move_controls(t_point *p, double dx, double dy)
 {
     p->b0[0] += dx;
@@ -489,7 +529,7 @@ static void drag_point(t_funcbox *x, t_point *p, t_point *m, double vx, double v
     p->x = vx;
     p->y = vy;
     move_controls(p, dx, dy);
-    value_to_pixel(x, vx, vy, &p->px, &p->py);
+    point_pixels(x, p);
     if (!m)
         return;
     switch (x->editmode) {
@@ -507,7 +547,10 @@ static void drag_point(t_funcbox *x, t_point *p, t_point *m, double vx, double v
         move_controls(m, dx, dy);
         break;
     }
-    value_to_pixel(x, m->x, m->y, &m->px, &m->py);
+    /* The partner is found by its place in the line, which need not mirror the point's:
+     * its mirrored X keeps to its own neighbours too. */
+    keep_between_neighbours(m, &m->x);
+    point_pixels(x, m);
 }
 
 static void set_pair(double *c, double cx, double cy)
@@ -591,21 +634,15 @@ void funcbox_mousedrag(t_funcbox *x, t_object *patcherview, t_pt pt, long modifi
         else
             vy = p->y;
     }
-    /* Low bound first, so that a low bound above the high one loses. */
-    if (vx < dotrange.x_lo)
-        vx = dotrange.x_lo;
-    if (vx > dotrange.x_hi)
-        vx = dotrange.x_hi;
-    if (vy < dotrange.y_lo)
-        vy = dotrange.y_lo;
-    if (vy > dotrange.y_hi)
-        vy = dotrange.y_hi;
+    clamp_to_dotrange(&vx, &vy);
 
     critical_enter(0);
-    if (x->hover_part == -1)
+    if (x->hover_part == -1) {
+        keep_between_neighbours(p, &vx);
         drag_point(x, p, m, vx, vy);
-    else
+    } else {
         drag_control(x, p, m, x->hover_part, vx, vy, shift);
+    }
     clamp_control_points(p, x);
     if (m)
         clamp_control_points(m, x);
@@ -623,12 +660,17 @@ void funcbox_mouseup(t_funcbox *x, t_object *patcherview, t_pt pt, long modifier
     if (x->dragged) {
         t_point *p = x->hover_point;
         if (p && x->hover_part == -1) {
-            /* The values follow the pixel the point was drawn at. An axis that the view cannot
-             * invert (a zero span or no plot) keeps the dragged value: it would otherwise
-             * collapse to the window's low value. */
+            /* The values follow the pixel the point was drawn at, in this box's geometry. An
+             * axis that the view cannot invert (a zero span or no plot) keeps the dragged
+             * value: it would otherwise collapse to the window's low value. Mapped back, a
+             * value may differ from the dragged one in its last bits, so it is held inside the
+             * press's bounds again, as the drag held it: else it could pass its neighbour. */
+            pixels_follow(x);
             double vx, vy;
             pixel_to_value(x, p->px, p->py, &vx, &vy);
+            clamp_to_dotrange(&vx, &vy);
             critical_enter(0);
+            keep_between_neighbours(p, &vx);
             if (x->view_xspan != 0 && x->plot_w > 0)
                 p->x = vx;
             if (x->view_yspan != 0 && x->plot_h > 0)

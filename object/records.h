@@ -92,6 +92,10 @@ typedef struct _funcdata {
     t_point grab_copy;          /* copy of grab_point, links included, taken at that mousedown */
     t_point grab_mirror_copy;   /* copy of grab_mirror, taken at the same time */
     t_history *history;         /* the undo history; none when the record has none */
+    double pixel_view[8];       /* the geometry every cached pixel position was set under:
+                                   plot x, y, w, h, then view xspan, yspan, xlo, ylo */
+    uint8_t pixel_view_known;   /* 0 once positions of other geometries (another box's edit, a
+                                   snapshot's) may be mixed in: pixel_view then says nothing */
 } t_funcdata;
 
 /* -------------------------------------------------------------------------------------------

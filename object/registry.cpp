@@ -159,6 +159,14 @@ void redraw_all(t_funcbox *x)
     jbox_redraw(&x->box);
 }
 
+int funcbox_shares(const t_funcbox *x)
+{
+    if (!symbol_named(x->name))
+        return 0;
+    const t_registry_entry *entry = registry_lookup(x->name->s_name);
+    return entry && entry->data == x->data && entry->boxes->count > 1;
+}
+
 void sharers_forget(t_funcbox *x, t_point *point)
 {
     if (!symbol_named(x->name))

@@ -15,6 +15,8 @@ void funcbox_drop_data(t_funcbox *x);
 void redraw_sharers(const char *name, t_funcbox *x);
 /* Redraws the other boxes of x's name, then x. */
 void redraw_all(t_funcbox *x);
+/* 1 when other boxes use x's function too, by x's name. */
+int funcbox_shares(const t_funcbox *x);
 /* Every other box that shares x's function drops hover_point and selected_point when they
  * name `point`; with point none, whatever they name (their points were all replaced). */
 void sharers_forget(t_funcbox *x, t_point *point);

@@ -238,6 +238,8 @@ void command_apply(t_snapshot *snapshot, t_funcbox *sender)
     t_point **old_heads = data->heads;
     data->counts = snapshot->counts;
     data->heads = snapshot->heads;
+    /* The snapshot's positions hold the geometry of whichever box took it, at that time. */
+    data->pixel_view_known = 0;
     funcdata_forget(data, NULL);
     b->hover_point = NULL;
     b->selected_point = NULL;

@@ -67,12 +67,25 @@ bool paint_with(t_objrec *r, cairo_t *cr) {
     return true;
 }
 
-bool picture_size(t_objrec *r, int *w, int *h) {
+// Bigger than any screen: refused rather than asking cairo for gigabytes.
+const double MAX_PICTURE_SIDE = 16384;
+
+// The picture's size in whole pixels; false, with the reason in *why when given, when the box
+// has none or one past MAX_PICTURE_SIDE.
+bool picture_size(t_objrec *r, int *w, int *h, std::string *why = nullptr) {
     t_rect *rect = box_rect(r);
-    if (!rect || !finite(rect->width, rect->height)) return false;
-    double width = std::ceil(rect->width), height = std::ceil(rect->height);
-    // Bigger than any screen: refused rather than asking cairo for gigabytes.
-    if (width < 1 || height < 1 || width > 16384 || height > 16384) return false;
+    double width = rect ? std::ceil(rect->width) : 0, height = rect ? std::ceil(rect->height) : 0;
+    if (!rect || !finite(rect->width, rect->height) || width < 1 || height < 1) {
+        if (why) *why = "the box has no size to paint";
+        return false;
+    }
+    if (width > MAX_PICTURE_SIDE || height > MAX_PICTURE_SIDE) {
+        if (why) {
+            std::string side = std::to_string((int)MAX_PICTURE_SIDE);
+            *why = "the box is larger than the limit of " + side + " x " + side + " pixels";
+        }
+        return false;
+    }
     *w = (int)width;
     *h = (int)height;
     return true;
@@ -269,10 +282,7 @@ bool box_write_picture(t_object *box, const std::string &path, std::string &why)
         return false;
     }
     int w, h;
-    if (!picture_size(r, &w, &h)) {
-        why = "the box has no size to paint";
-        return false;
-    }
+    if (!picture_size(r, &w, &h, &why)) return false;
     bool svg = path.size() >= 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
     if (!svg && (!r->surface || r->surface_w != w || r->surface_h != h || redraw_pending(r)))
         if (!paint_box(r)) {

@@ -484,7 +484,7 @@ TEST_F(Faults, DumpsAndFixReports)
         {"A fix 1 1", {}},
         // the clear goes out first: a receiver sharing the function empties it before the
         // line is copied
-        {"A dump", {{"A out2: clear\nA error: dump: not enough memory", State::before, nullptr}}},
+        {"A dump", {{"A error: dump: not enough memory", State::before, nullptr}}},
         {"A listdump", {{"A error: listdump: not enough memory", State::before, nullptr}}},
         {"A linedump 3", {}},
         {"A listlinedump 3", {{"A error: listlinedump: not enough memory", State::before,

@@ -469,9 +469,9 @@ TEST_F(Messages, DegenerateSampling)
     send(box, "add 0 0 1000 1");
     rec.take();
     send(box, "linedump 2147483647");
-    EXPECT_EQ(lines(), (Lines{ "A error: linedump: too many samples (2147483647)" }));
+    EXPECT_EQ(lines(), (Lines{ "A error: linedump: too many samples (2147483647); the limit is 10000000" }));
     send(box, "listlinedump 100000000 foo");
-    EXPECT_EQ(lines(), (Lines{ "A error: listlinedump: too many samples (100000000)" }));
+    EXPECT_EQ(lines(), (Lines{ "A error: listlinedump: too many samples (100000000); the limit is 10000000" }));
     send(box, "setdomain 0 0");
     rec.take();
     send(box, "linedump 3 5. 7.");
@@ -547,7 +547,7 @@ TEST_F(Messages, DumpBuffersThatCannotBeHad)
     } rows[] = {
         { "listdump", { "A error: listdump: not enough memory" } },
         { "listlinedump 4", { "A error: listlinedump: not enough memory" } },
-        { "dump", { "A out2: clear", "A error: dump: not enough memory" } },
+        { "dump", { "A error: dump: not enough memory" } },
         { "getfix", { "A error: getfix: not enough memory" } },
     };
     for (const Row &r : rows) {
@@ -557,7 +557,7 @@ TEST_F(Messages, DumpBuffersThatCannotBeHad)
         EXPECT_EQ(lines(), r.want) << r.message;
     }
     send(box, "noerror 1");
-    for (const char *m : { "listdump", "listlinedump 4", "getfix" }) {
+    for (const char *m : { "listdump", "listlinedump 4", "dump", "getfix" }) {
         runtime::fail_alloc(1, 1);
         send(box, m);
         runtime::fail_off();
@@ -582,7 +582,8 @@ TEST_F(Messages, ListdumpLongerThanAnOutletList)
     rec.take();
     send(box, "listdump");
     EXPECT_EQ(lines(),
-              (Lines{ "A error: listdump: too many atoms for one list (32800)" }));
+              (Lines{ "A error: listdump: too many atoms for one list (32800); the limit is "
+                     "32767" }));
     t_object *r = runtime::receiver_new("r");
     runtime::bind(gensym("r"), r);
     send(box, "listdump r");

@@ -2,6 +2,7 @@
 #include "host_fixture.h"
 
 #include "persist.h"
+#include "undo.h"
 
 #include <nlohmann/json.hpp>
 
@@ -331,6 +332,37 @@ TEST_F(Persist, LongSavedListReadWhole)
     }
     EXPECT_EQ(walked, 5000);
     EXPECT_EQ(out_of_order, 0);
+}
+
+// A saved patcher or a host's dictionary is read as typed in the box: counts above the limits
+// are taken as the limits, with a warning each, and the points saved on the last line stay.
+TEST_F(Persist, SavedCountsAboveTheLimits)
+{
+    std::string why;
+    ASSERT_TRUE(runtime::patcher_load_text(
+        R"({"patcher":{"boxes":[{"box":{"id":"A","maxclass":"qurvel",)"
+        R"("patching_rect":[0.0,0.0,200.0,100.0],"nlines":2147483647,"undos":2147483647,)"
+        R"("add":["l",1023,0.0,0.5]}}]}})",
+        why))
+        << why;
+    t_funcbox *x = fb("A");
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(console(), (std::vector<std::string>{
+                             "warn: nlines: 2147483647 is above the limit of 1024 lines; 1024 taken",
+                             "warn: undos: 2147483647 is above the limit of 1000 steps; 1000 taken"}));
+    EXPECT_EQ(x->data->nlines, 1024);
+    EXPECT_EQ(history_capacity(x->data->history), 1000);
+    EXPECT_EQ(points(x, 1023), "0 0.5");
+
+    t_dictionary *d = runtime::dictionary_new();
+    std::vector<t_atom> big = parse("100000000");
+    runtime::dictionary_set(d, gensym("nlines"), 1, big.data());
+    t_funcbox *y = (t_funcbox *)runtime::box_new_from_dictionary("B", "qurvel", d);
+    runtime::dictionary_free(d);
+    ASSERT_NE(y, nullptr);
+    EXPECT_EQ(y->data->nlines, 1024);
+    EXPECT_EQ(console(), (std::vector<std::string>{
+                             "warn: nlines: 100000000 is above the limit of 1024 lines; 1024 taken"}));
 }
 
 }  // namespace

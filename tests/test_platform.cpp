@@ -996,6 +996,22 @@ TEST_F(Platform, PaintDrawsIntoThePictureOfTheBoxSize) {
     cairo_surface_destroy(s);
     std::remove(path.c_str());
     EXPECT_FALSE(runtime::box_write_picture(box, "/nonexistent-dir/x.png", why));
+
+    // No picture of no size, nor one past the limit; each says which.
+    struct Row {
+        double w, h;
+        const char *why;
+    } rows[] = {
+        {0, 20, "the box has no size to paint"},
+        {16385, 20, "the box is larger than the limit of 16384 x 16384 pixels"},
+        {20, 1e300, "the box is larger than the limit of 16384 x 16384 pixels"},
+    };
+    for (const Row &r : rows) {
+        runtime::box_resize(box, r.w, r.h);
+        why.clear();
+        EXPECT_FALSE(runtime::box_write_picture(box, path, why)) << r.w << " " << r.h;
+        EXPECT_EQ(why, r.why) << r.w << " " << r.h;
+    }
 }
 
 TEST_F(Platform, MouseEventsReachOnlyTheirMethod) {
