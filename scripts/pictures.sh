@@ -2,7 +2,7 @@
 # Makes the pictures of docs/ from the examples: each example is played in a temporary folder
 # and the pictures it paints that the docs show are copied into docs/. The picture of the
 # window (docs/edit-window.png) is the one the window test takes under Xvfb, when the program
-# has its window.
+# has its window, and the help patcher's (docs/help-patcher.png) from the same test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh gui
@@ -21,4 +21,4 @@ for entry in "lines: lines.png" "multiline: multiline.png overview.png" "symmetr
     echo "docs/$picture"
   done
 done
-tests/gui/edit_window_test.sh "$here/build/qurvel" docs/edit-window.png
+help_shot="$here/docs/help-patcher.png" tests/gui/edit_window_test.sh "$here/build/qurvel" docs/edit-window.png
