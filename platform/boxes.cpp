@@ -99,12 +99,6 @@ bool box_may_be_made(const std::string &id, const char *class_name, t_class **c)
 
 namespace host {
 
-t_objrec *obj_rec(void *x) {
-    t_object *o = (t_object *)x;
-    t_class *c = object_class(o);
-    if (!c || !((t_hostclass *)c)->made) return nullptr;
-    return (t_objrec *)object_record(o);
-}
 
 t_rect *box_rect(t_objrec *r) {
     if (!r || !r->cls || !r->cls->box_class) return nullptr;

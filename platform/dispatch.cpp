@@ -138,11 +138,21 @@ bool set_attribute_by_message(t_objrec *r, t_attrrec *a, long argc, const t_atom
 
 }  // namespace
 
-bool dispatch_message(t_object *x, t_symbol *sel, long argc, const t_atom *argv) {
+namespace {
+// The selectors dispatch tells apart, made when the program starts (the symbol table makes
+// itself on first use), so that a message asks no guard for them.
+t_symbol *const s_int = gensym("int"), *const s_float = gensym("float"),
+                *const s_list = gensym("list"), *const s_bang = gensym("bang");
+}  // namespace
+
+namespace {
+
+// Everything but the number to a number method: kept out of line, so that the common case
+// pays for none of its frame.
+__attribute__((noinline)) bool dispatch_general(t_object *x, t_symbol *sel, long argc,
+                                                const t_atom *argv) {
     if (!x) return false;
     if (argc < 0 || !argv) argc = 0;
-    static t_symbol *const s_int = gensym("int"), *const s_float = gensym("float"),
-                           *const s_list = gensym("list"), *const s_bang = gensym("bang");
     if (!sel) {
         // The atoms are the whole message: a number in front is int, float or list.
         if (argc == 0) {
@@ -157,19 +167,8 @@ bool dispatch_message(t_object *x, t_symbol *sel, long argc, const t_atom *argv)
             sel = s_list;
         }
     }
-    t_objrec *r = obj_rec(x);
-    // A number to a class that takes it as one, as a patch cord delivers most messages.
-    if (r && r->cls && argc == 1) {
-        if (sel == s_float && r->cls->float_fn && is_number(argv[0])) {
-            handler_as<void (*)(void *, double)>(r->cls->float_fn)(x, atom_getfloat(argv));
-            return true;
-        }
-        if (sel == s_int && r->cls->int_fn && is_number(argv[0])) {
-            handler_as<void (*)(void *, t_atom_long)>(r->cls->int_fn)(x, atom_getlong(argv));
-            return true;
-        }
-    }
     if (receiver_take(x, sel, argc, argv)) return true;
+    t_objrec *r = obj_rec(x);
     if (!r || !r->cls) {
         report_remark(std::string("no object takes the message '") + sel->s_name + "'");
         return false;
@@ -205,6 +204,29 @@ bool dispatch_message(t_object *x, t_symbol *sel, long argc, const t_atom *argv)
     }
     report_remark(class_name(r) + ": doesn't understand \"" + sel->s_name + "\"");
     return false;
+}
+
+}  // namespace
+
+bool dispatch_message(t_object *x, t_symbol *sel, long argc, const t_atom *argv) {
+    // A number to a class that takes it as one, as a patch cord delivers most messages.
+    if (argc == 1 && argv && (sel == s_float || sel == s_int)) {
+        t_objrec *r = obj_rec(x);
+        const t_atom &a = argv[0];
+        if (r && r->cls && is_number(a)) {
+            if (sel == s_float && r->cls->float_fn) {
+                double f = a.a_type == A_FLOAT ? a.a_w.w_float : (double)a.a_w.w_long;
+                handler_as<void (*)(void *, double)>(r->cls->float_fn)(x, f);
+                return true;
+            }
+            if (sel == s_int && r->cls->int_fn) {
+                t_atom_long n = a.a_type == A_LONG ? a.a_w.w_long : atom_getlong(&a);
+                handler_as<void (*)(void *, t_atom_long)>(r->cls->int_fn)(x, n);
+                return true;
+            }
+        }
+    }
+    return dispatch_general(x, sel, argc, argv);
 }
 
 void dispatch(t_object *x, t_symbol *sel, long argc, const t_atom *argv) {

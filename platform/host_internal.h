@@ -193,7 +193,14 @@ struct t_objrec {
     std::vector<runtime::TextDrawn> painting;  // of the paint under way
 };
 
-t_objrec *obj_rec(void *x);                // none for what object_alloc did not make
+// The host's record of an instance; none for what object_alloc did not make. Inline: every
+// message and redraw asks it.
+inline t_objrec *obj_rec(void *x) {
+    const t_object *o = (const t_object *)x;
+    t_class *c = object_class(o);
+    if (!c || !((t_hostclass *)c)->made) return nullptr;
+    return (t_objrec *)object_record(o);
+}
 t_rect *box_rect(t_objrec *r);             // the t_jbox rectangle; none for a plain object
 void box_forget(t_objrec *r);              // drops queue, redraw and binding references
 
@@ -230,7 +237,11 @@ bool on_main_thread();
 void set_main_thread();
 void queue_drop_object(void *obj);         // forgets queued tasks and bodies of obj
 void queue_clear();
-void redraw_request(t_objrec *r);
+void redraw_list_add(t_objrec *r);          // takes the lock
+// Asks for a paint after the step; a box already waiting for one takes no lock.
+inline void redraw_request(t_objrec *r) {
+    if (r && !r->redraw_queued.load(std::memory_order_acquire)) redraw_list_add(r);
+}
 void redraw_forget(t_objrec *r);
 bool redraw_pending(t_objrec *r);
 void redraw_clear();

@@ -29,10 +29,14 @@ void to_watcher(F &&call) {
     if (runtime::Watcher *w = g_watcher.load(std::memory_order_relaxed)) call(w);
 }
 
+// Whether an outlet's message goes anywhere: to the watcher or along a cord.
+inline bool outlets_heard() {
+    return g_watcher.load(std::memory_order_acquire) || host::cords_any();
+}
+
 void outlet_report(void *o, t_symbol *sel, long argc, const t_atom *argv) {
     host::t_outletrec *out = (host::t_outletrec *)o;
-    if (!out || !out->owner) return;
-    if (!g_watcher.load(std::memory_order_acquire) && !host::cords_any()) return;
+    if (!out || !out->owner || !outlets_heard()) return;
     // The last outlet made stands leftmost: it is outlet 0.
     int index = (int)(out->owner->outlets.size() - 1 - out->order);
     host::report_outlet(out->owner->obj, index, sel, argc, argv);
@@ -146,8 +150,10 @@ void *outlet_bang(void *o) {
 }
 
 void *outlet_float(void *o, double f) {
+    if (!outlets_heard()) return nullptr;
     t_atom a;
-    atom_setfloat(&a, f);
+    a.a_type = A_FLOAT;
+    a.a_w.w_float = f;
     outlet_report(o, selector(1), 1, &a);
     return nullptr;
 }

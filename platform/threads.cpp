@@ -87,8 +87,7 @@ void queue_clear() {
     g_queue.clear();
 }
 
-void redraw_request(t_objrec *r) {
-    if (!r || r->redraw_queued.load(std::memory_order_acquire)) return;
+void redraw_list_add(t_objrec *r) {
     std::lock_guard<std::mutex> lock(g_redraw_mutex);
     if (r->redraw_queued.load(std::memory_order_relaxed)) return;
     g_redraws.push_back(r);

@@ -304,7 +304,7 @@ wait_title "qurvel edit - fresh.json" "Ctrl+S did not mark the window unchanged"
 # Ctrl+Q asks first. Cancel keeps the window; closing without saving leaves the file as it was.
 type_message 'float 250'
 wait_line '> A float 250' "the typed number was not echoed"
-grep -q '^A out0: float 0\.312' "$tmp/edit.out" || fail "the typed number was not answered"
+wait_line 'A out0: float 0.3125' "the typed number was not answered"
 title=$(xdotool getwindowname "$wid")
 [ "$title" = "qurvel edit - fresh.json" ] || fail "a typed number marked the window changed: title '$title'"
 type_message 'clear'
@@ -372,7 +372,7 @@ for _ in $(seq 50); do
     grep -qx "$yid out0: float 0.5" "$tmp/edit.out" && break
     sleep 0.2
 done
-grep -qx "$qid out0: float 0.5" "$tmp/edit.out" || fail "a click on the message box 750 did not reach the qurvel box"
+wait_line "$qid out0: float 0.5" "a click on the message box 750 did not reach the qurvel box"
 grep -qx "$yid out0: float 0.5" "$tmp/edit.out" || fail "the number box did not get the Y read"
 import -window "$wid" "${help_shot:-$tmp/help.png}" 2>/dev/null || fail "cannot take the help patcher's picture"
 stop_editor
