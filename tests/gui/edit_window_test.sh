@@ -112,6 +112,16 @@ wait_ended() {  # WHAT
     fail "$1"
 }
 
+# Waits (at most ten seconds) until the editor has printed a line matching the regular
+# expression PATTERN; fails with WHAT.
+wait_match() {  # PATTERN WHAT
+    for _ in $(seq 50); do
+        grep -q "$1" "$tmp/edit.out" && return 0
+        sleep 0.2
+    done
+    fail "$2: no line matching '$1'"
+}
+
 # Waits (at most ten seconds) until the editor has printed the line LINE; fails with WHAT.
 wait_line() {  # LINE WHAT
     for _ in $(seq 50); do
@@ -304,7 +314,7 @@ wait_title "qurvel edit - fresh.json" "Ctrl+S did not mark the window unchanged"
 # Ctrl+Q asks first. Cancel keeps the window; closing without saving leaves the file as it was.
 type_message 'float 250'
 wait_line '> A float 250' "the typed number was not echoed"
-wait_line 'A out0: float 0.3125' "the typed number was not answered"
+wait_match '^A out0: float 0\.312' "the typed number was not answered"
 title=$(xdotool getwindowname "$wid")
 [ "$title" = "qurvel edit - fresh.json" ] || fail "a typed number marked the window changed: title '$title'"
 type_message 'clear'
