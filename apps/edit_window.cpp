@@ -651,9 +651,11 @@ static gboolean on_delete(GtkWidget *, GdkEvent *, gpointer)
 // motion that asked for a redraw waits until the frame that shows it has been drawn and the X
 // server has it, and when the window closes (or the program gets SIGTERM) prints on standard
 // error how many motions and frames there were, with the median and the worst wait
-// (scripts/bench_edit.sh drives it).
+// (scripts/bench_edit.sh drives it). GDK hands on only the last of the motions queued before a
+// frame, which is the one the frame shows; QURVEL_EDIT_TIMING=every hands on every motion, so
+// that those a later one overtook count too, from when they happened.
 struct t_frames {
-    int on;                          // -1 until the environment was read, then 0 or 1
+    int on;                          // -1 until the environment was read, then 0, 1 or 2 (every)
     std::vector<gint64> waiting;     // motions not yet shown: when each happened, us
     std::vector<double> waits;       // motion to frame shown, ms
     long frames;                     // frames drawn
@@ -663,9 +665,11 @@ static t_frames frames = {-1, {}, {}, 0, false};
 
 static bool frames_timing()
 {
-    if (frames.on < 0)
-        frames.on = g_getenv("QURVEL_EDIT_TIMING") != NULL;
-    return frames.on == 1;
+    if (frames.on < 0) {
+        const char *how = g_getenv("QURVEL_EDIT_TIMING");
+        frames.on = !how ? 0 : std::strcmp(how, "every") == 0 ? 2 : 1;
+    }
+    return frames.on > 0;
 }
 
 // When the motion happened, on this machine's monotonic clock. The X server stamps its events
@@ -698,9 +702,9 @@ static void on_after_paint(GdkFrameClock *, gpointer)
 
 static void on_canvas_realize(GtkWidget *w, gpointer)
 {
-    // GDK hands on only the last of the motions queued before a frame; each must be counted
-    // from when it happened, so all of them come through (each still paints nothing itself).
-    gdk_window_set_event_compression(gtk_widget_get_window(w), FALSE);
+    // Every motion comes through when each is to be counted (each still paints nothing itself).
+    if (frames.on == 2)
+        gdk_window_set_event_compression(gtk_widget_get_window(w), FALSE);
     GdkFrameClock *clock = gdk_window_get_frame_clock(gtk_widget_get_window(w));
     if (clock)
         g_signal_connect(clock, "after-paint", G_CALLBACK(on_after_paint), NULL);

@@ -3,9 +3,11 @@
 #
 # Times `qurvel edit` on the large box of the paint benchmarks (800 x 400, 10,000 points on
 # the working line, three lines of 1,000) in a private Xvfb server, driven with xdotool:
-# - a drag of a point in the middle of the working line, 300 motions about 8 ms apart: the
-#   window's own timing (QURVEL_EDIT_TIMING) gives the median and the worst time from a
-#   motion to the frame that shows it;
+# - a drag of a point in the middle of the working line, 300 motions about 8 ms apart, twice:
+#   the window's own timing (QURVEL_EDIT_TIMING) gives the median and the worst time from a
+#   motion to the frame that shows it, counting the motion each frame shows (the last before
+#   it, as GDK hands them on), then every motion (QURVEL_EDIT_TIMING=every), those that a
+#   later one overtook before the frame included;
 # - the pointer moving over empty space of that box for about 3 s: the processor time the
 #   program took, in cores (1.0 is one core busy all the time).
 set -uo pipefail
@@ -49,8 +51,8 @@ done
 export DISPLAY=":$(head -n 1 "$tmp/display")"
 export GDK_BACKEND=x11 GDK_SCALE=1 GDK_DPI_SCALE=1 NO_AT_BRIDGE=1 GTK_THEME=Adwaita
 
-start_editor() {
-    QURVEL_EDIT_TIMING=1 "$qurvel" edit "$tmp/big.json" >"$tmp/edit.out" 2>"$tmp/edit.err" &
+start_editor() {  # [TIMING]
+    QURVEL_EDIT_TIMING=${1:-1} "$qurvel" edit "$tmp/big.json" >"$tmp/edit.out" 2>"$tmp/edit.err" &
     edit_pid=$!
     wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^qurvel edit' | head -n 1)
     [ -n "$wid" ] || { echo "bench_edit: no window appeared" >&2; cat "$tmp/edit.err" >&2; exit 1; }
@@ -69,18 +71,22 @@ import math
 x = 1000.0 * 5000 / 9999; y = 0.8 * math.sin(x * 0.006)
 print(round(16 + x / 1000 * 788), round(16 + (1 - (y + 1) / 2) * 388))")
 
-# The drag.
-start_editor
-moves="mousemove --window $wid $gx $gy mousedown 1"
-for i in $(seq 300); do
-    dy=$(( (i % 20) < 10 ? -(i % 10) * 4 : -(10 - i % 10) * 4 ))
-    moves="$moves mousemove --window $wid $gx $((gy + dy)) sleep 0.008"
-done
-# shellcheck disable=SC2086
-xdotool $moves mouseup 1
-sleep 0.5
-stop_editor
-drag=$(grep '^timing:' "$tmp/edit.err" | tail -n 1)
+# The drag, timed as TIMING says.
+drag() {  # TIMING
+    start_editor "$1"
+    moves="mousemove --window $wid $gx $gy mousedown 1"
+    for i in $(seq 300); do
+        dy=$(( (i % 20) < 10 ? -(i % 10) * 4 : -(10 - i % 10) * 4 ))
+        moves="$moves mousemove --window $wid $gx $((gy + dy)) sleep 0.008"
+    done
+    # shellcheck disable=SC2086
+    xdotool $moves mouseup 1
+    sleep 0.5
+    stop_editor
+    grep '^timing:' "$tmp/edit.err" | tail -n 1
+}
+drag_shown=$(drag 1)
+drag_every=$(drag every)
 
 # Hovering over empty space: the band above the lines (Y 0.9 to 0.98).
 start_editor
@@ -100,5 +106,6 @@ stop_editor
 hover=$(grep '^timing:' "$tmp/edit.err" | tail -n 1)
 cores=$(python3 -c "print('%.2f' % (($ticks1 - $ticks0) / $(getconf CLK_TCK) / ($t1 - $t0)))")
 
-echo "drag on the 10k box: ${drag#timing: }"
+echo "drag on the 10k box, the motion each frame shows: ${drag_shown#timing: }"
+echo "drag on the 10k box, every motion: ${drag_every#timing: }"
 echo "hover over empty space: $cores cores (${hover#timing: })"
