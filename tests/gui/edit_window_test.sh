@@ -83,15 +83,21 @@ start_editor() {
     [ -n "$wid" ] || fail "no window titled 'qurvel edit' appeared"
 }
 
-# Waits (at most ten seconds) until the main window's title is TITLE; fails with WHAT.
-wait_title() {  # TITLE WHAT
-    local got=""
+# Runs COMMAND... every 0.2 s until it succeeds, for at most ten seconds; false when it never
+# did. Every wait of the test is one of these.
+retry() {  # COMMAND...
     for _ in $(seq 50); do
-        got=$(xdotool getwindowname "$wid" 2>/dev/null)
-        [ "$got" = "$1" ] && return 0
+        "$@" && return 0
         sleep 0.2
     done
-    fail "$2: title '$got', expected '$1'"
+    return 1
+}
+
+# Waits until the main window's title is TITLE; fails with WHAT.
+title_is() { got=$(xdotool getwindowname "$wid" 2>/dev/null); [ "$got" = "$1" ]; }
+wait_title() {  # TITLE WHAT
+    got=""
+    retry title_is "$1" || fail "$2: title '$got', expected '$1'"
 }
 
 # Waits for a dialog titled TITLE, focuses it and prints its window id; fails with WHAT.
@@ -103,32 +109,23 @@ dialog() {  # TITLE WHAT
     echo "$did"
 }
 
-# Waits (at most ten seconds) until the editor has ended; fails with WHAT.
+# Waits until the editor has ended; fails with WHAT.
+editor_gone() { ! kill -0 "$edit_pid" 2>/dev/null; }
 wait_ended() {  # WHAT
-    for _ in $(seq 50); do
-        kill -0 "$edit_pid" 2>/dev/null || { wait "$edit_pid"; edit_pid=""; return 0; }
-        sleep 0.2
-    done
-    fail "$1"
+    retry editor_gone || fail "$1"
+    wait "$edit_pid"
+    edit_pid=""
 }
 
-# Waits (at most ten seconds) until the editor has printed a line matching the regular
-# expression PATTERN; fails with WHAT.
+# Waits until the editor has printed a line matching the regular expression PATTERN; fails
+# with WHAT.
 wait_match() {  # PATTERN WHAT
-    for _ in $(seq 50); do
-        grep -q "$1" "$tmp/edit.out" && return 0
-        sleep 0.2
-    done
-    fail "$2: no line matching '$1'"
+    retry grep -q "$1" "$tmp/edit.out" || fail "$2: no line matching '$1'"
 }
 
-# Waits (at most ten seconds) until the editor has printed the line LINE; fails with WHAT.
+# Waits until the editor has printed the line LINE; fails with WHAT.
 wait_line() {  # LINE WHAT
-    for _ in $(seq 50); do
-        grep -qxF "$1" "$tmp/edit.out" && return 0
-        sleep 0.2
-    done
-    fail "$2: no line '$1'"
+    retry grep -qxF "$1" "$tmp/edit.out" || fail "$2: no line '$1'"
 }
 
 # Types TEXT into the message entry and sends it with Return. The entry keeps the keyboard
@@ -158,14 +155,9 @@ grey_near() {
 
 # Takes screenshots of the window until the box has been painted (its background is the
 # box's grey inside the plot margin), at most ten seconds.
+painted() { import -window "$wid" "$1" 2>/dev/null && grey_near "$(pixel "$1" 13 200)" 0.88; }
 shoot_painted() {
-    for _ in $(seq 50); do
-        if import -window "$wid" "$1" 2>/dev/null && grey_near "$(pixel "$1" 13 200)" 0.88; then
-            return 0
-        fi
-        sleep 0.2
-    done
-    fail "the window never showed the box"
+    retry painted "$1" || fail "the window never showed the box"
 }
 
 patch="$tmp/fresh.json"
@@ -226,13 +218,10 @@ if not (isinstance(got, list) and len(got) == len(want) and
         all(same(g, w, i) for i, (g, w) in enumerate(zip(got, want)))):
     sys.exit(f"saved add {got}, expected {want}")
 EOF
+saved_as() { why=$(python3 "$tmp/check_saved.py" "$patch" "$1" ${2:+"$2"} 2>&1); }
 wait_saved() {  # WANT WHAT [RECT]
-    local why=""
-    for _ in $(seq 50); do
-        why=$(python3 "$tmp/check_saved.py" "$patch" "$1" ${3:+"$3"} 2>&1) && return 0
-        sleep 0.2
-    done
-    fail "$2: $why"
+    why=""
+    retry saved_as "$1" "${3:-}" || fail "$2: $why"
 }
 
 # Values by hand: window pixel (X, Y) is box pixel (X - 10, Y - 10), and the plot of 500 x 200
@@ -252,11 +241,7 @@ wait_saved "$drawn" "Ctrl+Shift+Z did not redo the add"
 xdotool mousemove --window "$wid" 300 252 click 1 key ctrl+a
 xdotool type --delay 30 'float 250'
 xdotool key Return
-for _ in $(seq 50); do
-    grep -qx 'A out0: float 0.3125' "$tmp/edit.out" && break
-    sleep 0.2
-done
-grep -qx 'A out0: float 0.3125' "$tmp/edit.out" || fail "the console did not show 'A out0: float 0.3125'"
+wait_line 'A out0: float 0.3125' "the console did not show it"
 
 # The picture for the documentation: the read line at 250, and the pointer over the first
 # point shows the legend.
@@ -372,18 +357,11 @@ EOF
 [ -n "${my:-}" ] || fail "cannot read the help patcher"
 xdotool mousemove 1000 760
 start_editor "$help"
-for _ in $(seq 50); do
-    grep -q '^post: qurvel' "$tmp/edit.out" && break
-    sleep 0.2
-done
+wait_match '^post: qurvel' "the help patcher's window did not load the object"
 sleep 0.5
 click "$mx" "$my"
-for _ in $(seq 50); do
-    grep -qx "$yid out0: float 0.5" "$tmp/edit.out" && break
-    sleep 0.2
-done
 wait_line "$qid out0: float 0.5" "a click on the message box 750 did not reach the qurvel box"
-grep -qx "$yid out0: float 0.5" "$tmp/edit.out" || fail "the number box did not get the Y read"
+wait_line "$yid out0: float 0.5" "the number box did not get the Y read"
 import -window "$wid" "${help_shot:-$tmp/help.png}" 2>/dev/null || fail "cannot take the help patcher's picture"
 stop_editor
 
