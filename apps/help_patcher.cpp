@@ -90,23 +90,10 @@ struct Builder {
 
 json rect(double x, double y, double w, double h) { return json::array({x, y, w, h}); }
 
-// Lines a comment of this width wraps into, as the stand-in draws it (a glyph a little over
-// half the font size): the boxes below it are placed after its last line.
+// Lines a comment of this width wraps into, as the stand-in draws it: the boxes below it are
+// placed after its last line.
 int comment_lines(const std::string &text, double width) {
-    size_t per_line = (size_t)((width - 4) / (FONT * 0.52));
-    int n = 0;
-    size_t i = 0;
-    while (i < text.size()) {
-        size_t end = std::min(text.size(), i + per_line);
-        if (end < text.size()) {
-            size_t space = text.rfind(' ', end);
-            if (space != std::string::npos && space > i) end = space;
-        }
-        ++n;
-        i = end;
-        while (i < text.size() && text[i] == ' ') ++i;
-    }
-    return n;
+    return (int)runtime::comment_lines(text, width, FONT).size();
 }
 
 json comment(const std::string &text, double x, double y, double w) {

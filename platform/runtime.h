@@ -140,6 +140,11 @@ void send(t_object *box, t_symbol *selector, long argc, const t_atom *argv);
 // the class's "assist" method; empty when it has none or gives none.
 std::string assist_text(t_object *box, long kind, long index);
 
+// The lines a comment box of this width breaks its text into at word breaks, as the stand-in
+// draws it: a glyph is taken as a little over half the font size, which Arial keeps to on
+// average.
+std::vector<std::string> comment_lines(const std::string &text, double width, double size);
+
 // The value of an attribute as `get` shows it (arrays whole); false for no such attribute.
 bool attr_get(t_object *box, const char *name, std::vector<t_atom> &out);
 

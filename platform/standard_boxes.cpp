@@ -222,23 +222,13 @@ double font_size_of(const t_stdbox *x) {
     return 11.;
 }
 
-// A comment wraps at word breaks to its width, one layout per line; the width of a glyph is
-// taken as a little over half the font size, which Arial keeps to on average.
+// A comment, one layout per line as runtime::comment_lines breaks it.
 void draw_wrapped(t_jgraphics *g, const std::string &text, double width, double size,
                   long weight) {
-    size_t per_line = (size_t)std::max(8., (width - 4) / (size * 0.52));
     double y = 2;
-    size_t i = 0;
-    while (i < text.size()) {
-        size_t end = std::min(text.size(), i + per_line);
-        if (end < text.size()) {
-            size_t space = text.rfind(' ', end);
-            if (space != std::string::npos && space > i) end = space;
-        }
-        draw_text(g, text.substr(i, end - i), 3, y, width - 4, size * 1.35, size, weight);
+    for (const std::string &line : runtime::comment_lines(text, width, size)) {
+        draw_text(g, line, 3, y, width - 4, size * 1.35, size, weight);
         y += size * 1.35;
-        i = end;
-        while (i < text.size() && text[i] == ' ') ++i;
     }
 }
 
@@ -396,6 +386,27 @@ bool box_click(t_object *box) {
     if (!sc || sc->kind != KIND_MESSAGE) return false;
     message_send((t_stdbox *)box, 0, nullptr);
     return true;
+}
+
+}  // namespace runtime
+
+namespace runtime {
+
+std::vector<std::string> comment_lines(const std::string &text, double width, double size) {
+    std::vector<std::string> lines;
+    size_t per_line = (size_t)std::max(8., (width - 4) / (size * 0.52));
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t end = std::min(text.size(), i + per_line);
+        if (end < text.size()) {
+            size_t space = text.rfind(' ', end);
+            if (space != std::string::npos && space > i) end = space;
+        }
+        lines.push_back(text.substr(i, end - i));
+        i = end;
+        while (i < text.size() && text[i] == ' ') ++i;
+    }
+    return lines;
 }
 
 }  // namespace runtime
