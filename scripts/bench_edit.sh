@@ -41,15 +41,8 @@ with open(d + "/make.qs", "w") as f:
 EOF
 "$qurvel" run "$tmp/make.qs" >/dev/null || { echo "bench_edit: the patch could not be made" >&2; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$tmp/display" ] && break
-    sleep 0.1
-done
-[ -s "$tmp/display" ] || { echo "bench_edit: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$tmp/display")"
-export GDK_BACKEND=x11 GDK_SCALE=1 GDK_DPI_SCALE=1 NO_AT_BRIDGE=1 GTK_THEME=Adwaita
+. "$(dirname "$0")/../tests/gui/xvfb.sh"
+start_xvfb "$tmp" || { echo "bench_edit: Xvfb did not start" >&2; exit 1; }
 
 start_editor() {  # [TIMING]
     QURVEL_EDIT_TIMING=${1:-1} "$qurvel" edit "$tmp/big.json" >"$tmp/edit.out" 2>"$tmp/edit.err" &

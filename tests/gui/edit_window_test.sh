@@ -59,16 +59,8 @@ for tool in xdotool import convert python3; do
     command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (scripts/setup.sh gui installs it)"
 done
 
-# -displayfd lets the server pick a free display and say which, so parallel runs do not meet.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$tmp/display" ] && break
-    sleep 0.1
-done
-[ -s "$tmp/display" ] || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$tmp/display")"
-export GDK_BACKEND=x11 GDK_SCALE=1 GDK_DPI_SCALE=1 NO_AT_BRIDGE=1 GTK_THEME=Adwaita
+. "$(dirname "$0")/xvfb.sh"
+start_xvfb "$tmp" 2>"$tmp/xvfb.err" || fail "Xvfb did not start: $(cat "$tmp/xvfb.err")"
 
 # Geometry of the new box: patching_rect 10 10 512 212 at the canvas's (and window's) top-left,
 # so the plot is 500 x 200 pixels from window pixel (16, 16), showing X 0..1000, Y -1..1.
