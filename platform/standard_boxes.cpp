@@ -195,12 +195,14 @@ void std_jsave(t_stdbox *x, t_dictionary *d) {
 // Paint: the host's look, near enough to read a help patcher by
 // ------------------------------------------------------------------------------------------
 
+const t_jrgba INK = {0.1, 0.1, 0.1, 1.};
+
 void draw_text(t_jgraphics *g, const std::string &text, double x, double y, double w, double h,
-               double size, long weight) {
-    t_jfont *font = jfont_create("Arial", JGRAPHICS_FONT_SLANT_NORMAL, (t_jgraphics_font_weight)weight, size);
+               double size, long weight, t_jrgba ink = INK) {
+    t_jfont *font = jfont_create("Arial", JGRAPHICS_FONT_SLANT_NORMAL,
+                                 (t_jgraphics_font_weight)weight, size);
     t_jtextlayout *layout = jtextlayout_create();
     if (font && layout) {
-        t_jrgba ink = {0.1, 0.1, 0.1, 1.};
         jtextlayout_set(layout, text.c_str(), font, x, y, w, h,
                         (t_jgraphics_text_justification)(JGRAPHICS_TEXT_JUSTIFICATION_LEFT |
                                                          JGRAPHICS_TEXT_JUSTIFICATION_TOP),
@@ -264,18 +266,7 @@ void std_paint(t_stdbox *x, t_object *view) {
         else std::snprintf(digits, sizeof digits, "%g", x->value);
         std::string shown = digits;
         if (x->kind == KIND_FLONUM && shown.find_first_of(".ein") == std::string::npos) shown += '.';
-        t_jfont *font = jfont_create("Arial", JGRAPHICS_FONT_SLANT_NORMAL, JGRAPHICS_FONT_WEIGHT_NORMAL, size);
-        t_jtextlayout *layout = jtextlayout_create();
-        if (font && layout) {
-            jtextlayout_set(layout, shown.c_str(), font, 11, 3, w - 13, h - 4,
-                            (t_jgraphics_text_justification)(JGRAPHICS_TEXT_JUSTIFICATION_LEFT |
-                                                         JGRAPHICS_TEXT_JUSTIFICATION_TOP),
-                        (t_jgraphics_textlayout_flags)0);
-            jtextlayout_settextcolor(layout, &light);
-            jtextlayout_draw(layout, g);
-        }
-        if (layout) jtextlayout_destroy(layout);
-        if (font) jfont_destroy(font);
+        draw_text(g, shown, 11, 3, w - 13, h - 4, size, 0, light);
         return;
     }
     draw_text(g, x->text->s_name, 4, 3, w - 6, h - 4, size, 0);
