@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -74,18 +75,11 @@ std::string own_folder() {
 std::vector<std::string> search_path(const std::vector<std::string> &given) {
     std::vector<std::string> folders = given;
     if (const char *env = std::getenv(path_variable)) {
-        std::string list = env;
-        size_t start = 0;
-        while (start <= list.size()) {
-            size_t colon = list.find(':', start);
-            std::string folder = list.substr(start, colon == std::string::npos ? std::string::npos
-                                                                                : colon - start);
+        std::istringstream list(env);
+        std::string folder;
+        while (std::getline(list, folder, ':'))
             if (!folder.empty())
                 folders.push_back(folder);
-            if (colon == std::string::npos)
-                break;
-            start = colon + 1;
-        }
     }
     std::string own = own_folder();
     if (!own.empty())

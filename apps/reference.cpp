@@ -261,6 +261,20 @@ void write_attribute_table(std::ostream &out, const std::vector<runtime::AttrInf
 
 }  // namespace
 
+ReferenceAssist reference_assist()
+{
+    ReferenceAssist texts;
+    // The host asks a box of the class for its help texts: kind 1 the inlet, 2 an outlet.
+    t_object *box = runtime::box_new("reference", "qurvel", 0, nullptr);
+    if (!box)
+        return texts;
+    texts.inlet = runtime::assist_text(box, 1, 0);
+    for (long i = 0; i < 4; i++)
+        texts.outlets[i] = runtime::assist_text(box, 2, i);
+    runtime::box_free(box);
+    return texts;
+}
+
 std::string reference_markdown()
 {
     runtime::init(nullptr);
@@ -282,16 +296,10 @@ std::string reference_markdown()
            "Do not edit by hand: `qurvel reference > docs/reference.md`.\n\n";
 
     out << "## Inlets and outlets\n\n| | help text |\n|---|---|\n";
-    // The host asks a box of the class for its help texts.
-    t_object *box = runtime::box_new("reference", "qurvel", 0, nullptr);
-    for (long m = 1; m <= 2; m++) {
-        for (long i = 0; i < (m == 1 ? 1 : 4); i++) {
-            std::string text = box ? runtime::assist_text(box, m, i) : "";
-            out << "| " << (m == 1 ? "inlet " : "outlet ") << i << " | " << cell(text) << " |\n";
-        }
-    }
-    if (box)
-        runtime::box_free(box);
+    ReferenceAssist assist = reference_assist();
+    out << "| inlet 0 | " << cell(assist.inlet) << " |\n";
+    for (long i = 0; i < 4; i++)
+        out << "| outlet " << i << " | " << cell(assist.outlets[i]) << " |\n";
 
     out << "\n## Messages\n\n"
         << "In the order the class registers them. The kinds are the host's argument kinds; "

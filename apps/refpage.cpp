@@ -127,20 +127,14 @@ std::string refpage_xml() {
         << "\t\t<metadata name=\"tag\">Data</metadata>\n"
         << "\t</metadatalist>\n";
 
-    // The host asks a box of the class for its help texts.
-    t_object *box = runtime::box_new("refpage", "qurvel", 0, nullptr);
-    auto assist = [&](long kind, long index) {
-        return box ? runtime::assist_text(box, kind, index) : std::string();
-    };
+    ReferenceAssist assist = reference_assist();
     out << "\t<inletlist>\n";
-    out << "\t\t<inlet id=\"0\" type=\"INLET_TYPE\">\n\t\t\t<digest>" << xml_escape(assist(1, 0))
+    out << "\t\t<inlet id=\"0\" type=\"INLET_TYPE\">\n\t\t\t<digest>" << xml_escape(assist.inlet)
         << "</digest>\n\t\t</inlet>\n\t</inletlist>\n\t<outletlist>\n";
     for (long i = 0; i < 4; ++i) {
         out << "\t\t<outlet id=\"" << i << "\" type=\"" << outlet_outputs[i][0]
-            << "\">\n\t\t\t<digest>" << xml_escape(assist(2, i)) << "</digest>\n\t\t</outlet>\n";
+            << "\">\n\t\t\t<digest>" << xml_escape(assist.outlets[i]) << "</digest>\n\t\t</outlet>\n";
     }
-    if (box)
-        runtime::box_free(box);
     out << "\t</outletlist>\n\t<objarglist />\n";
 
     out << "\t<methodlist>\n";

@@ -187,31 +187,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             switch (kind) {
             case 7:
                 event = "line";
-                send(box, "line", { at_long(in.byte() % 4) });
+                send(box, event, { at_long(in.byte() % 4) });
                 break;
             case 8:
                 event = "setdomain";
-                send(box, "setdomain", { at_float(bound(in)), at_float(bound(in) + 1000) });
+                send(box, event, { at_float(bound(in)), at_float(bound(in) + 1000) });
                 break;
             case 9:
                 event = "setrange";
-                send(box, "setrange", { at_float(bound(in) / 100), at_float(bound(in) / 100 + 1) });
+                send(box, event, { at_float(bound(in) / 100), at_float(bound(in) / 100 + 1) });
                 break;
             case 10:
                 event = "domain";
-                send(box, "domain", { at_float(bound(in)), at_float(bound(in) + 1000) });
+                send(box, event, { at_float(bound(in)), at_float(bound(in) + 1000) });
                 break;
             case 11:
                 event = "zoom_x";
-                send(box, "zoom_x", { at_float(in.byte() / 256.0), at_float(1 - in.byte() / 512.0) });
+                send(box, event, { at_float(in.byte() / 256.0), at_float(1 - in.byte() / 512.0) });
                 break;
             case 12:
                 event = "editmode";
-                send(box, "editmode", { at_long(in.byte() % 4) });
+                send(box, event, { at_long(in.byte() % 4) });
                 break;
             case 13:
                 event = "clickadd";
-                send(box, "clickadd", { at_long(in.byte() % 2) });
+                send(box, event, { at_long(in.byte() % 2) });
                 break;
             case 14: {
                 event = "refer";

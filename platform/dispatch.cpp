@@ -229,10 +229,6 @@ bool dispatch_message(t_object *x, t_symbol *sel, long argc, const t_atom *argv)
     return dispatch_general(x, sel, argc, argv);
 }
 
-void dispatch(t_object *x, t_symbol *sel, long argc, const t_atom *argv) {
-    dispatch_message(x, sel, argc, argv);
-}
-
 }  // namespace host
 
 extern "C" t_max_err object_method_typed(void *x, t_symbol *s, long ac, t_atom *av,

@@ -212,7 +212,6 @@ void box_forget(t_objrec *r);              // drops queue, redraw and binding re
 // the whole message (a number in front makes it int, float or list). False when nothing
 // took the message (a remark says so).
 bool dispatch_message(t_object *x, t_symbol *sel, long argc, const t_atom *argv);
-void dispatch(t_object *x, t_symbol *sel, long argc, const t_atom *argv);
 // Reports a message to a receiver; false when x is no receiver.
 bool receiver_take(t_object *x, t_symbol *sel, long argc, const t_atom *argv);
 
@@ -309,8 +308,6 @@ void cords_carry(t_objrec *from, int outlet, t_symbol *sel, long argc, const t_a
 // Whether any cord exists: an outlet with none to follow and nothing watching does no work.
 extern std::atomic<size_t> g_cord_count;
 inline bool cords_any() { return g_cord_count.load(std::memory_order_acquire) != 0; }
-// Whether a watcher is set.
-bool watching();
 // Forgets the boxes of unknown classes that opened patchers kept.
 void kept_boxes_clear();
 

@@ -72,8 +72,6 @@ void set_watcher(Watcher *w) {
 
 namespace host {
 
-bool watching() { return g_watcher.load(std::memory_order_acquire) != nullptr; }
-
 void report_outlet(t_object *box, int index, t_symbol *sel, long argc, const t_atom *argv) {
     to_watcher([&](runtime::Watcher *w) { w->outlet(box, index, sel, argc, argv); });
 }
