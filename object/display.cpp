@@ -348,10 +348,13 @@ static void paint_read_line(t_funcbox *x, t_jgraphics *g)
 }
 
 static void draw_text(t_funcbox *x, t_jgraphics *g, t_jtextlayout *layout, t_jfont *font,
-                      const char *text, t_jgraphics_text_justification justification)
+                      const char *text, long justification)
 {
+    /* justification: the host's justification bits, or-ed */
     jtextlayout_set(layout, text, font, 4, 2, 2 * (x->plot_x - 4) + x->plot_w,
-                    2 * (x->plot_y - 2) + x->plot_h, justification, (t_jgraphics_textlayout_flags)0);
+                    2 * (x->plot_y - 2) + x->plot_h,
+                    (t_jgraphics_text_justification)justification,
+                    (t_jgraphics_textlayout_flags)0);
     t_jrgba color = x->textcolor;
     jtextlayout_settextcolor(layout, &color);
     jtextlayout_draw(layout, g);
@@ -361,7 +364,8 @@ static void draw_text(t_funcbox *x, t_jgraphics *g, t_jtextlayout *layout, t_jfo
  * When the host cannot make either, the legend is left out. */
 static void paint_legend(t_funcbox *x, t_jgraphics *g)
 {
-    t_jfont *font = jfont_create("Arial", JGRAPHICS_FONT_SLANT_NORMAL, JGRAPHICS_FONT_WEIGHT_NORMAL, 10.5);
+    t_jfont *font =
+        jfont_create("Arial", JGRAPHICS_FONT_SLANT_NORMAL, JGRAPHICS_FONT_WEIGHT_NORMAL, 10.5);
     t_jtextlayout *layout = jtextlayout_create();
     if (!font || !layout) {
         if (layout)
@@ -384,21 +388,21 @@ static void paint_legend(t_funcbox *x, t_jgraphics *g)
         }
         snprintf(text, sizeof(text), "X: %.4f  Y: %.4f", vx, vy);
         draw_text(x, g, layout, font, text,
-                  (t_jgraphics_text_justification)(JGRAPHICS_TEXT_JUSTIFICATION_LEFT | JGRAPHICS_TEXT_JUSTIFICATION_TOP));
+                  JGRAPHICS_TEXT_JUSTIFICATION_LEFT | JGRAPHICS_TEXT_JUSTIFICATION_TOP);
     }
     /* The function's own count: a box that joined a shared function keeps its nlines
      * attribute, which need not be how many lines there are to choose from. */
     if (x->data->nlines >= 2) {
         snprintf(text, sizeof(text), "%ld/%ld", (long)x->line, (long)x->data->nlines - 1);
         draw_text(x, g, layout, font, text,
-                  (t_jgraphics_text_justification)(JGRAPHICS_TEXT_JUSTIFICATION_RIGHT | JGRAPHICS_TEXT_JUSTIFICATION_TOP));
+                  JGRAPHICS_TEXT_JUSTIFICATION_RIGHT | JGRAPHICS_TEXT_JUSTIFICATION_TOP);
     }
     const char *mode = x->editmode == 1 ? "Vertical Symmetry Mode"
                        : x->editmode == 2 ? "Diagonal Symmetry Mode"
                                           : NULL;
     if (mode)
         draw_text(x, g, layout, font, mode,
-                  (t_jgraphics_text_justification)(JGRAPHICS_TEXT_JUSTIFICATION_RIGHT | JGRAPHICS_TEXT_JUSTIFICATION_BOTTOM));
+                  JGRAPHICS_TEXT_JUSTIFICATION_RIGHT | JGRAPHICS_TEXT_JUSTIFICATION_BOTTOM);
 
     jtextlayout_destroy(layout);
     jfont_destroy(font);
