@@ -147,12 +147,28 @@ static void rescale_line(t_funcbox *x, long line, const t_rescale *r)
  * On/off and integer attributes
  * ----------------------------------------------------------------------------------------- */
 
+/* An on/off attribute holds 0 or 1: its first atom read as a long, any value but 0 on. */
+static t_max_err onoff_store(int8_t *field, long argc, t_atom *argv)
+{
+    if (argc < 1 || !argv)
+        return -1;
+    *field = atom_getlong(argv) != 0;
+    return 0;
+}
+
+#define ONOFF_SETTER(f) \
+    t_max_err funcbox_set_##f(t_funcbox *x, t_object *attr, long argc, t_atom *argv) \
+    { \
+        (void)attr; \
+        return onoff_store(&x->f, argc, argv); \
+    }
+QURVEL_PLAIN_ONOFF(ONOFF_SETTER)
+
 t_max_err funcbox_set_hidepoints(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
 {
     (void)attr;
-    if (argc < 1 || !argv)
+    if (onoff_store(&x->hidepoints, argc, argv))
         return -1;
-    x->hidepoints = (int8_t)atom_getlong(argv);
     /* Hiding is done by the alpha alone, so that paint needs no test of its own; showing
      * again makes both colours opaque, whatever alpha they had before. */
     x->pointcolor.alpha = 1.0 - x->hidepoints;
@@ -164,9 +180,8 @@ t_max_err funcbox_set_hidepoints(t_funcbox *x, t_object *attr, long argc, t_atom
 t_max_err funcbox_set_hideotherlines(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
 {
     (void)attr;
-    if (argc < 1 || !argv)
+    if (onoff_store(&x->hideotherlines, argc, argv))
         return -1;
-    x->hideotherlines = (int8_t)atom_getlong(argv);
     jbox_redraw((t_jbox *)x);
     return 0;
 }

@@ -79,9 +79,10 @@ static int hit_control(const t_funcbox *x, const double *c, t_pt mouse)
 
 void update_hover(t_funcbox *x, t_pt mouse)
 {
-    /* The selected point's control points lie over every point, b0 over b1. */
+    /* The selected point's control points lie over every point, b0 over b1. A fixed point's
+     * are not drawn and cannot be changed with the mouse: they are not there to hover. */
     t_point *s = x->selected_point;
-    if (s) {
+    if (s && !(s->flags & POINT_FIX)) {
         if ((s->flags & POINT_B0) && hit_control(x, s->b0, mouse)) {
             x->hover_point = s;
             x->hover_part = 0;
