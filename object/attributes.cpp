@@ -173,7 +173,7 @@ t_max_err funcbox_set_hidepoints(t_funcbox *x, t_object *attr, long argc, t_atom
      * again makes both colours opaque, whatever alpha they had before. */
     x->pointcolor.alpha = 1.0 - x->hidepoints;
     x->pointfixcolor.alpha = 1.0 - x->hidepoints;
-    jbox_redraw(&x->box);
+    jbox_redraw((t_jbox *)x);
     return 0;
 }
 
@@ -182,7 +182,7 @@ t_max_err funcbox_set_hideotherlines(t_funcbox *x, t_object *attr, long argc, t_
     (void)attr;
     if (onoff_store(&x->hideotherlines, argc, argv))
         return -1;
-    jbox_redraw(&x->box);
+    jbox_redraw((t_jbox *)x);
     return 0;
 }
 
@@ -218,7 +218,7 @@ t_max_err funcbox_set_line(t_funcbox *x, t_object *attr, long argc, t_atom *argv
         x->data->eval_cache = NULL;
         critical_exit(0);
     }
-    jbox_redraw(&x->box);
+    jbox_redraw((t_jbox *)x);
     return 0;
 }
 
@@ -300,7 +300,7 @@ t_max_err funcbox_set_setdomain(t_funcbox *x, t_object *attr, long argc, t_atom 
         redraw_others(x);
     }
     refresh_pixels(x);
-    jbox_redraw(&x->box);
+    jbox_redraw((t_jbox *)x);
     return 0;
 }
 
@@ -330,7 +330,7 @@ t_max_err funcbox_set_setrange(t_funcbox *x, t_object *attr, long argc, t_atom *
     if (!head)
         funcbox_set_range(x, attr, 0, NULL);
     refresh_pixels(x);
-    jbox_redraw(&x->box);
+    jbox_redraw((t_jbox *)x);
     return 0;
 }
 
@@ -361,7 +361,7 @@ t_max_err funcbox_set_domain(t_funcbox *x, t_object *attr, long argc, t_atom *ar
     }
     refresh_view(x);
     redraw_others(x);
-    jbox_redraw(&x->box);
+    jbox_redraw((t_jbox *)x);
     return 0;
 }
 
@@ -385,7 +385,7 @@ t_max_err funcbox_set_range(t_funcbox *x, t_object *attr, long argc, t_atom *arg
     }
     refresh_view(x);
     redraw_others(x);
-    jbox_redraw(&x->box);
+    jbox_redraw((t_jbox *)x);
     return 0;
 }
 
@@ -404,7 +404,7 @@ static t_max_err set_zoom(t_funcbox *x, double *zoom, const char *label, long ar
     zoom[0] = atom_getfloat(&argv[0]);
     zoom[1] = atom_getfloat(&argv[1]);
     refresh_view(x);
-    jbox_redraw(&x->box);
+    jbox_redraw((t_jbox *)x);
     return 0;
 }
 

@@ -283,10 +283,10 @@ void *funcbox_new(t_symbol *s, long argc, t_atom *argv)
     if (!x)
         return NULL;
 
-    jbox_new(&x->box, JBOX_DRAWFIRSTIN | JBOX_NODRAWBOX | JBOX_DRAWINLAST | JBOX_TRANSPARENT
-                          | JBOX_GROWBOTH | JBOX_HILITE | JBOX_BACKGROUND,
+    jbox_new((t_jbox *)x, JBOX_DRAWFIRSTIN | JBOX_NODRAWBOX | JBOX_DRAWINLAST | JBOX_TRANSPARENT
+                              | JBOX_GROWBOTH | JBOX_HILITE | JBOX_BACKGROUND,
              argc, argv);
-    x->box.b_firstin = (t_object *)x;
+    box_header_first_inlet(&x->box, (t_object *)x);
 
     /* data is still none here: the setters store values and compute the view only. */
     attr_dictionary_process(x, d);
@@ -358,7 +358,7 @@ void *funcbox_new(t_symbol *s, long argc, t_atom *argv)
     if (own)
         funcbox_restore(x, d);
 
-    jbox_ready(&x->box);
+    jbox_ready((t_jbox *)x);
     return x;
 }
 
@@ -369,7 +369,7 @@ void funcbox_free(t_funcbox *x)
     if (x->modified_qelem)
         qelem_free(x->modified_qelem);
     x->modified_qelem = NULL;
-    jbox_free(&x->box);
+    jbox_free((t_jbox *)x);
 }
 
 void funcbox_assist(t_funcbox *x, void *b, long m, long a, char *s)

@@ -147,7 +147,7 @@ void redraw_sharers(const char *name, t_funcbox *x)
     do {
         t_listitem *next = item->next;
         if (item->data != x)
-            jbox_redraw(&((t_funcbox *)item->data)->box);
+            jbox_redraw((t_jbox *)item->data);
         item = next;
     } while (item != entry->boxes->head);
 }
@@ -156,7 +156,7 @@ void redraw_all(t_funcbox *x)
 {
     if (symbol_named(x->name))
         redraw_sharers(x->name->s_name, x);
-    jbox_redraw(&x->box);
+    jbox_redraw((t_jbox *)x);
 }
 
 int funcbox_shares(const t_funcbox *x)
@@ -250,7 +250,7 @@ void funcbox_refer(t_funcbox *x, t_symbol *s)
         x->nlines = shared->nlines;
         if (x->line >= x->nlines)
             x->line = x->nlines > 0 ? x->nlines - 1 : 0;
-        jbox_redraw(&x->box);
+        jbox_redraw((t_jbox *)x);
         return;
     }
     /* No box holds s (or x could not be added to it): start an empty function under s. */
@@ -269,7 +269,7 @@ void funcbox_refer(t_funcbox *x, t_symbol *s)
     x->nlines = fresh->nlines;
     if (x->line >= x->nlines)
         x->line = x->nlines > 0 ? x->nlines - 1 : 0;
-    jbox_redraw(&x->box);
+    jbox_redraw((t_jbox *)x);
 }
 
 void funcbox_derefer(t_funcbox *x)
@@ -282,7 +282,7 @@ void funcbox_derefer(t_funcbox *x)
     x->nlines = fresh->nlines;
     if (x->line >= x->nlines)
         x->line = x->nlines > 0 ? x->nlines - 1 : 0;
-    jbox_redraw(&x->box);
+    jbox_redraw((t_jbox *)x);
 }
 
 void funcbox_duplicate(t_funcbox *x, t_symbol *s)
