@@ -32,8 +32,8 @@ const Command commands[] = {
      "  plays the patch script FILE (standard input without FILE or with -) in the stand-in\n"
      "  host and prints one line for every event a person watching the patcher would see;\n"
      "  a line it cannot do is reported on standard error as FILE:LINE: text and skipped.\n"
-     "  exit status: 0, 1 when some line was reported (also a class whose plug-in is\n"
-     "  missing), 2 when FILE cannot be opened\n",
+     "  exit status: 0, 1 when some line was reported or the object's plug-in cannot be\n"
+     "  loaded, 2 when FILE cannot be opened\n",
      script_player::commands_help},
     {"edit", edit_main, "edit [PATCH.json]", "draw in the boxes of a patcher, in a window",
      "  opens a window with the boxes of PATCH.json (one new box when the file does not\n"

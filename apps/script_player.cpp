@@ -188,13 +188,9 @@ std::string cmd_new(Player &, const Atoms &args) {
         return "duplicate id: " + name;
     if (!is_symbol(args[2]))
         return "bad class name: " + operand_text(args[2]);
-    // A constructor that makes nothing is the host's remark, and the object's report: the
-    // script goes on as a patcher would. A class that cannot be had at all (its plug-in is
-    // missing) is the host's remark too, and the line fails: nothing of the script can play.
-    const char *class_name = symbol_text(args[2].a_w.w_sym);
-    if (!runtime::box_new(name, class_name, static_cast<long>(args.size() - 3), args.data() + 3) &&
-        !runtime::find_class(class_name))
-        return std::string("no class named ") + class_name;
+    // A class that does not exist or a constructor that makes nothing is the host's remark.
+    runtime::box_new(name, symbol_text(args[2].a_w.w_sym), static_cast<long>(args.size() - 3),
+                     args.data() + 3);
     return "";
 }
 
@@ -646,8 +642,13 @@ int play(std::istream &in, const std::string &file_name, std::ostream &out, std:
     // first step as a host loads a patcher's classes before it plays (or it is linked in and
     // registered by the caller). Without it, each `new` reports the folders searched.
     runtime::init(nullptr);
+    // A run without the object plays what it can (each `new` says why it made no box), and
+    // fails: what the script is for cannot be seen.
     std::string why;
-    runtime::load_class("qurvel", why);
+    if (!runtime::load_class("qurvel", why)) {
+        err << "qurvel run: cannot load the object: " << why << '\n';
+        p.failed = true;
+    }
     runtime::reset();
 
     std::string line;
