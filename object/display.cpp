@@ -37,6 +37,15 @@ void update_plot_rect(t_funcbox *x, t_rect rect)
     refresh_pixels(x);
 }
 
+/* Without a rectangle from the host the last geometry stands: a made-up size would refresh
+ * every point to a plot of no size. */
+void plot_follow_box(t_funcbox *x, t_object *patcherview)
+{
+    t_rect rect = { 0, 0, 0, 0 };
+    if (jbox_get_rect_for_view((t_object *)x, patcherview, &rect) == MAX_ERR_NONE)
+        update_plot_rect(x, rect);
+}
+
 void update_view(t_funcbox *x)
 {
     double d0 = x->domain[0], d1 = x->domain[1];

@@ -254,11 +254,7 @@ void funcbox_paint(t_funcbox *x, t_object *patcherview)
     t_jgraphics *g = (t_jgraphics *)patcherview_get_jgraphics(patcherview);
     if (!g)
         return;
-    /* Without a rectangle from the host the last geometry stands: a made-up size would
-     * refresh every point to a plot of no size. */
-    t_rect rect = { 0, 0, 0, 0 };
-    int have_rect = jbox_get_rect_for_view((t_object *)x, patcherview, &rect) == MAX_ERR_NONE;
-    const t_paintframe *f = paint_frame_fill(x, have_rect ? &rect : NULL);
+    const t_paintframe *f = paint_frame_fill(x, patcherview);
     paint_background(x, g);
     if (!f || !f->has_lines)
         return;

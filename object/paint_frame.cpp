@@ -175,14 +175,13 @@ static void legend_fill(const t_funcbox *x, t_paintframe *f)
  * function from another thread, and the region is what guards every relink and free of
  * points (and the clearing of hover_point and selected_point with them), so inside it no
  * point read here can go away. */
-t_paintframe *paint_frame_fill(t_funcbox *x, const t_rect *rect)
+t_paintframe *paint_frame_fill(t_funcbox *x, t_object *patcherview)
 {
     if (!x->paint_frame)
         x->paint_frame = (t_paintframe *)calloc(1, sizeof(t_paintframe));
     t_paintframe *f = x->paint_frame;
     critical_enter(0);
-    if (rect)
-        update_plot_rect(x, *rect);
+    plot_follow_box(x, patcherview);
     if (!f) {
         critical_exit(0);
         return NULL;

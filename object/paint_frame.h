@@ -49,10 +49,10 @@ typedef struct _paintframe {
     double shown_x, shown_y;
 } t_paintframe;
 
-/* Takes the box's size from rect (none: the last size stands), then reads what paint shows
- * of x into its frame (made on the first call and kept for the box); the frame, or none when
- * its memory cannot be had. Lines whose records cannot be had are left empty this frame. */
-t_paintframe *paint_frame_fill(t_funcbox *x, const t_rect *rect);
+/* Takes the box's size in patcherview, then reads what paint shows of x into its frame (made
+ * on the first call and kept for the box); the frame, or none when its memory cannot be had.
+ * Lines whose records cannot be had are left empty this frame. */
+t_paintframe *paint_frame_fill(t_funcbox *x, t_object *patcherview);
 void paint_frame_free(t_funcbox *x);
 
 #endif
