@@ -237,11 +237,16 @@ static t_point *insert_into_working_line(t_funcbox *x, double vx, double vy)
     return p;
 }
 
+/* A value that is not a finite number (a view of infinite or NaN bounds gives such) would
+ * break the X order of the line and every evaluation after it: the mouse never writes one. */
+static int finite_pair(double vx, double vy)
+{
+    return isfinite(vx) && isfinite(vy);
+}
+
 static void press_add(t_funcbox *x, t_pt pt, int control, int shift)
 {
     t_funcdata *d = x->data;
-    record_edit(x);
-
     double vx, vy;
     pixel_to_value(x, pt.x, pt.y, &vx, &vy);
     int mirrored = 1;
@@ -263,6 +268,11 @@ static void press_add(t_funcbox *x, t_pt pt, int control, int shift)
         mirrored = 0;
         break;
     }
+    if (!finite_pair(vx, vy) || (mirrored && !finite_pair(mx, my))) {
+        object_warn((t_object *)x, "mousedown: point values must be finite numbers");
+        return;
+    }
+    record_edit(x);
 
     /* The partner goes in first; when it cannot be had the point is added alone. */
     t_point *partner = NULL;
@@ -628,6 +638,8 @@ void funcbox_mousedrag(t_funcbox *x, t_object *patcherview, t_pt pt, long modifi
 
     double vx, vy;
     pixel_to_value(x, pt.x, pt.y, &vx, &vy);
+    if (!finite_pair(vx, vy) || (m && !finite_pair(x->center_x, x->center_y)))
+        return;
     if (x->hover_part == -1 && shift) {
         if (!alt)
             vx = p->x;
@@ -671,9 +683,9 @@ void funcbox_mouseup(t_funcbox *x, t_object *patcherview, t_pt pt, long modifier
             clamp_to_dotrange(&vx, &vy);
             critical_enter(0);
             keep_between_neighbours(p, &vx);
-            if (x->view_xspan != 0 && x->plot_w > 0)
+            if (x->view_xspan != 0 && x->plot_w > 0 && isfinite(vx))
                 p->x = vx;
-            if (x->view_yspan != 0 && x->plot_h > 0)
+            if (x->view_yspan != 0 && x->plot_h > 0 && isfinite(vy))
                 p->y = vy;
             critical_exit(0);
         }
