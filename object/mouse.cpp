@@ -5,10 +5,11 @@
  * outlet 3. Only the working line is ever edited.
  *
  * Threads: evaluation may walk the working line from another thread at any time. So every
- * step here that links, unlinks or frees points, changes heads or counts, or writes values,
- * control points or flags of live points, holds the global critical region while it does,
- * and a point is forgotten by every pointer that names it in the same region that frees it.
- * Walking the lines without the region is safe on this thread, since nothing else relinks.
+ * step here that links or unlinks points, changes heads or counts, or writes values, control
+ * points or flags of live points, holds the global critical region while it does, and a
+ * point is forgotten by every pointer that names it in the same region that unlinks it; it
+ * is freed after. Walking the lines without the region is safe on this thread, since nothing
+ * else relinks.
  */
 #include "mouse.h"
 
@@ -40,9 +41,7 @@ static int working_line_ok(const t_funcbox *x)
  * working line may have changed since the last one. */
 static int on_working_line(const t_funcbox *x, const t_point *p)
 {
-    while (p->prev)
-        p = p->prev;
-    return p == x->data->heads[x->line];
+    return point_on_line(p, x->data->heads[x->line]);
 }
 
 /* -------------------------------------------------------------------------------------------
@@ -226,13 +225,15 @@ static t_point *insert_into_working_line(t_funcbox *x, double vx, double vy)
 {
     t_funcdata *d = x->data;
     long line = x->line;
+    t_point *p = point_new(vx, vy);
+    if (!p)
+        return NULL;
+    t_point *after = line_place(d->heads[line], vx, NULL);
     critical_enter(0);
-    t_point *p = point_insert(d->heads[line], vx, vy, NULL);
-    if (p) {
-        d->counts[line]++;
-        if (!p->prev)
-            d->heads[line] = p;
-    }
+    point_link(p, after, d->heads[line]);
+    d->counts[line]++;
+    if (!p->prev)
+        d->heads[line] = p;
     critical_exit(0);
     return p;
 }
@@ -344,12 +345,10 @@ static void press_point(t_funcbox *x, t_pt pt, int control, int shift, int alt, 
     record_edit(x);
 
     if (alt) {
-        critical_enter(0);
         funcbox_remove_point(x, x->line, partner);
         funcbox_remove_point(x, x->line, p);
         x->selected_point = NULL;
         x->hover_point = NULL;
-        critical_exit(0);
         qelem_set(x->modified_qelem);
         outlet_bang(x->out_bang);
         redraw_all(x);
