@@ -348,6 +348,7 @@ void funcbox_clear(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
         int mirror = point_on_line(data->mirror_point, p);
         int grab = point_on_line(data->grab_point, p);
         int grab_mirror = point_on_line(data->grab_mirror, p);
+        sharers_forget_line(x, p);
         critical_enter(0);
         if (p) {
             data->heads[line] = 0;
@@ -360,7 +361,6 @@ void funcbox_clear(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
                 data->grab_point = 0;
             if (grab_mirror)
                 data->grab_mirror = 0;
-            sharers_forget(x, 0);
         }
         x->hover_point = 0;
         x->selected_point = 0;
