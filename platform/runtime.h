@@ -169,6 +169,12 @@ void run_tasks();
 std::vector<t_object *> redraws_pending();
 std::vector<t_object *> paint_requested();
 
+// The global critical region's holds by the calling thread: from the start, the longest
+// outermost hold (enter to the matching exit) in nanoseconds; take returns it and starts
+// again. For the latency program: what a number on another thread may wait for.
+void hold_meter_start();
+long long hold_meter_take();
+
 enum class Mouse { enter, leave, move, down, drag, up, doubleclick };
 void mouse(t_object *box, Mouse event, double x, double y, long modifiers);
 

@@ -379,19 +379,13 @@ TEST_F(Faults, MessageEdits)
              nullptr}}},
         {"A set 1 800 0.5", {no_snapshot_A}},
         {"A setdomain 0 500", {no_snapshot_A}},
-        {"A undo", {
-            {"A error: Not enough memory to create a command!\n"
-             "A error: undo: Unexpected error. Cannot undo.", State::before, nullptr}}},
-        {"A redo", {
-            {"A error: Not enough memory to create a command!\n"
-             "A error: redo: Unexpected error. Cannot redo.", State::before, nullptr}}},
+        {"A undo", {}},                                  // a swap: allocates nothing
+        {"A redo", {}},
         {"A 0 100 0.25", {no_snapshot_A}},               // list of three: set
         {"A clear 0", {no_snapshot_A}},
         {"A line 1, clear", {no_snapshot_A}},
         {"A clearall", {no_snapshot_A}},
-        {"A undo", {
-            {"A error: Not enough memory to create a command!\n"
-             "A error: undo: Unexpected error. Cannot undo.", State::before, nullptr}}},
+        {"A undo", {}},
         {"A setrange -2 2", {no_snapshot_A}},
     }};
     replay_all(s);
@@ -423,13 +417,6 @@ Outcome add_rolled_back(const char *id)
                    + " notify: modified");
     return {keep.back().c_str(), State::before, nullptr};
 }
-Outcome undo_refused(const char *id, const char *which)
-{
-    static std::vector<std::string> keep;
-    keep.push_back(std::string(id) + " error: Not enough memory to create a command!\n" + id
-                   + " error: " + which + ": Unexpected error. Cannot " + which + ".");
-    return {keep.back().c_str(), State::before, nullptr};
-}
 
 }  // namespace
 
@@ -449,7 +436,7 @@ TEST_F(Faults, SharingByName)
         {"new B @name foo", {
             {"B error: Unexpected error", State::given, b_alone.c_str()}}},
         {"B add 250 0.5", {no_snapshot_B, add_rolled_back("B")}},
-        {"A undo", {undo_refused("A", "undo")}},
+        {"A undo", {}},
         {"B refer bar", {
             {"B error: refer: not enough memory", State::before, nullptr},
             {"B error: new: ciritical error. cannot instantiate object.\n"
@@ -477,7 +464,7 @@ TEST_F(Faults, SharingByName)
         {"A refer baz", {
             {"A error: refer: unexpected error. @name cannot be set.", State::given,
              "A name=\n  0 [0]: -\nB name=baz\n  0 [4]: 0 0 | 500 1 | 750 -0.5 | 1000 0\n"}}},
-        {"B undo", {undo_refused("B", "undo")}},
+        {"B undo", {}},
         {"B derefer", {
             {"", State::before, nullptr},
             {"B error: new: ciritical error. cannot instantiate object.", State::before, nullptr},
@@ -502,7 +489,7 @@ TEST_F(Faults, DumpsAndFixReports)
                                nullptr}}},
         {"A getfix", {{"A error: getfix: not enough memory", State::before, nullptr}}},
         {"A getfix 0 1", {}},
-        {"A undo", {undo_refused("A", "undo")}},
+        {"A undo", {}},
     }};
     replay_all(s);
     report("dumps and fix reports");
@@ -543,7 +530,7 @@ TEST_F(Faults, SaveAndPresets)
             {"A error: add: critical memory error.\n*", State::given, without_second},
             {"A error: add: critical memory error.\n*", State::given, without_third},
             {"B error: add: critical memory error.\n*", State::given, without_b}}},
-        {"B undo", {undo_refused("B", "undo")}},
+        {"B undo", {}},
     }};
     replay_all(s);
     report("save and presets");
@@ -569,7 +556,7 @@ TEST_F(Faults, Load)
              nullptr},
             {"A error: add: critical memory error.\n*", State::given,
              "A name=foo\n  0 [0]: -\n  1 [0]: -\n"}}},
-        {"A undo", {undo_refused("A", "undo")}},
+        {"A undo", {}},
     }};
     replay_all(s);
     report("load");
@@ -604,7 +591,7 @@ TEST_F(Faults, MouseInSymmetryMode)
         {"mouse A down 147 28", {no_snapshot_A}},       // selects (750, 0.5)
         {"mouse A up 147 28", {}},
         {"mouse A down 147 28 8", {no_snapshot_A}},     // alt: deletes it and its partner
-        {"A undo", {undo_refused("A", "undo")}},
+        {"A undo", {}},
     }};
     replay_all(s);
     report("mouse in symmetry mode");
@@ -613,12 +600,12 @@ TEST_F(Faults, MouseInSymmetryMode)
 TEST_F(Faults, WithNoerror)
 {
     // noerror silences the reports of lack of memory, but not "Not enough memory" of a box
-    // that cannot be made nor the refusal of undo.
+    // that cannot be made.
     const Session s = {"with noerror", {
         {"new A @noerror 1", {no_box("A"), silent}},
         {"A add 0 0 1000 1", {silent, {"A notify: modified", State::before, nullptr}}},
-        {"A undo", {{"A error: undo: Unexpected error. Cannot undo.", State::before, nullptr}}},
-        {"A redo", {{"A error: redo: Unexpected error. Cannot redo.", State::before, nullptr}}},
+        {"A undo", {}},
+        {"A redo", {}},
         {"A listdump", {{"", State::before, nullptr}}},
         {"save", {{"", State::before, nullptr}}},
         {"mouse A enter 100 50", {}},
