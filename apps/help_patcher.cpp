@@ -12,6 +12,7 @@
 
 #include "host.h"
 #include "patcher_builder.h"
+#include "reference.h"
 #include "runtime.h"
 
 #include <algorithm>
@@ -47,7 +48,6 @@ const char *const DIGEST = "Draw, edit and read breakpoint functions of lines an
 const char *const REFERENCE =
     "Reference: the qurvel page of the documentation (docs/refpages/qurvel.maxref.xml); in Max, "
     "right-click the box and choose Open qurvel Reference.";
-const char *const SEE_ALSO = "See also: line, curve~, preset";
 
 json points(std::initializer_list<json> atoms) { return json(atoms); }
 
@@ -428,7 +428,10 @@ bool help_patcher_json(std::string &out, std::string &why) {
         top.add(std::move(p));
         y += BOX_HEIGHT + 8;
     }
-    top.add(comment_box(SEE_ALSO, ROW_X, y + 12, 400));
+    std::string see_also = "See also:";
+    for (const char *name : reference_see_also())
+        see_also += std::string(see_also.size() > 9 ? ", " : " ") + name;
+    top.add(comment_box(see_also, ROW_X, y + 12, 400));
     json patcher = json::parse(runtime::new_patcher_json(100, 100, PAGE_W, PAGE_H));
     top.into(patcher);
     json root = json::object();
