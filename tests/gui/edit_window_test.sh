@@ -10,7 +10,7 @@
 # cannot save and offers another file. The window's picture is written to SCREENSHOT.png
 # (default: ./edit-window.png); the editor runs in its own folder on a relative file name, so
 # that no path of this machine shows in it.
-# Last, the help patcher opens and a click on one of its message boxes plays it; its picture
+# Last, an example patcher opens and a click on one of its message boxes plays it; its picture
 # goes to $help_shot when that is set.
 #
 # Only a machine without an Xvfb binary skips (exit 0, a SKIP line); anything else missing
@@ -330,31 +330,38 @@ wait_saved '[[300, 0.5]]' "Save As did not save to the chosen file" '[10.0, 10.0
 wait_title "qurvel edit - p.json" "saved elsewhere, the window is not unchanged"
 stop_editor
 
-# --- the help patcher plays --------------------------------------------------------------
-# A click on the message box "750" sends it along its cord to the qurvel box, whose Y at 750
-# (0.5, halfway down from (500, 1) to (1000, 0)) goes along the cord to the number box, which
-# shows it and sends it on.
-help="$tmp/help.maxhelp"
-cp "$(dirname "$0")/../../help/qurvel.maxhelp" "$help" || fail "no help patcher beside the tests"
-read -r qid yid mx my < <(python3 - "$help" <<'EOF'
+# --- a patcher of message boxes plays ----------------------------------------------------
+# An example's patcher (the help patcher's tabs are subpatchers, which this window does not
+# show yet): a click on the message box that adds the points, then on the message box "250",
+# sends each along its cord to the qurvel box,
+# whose Y at 250 (0.4, halfway up from (0, 0) to (500, 0.8)) goes along the cord to
+# [prepend set out0:], which sends it on to the message box that shows it.
+help="$tmp/basic.maxpat"
+cp "$(dirname "$0")/../../examples/basic.maxpat" "$help" || fail "no example patcher beside the tests"
+read -r qid yid ax ay mx my < <(python3 - "$help" <<'EOF'
 import json, sys
-boxes = [b["box"] for b in json.load(open(sys.argv[1]))["patcher"]["boxes"]]
+p = json.load(open(sys.argv[1]))["patcher"]
+boxes = [b["box"] for b in p["boxes"]]
 q = next(b for b in boxes if b["maxclass"] == "qurvel")
-y = next(b for b in boxes if b["maxclass"] == "flonum")
-m = next(b for b in boxes if b["maxclass"] == "message" and b["text"] == "750")
-x0, y0, w, h = m["patching_rect"]
-print(q["id"], y["id"], round(x0 + w / 2), round(y0 + h / 2))
+cords = [l["patchline"] for l in p["lines"]]
+y = next(c["destination"][0] for c in cords if c["source"] == [q["id"], 0])
+def centre(text):
+    x0, y0, w, h = next(b for b in boxes if b["maxclass"] == "message" and b["text"] == text)["patching_rect"]
+    return f"{round(x0 + w / 2)} {round(y0 + h / 2)}"
+print(q["id"], y, centre("add 0 0 500 0.8 1000 0.2 b0 600 1"), centre("250"))
 EOF
 )
-[ -n "${my:-}" ] || fail "cannot read the help patcher"
+[ -n "${my:-}" ] || fail "cannot read the example patcher"
 xdotool mousemove 1000 760
 start_editor "$help"
-wait_match '^post: qurvel' "the help patcher's window did not load the object"
+wait_match '^post: qurvel' "the example patcher's window did not load the object"
 sleep 0.5
+click "$ax" "$ay"
+wait_line "$qid notify: modified" "a click on the message box add did not reach the qurvel box"
 click "$mx" "$my"
-wait_line "$qid out0: float 0.5" "a click on the message box 750 did not reach the qurvel box"
-wait_line "$yid out0: float 0.5" "the number box did not get the Y read"
-import -window "$wid" "${help_shot:-$tmp/help.png}" 2>/dev/null || fail "cannot take the help patcher's picture"
+wait_line "$qid out0: float 0.4" "a click on the message box 250 did not reach the qurvel box"
+wait_line "$yid out0: set out0: 0.4" "the prepend box did not get the Y read"
+import -window "$wid" "${help_shot:-$tmp/help.png}" 2>/dev/null || fail "cannot take the patcher's picture"
 stop_editor
 
 echo "PASS: edit_window (screenshot: $shot)"
