@@ -147,27 +147,42 @@ static void rescale_line(t_funcbox *x, long line, const t_rescale *r)
  * On/off and integer attributes
  * ----------------------------------------------------------------------------------------- */
 
+/* An on/off attribute holds 0 or 1: its first atom read as a long, any value but 0 on. */
+static t_max_err onoff_store(int8_t *field, long argc, t_atom *argv)
+{
+    if (argc < 1 || !argv)
+        return -1;
+    *field = atom_getlong(argv) != 0;
+    return 0;
+}
+
+#define ONOFF_SETTER(f) \
+    t_max_err funcbox_set_##f(t_funcbox *x, t_object *attr, long argc, t_atom *argv) \
+    { \
+        (void)attr; \
+        return onoff_store(&x->f, argc, argv); \
+    }
+QURVEL_PLAIN_ONOFF(ONOFF_SETTER)
+
 t_max_err funcbox_set_hidepoints(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
 {
     (void)attr;
-    if (argc < 1 || !argv)
+    if (onoff_store(&x->hidepoints, argc, argv))
         return -1;
-    x->hidepoints = (int8_t)atom_getlong(argv);
     /* Hiding is done by the alpha alone, so that paint needs no test of its own; showing
      * again makes both colours opaque, whatever alpha they had before. */
     x->pointcolor.alpha = 1.0 - x->hidepoints;
     x->pointfixcolor.alpha = 1.0 - x->hidepoints;
-    jbox_redraw(&x->box);
+    jbox_redraw((t_jbox *)x);
     return 0;
 }
 
 t_max_err funcbox_set_hideotherlines(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
 {
     (void)attr;
-    if (argc < 1 || !argv)
+    if (onoff_store(&x->hideotherlines, argc, argv))
         return -1;
-    x->hideotherlines = (int8_t)atom_getlong(argv);
-    jbox_redraw(&x->box);
+    jbox_redraw((t_jbox *)x);
     return 0;
 }
 
@@ -203,7 +218,7 @@ t_max_err funcbox_set_line(t_funcbox *x, t_object *attr, long argc, t_atom *argv
         x->data->eval_cache = NULL;
         critical_exit(0);
     }
-    jbox_redraw(&x->box);
+    jbox_redraw((t_jbox *)x);
     return 0;
 }
 
@@ -285,7 +300,7 @@ t_max_err funcbox_set_setdomain(t_funcbox *x, t_object *attr, long argc, t_atom 
         redraw_others(x);
     }
     refresh_pixels(x);
-    jbox_redraw(&x->box);
+    jbox_redraw((t_jbox *)x);
     return 0;
 }
 
@@ -315,7 +330,7 @@ t_max_err funcbox_set_setrange(t_funcbox *x, t_object *attr, long argc, t_atom *
     if (!head)
         funcbox_set_range(x, attr, 0, NULL);
     refresh_pixels(x);
-    jbox_redraw(&x->box);
+    jbox_redraw((t_jbox *)x);
     return 0;
 }
 
@@ -346,7 +361,7 @@ t_max_err funcbox_set_domain(t_funcbox *x, t_object *attr, long argc, t_atom *ar
     }
     refresh_view(x);
     redraw_others(x);
-    jbox_redraw(&x->box);
+    jbox_redraw((t_jbox *)x);
     return 0;
 }
 
@@ -370,7 +385,7 @@ t_max_err funcbox_set_range(t_funcbox *x, t_object *attr, long argc, t_atom *arg
     }
     refresh_view(x);
     redraw_others(x);
-    jbox_redraw(&x->box);
+    jbox_redraw((t_jbox *)x);
     return 0;
 }
 
@@ -389,7 +404,7 @@ static t_max_err set_zoom(t_funcbox *x, double *zoom, const char *label, long ar
     zoom[0] = atom_getfloat(&argv[0]);
     zoom[1] = atom_getfloat(&argv[1]);
     refresh_view(x);
-    jbox_redraw(&x->box);
+    jbox_redraw((t_jbox *)x);
     return 0;
 }
 

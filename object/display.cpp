@@ -39,6 +39,15 @@ void update_plot_rect(t_funcbox *x, t_rect rect)
     refresh_pixels(x);
 }
 
+/* Without a rectangle from the host the last geometry stands: a made-up size would refresh
+ * every point to a plot of no size. */
+void plot_follow_box(t_funcbox *x, t_object *patcherview)
+{
+    t_rect rect = { 0, 0, 0, 0 };
+    if (jbox_get_rect_for_view((t_object *)x, patcherview, &rect) == MAX_ERR_NONE)
+        update_plot_rect(x, rect);
+}
+
 void update_view(t_funcbox *x)
 {
     double d0 = x->domain[0], d1 = x->domain[1];
@@ -417,14 +426,8 @@ void funcbox_paint(t_funcbox *x, t_object *patcherview)
     t_jgraphics *g = (t_jgraphics *)patcherview_get_jgraphics(patcherview);
     if (!g)
         return;
-    /* Without a rectangle from the host the last geometry stands: a made-up size would
-     * refresh every point to a plot of no size. */
-    t_rect rect = { 0, 0, 0, 0 };
-    int have_rect = jbox_get_rect_for_view((t_object *)x, patcherview, &rect) == MAX_ERR_NONE;
-
     critical_enter(0);
-    if (have_rect)
-        update_plot_rect(x, rect);
+    plot_follow_box(x, patcherview);
     pixels_follow(x);
     paint_background(x, g);
     if (!x->data || !x->data->heads) {

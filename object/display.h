@@ -5,6 +5,9 @@
 #include "records.h"
 
 void update_plot_rect(t_funcbox *x, t_rect rect);
+/* The plot area from the box's rectangle in the view: paint and the mouse events that map
+ * pixels ask for it, so that a press before any paint maps as the box is shown. */
+void plot_follow_box(t_funcbox *x, t_object *patcherview);
 void update_view(t_funcbox *x);
 void value_to_pixel(const t_funcbox *x, double vx, double vy, double *px, double *py);
 void pixel_to_value(const t_funcbox *x, double px, double py, double *vx, double *vy);

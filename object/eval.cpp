@@ -393,7 +393,7 @@ void funcbox_float(t_funcbox *x, double f)
         outlet_float(x->out_value, y);
     }
     if (x->readline)
-        jbox_redraw(&x->box);
+        jbox_redraw((t_jbox *)x);
 }
 
 void funcbox_nth(t_funcbox *x, t_atom_long index)

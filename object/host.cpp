@@ -89,7 +89,9 @@ typedef struct _attr_spec {
 
 #define RGBA(X, f, label, deflt) \
     X(f, float64, double, 4, QURVEL_METHOD(jgraphics_attr_setrgba), 0, label, "rgba", deflt)
-#define ONOFF(X, f, label, deflt, setter) X(f, char, char, 1, setter, 0, label, "onoff", deflt)
+/* Every on/off attribute has a setter that keeps it 0 or 1 (attributes.cpp). */
+#define ONOFF(X, f, label, deflt) \
+    X(f, char, char, 1, QURVEL_METHOD(funcbox_set_##f), 0, label, "onoff", deflt)
 #define PAIR(X, f, label, setter, deflt) X(f, float64, double, 2, setter, 0, label, NULL, deflt)
 
 #define COLOR_ATTRS(X) \
@@ -117,19 +119,18 @@ typedef struct _attr_spec {
       "Root Finder Accuracy: 1.0 x 10^(eps)", NULL, "-6")
 
 #define OPTION_ATTRS(X) \
-    ONOFF(X, clickadd, "Allow Adding Points by Clicking", "1", NULL) \
-    ONOFF(X, clicksustain, "Allow Changing Sustain by Clicking", "1", NULL) \
-    ONOFF(X, clickmove, "Allow Moving Points by Clicking/Dragging", "1", NULL) \
-    ONOFF(X, autosustain, "Auto Sustain", "0", NULL) \
-    ONOFF(X, legend, "Display Legend at Top of Object", "1", NULL) \
-    ONOFF(X, allowedit, "Allow Editing Points", "1", NULL) \
-    ONOFF(X, hidepoints, "Hide Points", "0", QURVEL_METHOD(funcbox_set_hidepoints)) \
-    ONOFF(X, hideotherlines, "Hide Non-Working Lines", "0", \
-          QURVEL_METHOD(funcbox_set_hideotherlines)) \
-    ONOFF(X, readline, "Display Read Line", "1", NULL) \
-    ONOFF(X, cleardump, "Send a Clear Message Before Dump", "0", NULL) \
-    ONOFF(X, noerror, "Suppress Error Messages", "0", NULL) \
-    ONOFF(X, readmultiline, "Read Multiple Lines", "0", NULL)
+    ONOFF(X, clickadd, "Allow Adding Points by Clicking", "1") \
+    ONOFF(X, clicksustain, "Allow Changing Sustain by Clicking", "1") \
+    ONOFF(X, clickmove, "Allow Moving Points by Clicking/Dragging", "1") \
+    ONOFF(X, autosustain, "Auto Sustain", "0") \
+    ONOFF(X, legend, "Display Legend at Top of Object", "1") \
+    ONOFF(X, allowedit, "Allow Editing Points", "1") \
+    ONOFF(X, hidepoints, "Hide Points", "0") \
+    ONOFF(X, hideotherlines, "Hide Non-Working Lines", "0") \
+    ONOFF(X, readline, "Display Read Line", "1") \
+    ONOFF(X, cleardump, "Send a Clear Message Before Dump", "0") \
+    ONOFF(X, noerror, "Suppress Error Messages", "0") \
+    ONOFF(X, readmultiline, "Read Multiple Lines", "0")
 
 #define UI_ATTRS(X) \
     PAIR(X, domain, "Low and High Display Domain Values (X-Axis)", \
@@ -282,10 +283,10 @@ void *funcbox_new(t_symbol *s, long argc, t_atom *argv)
     if (!x)
         return NULL;
 
-    jbox_new(&x->box, JBOX_DRAWFIRSTIN | JBOX_NODRAWBOX | JBOX_DRAWINLAST | JBOX_TRANSPARENT
-                          | JBOX_GROWBOTH | JBOX_HILITE | JBOX_BACKGROUND,
+    jbox_new((t_jbox *)x, JBOX_DRAWFIRSTIN | JBOX_NODRAWBOX | JBOX_DRAWINLAST | JBOX_TRANSPARENT
+                              | JBOX_GROWBOTH | JBOX_HILITE | JBOX_BACKGROUND,
              argc, argv);
-    x->box.b_firstin = (t_object *)x;
+    box_header_first_inlet(&x->box, (t_object *)x);
 
     /* data is still none here: the setters store values and compute the view only. */
     attr_dictionary_process(x, d);
@@ -357,7 +358,7 @@ void *funcbox_new(t_symbol *s, long argc, t_atom *argv)
     if (own)
         funcbox_restore(x, d);
 
-    jbox_ready(&x->box);
+    jbox_ready((t_jbox *)x);
     return x;
 }
 
@@ -368,7 +369,7 @@ void funcbox_free(t_funcbox *x)
     if (x->modified_qelem)
         qelem_free(x->modified_qelem);
     x->modified_qelem = NULL;
-    jbox_free(&x->box);
+    jbox_free((t_jbox *)x);
 }
 
 void funcbox_assist(t_funcbox *x, void *b, long m, long a, char *s)

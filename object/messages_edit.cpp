@@ -295,10 +295,10 @@ void funcbox_clear(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
             /* the drag pointers may name points of other lines: only those on this one go */
             for (next = p; next; next = next->next)
                 funcdata_forget(data, next);
+            sharers_forget_line(x, p);
             line_free(p);
             data->heads[line] = 0;
             data->counts[line] = 0;
-            sharers_forget(x, 0);
         }
         x->hover_point = 0;
         x->selected_point = 0;

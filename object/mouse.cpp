@@ -79,9 +79,10 @@ static int hit_control(const t_funcbox *x, const double *c, t_pt mouse)
 
 void update_hover(t_funcbox *x, t_pt mouse)
 {
-    /* The selected point's control points lie over every point, b0 over b1. */
+    /* The selected point's control points lie over every point, b0 over b1. A fixed point's
+     * are not drawn and cannot be changed with the mouse: they are not there to hover. */
     t_point *s = x->selected_point;
-    if (s) {
+    if (s && !(s->flags & POINT_FIX)) {
         if ((s->flags & POINT_B0) && hit_control(x, s->b0, mouse)) {
             x->hover_point = s;
             x->hover_part = 0;
@@ -103,7 +104,7 @@ void funcbox_mouseenter(t_funcbox *x, t_object *patcherview, t_pt pt, long modif
     (void)pt;
     (void)modifiers;
     x->mouse_inside = 1;
-    jbox_redraw(&x->box);
+    jbox_redraw((t_jbox *)x);
 }
 
 void funcbox_mouseleave(t_funcbox *x, t_object *patcherview, t_pt pt, long modifiers)
@@ -114,18 +115,18 @@ void funcbox_mouseleave(t_funcbox *x, t_object *patcherview, t_pt pt, long modif
     x->mouse_inside = 0;
     x->hover_point = NULL;
     x->selected_point = NULL;
-    jbox_redraw(&x->box);
+    jbox_redraw((t_jbox *)x);
 }
 
 void funcbox_mousemove(t_funcbox *x, t_object *patcherview, t_pt pt, long modifiers)
 {
-    (void)patcherview;
     (void)modifiers;
     if (!x->mouse_inside)
         return;
+    plot_follow_box(x, patcherview);
     pixels_follow(x);
     update_hover(x, pt);
-    jbox_redraw(&x->box);
+    jbox_redraw((t_jbox *)x);
 }
 
 /* -------------------------------------------------------------------------------------------
@@ -396,7 +397,6 @@ static void press_control_point(t_funcbox *x, int alt)
 
 void funcbox_mousedown(t_funcbox *x, t_object *patcherview, t_pt pt, long modifiers)
 {
-    (void)patcherview;
     int shift = (modifiers & eShiftKey) != 0;
     int control = (modifiers & eControlKey) != 0;
     int alt = (modifiers & eAltKey) != 0;
@@ -418,6 +418,7 @@ void funcbox_mousedown(t_funcbox *x, t_object *patcherview, t_pt pt, long modifi
 
     /* A control-press left without a horizontal drag does not carry over to this press. */
     x->cp_pending = 0;
+    plot_follow_box(x, patcherview);
     pixels_follow(x);
     if (x->hover_point && !on_working_line(x, x->hover_point))
         x->hover_point = NULL;
@@ -649,7 +650,7 @@ void funcbox_mousedrag(t_funcbox *x, t_object *patcherview, t_pt pt, long modifi
     critical_exit(0);
 
     x->dragged = 1;
-    jbox_redraw(&x->box);
+    jbox_redraw((t_jbox *)x);
 }
 
 void funcbox_mouseup(t_funcbox *x, t_object *patcherview, t_pt pt, long modifiers)

@@ -125,7 +125,8 @@ typedef struct _registry_entry {
  * ----------------------------------------------------------------------------------------- */
 
 typedef struct _funcbox {
-    t_jbox box;                 /* the host's box header; first member */
+    t_box_header box;           /* the host's box header (host_api.h); first member. The
+                                   host's box calls take the box itself, (t_jbox *)x */
     void *modified_qelem;       /* schedules the notice that the patcher changed */
     t_funcdata *data;           /* the function shown and edited, own or shared by name */
     double plot_x, plot_y, plot_w, plot_h;              /* plot area inside the box, pixels */

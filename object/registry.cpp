@@ -147,7 +147,7 @@ void redraw_sharers(const char *name, t_funcbox *x)
     do {
         t_listitem *next = item->next;
         if (item->data != x)
-            jbox_redraw(&((t_funcbox *)item->data)->box);
+            jbox_redraw((t_jbox *)item->data);
         item = next;
     } while (item != entry->boxes->head);
 }
@@ -156,7 +156,7 @@ void redraw_all(t_funcbox *x)
 {
     if (symbol_named(x->name))
         redraw_sharers(x->name->s_name, x);
-    jbox_redraw(&x->box);
+    jbox_redraw((t_jbox *)x);
 }
 
 int funcbox_shares(const t_funcbox *x)
@@ -167,7 +167,27 @@ int funcbox_shares(const t_funcbox *x)
     return entry && entry->data == x->data && entry->boxes->count > 1;
 }
 
-void sharers_forget(t_funcbox *x, t_point *point)
+/* 1 when the chain of points from `head` holds p. */
+static int chain_holds(const t_point *head, const t_point *p)
+{
+    for (; head; head = head->next)
+        if (head == p)
+            return 1;
+    return 0;
+}
+
+/* Whether a sharer's pointer p goes: every one when neither `point` nor `head` is given, else
+ * the one naming `point`, or a point of the chain from `head`. */
+static int sharer_drops(const t_point *p, const t_point *point, const t_point *head)
+{
+    if (!p)
+        return 0;
+    if (head)
+        return chain_holds(head, p);
+    return !point || p == point;
+}
+
+static void sharers_drop(t_funcbox *x, t_point *point, t_point *head)
 {
     if (!symbol_named(x->name))
         return;
@@ -179,14 +199,25 @@ void sharers_forget(t_funcbox *x, t_point *point)
     do {
         t_funcbox *other = (t_funcbox *)item->data;
         if (other != x) {
-            if (!point || other->hover_point == point)
+            if (sharer_drops(other->hover_point, point, head))
                 other->hover_point = NULL;
-            if (!point || other->selected_point == point)
+            if (sharer_drops(other->selected_point, point, head))
                 other->selected_point = NULL;
         }
         item = item->next;
     } while (item != entry->boxes->head);
     critical_exit(0);
+}
+
+void sharers_forget(t_funcbox *x, t_point *point)
+{
+    sharers_drop(x, point, NULL);
+}
+
+void sharers_forget_line(t_funcbox *x, t_point *head)
+{
+    if (head)
+        sharers_drop(x, NULL, head);
 }
 
 /* -------------------------------------------------------------------------------------------
@@ -219,7 +250,7 @@ void funcbox_refer(t_funcbox *x, t_symbol *s)
         x->nlines = shared->nlines;
         if (x->line >= x->nlines)
             x->line = x->nlines > 0 ? x->nlines - 1 : 0;
-        jbox_redraw(&x->box);
+        jbox_redraw((t_jbox *)x);
         return;
     }
     /* No box holds s (or x could not be added to it): start an empty function under s. */
@@ -238,7 +269,7 @@ void funcbox_refer(t_funcbox *x, t_symbol *s)
     x->nlines = fresh->nlines;
     if (x->line >= x->nlines)
         x->line = x->nlines > 0 ? x->nlines - 1 : 0;
-    jbox_redraw(&x->box);
+    jbox_redraw((t_jbox *)x);
 }
 
 void funcbox_derefer(t_funcbox *x)
@@ -251,7 +282,7 @@ void funcbox_derefer(t_funcbox *x)
     x->nlines = fresh->nlines;
     if (x->line >= x->nlines)
         x->line = x->nlines > 0 ? x->nlines - 1 : 0;
-    jbox_redraw(&x->box);
+    jbox_redraw((t_jbox *)x);
 }
 
 void funcbox_duplicate(t_funcbox *x, t_symbol *s)

@@ -20,6 +20,9 @@ int funcbox_shares(const t_funcbox *x);
 /* Every other box that shares x's function drops hover_point and selected_point when they
  * name `point`; with point none, whatever they name (their points were all replaced). */
 void sharers_forget(t_funcbox *x, t_point *point);
+/* The same for the points of the line whose first point is `head`, which is about to be freed
+ * whole: what the sharers name on other lines stays. */
+void sharers_forget_line(t_funcbox *x, t_point *head);
 
 /* Unlinks and frees point p of line `line` of x's function, keeping heads and counts, after
  * forgetting every pointer that names it: x's selection (with its hover) and hover, the

@@ -30,8 +30,20 @@ const SetterRow kSetterRows[] = {
     {"hidepoints symbol reads 0", funcbox_set_hidepoints, "hidepoints", "on", 0, "0", ""},
     {"hidepoints no atoms", funcbox_set_hidepoints, "hidepoints", "", -1, "0", ""},
     {"hideotherlines on", funcbox_set_hideotherlines, "hideotherlines", "1", 0, "1", ""},
-    {"hideotherlines cut to a byte", funcbox_set_hideotherlines, "hideotherlines", "300", 0,
-     "44", ""},
+    {"hidepoints 2 is on", funcbox_set_hidepoints, "hidepoints", "2", 0, "1", ""},
+    {"hidepoints -1 is on", funcbox_set_hidepoints, "hidepoints", "-1", 0, "1", ""},
+    {"hidepoints 255 is on", funcbox_set_hidepoints, "hidepoints", "255", 0, "1", ""},
+    {"hideotherlines 300 is on", funcbox_set_hideotherlines, "hideotherlines", "300", 0, "1",
+     ""},
+    {"hideotherlines 256 is on", funcbox_set_hideotherlines, "hideotherlines", "256", 0, "1",
+     ""},
+    {"clickadd 256 is on", funcbox_set_clickadd, "clickadd", "256", 0, "1", ""},
+    {"clickadd 0 is off", funcbox_set_clickadd, "clickadd", "0", 0, "0", ""},
+    {"legend -1 is on", funcbox_set_legend, "legend", "-1", 0, "1", ""},
+    {"readline 2 is on", funcbox_set_readline, "readline", "2", 0, "1", ""},
+    {"noerror float truncated", funcbox_set_noerror, "noerror", "0.7", 0, "0", ""},
+    {"cleardump symbol reads 0", funcbox_set_cleardump, "cleardump", "on", 0, "0", ""},
+    {"readmultiline no atoms", funcbox_set_readmultiline, "readmultiline", "", -1, "0", ""},
     {"hideotherlines no atoms", funcbox_set_hideotherlines, "hideotherlines", "", -1, "0", ""},
     {"line in range", funcbox_set_line, "line", "2", 0, "2", ""},
     {"line float truncated", funcbox_set_line, "line", "2.9", 0, "2", ""},
@@ -281,14 +293,18 @@ TEST_F(Attributes, LineForgetsTheEvaluationCursor)
 
 TEST_F(Attributes, HidepointsSetsThePointAlphas)
 {
-    t_funcbox *x = make("A");
-    send(x, "pointcolor 0.1 0.2 0.3 0.5");
-    send(x, "hidepoints 1");
-    EXPECT_EQ(attr(x, "pointcolor"), "0.1 0.2 0.3 0.0");
-    EXPECT_DOUBLE_EQ(x->pointfixcolor.alpha, 0.0);
-    send(x, "hidepoints 0");
-    EXPECT_EQ(attr(x, "pointcolor"), "0.1 0.2 0.3 1.0");
-    EXPECT_DOUBLE_EQ(x->pointfixcolor.alpha, 1.0);
+    // Any value but 0 hides: the alphas stay inside 0..1.
+    for (const char *on : {"1", "2", "-1", "255", "1000"}) {
+        runtime::reset();
+        t_funcbox *x = make("A");
+        send(x, "pointcolor 0.1 0.2 0.3 0.5");
+        send(x, std::string("hidepoints ") + on);
+        EXPECT_EQ(attr(x, "pointcolor"), "0.1 0.2 0.3 0.0") << on;
+        EXPECT_DOUBLE_EQ(x->pointfixcolor.alpha, 0.0) << on;
+        send(x, "hidepoints 0");
+        EXPECT_EQ(attr(x, "pointcolor"), "0.1 0.2 0.3 1.0") << on;
+        EXPECT_DOUBLE_EQ(x->pointfixcolor.alpha, 1.0) << on;
+    }
 }
 
 TEST_F(Attributes, ZoomShowsPartOfTheDomain)
