@@ -4,6 +4,7 @@
 // A cairo context that meets an invalid value (a zero scale, a negative width) stays in
 // error for good and draws nothing more, so every call checks what it passes on: a figure
 // with a non-finite coordinate or an empty oval is skipped, a width below 0 becomes 0.
+#include "graphics_calls.h"
 #include "graphics_figures.h"
 
 #include "host_internal.h"
@@ -355,36 +356,33 @@ void paint_reference(bool on) { host::g_reference.store(on, std::memory_order_re
 
 }  // namespace runtime
 
-using namespace host;
+namespace host {
 
-extern "C" {
-
-void jgraphics_set_source_jrgba(t_jgraphics *g, t_jrgba *rgba)
+void draw_set_source(t_jgraphics *g, const t_jrgba &c)
 {
-    if (g && rgba)
-        g->color = *rgba;
+    g->color = c;
 }
 
-void jgraphics_set_line_width(t_jgraphics *g, double width)
+void draw_set_line_width(t_jgraphics *g, double width)
 {
     if (!g || std::isnan(width))
         return;
     g->width = width > 0 ? (std::isinf(width) ? 1e6 : width) : 0.;
 }
 
-void jgraphics_move_to(t_jgraphics *g, double x, double y)
+void draw_move_to(t_jgraphics *g, double x, double y)
 {
     if (g && finite(x, y))
         path_move(g, x, y);
 }
 
-void jgraphics_line_to(t_jgraphics *g, double x, double y)
+void draw_line_to(t_jgraphics *g, double x, double y)
 {
     if (g && finite(x, y))
         path_line(g, x, y);
 }
 
-void jgraphics_curve_to(t_jgraphics *g, double x1, double y1, double x2, double y2,
+void draw_curve_to(t_jgraphics *g, double x1, double y1, double x2, double y2,
                         double x3, double y3)
 {
     if (!g || !finite(x1, y1) || !finite(x2, y2) || !finite(x3, y3))
@@ -402,7 +400,7 @@ void jgraphics_curve_to(t_jgraphics *g, double x1, double y1, double x2, double 
     g->curved = g->curved || g->path.size() > before + 1;
 }
 
-void jgraphics_rectangle(t_jgraphics *g, double x, double y, double width, double height)
+void draw_rectangle(t_jgraphics *g, double x, double y, double width, double height)
 {
     if (!g || !finite(x, y) || !finite(width, height))
         return;
@@ -413,7 +411,7 @@ void jgraphics_rectangle(t_jgraphics *g, double x, double y, double width, doubl
     g->cy = y;
 }
 
-void jgraphics_oval(t_jgraphics *g, double x, double y, double width, double height)
+void draw_oval(t_jgraphics *g, double x, double y, double width, double height)
 {
     if (!g || !finite(x, y) || !finite(width, height) || width == 0 || height == 0)
         return;
@@ -425,16 +423,16 @@ void jgraphics_oval(t_jgraphics *g, double x, double y, double width, double hei
     g->cy = cy;
 }
 
-void jgraphics_fill(t_jgraphics *g)
+void draw_fill(t_jgraphics *g)
 {
     if (g)
         figure_draw(g, false);
 }
 
-void jgraphics_stroke(t_jgraphics *g)
+void draw_stroke(t_jgraphics *g)
 {
     if (g)
         figure_draw(g, true);
 }
 
-}  // extern "C"
+}  // namespace host
