@@ -285,6 +285,10 @@ t_patcher_bounds &patcher_bounds();
 
 // Reads atoms from text as a message box does, commas taken as blanks (attribute texts).
 bool parse_atoms(const std::string &text, std::vector<t_atom> &out, std::string &why);
+// runtime::parse_messages, and with `semicolons` as a message box reads its text: a ';', alone
+// or ending an atom, also ends a message and stands as a message of one A_SEMI atom.
+bool read_messages(const std::string &text, bool semicolons,
+                   std::vector<std::vector<t_atom>> &messages, std::string &why);
 t_dictionary *dict_new();
 void dict_free(t_dictionary *d);
 bool is_dict(void *x);

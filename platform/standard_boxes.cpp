@@ -85,16 +85,33 @@ t_max_err text_set(t_stdbox *x, t_object *, long argc, t_atom *argv) {
     return MAX_ERR_NONE;
 }
 
+// One message to the object bound to a name, as a semicolon in a message box sends it; a name
+// nothing is bound to takes nothing.
+void send_named(t_symbol *name, std::vector<t_atom> &m) {
+    if (!name || !name->s_thing || m.empty()) return;
+    host::dispatch_message((t_object *)name->s_thing, nullptr, (long)m.size(), m.data());
+}
+
 // Sends the box's text, each message between commas in turn; "$1" .. "$9" take the atoms of
-// the message that triggered it, as the host's message box does.
+// the message that triggered it, as the host's message box does. What follows a semicolon
+// goes to the receivers named: "; foo 1, 2; bar 3" sends 1 and 2 to foo, then 3 to bar, and
+// only what comes before the first semicolon leaves by the outlet.
 void message_send(t_stdbox *x, long argc, const t_atom *argv) {
     std::vector<std::vector<t_atom>> messages;
     std::string why;
-    if (!runtime::parse_messages(x->text->s_name, messages, why)) {
+    if (!host::read_messages(x->text->s_name, true, messages, why)) {
         host::report_remark("message: " + why);
         return;
     }
+    bool to_outlet = true, name_next = false;
+    t_symbol *receiver = nullptr;
     for (std::vector<t_atom> &m : messages) {
+        if (m.size() == 1 && m[0].a_type == A_SEMI) {
+            to_outlet = false;
+            name_next = true;
+            receiver = nullptr;
+            continue;
+        }
         for (t_atom &a : m) {
             if (a.a_type != A_SYM) continue;
             const char *s = atom_getsym(&a)->s_name;
@@ -104,19 +121,38 @@ void message_send(t_stdbox *x, long argc, const t_atom *argv) {
                 else atom_setlong(&a, 0);
             }
         }
-        send_atoms(x->out, m);
+        if (to_outlet) {
+            send_atoms(x->out, m);
+            continue;
+        }
+        if (name_next) {
+            if (m.empty()) continue;
+            // The first word after a semicolon names the receiver; a number names none.
+            receiver = m[0].a_type == A_SYM ? atom_getsym(&m[0]) : nullptr;
+            m.erase(m.begin());
+            name_next = false;
+        }
+        send_named(receiver, m);
     }
 }
 
+// The whole number an int box holds for a value: cut toward zero, and held at the ends of
+// the long range (nan is 0), as atom_getlong reads a float.
+t_atom_long whole_of(double v) {
+    t_atom a;
+    atom_setfloat(&a, v);
+    return atom_getlong(&a);
+}
+
 void number_show(t_stdbox *x, double v) {
-    x->value = x->kind == KIND_NUMBER ? std::trunc(v) : v;
+    x->value = x->kind == KIND_NUMBER ? (double)whole_of(v) : v;
     jbox_redraw(&x->box);
 }
 
 void number_send(t_stdbox *x) {
     if (x->kind == KIND_NUMBER) {
         t_atom a;
-        atom_setlong(&a, (t_atom_long)x->value);
+        atom_setlong(&a, whole_of(x->value));
         outlet_anything(x->out, gensym("int"), 1, &a);
     } else {
         outlet_float(x->out, x->value);
@@ -262,7 +298,7 @@ void std_paint(t_stdbox *x, t_object *view) {
         jgraphics_fill(g);
         // Six digits, and the point of a float even when it is whole ("1."), as the host shows.
         char digits[64];
-        if (x->kind == KIND_NUMBER) std::snprintf(digits, sizeof digits, "%lld", (long long)x->value);
+        if (x->kind == KIND_NUMBER) std::snprintf(digits, sizeof digits, "%lld", (long long)whole_of(x->value));
         else std::snprintf(digits, sizeof digits, "%g", x->value);
         std::string shown = digits;
         if (x->kind == KIND_FLONUM && shown.find_first_of(".ein") == std::string::npos) shown += '.';

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -80,6 +81,77 @@ TEST_F(PatcherBoxes, LoopsOfCordsStopWithARemark)
     Lines got = rec.take();
     ASSERT_FALSE(got.empty());
     EXPECT_EQ(got.back().rfind("host: stack overflow", 0), 0u) << got.back();
+}
+
+TEST_F(PatcherBoxes, ALoopThatFansOutStopsAtOnce)
+{
+    // Two cords from n's outlet back into n: each level would send twice, so a loop stopped
+    // only in depth would come back down and go round again from every level.
+    load(patcher_json({box_json("m", "message", "\"text\":\"1\""), box_json("n", "number")},
+                      {cord_json("m", 0, "n", 0), cord_json("n", 0, "n", 0),
+                       cord_json("n", 0, "n", 0)}));
+    ASSERT_TRUE(runtime::box_click(runtime::box_find("m")));
+    Lines got = rec.take();
+    long remarks = std::count_if(got.begin(), got.end(), [](const std::string &l) {
+        return l.rfind("host: stack overflow", 0) == 0;
+    });
+    EXPECT_EQ(remarks, 1);
+    EXPECT_LT(got.size(), 1100u) << "every delivery after the overflow is dropped";
+    // The next event plays again from the start.
+    ASSERT_TRUE(runtime::box_click(runtime::box_find("m")));
+    EXPECT_EQ(rec.take().size(), got.size());
+}
+
+TEST_F(PatcherBoxes, MessageBoxSemicolonsSendToNamedReceivers)
+{
+    struct Row {
+        const char *text;
+        Lines sent;
+    } rows[] = {
+        {"; foo 1", {"foo recv: int 1"}},
+        {"; foo 1 2, bar; bar set 3", {"foo recv: list 1 2", "foo recv: bar", "bar recv: set 3"}},
+        {"5; foo go", {"m out0: int 5", "foo recv: go"}},
+        {"add 1;foo 2.5;", {"m out0: add 1", "foo recv: float 2.5"}},
+        {"; nobody 1; foo $1; 7 8; ; foo", {"foo recv: int 0"}},
+        {"; q add 0 0 1000 1, 500", {"q out0: float 0.5", "q notify: modified"}},
+    };
+    for (const Row &row : rows) {
+        runtime::reset();
+        runtime::receiver_new("foo");
+        runtime::receiver_new("bar");
+        std::string text = row.text;
+        load(patcher_json({box_json("m", "message", "\"text\":\"" + text + "\""),
+                           box_json("q", "qurvel")},
+                          {}));
+        runtime::bind(gensym("q"), runtime::box_find("q"));
+        Lines got = click("m");
+        // the modified notice of the qurvel box comes after the step
+        EXPECT_EQ(got, row.sent) << text;
+    }
+}
+
+TEST_F(PatcherBoxes, AnIntBoxHoldsHugeValuesAtTheEndsOfItsRange)
+{
+    struct Row {
+        const char *value;
+        const char *sent;
+    } rows[] = {
+        {"3.333e20", "n out0: int 9223372036854775807"},
+        {"-3.333e20", "n out0: int -9223372036854775808"},
+        {"-2.9", "n out0: int -2"},
+    };
+    for (const Row &row : rows) {
+        runtime::reset();
+        load(patcher_json({box_json("m", "message", std::string("\"text\":\"") + row.value + "\""),
+                           box_json("n", "number")},
+                          {cord_json("m", 0, "n", 0)}));
+        Lines got = click("m");
+        ASSERT_EQ(got.size(), 2u) << row.value;
+        EXPECT_EQ(got[1], row.sent);
+        std::vector<runtime::TextDrawn> shown = runtime::texts_drawn(runtime::box_find("n"));
+        ASSERT_FALSE(shown.empty()) << row.value;
+        EXPECT_EQ(shown.back().text, std::string(row.sent).substr(12)) << "the digits shown";
+    }
 }
 
 TEST_F(PatcherBoxes, UnknownClassesAreKeptShownAndSavedAgain)
