@@ -56,3 +56,11 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${dll_path} ${CMAKE_BINARY_DIR}/)
   endif()
 endforeach()
+
+# A plug-in that frees memory through the wrong allocator, for the host to catch.
+add_library(wrong_free_plugin MODULE ${CMAKE_SOURCE_DIR}/tests/plugin/wrong_free_plugin.c)
+target_include_directories(wrong_free_plugin SYSTEM PRIVATE ${MAX_INCLUDES})
+target_link_libraries(wrong_free_plugin PRIVATE ${MAX_INCLUDES}/x64/MaxAPI.lib)
+target_link_options(wrong_free_plugin PRIVATE -static-libgcc)
+set_target_properties(wrong_free_plugin PROPERTIES PREFIX "" OUTPUT_NAME wrongfree
+  SUFFIX ${QURVEL_PLUGIN_SUFFIX} LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/faulty)

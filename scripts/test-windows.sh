@@ -14,7 +14,7 @@ linux=${2:-build}
 jobs=${JOBS:-2}
 scripts/setup.sh windows
 scripts/build-windows.sh "$win" >/dev/null
-cmake --build "$win" -j"$jobs" --target qurvel >/dev/null
+cmake --build "$win" -j"$jobs" --target qurvel wrong_free_plugin >/dev/null
 if [ ! -x "$linux/qurvel" ]; then
   cmake -S . -B "$linux" >/dev/null
   cmake --build "$linux" -j"$jobs" --target qurvel >/dev/null
@@ -52,8 +52,35 @@ echo "== paints: Windows against Linux, call for call"
 python3 tests/compare_recordings.py "$recordings/linux" "$recordings/windows" | tee -a "$summary" |
   tail -20 || true
 
-# "P of T cases passed", "... examples passed", "... scenes match": one count each.
-read -r passed total < <(sed -n 's/^\([0-9]*\) of \([0-9]*\) \(cases passed\|examples passed\|scenes match\)$/\1 \2/p' "$summary" |
-  awk '{p += $1; t += $2; n++} END {print (n == 3 ? p : 0), (n == 3 ? t : 1)}')
+echo "== the host under Wine: what a build without pictures and its memory say"
+# check WHAT SCRIPT TEXT: the script must fail (exit status not 0) saying TEXT on stderr.
+checks_passed=0
+checks=0
+check() {
+  local what=$1 script=$2 text=$3 folder err status=0
+  folder=$(mktemp -d)
+  printf '%b' "$script" >"$folder/t.qs"
+  (cd "$folder" && "$wine" "$win/qurvel.exe" --plugins "$win/externals" --plugins "$win/faulty" \
+     run t.qs </dev/null >/dev/null 2>err.txt) || status=$?
+  err=$(cat "$folder/err.txt")
+  rm -rf "$folder"
+  checks=$((checks + 1))
+  if [ "$status" -ne 0 ] && [[ $err == *"$text"* ]]; then
+    checks_passed=$((checks_passed + 1))
+  else
+    echo "FAIL $what: exit status $status, said: $err"
+  fi
+}
+check "a PNG asked of a build without pictures" 'new A qurvel\npaint A a.png\n' \
+  "t.qs:2: cannot write a.png: this build draws no pictures"
+check "a C runtime block given to sysmem_freeptr" 'new A wrongfree\nA sysmem\n' \
+  "host: sysmem_freeptr was given"
+check "a sysmem block given to the C runtime's free" 'new A wrongfree\nA free\n' \
+  "host: free was given"
+echo "$checks_passed of $checks checks passed" | tee -a "$summary"
+
+# "P of T cases passed", "... examples passed", "... scenes match", "... checks passed".
+read -r passed total < <(sed -n 's/^\([0-9]*\) of \([0-9]*\) \(cases passed\|examples passed\|scenes match\|checks passed\)$/\1 \2/p' "$summary" |
+  awk '{p += $1; t += $2; n++} END {print (n == 4 ? p : 0), (n == 4 ? t : 1)}')
 echo "$passed passed, $((total - passed)) failed"
 [ "$passed" -eq "$total" ]

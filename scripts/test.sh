@@ -2,7 +2,7 @@
 # Builds everything and runs every test: the plain build, then the same tests built with
 # AddressSanitizer and UndefinedBehaviorSanitizer (halting on the first report, leaks on),
 # the thread tests with ThreadSanitizer, each fuzz target for FUZZ_SECONDS (default 45), and
-# the Windows plug-in's cross build and check.
+# the Windows plug-in's cross build and check, and the Windows build played under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh all
@@ -16,6 +16,9 @@ echo "== build and test"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+echo "== the Windows build played under Wine"
+scripts/test-windows.sh build-windows build
 
 echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQURVEL_SANITIZE=ON -DQURVEL_GUI=OFF >/dev/null
