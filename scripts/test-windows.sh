@@ -28,6 +28,7 @@ wineserver=$(dirname "$wine")/wineserver
 export WINEPREFIX="$win/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # Wine's services inherit the pipes of the client that starts them, and every captured run
 # after it would wait for them to close: the server and a first client start with none.
+mkdir -p "$WINEPREFIX"
 "$wineserver" -p 2>/dev/null || true   # (one may run already for this prefix)
 trap '"$wineserver" -k 2>/dev/null || true' EXIT
 "$wine" cmd /c exit </dev/null >/dev/null 2>&1
