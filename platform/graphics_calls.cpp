@@ -123,6 +123,12 @@ void jgraphics_set_line_width(t_jgraphics *g, double width) {
     draw_set_line_width(g, width);
 }
 
+void jgraphics_set_line_join(t_jgraphics *g, t_jgraphics_line_join join) {
+    if (!g) return;
+    if (g_recording) record("jgraphics_set_line_join", {(double)join});
+    draw_set_line_join(g, join);
+}
+
 void jgraphics_move_to(t_jgraphics *g, double x, double y) {
     if (!g) return;
     if (g_recording) record("jgraphics_move_to", {x, y});

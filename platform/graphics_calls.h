@@ -46,6 +46,7 @@ struct t_paintcall {
 // them (none of g checked against none: the entry points do it).
 void draw_set_source(t_jgraphics *g, const t_jrgba &c);
 void draw_set_line_width(t_jgraphics *g, double width);
+void draw_set_line_join(t_jgraphics *g, t_jgraphics_line_join join);
 void draw_move_to(t_jgraphics *g, double x, double y);
 void draw_line_to(t_jgraphics *g, double x, double y);
 void draw_curve_to(t_jgraphics *g, double x1, double y1, double x2, double y2, double x3,

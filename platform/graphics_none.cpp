@@ -50,6 +50,7 @@ void surface_free(t_objrec *) {}
 
 void draw_set_source(t_jgraphics *, const t_jrgba &) {}
 void draw_set_line_width(t_jgraphics *, double) {}
+void draw_set_line_join(t_jgraphics *, t_jgraphics_line_join) {}
 void draw_move_to(t_jgraphics *, double, double) {}
 void draw_line_to(t_jgraphics *, double, double) {}
 void draw_curve_to(t_jgraphics *, double, double, double, double, double, double) {}

@@ -278,7 +278,8 @@ TEST(Player, PaintWritesTheCallsAsTextForTxt) {
     EXPECT_EQ(text.rfind("jgraphics_set_source_jrgba 0.25 0.5 0.75 1\n"
                          "jgraphics_rectangle 0 0 120 80\njgraphics_fill\n", 0), 0u)
         << text;
-    EXPECT_NE(text.find("\njgraphics_curve_to "), std::string::npos) << text;
+    EXPECT_NE(text.find("\njgraphics_line_to "), std::string::npos) << text;
+    EXPECT_NE(text.find("\njgraphics_oval "), std::string::npos) << "the points: " << text;
     EXPECT_NE(text.find("\njtextlayout_draw 4 2 112 76 9 10.5 0 0 0 1 \"X: 222.2222  Y: 0.2941\" "
                         "\"Arial\"\n"), std::string::npos) << "the legend: " << text;
     std::istringstream lines(text);
