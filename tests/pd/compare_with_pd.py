@@ -20,6 +20,11 @@ import subprocess
 import sys
 import tempfile
 
+# A build with the sanitizers: their runtime loaded into Pd only (QURVEL_PD_PRELOAD).
+PD_ENV = dict(os.environ)
+if os.environ.get("QURVEL_PD_PRELOAD"):
+    PD_ENV["LD_PRELOAD"] = os.environ["QURVEL_PD_PRELOAD"]
+
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from run_cases import read_case  # noqa: E402
 
@@ -202,7 +207,7 @@ def compare(qurvel, pd, pd_dir, path):
         try:
             p = subprocess.run([pd, "-nogui", "-batch", "-noprefs", "-path", pd_dir, "-open",
                                 os.path.join(tmp, "case.pd")], capture_output=True, text=True,
-                               timeout=TIMEOUT, cwd=tmp)
+                               timeout=TIMEOUT, cwd=tmp, env=PD_ENV)
         except subprocess.TimeoutExpired:
             return "fail", "pd did not finish in %d s" % TIMEOUT
     want = normalized(q.stdout.splitlines(), OUT_RE, " ")
@@ -210,7 +215,7 @@ def compare(qurvel, pd, pd_dir, path):
     ok = len(want) == len(got) and all(
         a[0] == b[0] and len(a[1]) == len(b[1]) and all(map(same_word, a[1], b[1]))
         for a, b in zip(want, got))
-    if ok:
+    if ok and p.returncode == 0:
         return "pass", "%d lines" % len(want)
     report = ["qurvel run:"] + ["  %s: %s" % (k, " ".join(v)) for k, v in want]
     report += ["pd:"] + ["  %s: %s" % (k, " ".join(v)) for k, v in got]
