@@ -286,7 +286,8 @@ t_dictionary *dict_copy(t_dictionary *d);
 // The host's own boxes and the cords between boxes
 // ---------------------------------------------------------------------------------------------
 
-// Registers message, comment, flonum, number and print; once, before any library loads.
+// Registers message, comment, flonum, number and the object boxes print, p, route, prepend and
+// receive; once, before any library loads.
 void standard_boxes_register();
 // Inlets and outlets of one of those boxes; false for any other object.
 bool standard_box_ports(t_object *x, int &inlets, int &outlets);
@@ -312,6 +313,9 @@ void cords_carry(t_objrec *from, int outlet, t_symbol *sel, long argc, const t_a
 // Whether any cord exists: an outlet with none to follow and nothing watching does no work.
 extern std::atomic<size_t> g_cord_count;
 inline bool cords_any() { return g_cord_count.load(std::memory_order_acquire) != 0; }
+// While set (by the main thread, around a box being made from a file), every key that
+// dictionary_getatoms finds is added to it: the keys a box reads are its own to write again.
+extern std::vector<t_symbol *> *g_keys_read;
 // Forgets the boxes of unknown classes that opened patchers kept.
 void kept_boxes_clear();
 

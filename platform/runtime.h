@@ -203,7 +203,11 @@ std::vector<TextDrawn> texts_drawn(t_object *box);
 // Patcher files and presets
 // ---------------------------------------------------------------------------------------------
 
-// The JSON patcher of every box, in creation order: the text that patcher_save writes.
+// The JSON patcher of every box: the text that patcher_save writes. What opened files held is
+// written back as they held it, box by box in their places, each changed only in the keys its
+// box writes (its place, its saved attributes, what its jsave adds); boxes of no known class,
+// cords and the patchers' own keys come back whole. Boxes made since come last, in creation
+// order; a patcher opened from no file gets the keys the host writes for a new one.
 std::string patcher_text();
 // Saves every box, in creation order, as the JSON patcher; false with the system's reason
 // ("No such file or directory"), which names no file: the caller says what it was saving.
@@ -241,6 +245,26 @@ struct KeptBox {
     double x, y, width, height;                     // its patching_rect, 0 for none
 };
 std::vector<KeptBox> kept_boxes();                  // in the order of their files
+
+// A patcher holds boxes and subpatcher boxes (`p NAME`, an object box whose "patcher" key is a
+// patcher of its own). Their boxes are boxes like any other, made when the file opens; their
+// ids here are the subpatcher box's id, "/" and the id in the file ("obj-4/obj-2"), so that
+// the ids of every patcher may repeat. A subpatcher saved with "showontab": 1 is shown by the
+// host as a tab of its parent's window, as a help patcher's tabs are.
+struct Patcher {
+    std::string owner;                              // the subpatcher box's id; "" for the top
+    std::string name;                               // its text after "p "; "" for the top
+    bool showontab;
+    std::vector<std::string> boxes;                 // ids of its boxes, kept ones too, in order
+};
+// The top patcher first (boxes made since a file opened come last in it), then each
+// subpatcher, depth first in the order of their boxes.
+std::vector<Patcher> patchers();
+// The id of the subpatcher box whose patcher holds the box; "" for the top patcher's.
+std::string box_patcher(const std::string &id);
+// The JSON object of an empty patcher with the keys the host writes for a new one (version,
+// window rectangle, grid, fonts, "boxes", "lines").
+std::string new_patcher_json(double x, double y, double width, double height);
 
 void preset_store(int slot);
 void preset_recall(int slot);
