@@ -48,6 +48,8 @@ struct t_editor {
     GtkWidget *window;
     GtkWidget *canvas;               // the patcher view: boxes at their patching_rect
     GtkWidget *scroller;             // scrolls the canvas when it is larger than the window
+    GtkWidget *notebook;             // the tabs, shown when the patcher has more than one
+    std::vector<t_tab> tabs;
     GtkWidget *lock;                 // toggle button showing (and switching) the lock
     GtkWidget *entry;                // message entry
     GtkWidget *target;               // label naming the box the entry sends to
@@ -176,7 +178,7 @@ static bool rect_holds(const t_rect &r, double x, double y)
 // so the search runs from the last.
 static t_object *box_at(double x, double y)
 {
-    std::vector<t_object *> all = runtime::boxes();
+    std::vector<t_object *> all = patcher_shown_boxes();
     for (size_t i = all.size(); i-- > 0;) {
         t_rect r;
         if (box_rect(all[i], r) && rect_holds(r, x, y))
@@ -198,10 +200,11 @@ static bool in_corner(t_object *box, double x, double y)
 // sized past CANVAS_MAX_SIDE (a saved patcher may say anything) is cut off there rather than
 // asking for a canvas of gigabytes, or for a size that no int holds.
 static const double CANVAS_MAX_SIDE = 16384;
-static void fit_canvas()
+static void canvas_extent(double &w, double &h)
 {
-    double w = 360, h = 120;
-    for (t_object *box : runtime::boxes()) {
+    w = 360;
+    h = 120;
+    for (t_object *box : patcher_shown_boxes()) {
         t_rect r;
         if (!box_rect(box, r))
             continue;
@@ -212,6 +215,12 @@ static void fit_canvas()
     }
     w = std::isfinite(w) && w < CANVAS_MAX_SIDE ? w : CANVAS_MAX_SIDE;
     h = std::isfinite(h) && h < CANVAS_MAX_SIDE ? h : CANVAS_MAX_SIDE;
+}
+
+static void fit_canvas()
+{
+    double w, h;
+    canvas_extent(w, h);
     gtk_widget_set_size_request(ed.canvas, (int)w, (int)h);
 }
 
@@ -359,7 +368,7 @@ static gboolean on_draw(GtkWidget *, cairo_t *cr, gpointer)
     patcher_draw_kept_boxes(cr);
     double cx0, cy0, cx1, cy1;
     cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
-    std::vector<t_object *> all = runtime::boxes();
+    std::vector<t_object *> all = patcher_shown_boxes();
     for (t_object *box : all) {
         t_rect r;
         if (!box_rect(box, r) || r.x >= cx1 || r.y >= cy1 || r.x + r.width <= cx0 ||
@@ -675,6 +684,64 @@ static std::string unwritable_reason(const std::string &path)
     return "the folder " + folder_name + ": " + std::strerror(error);
 }
 
+// Shows tab i: the box under the pointer gets its mouseleave, typed messages go to the tab's
+// first qurvel box, and the canvas shows the tab's patcher from its top-left corner.
+static void show_tab(size_t i)
+{
+    if (i >= ed.tabs.size())
+        return;
+    if (ed.hover) {
+        box_mouse(ed.hover, runtime::Mouse::leave, -1, -1, 0);
+        ed.hover = nullptr;
+    }
+    ed.grip = nullptr;
+    patcher_show(ed.tabs[i].owner);
+    select_box(patcher_first_target());
+    fit_canvas();
+    GtkScrolledWindow *sw = GTK_SCROLLED_WINDOW(ed.scroller);
+    gtk_adjustment_set_value(gtk_scrolled_window_get_hadjustment(sw), 0);
+    gtk_adjustment_set_value(gtk_scrolled_window_get_vadjustment(sw), 0);
+    step();
+    gtk_widget_queue_draw(ed.canvas);
+    if (ed.tabs.size() > 1)
+        console_line("edit: tab " + ed.tabs[i].label, "quiet");
+}
+
+static void on_switch_page(GtkNotebook *, GtkWidget *, guint page, gpointer)
+{
+    show_tab(page);
+}
+
+// A tab for each patcher the window shows on one, the top patcher's named after the file;
+// the tab bar is shown only for more than one.
+static void make_tabs()
+{
+    std::string top = "untitled";
+    if (!ed.path.empty()) {
+        gchar *base = g_path_get_basename(ed.path.c_str());
+        top = base;
+        g_free(base);
+        size_t dot = top.rfind('.');
+        if (dot != std::string::npos && dot > 0)
+            top.erase(dot);
+    }
+    ed.tabs = patcher_tabs(top);
+    // The window opens as large as the largest tab needs (as far as the screen holds it).
+    double width = 0, height = 0;
+    for (const t_tab &t : ed.tabs) {
+        gtk_notebook_append_page(GTK_NOTEBOOK(ed.notebook), gtk_box_new(GTK_ORIENTATION_VERTICAL, 0),
+                                 gtk_label_new(t.label.c_str()));
+        patcher_show(t.owner);
+        double w, h;
+        canvas_extent(w, h);
+        width = std::max(width, w);
+        height = std::max(height, h);
+    }
+    gtk_widget_set_size_request(ed.canvas, (int)width, (int)height);
+    gtk_widget_set_no_show_all(ed.notebook, ed.tabs.size() < 2);
+    patcher_show(ed.tabs[0].owner);
+}
+
 // Locks or unlocks the patcher; nothing while a button is held. A box under the pointer
 // gets its mouseleave when the patcher unlocks (no box sees the mouse then), and its
 // mouseenter when it locks again.
@@ -735,6 +802,16 @@ static gboolean on_key(GtkWidget *, GdkEventKey *e, gpointer)
     }
     if (key == GDK_KEY_e && !shift) {
         set_locked(!ed.locked);
+        return TRUE;
+    }
+    // The next and the previous tab, as in a browser; not while a button is held.
+    bool next = key == GDK_KEY_Page_Down || key == GDK_KEY_KP_Page_Down;
+    if ((next || key == GDK_KEY_Page_Up || key == GDK_KEY_KP_Page_Up) && !shift) {
+        int n = gtk_notebook_get_n_pages(GTK_NOTEBOOK(ed.notebook));
+        if (n > 1 && !ed.pressed && !ed.resizing && !ed.moving) {
+            int now = gtk_notebook_get_current_page(GTK_NOTEBOOK(ed.notebook));
+            gtk_notebook_set_current_page(GTK_NOTEBOOK(ed.notebook), (now + (next ? 1 : n - 1)) % n);
+        }
         return TRUE;
     }
     return FALSE;
@@ -897,6 +974,14 @@ static void build_window()
     g_signal_connect(ed.canvas, "motion-notify-event", G_CALLBACK(on_motion), NULL);
     g_signal_connect(ed.canvas, "enter-notify-event", G_CALLBACK(on_crossing), NULL);
     g_signal_connect(ed.canvas, "leave-notify-event", G_CALLBACK(on_crossing), NULL);
+    // The tabs of a help patcher above the canvas; their pages are empty, the canvas shows
+    // the patcher of the tab chosen.
+    ed.notebook = gtk_notebook_new();
+    gtk_notebook_set_show_border(GTK_NOTEBOOK(ed.notebook), FALSE);
+    gtk_notebook_set_scrollable(GTK_NOTEBOOK(ed.notebook), TRUE);
+    gtk_widget_set_can_focus(ed.notebook, FALSE);
+    gtk_box_pack_start(GTK_BOX(column), ed.notebook, FALSE, FALSE, 0);
+
     // The window takes the canvas's size, up to what the screen holds beside the entry and
     // the console; a larger patcher scrolls.
     GtkWidget *view = gtk_viewport_new(NULL, NULL);
@@ -1026,6 +1111,7 @@ int edit_main(int argc, char **argv)
         if (!runtime::box_new("A", "qurvel", (long)args[0].size(), args[0].data()))
             console_line("edit: the new box could not be made", "error");
     }
+    make_tabs();
     select_box(patcher_first_target());
     // Restoring the saved points goes through `add`, which tells the host that the patcher
     // changed; the window opens on the file as it is, so that notice does not count.
@@ -1038,9 +1124,14 @@ int edit_main(int argc, char **argv)
         console_line("edit: " + ed.path + " cannot be saved: " + unwritable +
                      "; Ctrl+S offers another file", "warn");
 
-    fit_canvas();
     update_title();
     gtk_widget_show_all(ed.window);
+    // The size the largest tab asks for (make_tabs) is kept when the first tab is shown.
+    GtkRequisition natural;
+    gtk_widget_get_preferred_size(ed.window, NULL, &natural);
+    gtk_window_resize(GTK_WINDOW(ed.window), natural.width, natural.height);
+    g_signal_connect(ed.notebook, "switch-page", G_CALLBACK(on_switch_page), NULL);
+    show_tab(0);
     gtk_widget_grab_focus(ed.entry);
     gtk_main();
 
