@@ -169,6 +169,12 @@ void run_tasks();
 std::vector<t_object *> redraws_pending();
 std::vector<t_object *> paint_requested();
 
+// The global critical region's holds by the calling thread: from the start, the longest
+// outermost hold (enter to the matching exit) in nanoseconds; take returns it and starts
+// again. For the latency program: what a number on another thread may wait for.
+void hold_meter_start();
+long long hold_meter_take();
+
 enum class Mouse { enter, leave, move, down, drag, up, doubleclick };
 void mouse(t_object *box, Mouse event, double x, double y, long modifiers);
 
@@ -185,10 +191,10 @@ void box_paint_to(t_object *box, void *cairo_context);
 // when the box has none yet.
 bool box_show_picture(t_object *box, void *cairo_context);
 
-// Off (the default): a paint strokes runs of segments that go on from one another in one
-// colour as one path and stamps small ovals. On: every figure is a path of its own, filled or
-// stroked by cairo as the object asks, the picture to compare the other with. For all paints.
-void paint_reference(bool on);
+// A paint method to call in place of the class's at every paint of every box, or none for
+// the class's own: for comparing the pictures of two ways of painting one box.
+typedef void (*paint_method)(void *box, t_object *patcherview);
+void paint_method_instead(paint_method paint);
 
 // One text layout drawn by the last paint of a box: its text, rectangle and justification.
 struct TextDrawn {
@@ -290,6 +296,8 @@ void fail_off();
 // Allocations the object asked for since init (failed ones included), and those not yet freed.
 long allocations_asked();
 long allocations_outstanding();
+// Of allocations_asked, those asked while a box paints.
+long allocations_asked_painting();
 
 // ---------------------------------------------------------------------------------------------
 // Atoms

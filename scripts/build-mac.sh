@@ -76,8 +76,10 @@ link_flags=(-platform_version macos "$min" "$min" -bundle -dead_strip "$framewor
 
 rm -rf "$out/obj" "$out/externals/qurvel.mxo"
 mkdir -p "$out/obj"
-# The tools and flags, for the check's own test to build bundles wrong on purpose with.
-declare -p zig ld64 lipo flags min link_flags libsystem >"$out/obj/toolchain.sh"
+# The tools and flags, for the tests that build bundles with them: wrong on purpose for the
+# check's own test, and through CMakeLists.txt's Apple branch.
+declare -p zig ld64 lipo flags min link_flags libsystem ZIG_GLOBAL_CACHE_DIR ZIG_LOCAL_CACHE_DIR \
+  >"$out/obj/toolchain.sh"
 sources=("$root"/object/*.cpp)
 slices=()
 for arch in "${archs[@]}"; do
