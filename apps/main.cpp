@@ -4,6 +4,7 @@
 #include "help_patcher.h"
 #include "reference.h"
 #include "refpage.h"
+#include "script_player.h"
 
 #include "runtime.h"
 
@@ -23,6 +24,7 @@ struct Command {
     const char *synopsis;                   // the command with its operands
     const char *summary;                    // what it does, in a few words
     const char *help;                       // what `qurvel NAME --help` prints after its usage
+    std::string (*more)();                  // printed after it, none for nothing
 };
 
 const Command commands[] = {
@@ -30,21 +32,27 @@ const Command commands[] = {
      "  plays the patch script FILE (standard input without FILE or with -) in the stand-in\n"
      "  host and prints one line for every event a person watching the patcher would see;\n"
      "  a line it cannot do is reported on standard error as FILE:LINE: text and skipped.\n"
-     "  exit status: 0, 1 when some line was reported, 2 when FILE cannot be opened\n"},
+     "  exit status: 0, 1 when some line was reported or the object's plug-in cannot be\n"
+     "  loaded, 2 when FILE cannot be opened\n",
+     script_player::commands_help},
     {"edit", edit_main, "edit [PATCH.json]", "draw in the boxes of a patcher, in a window",
      "  opens a window with the boxes of PATCH.json (one new box when the file does not\n"
      "  exist or is empty); Ctrl+S saves to it, Ctrl+Z undoes, Ctrl+Shift+Z redoes, Ctrl+Q\n"
      "  closes (asking first when there are unsaved changes); what is typed in the entry\n"
-     "  goes to the box clicked last\n"},
+     "  goes to the box clicked last\n",
+     nullptr},
     {"reference", reference_main, "reference", "print the class's messages and attributes",
      "  prints the reference page of the class (its messages and attributes, as the host\n"
-     "  holds them after loading it) as Markdown, as kept in docs/reference.md\n"},
+     "  holds them after loading it) as Markdown, as kept in docs/reference.md\n",
+     nullptr},
     {"refpage", refpage_main, "refpage", "print the reference page for the host",
      "  prints the reference page of the class in the host's XML form, as kept in\n"
-     "  docs/refpages/qurvel.maxref.xml\n"},
+     "  docs/refpages/qurvel.maxref.xml\n",
+     nullptr},
     {"help-patcher", help_patcher_main, "help-patcher", "print the help patcher",
      "  prints the help patcher of the class in the host's JSON form, as kept in\n"
-     "  help/qurvel.maxhelp\n"},
+     "  help/qurvel.maxhelp\n",
+     nullptr},
 };
 
 const char *const path_variable = "QURVEL_PLUGIN_PATH";
@@ -93,6 +101,8 @@ bool is_help(const char *arg) {
 
 void command_help(const Command &c) {
     std::printf("usage: qurvel %s\n%s", c.synopsis, c.help);
+    if (c.more)
+        std::printf("%s", c.more().c_str());
 }
 
 }  // namespace

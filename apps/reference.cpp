@@ -5,9 +5,11 @@
 // registered name without one shows up on the page as missing.
 #include "reference.h"
 
+
 #include "host.h"
 #include "messages.h"
 #include "runtime.h"
+#include "undo.h"
 
 #include <cstring>
 #include <iostream>
@@ -382,6 +384,12 @@ std::string reference_markdown()
         << " | the history keeps up to twice that many copies of the whole function | warns "
            "`undos: N is above the limit of "
         << FUNCBOX_MAX_UNDOS << " steps; " << FUNCBOX_MAX_UNDOS << " taken` and keeps that many |\n"
+        << "| bytes of the undo history | " << HISTORY_BUDGET_TIMES
+        << " times the size of the function's points, and at least "
+        << (HISTORY_BUDGET_FLOOR >> 20)
+        << " MiB | each step holds a copy of the whole function: 1,000 steps of 100,000 points "
+           "would take gigabytes | drops the oldest steps, silently; the newest step of `undo` "
+           "and of `redo` always stays |\n"
         << "| samples of `linedump`, `listlinedump` | " << DUMP_MAX_SAMPLES
         << " | a dump runs on the host's main thread, which would stall for minutes | reports "
            "`too many samples (N); the limit is "

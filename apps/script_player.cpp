@@ -14,6 +14,7 @@
 #include <climits>
 #include <istream>
 #include <ostream>
+#include <sstream>
 #include <vector>
 
 namespace script_player {
@@ -482,26 +483,32 @@ struct Command {
     size_t min_operands;
     size_t max_operands;
     const char *usage;
+    const char *what;               // what it does, for the program's help
 };
 
 const size_t ANY = static_cast<size_t>(-1);
 
 const Command commands[] = {
-    {"new", cmd_new, 2, ANY, "new ID CLASS [ARGS...]"},
-    {"free", cmd_free, 1, 1, "free ID"},
-    {"mouse", cmd_mouse, 4, ANY, "mouse ID EVENT X Y [MODS...]"},
-    {"size", cmd_size, 3, 3, "size ID W H"},
-    {"paint", cmd_paint, 2, 2, "paint ID FILE.png"},
-    {"get", cmd_get, 2, 2, "get ID ATTR"},
-    {"points", cmd_points, 1, 1, "points ID"},
-    {"state", cmd_state, 1, 1, "state ID"},
-    {"bind", cmd_bind, 1, 2, "bind NAME [ID]"},
-    {"save", cmd_save, 1, 1, "save FILE.json"},
-    {"load", cmd_load, 1, 1, "load FILE.json"},
-    {"preset", cmd_preset, 2, 2, "preset store|recall N"},
-    {"fail", cmd_fail, 1, 3, "fail alloc N [COUNT] | fail off"},
-    {"trace", cmd_trace, 2, 2, "trace redraw on|off"},
-    {"click", cmd_click, 1, 1, "click ID"},
+    {"new", cmd_new, 2, ANY, "new ID CLASS [ARGS...]",
+     "makes box ID from the atoms typed in it: new A qurvel @nlines 3 @patching_rect 0 0 200 100"},
+    {"free", cmd_free, 1, 1, "free ID", "frees the box"},
+    {"mouse", cmd_mouse, 4, ANY, "mouse ID EVENT X Y [MODS...]",
+     "EVENT (enter leave move down drag up doubleclick) at box pixels X Y; MODS: shift "
+     "control alt right, or the host's bit mask"},
+    {"size", cmd_size, 3, 3, "size ID W H", "resizes the box"},
+    {"paint", cmd_paint, 2, 2, "paint ID FILE.png", "writes the box's picture"},
+    {"get", cmd_get, 2, 2, "get ID ATTR", "prints an attribute: ID ATTR: ATOMS"},
+    {"points", cmd_points, 1, 1, "points ID", "prints each line: ID line I [N]: x y | x y ..."},
+    {"state", cmd_state, 1, 1, "state ID", "prints the box's mouse state: hover, selection, drag"},
+    {"bind", cmd_bind, 1, 2, "bind NAME [ID]",
+     "a receiver that prints what NAME gets; with ID, box ID takes what is sent to NAME"},
+    {"save", cmd_save, 1, 1, "save FILE.json", "saves the patcher"},
+    {"load", cmd_load, 1, 1, "load FILE.json", "makes the boxes and cords of a saved patcher"},
+    {"preset", cmd_preset, 2, 2, "preset store|recall N", "stores or recalls preset slot N"},
+    {"fail", cmd_fail, 1, 3, "fail alloc N [COUNT] | fail off",
+     "the Nth allocation from now and COUNT - 1 after it fail; off ends it"},
+    {"trace", cmd_trace, 2, 2, "trace redraw on|off", "prints ID redraw at every paint"},
+    {"click", cmd_click, 1, 1, "click ID", "a message box of a loaded patcher sends its text"},
 };
 
 const Command *command_find(const std::string &word) {
@@ -599,6 +606,35 @@ bool is_skipped(const std::string &line) {
 
 }  // namespace
 
+std::string commands_help() {
+    std::string text =
+        "  A line of a script is a command, or a box id and messages to that box's inlet,\n"
+        "  commas between them (A add 0 0 1000 1, float 500); blank lines and lines that\n"
+        "  begin with # are skipped. Commands:\n";
+    // Each command's operands, and beside them what it does, wrapped at 90 columns.
+    const size_t column = 38, width = 90;
+    for (const Command &c : commands) {
+        std::string line = std::string("    ") + c.usage;
+        line.resize(std::max(line.size() + 1, column), ' ');
+        std::istringstream words(c.what);
+        std::string word;
+        while (words >> word) {
+            if (line.size() > column && line.size() + 1 + word.size() > width) {
+                text += line + "\n";
+                line = std::string(column, ' ');
+            } else if (line.size() > column) {
+                line += ' ';
+            }
+            line += word;
+        }
+        text += line + "\n";
+    }
+    text += "  What it prints, one line per event: ID outN: SELECTOR ATOMS, ID post: TEXT (warn,\n"
+            "  error), ID notify: modified, NAME recv: SELECTOR ATOMS, ID print: ATOMS, and\n"
+            "  host: TEXT for the host's own remarks.\n";
+    return text;
+}
+
 int play(std::istream &in, const std::string &file_name, std::ostream &out, std::ostream &err) {
     Player p(out, err, file_name);
     runtime::set_watcher(&p.printer);
@@ -606,8 +642,13 @@ int play(std::istream &in, const std::string &file_name, std::ostream &out, std:
     // first step as a host loads a patcher's classes before it plays (or it is linked in and
     // registered by the caller). Without it, each `new` reports the folders searched.
     runtime::init(nullptr);
+    // A run without the object plays what it can (each `new` says why it made no box), and
+    // fails: what the script is for cannot be seen.
     std::string why;
-    runtime::load_class("qurvel", why);
+    if (!runtime::load_class("qurvel", why)) {
+        err << "qurvel run: cannot load the object: " << why << '\n';
+        p.failed = true;
+    }
     runtime::reset();
 
     std::string line;

@@ -18,4 +18,8 @@ namespace script_player {
 // ran).
 int play(std::istream &in, const std::string &file_name, std::ostream &out, std::ostream &err);
 
+// The script's forms, for `qurvel run --help`: its lines, every command with its operands and
+// what it does, and the lines it prints.
+std::string commands_help();
+
 }  // namespace script_player

@@ -2,57 +2,93 @@
  *
  * The four point operations below are the only code that allocates, links, unlinks or frees a
  * t_point; the whole-record operations free lines through line_free and copy them through
- * line_copy, so the locking rule lives in one place: link changes and frees happen inside the
- * host's global critical region, which is recursive, so callers may hold it around a larger
- * step (changing heads and counts, clearing pointers that name a freed point).
+ * line_copy.
+ *
+ * Threads: one thread edits (the host's main thread: messages that edit, the mouse, paint);
+ * numbers are evaluated on any thread, inside the host's global critical region, walking the
+ * lines from heads or the cursor. So the editing thread walks its lines without the region,
+ * holds it only while it changes what a reader can reach (links, heads, counts, values), and
+ * frees a point only once no reader can reach it, after leaving the region: a number never
+ * waits for a walk or a free. The region is recursive: callers may hold it around a larger
+ * step (changing heads and counts with the links, clearing the pointers that name a point).
  */
 #include "data.h"
 
 #include "undo.h"
 
+#include <limits.h>
 #include <string.h>
 
 /* -------------------------------------------------------------------------------------------
  * Points and lines
  * ----------------------------------------------------------------------------------------- */
 
-/* Returns the new point (owned by the line it was linked into, or by the caller when the line
- * was empty), or none when memory runs out; the line is then unchanged. */
-t_point *point_insert(t_point *first, double x, double y, t_point *start)
+t_point *point_new(double x, double y)
 {
-    /* Allocate before entering: the region is held only while links change. */
     t_point *point = (t_point *)sysmem_newptr((long)sizeof(t_point));
     if (!point)
         return NULL;
     memset(point, 0, sizeof(t_point));
     point->x = x;
     point->y = y;
+    return point;
+}
 
-    critical_enter(0);
-    if (first) {
-        /* Every point before `start` has X <= start's X, so the scan from there meets the same
-         * insertion place as a scan from the first point. A start strictly right of x would
-         * pass that place: it is ignored. The test is "not greater" rather than "<=" so that a
-         * NaN met while copying a line in order still appends, keeping the source order. */
-        t_point *p = (start && !(start->x > x)) ? start : first;
-        for (;;) {
-            if (p->x > x) {
-                point->next = p;
-                point->prev = p->prev;
-                if (p->prev)
-                    p->prev->next = point;
-                p->prev = point;
-                break;
-            }
-            if (!p->next) {
-                p->next = point;
-                point->prev = p;
-                break;
-            }
-            p = p->next;
+/* Every point before `start` has X <= start's X, so the scan from there meets the same place
+ * as a scan from the first point. A start strictly right of x would pass that place: it is
+ * ignored. The test is "not greater" rather than "<=" so that a NaN met while copying a line
+ * in order still appends, keeping the source order. */
+t_point *line_place_within(t_point *first, double x, t_point *start, long steps, int *found)
+{
+    *found = 1;
+    if (!first)
+        return NULL;
+    t_point *p = (start && !(start->x > x)) ? start : first;
+    if (p->x > x)
+        return NULL;
+    while (p->next && !(p->next->x > x)) {
+        if (steps-- <= 0) {
+            *found = 0;
+            return NULL;
         }
+        p = p->next;
+    }
+    return p;
+}
+
+t_point *line_place(t_point *first, double x, t_point *start)
+{
+    int found;
+    return line_place_within(first, x, start, LONG_MAX, &found);
+}
+
+void point_link(t_point *point, t_point *after, t_point *first)
+{
+    critical_enter(0);
+    if (after) {
+        point->prev = after;
+        point->next = after->next;
+        if (after->next)
+            after->next->prev = point;
+        after->next = point;
+    } else if (first) {
+        point->next = first;
+        point->prev = NULL;
+        first->prev = point;
     }
     critical_exit(0);
+}
+
+/* Returns the new point (owned by the line it was linked into, or by the caller when the line
+ * was empty), or none when memory runs out; the line is then unchanged. The place is found
+ * before the region is entered: only the thread that edits changes links, so its walk needs
+ * no region, and the region is held only while the links change. */
+t_point *point_insert(t_point *first, double x, double y, t_point *start)
+{
+    t_point *point = point_new(x, y);
+    if (!point)
+        return NULL;
+    point_link(point, line_place(first, x, start), first);
     return point;
 }
 
@@ -88,25 +124,34 @@ void point_resort(t_point *point)
     }
 }
 
-/* Frees the point; the caller has moved the line's head off it and drops one from its count. */
+void point_unlink(t_point *point)
+{
+    if (!point)
+        return;
+    critical_enter(0);
+    if (point->prev)
+        point->prev->next = point->next;
+    if (point->next)
+        point->next->prev = point->prev;
+    critical_exit(0);
+    point->next = NULL;
+    point->prev = NULL;
+}
+
+/* Frees the point; the caller has moved the line's head off it and drops one from its count.
+ * Unlinked inside the region, freed after it: once unlinked no reader can reach it. */
 void point_remove(t_point *point)
 {
-    critical_enter(0);
-    if (point) {
-        if (point->prev)
-            point->prev->next = point->next;
-        if (point->next)
-            point->next->prev = point->prev;
-        sysmem_freeptr(point);
-    }
-    critical_exit(0);
+    if (!point)
+        return;
+    point_unlink(point);
+    sysmem_freeptr(point);
 }
 
 void line_free(t_point *point)
 {
     if (!point)
         return;
-    critical_enter(0);
     while (point->prev)
         point = point->prev;
     while (point) {
@@ -114,31 +159,46 @@ void line_free(t_point *point)
         sysmem_freeptr(point);
         point = next;
     }
-    critical_exit(0);
+}
+
+void retired_push(t_point **pile, t_point *first)
+{
+    if (!first)
+        return;
+    first->prev = *pile;
+    *pile = first;
+}
+
+void retired_free(t_point *pile)
+{
+    while (pile) {
+        t_point *older = pile->prev;
+        pile->prev = NULL;
+        line_free(pile);
+        pile = older;
+    }
 }
 
 /* Returns 1 with the copy's head in *head (the caller owns the copied chain), or 0 with *head
- * none and nothing left allocated. Each copied point is inserted with the previous copy as the
- * start of the scan, so the copy costs one step per point. */
+ * none and nothing left allocated. The copy is no reader's until its owner installs it, so it
+ * is linked without the region, each point after the one before. */
 int line_copy(const t_point *first, t_point **head)
 {
     t_point *copy = NULL;
     t_point *last = NULL;
     *head = NULL;
     for (const t_point *q = first; q; q = q->next) {
-        t_point *p = point_insert(copy, q->x, q->y, last);
+        t_point *p = (t_point *)sysmem_newptr((long)sizeof(t_point));
         if (!p) {
             line_free(copy);
             return 0;
         }
-        p->px = q->px;
-        p->py = q->py;
-        p->b0[0] = q->b0[0];
-        p->b0[1] = q->b0[1];
-        p->b1[0] = q->b1[0];
-        p->b1[1] = q->b1[1];
-        p->flags = q->flags;
-        if (!p->prev)
+        *p = *q;
+        p->next = NULL;
+        p->prev = last;
+        if (last)
+            last->next = p;
+        else
             copy = p;
         last = p;
     }
@@ -195,13 +255,12 @@ t_funcdata *funcdata_new(t_funcbox *x)
     return data;
 }
 
+/* No reader can reach a record being freed (its box let go of it inside the region first), so
+ * nothing here takes the region. */
 void funcdata_free(t_funcdata *data)
 {
     if (!data)
         return;
-    /* No reader can still reach a record being freed through a box, but the lines and arrays go
-     * inside the region all the same, like every other free of points. */
-    critical_enter(0);
     if (data->heads) {
         for (long i = 0; i < data->nlines; i++)
             line_free(data->heads[i]);
@@ -216,7 +275,6 @@ void funcdata_free(t_funcdata *data)
     data->mirror_point = NULL;
     data->grab_point = NULL;
     data->grab_mirror = NULL;
-    critical_exit(0);
     history_free(data->history);
     sysmem_freeptr(data);
 }
@@ -263,6 +321,33 @@ void funcdata_forget(t_funcdata *data, t_point *point)
         data->grab_point = NULL;
     if (!point || data->grab_mirror == point)
         data->grab_mirror = NULL;
+}
+
+int point_on_line(const t_point *point, const t_point *first)
+{
+    if (!point || !first)
+        return 0;
+    while (point->prev)
+        point = point->prev;
+    return point == first;
+}
+
+t_point *line_cursor(t_point *first, double at)
+{
+    t_point *p = line_place(first, at, NULL);
+    return p ? p : first;
+}
+
+void funcdata_place_cursor(t_funcdata *data, long line, double at)
+{
+    t_point *first = funcdata_head(data, line);
+    if (!first)
+        return;
+    t_point *p = line_cursor(first, at);
+    critical_enter(0);
+    data->eval_cache = p;
+    data->eval_line = (int32_t)line;
+    critical_exit(0);
 }
 
 t_point *funcdata_head(const t_funcdata *data, long line)

@@ -139,10 +139,53 @@ double find_root(double (*f)(double), double a, double b, double tolerance,
 
 /* --- one segment ---------------------------------------------------------------------------- */
 
+/* Coordinates this large make the differences and coefficients of a segment overflow,
+ * though every value on it is finite; scaled by HUGE_SCALE they no longer do. */
+#define HUGE_COORDINATE 0x1p1000
+#define HUGE_SCALE 0x1p-30
+
+static int coordinate_huge(const double *c)
+{
+    return c && (fabs(c[0]) >= HUGE_COORDINATE || fabs(c[1]) >= HUGE_COORDINATE);
+}
+
+static const double *scale_pair(const double *c, double *scaled)
+{
+    if (!c)
+        return 0;
+    scaled[0] = c[0] * HUGE_SCALE;
+    scaled[1] = c[1] * HUGE_SCALE;
+    return scaled;
+}
+
+/* The value of one segment at X; the root finder's report names `report_at`. */
+static double segment_value_core(t_funcbox *x, long kind, const double *p0, const double *c1,
+                                 const double *c2, const double *p1, double at,
+                                 double report_at, long *status);
+
 /* The work of segment_value, for a caller that holds the global critical region: a number is
- * one region from its walk to its value, however many segments it looks at. */
+ * one region from its walk to its value, however many segments it looks at. A segment of
+ * huge coordinates is evaluated with every coordinate and X scaled down by a power of two
+ * and its value scaled back up: the same arithmetic bit for bit wherever the unscaled one
+ * stays finite (a power of two changes no rounding), and finite where it would overflow. */
 static double segment_value_held(t_funcbox *x, long kind, const double *p0, const double *c1,
                                  const double *c2, const double *p1, double at, long *status)
+{
+    if (p0 && p1
+        && (coordinate_huge(p0) || coordinate_huge(p1) || coordinate_huge(c1)
+            || coordinate_huge(c2) || fabs(at) >= HUGE_COORDINATE)) {
+        double s0[2], s1[2], sc1[2], sc2[2];
+        double value = segment_value_core(x, kind, scale_pair(p0, s0), scale_pair(c1, sc1),
+                                          scale_pair(c2, sc2), scale_pair(p1, s1),
+                                          at * HUGE_SCALE, at, status);
+        return value / HUGE_SCALE;
+    }
+    return segment_value_core(x, kind, p0, c1, c2, p1, at, at, status);
+}
+
+static double segment_value_core(t_funcbox *x, long kind, const double *p0, const double *c1,
+                                 const double *c2, const double *p1, double at,
+                                 double report_at, long *status)
 {
     const double *q;
     double t, value;
@@ -189,7 +232,8 @@ static double segment_value_held(t_funcbox *x, long kind, const double *p0, cons
     if (found != 0) {
         if (!x->noerror)
             object_error((t_object *)x,
-                         "Value of %f could not be calculated. Need to adjust @eps or @iter", at);
+                         "Value of %f could not be calculated. Need to adjust @eps or @iter",
+                         report_at);
         *status = found;
         return 0.0;
     }

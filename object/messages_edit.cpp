@@ -2,10 +2,12 @@
  *
  * Each edit records one undo step before its first change and ends with redraw_all. Every
  * change of links, of heads or counts, of the values a reader on another thread evaluates
- * (x, y, control points, flags), and every free together with clearing the pointers that
- * name the freed point, happens inside the host's global critical region: a number arriving
- * on another thread then never walks a half-linked line or a freed point. The region is
- * recursive, so the point operations may take it again inside.
+ * (x, y, control points, flags), and the unlinking of points together with clearing the
+ * pointers that name them, happens inside the host's global critical region: a number
+ * arriving on another thread then never walks a half-linked line. Walks and frees happen
+ * outside it (only this thread edits; a point is freed once no reader can reach it), so that
+ * the region is held for a few steps at a time. It is recursive, so the point operations may
+ * take it again inside.
  */
 #include "messages.h"
 
@@ -48,15 +50,45 @@ static int values_finite(const double *v, int n)
 }
 
 /* Takes the half-done message back through the body of undo: the snapshot recorded at the
- * start goes back in, the half-done state goes onto the redo ring. Without history this does
- * nothing and the points of the earlier groups stay. */
-static void add_roll_back(t_funcbox *x)
+ * start goes back in, the half-done state goes onto the redo ring. Without that snapshot (no
+ * history, or no memory for it) this does nothing and the points of the earlier groups stay:
+ * an undo would take back the edit before this message. */
+static void add_roll_back(t_funcbox *x, int recorded)
 {
-    funcbox_undo(x);
+    if (recorded)
+        funcbox_undo(x);
+}
+
+/* The links of one message go in as few stays in the region as they can: a stay goes on from
+ * point to point while each finds its place within ADD_PLACE_STEPS of the one before (a
+ * message in rising X, as the saved form is), and ends after ADD_HOLD_POINTS points, before a
+ * longer walk, a report or the end; a number waits for a short stay at most. */
+#define ADD_PLACE_STEPS 64
+#define ADD_HOLD_POINTS 128
+
+typedef struct _add_hold {
+    int held;                   /* 1 while this message holds the region */
+    long points;                /* points linked in this stay */
+} t_add_hold;
+
+static void add_hold_end(t_add_hold *h)
+{
+    if (h->held)
+        critical_exit(0);
+    h->held = 0;
+    h->points = 0;
+}
+
+static void add_hold_begin(t_add_hold *h)
+{
+    if (!h->held)
+        critical_enter(0);
+    h->held = 1;
 }
 
 void funcbox_add(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
 {
+    t_add_hold hold = { 0, 0 };
     t_funcdata *data = x->data;
     long i = 0;
     long line;
@@ -71,7 +103,7 @@ void funcbox_add(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
         object_warn((t_object *)x, "add: not enough arguments");
         return;
     }
-    record_edit(x);
+    int recorded = record_edit(x);
     line = x->line;
 
     while (argc - i >= 2) {
@@ -80,32 +112,36 @@ void funcbox_add(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
         uint32_t flags = 0;
 
         if (atom_is_sym(&argv[i]) && atom_is_sym(&argv[i + 1])) {
+            add_hold_end(&hold);
             object_warn((t_object *)x, "add: unknown arguments");
-            add_roll_back(x);
+            add_roll_back(x, recorded);
             return;
         }
         if (atom_is_sym(&argv[i])) {
             t_symbol *sym = atom_getsym(&argv[i]);
             t_atom_long n;
             if (sym != g_sym.l) {
+                add_hold_end(&hold);
                 object_warn((t_object *)x, "add: unknown argument %s", sym->s_name);
-                add_roll_back(x);
+                add_roll_back(x, recorded);
                 return;
             }
             /* a line that does not exist, or a prefix with no point after it, is a bad group:
              * the reader never addresses a missing line nor reads past the atoms */
             n = atom_getlong(&argv[i + 1]);
             if (argc - i < 4 || n < 0 || !data->heads || n >= data->nlines) {
+                add_hold_end(&hold);
                 object_warn((t_object *)x, "add: unknown argument %s", sym->s_name);
-                add_roll_back(x);
+                add_roll_back(x, recorded);
                 return;
             }
             line = (long)n;
             i += 2;
         }
         if (!data->heads || !data->counts || line < 0 || line >= data->nlines) {
+            add_hold_end(&hold);
             object_warn((t_object *)x, "add: line %ld does not exist", line);
-            add_roll_back(x);
+            add_roll_back(x, recorded);
             return;
         }
         vx = atom_getfloat(&argv[i]);
@@ -114,24 +150,37 @@ void funcbox_add(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
         {
             const double v[2] = { vx, vy };
             if (!values_finite(v, 2)) {
+                add_hold_end(&hold);
                 object_warn((t_object *)x, "%s: point values must be finite numbers", who);
-                add_roll_back(x);
+                add_roll_back(x, recorded);
                 return;
             }
         }
 
-        critical_enter(0);
-        p = point_insert(data->heads[line], vx, vy, line == last_line ? last : 0);
-        if (p) {
-            if (!p->prev)
-                data->heads[line] = p;
-            data->counts[line]++;
+        {
+            t_point *start = line == last_line ? last : 0;
+            t_point *after = 0;
+            int found = 0;
+            if (hold.held)
+                after = line_place_within(data->heads[line], vx, start, ADD_PLACE_STEPS, &found);
+            if (!found) {
+                add_hold_end(&hold);
+                after = line_place(data->heads[line], vx, start);
+            }
+            add_hold_begin(&hold);
+            p = point_new(vx, vy);
+            if (p) {
+                point_link(p, after, data->heads[line]);
+                if (!p->prev)
+                    data->heads[line] = p;
+                data->counts[line]++;
+            }
         }
-        critical_exit(0);
         if (!p) {
+            add_hold_end(&hold);
             if (!x->noerror)
                 object_error((t_object *)x, "add: critical memory error.");
-            add_roll_back(x);
+            add_roll_back(x, recorded);
             return;
         }
         last_line = line;
@@ -153,17 +202,19 @@ void funcbox_add(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
                 i += 2;
                 if (!values_finite(c, 2)) {
                     /* the point is linked already: the roll back takes it out again */
+                    add_hold_end(&hold);
                     object_warn((t_object *)x, "%s: point values must be finite numbers", who);
-                    add_roll_back(x);
+                    add_roll_back(x, recorded);
                     return;
                 }
             } else {
                 /* only the symbol goes: its two numbers begin the next group */
+                add_hold_end(&hold);
                 object_warn((t_object *)x, "add: unknown symbol, %s", sym->s_name);
             }
         }
 
-        critical_enter(0);
+        add_hold_begin(&hold);
         if (flags & POINT_B0) {
             p->b0[0] = b0[0];
             p->b0[1] = b0[1];
@@ -174,8 +225,10 @@ void funcbox_add(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
         }
         p->flags |= flags;
         clamp_control_points(p, x);
-        critical_exit(0);
+        if (++hold.points >= ADD_HOLD_POINTS)
+            add_hold_end(&hold);
     }
+    add_hold_end(&hold);
     qelem_set(x->modified_qelem);
     redraw_all(x);
 }
@@ -289,21 +342,30 @@ void funcbox_clear(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
     record_edit(x);
 
     if (argc == 0) {
-        critical_enter(0);
         p = funcdata_head(data, line);
+        /* the drag pointers may name points of other lines: only those on this one go; which
+         * they are is found before the region (only this thread moves them) */
+        int mirror = point_on_line(data->mirror_point, p);
+        int grab = point_on_line(data->grab_point, p);
+        int grab_mirror = point_on_line(data->grab_mirror, p);
+        sharers_forget_line(x, p);
+        critical_enter(0);
         if (p) {
-            /* the drag pointers may name points of other lines: only those on this one go */
-            for (next = p; next; next = next->next)
-                funcdata_forget(data, next);
-            sharers_forget_line(x, p);
-            line_free(p);
             data->heads[line] = 0;
             data->counts[line] = 0;
+            if (data->eval_line == line)
+                data->eval_cache = 0;
+            if (mirror)
+                data->mirror_point = 0;
+            if (grab)
+                data->grab_point = 0;
+            if (grab_mirror)
+                data->grab_mirror = 0;
         }
         x->hover_point = 0;
         x->selected_point = 0;
-        data->eval_cache = 0;
         critical_exit(0);
+        line_free(p);
         redraw_all(x);
         return;
     }
@@ -317,7 +379,6 @@ void funcbox_clear(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
      * positions and removes each point some index names, once however often it is named.
      * Allocates nothing, so it cannot fail half-way. */
     last = clear_last_named(argc, argv);
-    critical_enter(0);
     p = funcdata_head(data, line);
     for (index = 0; p && index <= last; index++) {
         next = p->next;
@@ -325,7 +386,6 @@ void funcbox_clear(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
             funcbox_remove_point(x, line, p);
         p = next;
     }
-    critical_exit(0);
     redraw_all(x);
 }
 
@@ -334,11 +394,12 @@ void funcbox_clearall(t_funcbox *x)
     t_funcdata *data = x->data;
     long i;
 
+    t_point *gone = 0;
     record_edit(x);
     critical_enter(0);
     if (data->heads && data->counts) {
         for (i = 0; i < data->nlines; i++) {
-            line_free(data->heads[i]);
+            retired_push(&gone, data->heads[i]);
             data->heads[i] = 0;
             data->counts[i] = 0;
         }
@@ -348,5 +409,6 @@ void funcbox_clearall(t_funcbox *x)
     funcdata_forget(data, 0);
     sharers_forget(x, 0);
     critical_exit(0);
+    retired_free(gone);
     redraw_all(x);
 }

@@ -5,10 +5,11 @@
  * outlet 3. Only the working line is ever edited.
  *
  * Threads: evaluation may walk the working line from another thread at any time. So every
- * step here that links, unlinks or frees points, changes heads or counts, or writes values,
- * control points or flags of live points, holds the global critical region while it does,
- * and a point is forgotten by every pointer that names it in the same region that frees it.
- * Walking the lines without the region is safe on this thread, since nothing else relinks.
+ * step here that links or unlinks points, changes heads or counts, or writes values, control
+ * points or flags of live points, holds the global critical region while it does, and a
+ * point is forgotten by every pointer that names it in the same region that unlinks it; it
+ * is freed after. Walking the lines without the region is safe on this thread, since nothing
+ * else relinks.
  */
 #include "mouse.h"
 
@@ -40,9 +41,7 @@ static int working_line_ok(const t_funcbox *x)
  * working line may have changed since the last one. */
 static int on_working_line(const t_funcbox *x, const t_point *p)
 {
-    while (p->prev)
-        p = p->prev;
-    return p == x->data->heads[x->line];
+    return point_on_line(p, x->data->heads[x->line]);
 }
 
 /* -------------------------------------------------------------------------------------------
@@ -227,22 +226,29 @@ static t_point *insert_into_working_line(t_funcbox *x, double vx, double vy)
 {
     t_funcdata *d = x->data;
     long line = x->line;
+    t_point *p = point_new(vx, vy);
+    if (!p)
+        return NULL;
+    t_point *after = line_place(d->heads[line], vx, NULL);
     critical_enter(0);
-    t_point *p = point_insert(d->heads[line], vx, vy, NULL);
-    if (p) {
-        d->counts[line]++;
-        if (!p->prev)
-            d->heads[line] = p;
-    }
+    point_link(p, after, d->heads[line]);
+    d->counts[line]++;
+    if (!p->prev)
+        d->heads[line] = p;
     critical_exit(0);
     return p;
+}
+
+/* A value that is not a finite number (a view of infinite or NaN bounds gives such) would
+ * break the X order of the line and every evaluation after it: the mouse never writes one. */
+static int finite_pair(double vx, double vy)
+{
+    return isfinite(vx) && isfinite(vy);
 }
 
 static void press_add(t_funcbox *x, t_pt pt, int control, int shift)
 {
     t_funcdata *d = x->data;
-    record_edit(x);
-
     double vx, vy;
     pixel_to_value(x, pt.x, pt.y, &vx, &vy);
     int mirrored = 1;
@@ -264,6 +270,11 @@ static void press_add(t_funcbox *x, t_pt pt, int control, int shift)
         mirrored = 0;
         break;
     }
+    if (!finite_pair(vx, vy) || (mirrored && !finite_pair(mx, my))) {
+        object_warn((t_object *)x, "mousedown: point values must be finite numbers");
+        return;
+    }
+    record_edit(x);
 
     /* The partner goes in first; when it cannot be had the point is added alone. */
     t_point *partner = NULL;
@@ -335,12 +346,10 @@ static void press_point(t_funcbox *x, t_pt pt, int control, int shift, int alt, 
     record_edit(x);
 
     if (alt) {
-        critical_enter(0);
         funcbox_remove_point(x, x->line, partner);
         funcbox_remove_point(x, x->line, p);
         x->selected_point = NULL;
         x->hover_point = NULL;
-        critical_exit(0);
         qelem_set(x->modified_qelem);
         outlet_bang(x->out_bang);
         redraw_all(x);
@@ -629,6 +638,8 @@ void funcbox_mousedrag(t_funcbox *x, t_object *patcherview, t_pt pt, long modifi
 
     double vx, vy;
     pixel_to_value(x, pt.x, pt.y, &vx, &vy);
+    if (!finite_pair(vx, vy) || (m && !finite_pair(x->center_x, x->center_y)))
+        return;
     if (x->hover_part == -1 && shift) {
         if (!alt)
             vx = p->x;
@@ -672,9 +683,9 @@ void funcbox_mouseup(t_funcbox *x, t_object *patcherview, t_pt pt, long modifier
             clamp_to_dotrange(&vx, &vy);
             critical_enter(0);
             keep_between_neighbours(p, &vx);
-            if (x->view_xspan != 0 && x->plot_w > 0)
+            if (x->view_xspan != 0 && x->plot_w > 0 && isfinite(vx))
                 p->x = vx;
-            if (x->view_yspan != 0 && x->plot_h > 0)
+            if (x->view_yspan != 0 && x->plot_h > 0 && isfinite(vy))
                 p->y = vy;
             critical_exit(0);
         }

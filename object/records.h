@@ -5,7 +5,7 @@
  *   - a t_funcdata owns its counts and heads arrays, every point of its lines and its history;
  *     it belongs to one box, or to all the boxes of one name together;
  *   - a history owns its two rings, a ring its live commands, a command its snapshot, and a
- *     snapshot its arrays and copied points until command_apply hands them to a t_funcdata.
+ *     snapshot its arrays and points; command_apply swaps those with the function's own.
  * Memory: points, function data records, their arrays and atom buffers come from
  * sysmem_newptr; list items, registry entries, rings, histories, commands and snapshots from
  * malloc/calloc.
@@ -67,12 +67,15 @@ typedef struct _snapshot {
     double center_x;            /* the box's center_x at the time */
     double center_y;            /* the box's center_y at the time */
     int32_t nlines;             /* entries of counts and heads: what command_release frees */
+    int64_t bytes;              /* what the snapshot holds, records included: the history's
+                                   budget counts it */
 } t_snapshot;
 
 typedef struct _command {
     t_snapshot *snapshot;       /* the saved state, owned by the command */
-    void (*apply)(t_snapshot *, struct _funcbox *); /* installs it: command_apply; the box is
-                                                       the one to use when the taker left */
+    int (*apply)(t_snapshot *, struct _funcbox *);  /* swaps it with the present state:
+                                                       command_apply; the box is the one to use
+                                                       when the taker left */
 } t_command;
 
 /* -------------------------------------------------------------------------------------------
@@ -154,6 +157,8 @@ typedef struct _funcbox {
     void *out_sample;           /* outlet 1: sampled points */
     void *out_dump;             /* outlet 2: point dumps and fix reports */
     void *out_bang;             /* outlet 3: bang when changed with the mouse */
+    struct _paintframe *paint_frame;  /* what paint read for its last frame, kept for its
+                                         memory; none before the first paint */
 } t_funcbox;
 
 /* -------------------------------------------------------------------------------------------

@@ -103,10 +103,12 @@ t_funcdata *registry_join(const char *name, t_funcbox *x)
     return entry->data;
 }
 
-/* Returns 1 when x was a member. The last member to leave releases the function and the
- * entry; otherwise the history forgets x, so that no undo installs through a box that left. */
-int registry_leave(const char *name, t_funcbox *x)
+/* Returns 1 when x was a member. The last member to leave ends the entry and hands the
+ * function, which no box holds any more, to the caller in *orphan (none otherwise); while
+ * others stay, the history forgets x, so that no undo installs through a box that left. */
+int registry_leave(const char *name, t_funcbox *x, t_funcdata **orphan)
 {
+    *orphan = NULL;
     t_registry_entry *entry = registry_lookup(name);
     if (!entry || !list_find(entry->boxes, x))
         return 0;
@@ -115,27 +117,35 @@ int registry_leave(const char *name, t_funcbox *x)
         history_forget_box(entry->data->history, x);
         return 1;
     }
-    funcdata_free(entry->data);
+    *orphan = entry->data;
     free(entry->boxes);
     list_remove_data(g_registry, entry);
     free(entry);
     return 1;
 }
 
-/* Frees x's own function, or leaves its name. Inside the region so that a number evaluated on
- * another thread never walks points being freed; x->data is none afterwards, never dangling. */
-void funcbox_drop_data(t_funcbox *x)
+/* Lets go of x->data inside the region, so that a number evaluated on another thread sees the
+ * function or none, never one being freed; returns what no box holds any more (x's own
+ * function, or the last of a name), which the caller frees after leaving every region. */
+static t_funcdata *funcbox_let_go(t_funcbox *x, t_funcdata *next)
 {
+    t_funcdata *orphan = NULL;
     critical_enter(0);
     int member = 0;
     if (symbol_named(x->name))
-        member = registry_leave(x->name->s_name, x);
+        member = registry_leave(x->name->s_name, x, &orphan);
     if (!member)
-        funcdata_free(x->data);
-    x->data = NULL;
+        orphan = x->data;
+    x->data = next;
     x->hover_point = NULL;
     x->selected_point = NULL;
     critical_exit(0);
+    return orphan;
+}
+
+void funcbox_drop_data(t_funcbox *x)
+{
+    funcdata_free(funcbox_let_go(x, NULL));
 }
 
 void redraw_sharers(const char *name, t_funcbox *x)
@@ -167,15 +177,6 @@ int funcbox_shares(const t_funcbox *x)
     return entry && entry->data == x->data && entry->boxes->count > 1;
 }
 
-/* 1 when the chain of points from `head` holds p. */
-static int chain_holds(const t_point *head, const t_point *p)
-{
-    for (; head; head = head->next)
-        if (head == p)
-            return 1;
-    return 0;
-}
-
 /* Whether a sharer's pointer p goes: every one when neither `point` nor `head` is given, else
  * the one naming `point`, or a point of the chain from `head`. */
 static int sharer_drops(const t_point *p, const t_point *point, const t_point *head)
@@ -183,7 +184,7 @@ static int sharer_drops(const t_point *p, const t_point *point, const t_point *h
     if (!p)
         return 0;
     if (head)
-        return chain_holds(head, p);
+        return point_on_line(p, head);
     return !point || p == point;
 }
 
@@ -194,7 +195,8 @@ static void sharers_drop(t_funcbox *x, t_point *point, t_point *head)
     t_registry_entry *entry = registry_lookup(x->name->s_name);
     if (!entry || entry->data != x->data)
         return;
-    critical_enter(0);
+    /* No region: hover_point and selected_point are the editing thread's alone (paint and the
+     * mouse read them), and a point is freed only after the step that unlinks it. */
     t_listitem *item = entry->boxes->head;
     do {
         t_funcbox *other = (t_funcbox *)item->data;
@@ -206,7 +208,6 @@ static void sharers_drop(t_funcbox *x, t_point *point, t_point *head)
         }
         item = item->next;
     } while (item != entry->boxes->head);
-    critical_exit(0);
 }
 
 void sharers_forget(t_funcbox *x, t_point *point)
@@ -225,13 +226,18 @@ void sharers_forget_line(t_funcbox *x, t_point *head)
  * ----------------------------------------------------------------------------------------- */
 
 /* Replaces x's function by `data`, giving up the old one, in one step of the region: a reader
- * on another thread sees the old function whole or the new one, never the freed one. */
+ * on another thread sees the old function whole or the new one, never the freed one, which
+ * goes after the region. A cursor that stands on no point of x's working line is put on it
+ * where x read last, so that x's next number does not walk from the first point. */
 static void install_data(t_funcbox *x, t_funcdata *data)
 {
+    funcdata_free(funcbox_let_go(x, data));
     critical_enter(0);
-    funcbox_drop_data(x);
-    x->data = data;
+    int placed = data->eval_cache && data->eval_line == x->line;
+    double at = x->last_input_x;
     critical_exit(0);
+    if (!placed)
+        funcdata_place_cursor(data, x->line, at);
 }
 
 void funcbox_refer(t_funcbox *x, t_symbol *s)
@@ -328,6 +334,10 @@ void funcbox_remove_point(t_funcbox *x, long line, t_point *p)
 
     if (!p)
         return;
+    critical_enter(0);
+    /* The cursor goes to a neighbour on the same line, not back to the first point. */
+    if (data->eval_cache == p)
+        data->eval_cache = p->next ? p->next : p->prev;
     if (!p->prev)
         data->heads[line] = p->next;
     data->counts[line]--;
@@ -339,5 +349,7 @@ void funcbox_remove_point(t_funcbox *x, long line, t_point *p)
         x->hover_point = NULL;
     funcdata_forget(data, p);
     sharers_forget(x, p);
-    point_remove(p);
+    point_unlink(p);
+    critical_exit(0);
+    sysmem_freeptr(p);
 }

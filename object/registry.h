@@ -8,9 +8,11 @@
 t_registry_entry *registry_lookup(const char *name);
 int registry_register(const char *name, t_funcbox *x);     /* 1 success, 0 failure */
 t_funcdata *registry_join(const char *name, t_funcbox *x); /* none: not joined */
-int registry_leave(const char *name, t_funcbox *x);        /* 1 when x was a member */
-/* Gives up x->data (leaves its name, or frees its own function); clears hover_point and
- * selected_point. x->data names nothing valid afterwards until the caller sets it. */
+/* 1 when x was a member; the function its last member left in *orphan, for the caller to
+ * free (none while other members stay). */
+int registry_leave(const char *name, t_funcbox *x, t_funcdata **orphan);
+/* Gives up x->data (leaves its name, or frees its own function, after the region); clears
+ * hover_point and selected_point. x->data is none afterwards until the caller sets it. */
 void funcbox_drop_data(t_funcbox *x);
 void redraw_sharers(const char *name, t_funcbox *x);
 /* Redraws the other boxes of x's name, then x. */
@@ -26,8 +28,9 @@ void sharers_forget_line(t_funcbox *x, t_point *head);
 
 /* Unlinks and frees point p of line `line` of x's function, keeping heads and counts, after
  * forgetting every pointer that names it: x's selection (with its hover) and hover, the
- * function's cursor and drag pointers, and those of the boxes sharing it. p none: nothing.
- * The caller holds the global region, so a reader on another thread never meets p freed. */
+ * function's drag pointers, and those of the boxes sharing it; a cursor on p moves to a
+ * neighbour. p none: nothing. One step of the region, the free after it: the caller holds
+ * no region. */
 void funcbox_remove_point(t_funcbox *x, long line, t_point *p);
 
 void funcbox_refer(t_funcbox *x, t_symbol *s);

@@ -1,8 +1,13 @@
 /* undo.cpp: bounded rings of commands, snapshots of a function, and the messages undo and redo.
  *
  * Ownership: a history owns its two rings, a ring its live commands, a command its snapshot,
- * and a snapshot its arrays and copied points until command_apply hands those to the function
- * data. A ring drops entries only through its release (command_release), never silently.
+ * and a snapshot its arrays and points. An undo or redo swaps those with the function's own,
+ * so that the snapshot then holds the state it replaced: neither copies nor frees a point. A
+ * ring drops entries only through its release (command_release), never silently, and always
+ * outside the critical region: a snapshot's points are no reader's.
+ *
+ * The history is bounded twice: by its capacity in steps, and by a budget in bytes a few
+ * times the size of its function (history_budget), the oldest steps dropped first.
  *
  * A snapshot names the box that took it so that undo restores that box's domain, range and
  * centres. The history belongs to the function data, which several boxes may share; a box
@@ -69,6 +74,18 @@ void *ring_pop(t_ring *ring)
         ring->top = ring->capacity - 1;
     ring->count--;
     return entry;
+}
+
+/* The slot of the oldest entry lies count - 1 slots before top. */
+void *ring_drop_oldest(t_ring *ring)
+{
+    if (!ring || ring->count == 0)
+        return NULL;
+    int32_t slot = ring->top - (ring->count - 1);
+    if (slot < 0)
+        slot += ring->capacity;
+    ring->count--;
+    return ring->items[slot];
 }
 
 void ring_clear(t_ring *ring)
@@ -138,6 +155,57 @@ static void ring_forget_box(t_ring *ring, t_funcbox *x)
     }
 }
 
+int64_t history_budget(int64_t bytes)
+{
+    int64_t budget = bytes * HISTORY_BUDGET_TIMES;
+    return budget > HISTORY_BUDGET_FLOOR ? budget : HISTORY_BUDGET_FLOOR;
+}
+
+static int64_t lines_bytes(const int32_t *counts, long nlines)
+{
+    int64_t points = 0;
+    for (long i = 0; i < nlines; i++)
+        points += counts[i] > 0 ? counts[i] : 0;
+    long slots = nlines > 0 ? nlines : 1;
+    return points * (int64_t)sizeof(t_point)
+        + slots * (int64_t)(sizeof(int32_t) + sizeof(t_point *));
+}
+
+int64_t funcdata_bytes(const t_funcdata *data)
+{
+    return data && data->counts ? lines_bytes(data->counts, data->nlines) : 0;
+}
+
+static int64_t ring_bytes(const t_ring *ring)
+{
+    int64_t bytes = 0;
+    int32_t slot = ring->top;
+    for (int32_t i = 0; i < ring->count; i++) {
+        const t_command *command = (const t_command *)ring->items[slot];
+        if (command && command->snapshot)
+            bytes += command->snapshot->bytes;
+        slot = slot == 0 ? ring->capacity - 1 : slot - 1;
+    }
+    return bytes;
+}
+
+/* Drops the oldest steps, of undo first, while the history holds more than the budget of the
+ * function it belongs to; the newest step of each ring stays. Called outside every region:
+ * what it frees no reader can reach. */
+static void history_trim(t_history *history, const t_funcdata *data)
+{
+    int64_t budget = history_budget(funcdata_bytes(data));
+    int64_t held = ring_bytes(history->undo_ring) + ring_bytes(history->redo_ring);
+    t_ring *rings[2] = { history->undo_ring, history->redo_ring };
+    for (int k = 0; k < 2; k++) {
+        while (held > budget && rings[k]->count > 1) {
+            t_command *oldest = (t_command *)ring_drop_oldest(rings[k]);
+            held -= oldest && oldest->snapshot ? oldest->snapshot->bytes : 0;
+            command_release(oldest);
+        }
+    }
+}
+
 void history_forget_box(t_history *history, t_funcbox *x)
 {
     if (!history)
@@ -197,6 +265,8 @@ t_command *command_new(t_funcbox *x)
         }
     }
     if (ok) {
+        snapshot->bytes = lines_bytes(snapshot->counts, snapshot->nlines)
+            + (int64_t)(sizeof(t_snapshot) + sizeof(t_command));
         snapshot->setdomain[0] = x->setdomain[0];
         snapshot->setdomain[1] = x->setdomain[1];
         snapshot->setrange[0] = x->setrange[0];
@@ -217,22 +287,37 @@ t_command *command_new(t_funcbox *x)
     return command;
 }
 
-/* Takes the snapshot's arrays and points into the function data; the snapshot keeps only its
- * record, which the caller frees. The box is the one that took the snapshot while it still
- * uses this function, otherwise the sender. */
-void command_apply(t_snapshot *snapshot, t_funcbox *sender)
+/* The box is the one that took the snapshot while it still uses this function, otherwise the
+ * sender. The snapshot's points are no reader's, so the new cursor is found on them before
+ * the swap; inside the region only pointers change, and what the function held goes into
+ * the snapshot, freed by nobody here: undo and redo allocate and free nothing. */
+int command_apply(t_snapshot *snapshot, t_funcbox *sender)
 {
     t_funcbox *b = snapshot->box;
     if (!b || (sender && b->data != sender->data))
         b = sender;
-    /* Not handed over, the snapshot keeps its points and the caller's release frees them. */
     if (!b || !b->data || b->data->nlines != snapshot->nlines)
-        return;
+        return 0;
     t_funcdata *data = b->data;
+    t_funcbox *taker = sender ? sender : b;
 
-    /* The swap, the frees and the clearing of every pointer into the old lines form one step
-     * of the region: a number evaluated on another thread sees the old lines or the new ones,
-     * and never a cursor or a drag pointer naming a freed point. */
+    /* The cursor moves on the other thread: where it stands is read inside the region. */
+    critical_enter(0);
+    double cursor_x = data->eval_cache ? data->eval_cache->x : 0.0;
+    int has_cursor = data->eval_cache != NULL;
+    long cursor_line = data->eval_line;
+    critical_exit(0);
+    t_point *cursor = NULL;
+    if (has_cursor && cursor_line >= 0 && cursor_line < snapshot->nlines)
+        cursor = line_cursor(snapshot->heads[cursor_line], cursor_x);
+
+    double setdomain[2] = { taker->setdomain[0], taker->setdomain[1] };
+    double setrange[2] = { taker->setrange[0], taker->setrange[1] };
+    double center_x = taker->center_x, center_y = taker->center_y;
+
+    /* The swap and the clearing of every pointer into the old lines form one step of the
+     * region: a number evaluated on another thread sees the old lines or the new ones, and
+     * never a cursor or a drag pointer naming a point of the other. */
     critical_enter(0);
     int32_t *old_counts = data->counts;
     t_point **old_heads = data->heads;
@@ -241,20 +326,17 @@ void command_apply(t_snapshot *snapshot, t_funcbox *sender)
     /* The snapshot's positions hold the geometry of whichever box took it, at that time. */
     data->pixel_view_known = 0;
     funcdata_forget(data, NULL);
+    data->eval_cache = cursor;
+    data->eval_line = (int32_t)(cursor ? cursor_line : 0);
     b->hover_point = NULL;
     b->selected_point = NULL;
     b->dragged = 0;
     sharers_forget(b, NULL);
-    if (old_heads) {
-        for (long i = 0; i < data->nlines; i++)
-            line_free(old_heads[i]);
-        sysmem_freeptr(old_heads);
-    }
-    if (old_counts)
-        sysmem_freeptr(old_counts);
     critical_exit(0);
-    snapshot->counts = NULL;
-    snapshot->heads = NULL;
+    snapshot->counts = old_counts;
+    snapshot->heads = old_heads;
+    snapshot->bytes = lines_bytes(old_counts, snapshot->nlines)
+        + (int64_t)(sizeof(t_snapshot) + sizeof(t_command));
 
     b->setdomain[0] = snapshot->setdomain[0];
     b->setdomain[1] = snapshot->setdomain[1];
@@ -262,10 +344,18 @@ void command_apply(t_snapshot *snapshot, t_funcbox *sender)
     b->setrange[1] = snapshot->setrange[1];
     b->center_x = snapshot->center_x;
     b->center_y = snapshot->center_y;
+    snapshot->box = taker;
+    snapshot->setdomain[0] = setdomain[0];
+    snapshot->setdomain[1] = setdomain[1];
+    snapshot->setrange[0] = setrange[0];
+    snapshot->setrange[1] = setrange[1];
+    snapshot->center_x = center_x;
+    snapshot->center_y = center_y;
 
     if (b->modified_qelem)
         qelem_set(b->modified_qelem);
     redraw_all(b);
+    return 1;
 }
 
 void command_release(void *entry)
@@ -281,30 +371,30 @@ void command_release(void *entry)
  * Recording, undo and redo
  * ----------------------------------------------------------------------------------------- */
 
-void record_edit(t_funcbox *x)
+int record_edit(t_funcbox *x)
 {
     if (!x->data || !x->data->history)
-        return;
+        return 0;
     t_command *command = command_new(x);
     if (!command)
-        return;
+        return 0;
     ring_push(x->data->history->undo_ring, command);
     ring_clear(x->data->history->redo_ring);
+    history_trim(x->data->history, x->data);
+    return 1;
 }
 
-/* Moves one step from `from` to `to`: the present state goes onto `to`, the newest command of
- * `from` is installed. Returns 0 when the present state could not be saved: nothing changed. */
-static int history_step(t_funcbox *x, t_ring *from, t_ring *to)
+/* Moves one step from `from` to `to`: the newest command of `from` is swapped with the present
+ * state and goes onto `to`, holding it. Nothing is allocated, so a step cannot fail. */
+static void history_step(t_funcbox *x, t_ring *from, t_ring *to)
 {
-    t_command *present = command_new(x);
-    if (!present)
-        return 0;
-    ring_push(to, present);
     t_command *command = (t_command *)ring_pop(from);
-    command->apply(command->snapshot, x);
-    /* Its arrays and points now belong to the function data: only the records are left. */
-    command_release(command);
-    return 1;
+    if (!command->apply(command->snapshot, x)) {
+        command_release(command);
+        return;
+    }
+    ring_push(to, command);
+    history_trim(x->data->history, x->data);
 }
 
 void funcbox_undo(t_funcbox *x)
@@ -312,8 +402,7 @@ void funcbox_undo(t_funcbox *x)
     t_history *history = x->data ? x->data->history : NULL;
     if (!history || history->undo_ring->count == 0)
         return;
-    if (!history_step(x, history->undo_ring, history->redo_ring))
-        object_error((t_object *)x, "undo: Unexpected error. Cannot undo.");
+    history_step(x, history->undo_ring, history->redo_ring);
 }
 
 void funcbox_redo(t_funcbox *x)
@@ -321,6 +410,5 @@ void funcbox_redo(t_funcbox *x)
     t_history *history = x->data ? x->data->history : NULL;
     if (!history || history->redo_ring->count == 0)
         return;
-    if (!history_step(x, history->redo_ring, history->undo_ring))
-        object_error((t_object *)x, "redo: Unexpected error. Cannot redo.");
+    history_step(x, history->redo_ring, history->undo_ring);
 }

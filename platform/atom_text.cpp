@@ -77,6 +77,57 @@ t_atom word_atom(const std::string &w) {
 
 }  // namespace
 
+namespace host {
+
+bool read_messages(const std::string &text, bool semicolons,
+                   std::vector<std::vector<t_atom>> &messages, std::string &why) {
+    std::vector<std::vector<t_atom>> out;
+    std::vector<t_atom> current;
+    // Every comma ends a message, empty or not, so that the reader can tell a line that
+    // begins with a comma; only what follows the last comma is dropped when empty.
+    auto end_message = [&]() {
+        out.push_back(current);
+        current.clear();
+    };
+    auto ends_atom = [&](char c) { return c == ',' || (semicolons && c == ';'); };
+    size_t i = 0, n = text.size();
+    while (i < n) {
+        char c = text[i];
+        if (is_blank(c)) { ++i; continue; }
+        if (c == ',') { end_message(); ++i; continue; }
+        if (semicolons && c == ';') {
+            end_message();
+            t_atom semi;
+            semi.a_type = A_SEMI;
+            semi.a_w.w_long = 0;
+            current.push_back(semi);
+            end_message();
+            ++i;
+            continue;
+        }
+        if (c == '"') {
+            size_t close = text.find('"', i + 1);
+            if (close == std::string::npos) {
+                why = "unterminated quote";
+                return false;
+            }
+            t_atom a;
+            atom_setsym(&a, gensym(text.substr(i + 1, close - i - 1).c_str()));
+            current.push_back(a);
+            i = close + 1;
+            continue;
+        }
+        size_t start = i;
+        while (i < n && !is_blank(text[i]) && !ends_atom(text[i]) && text[i] != '"') ++i;
+        current.push_back(word_atom(text.substr(start, i - start)));
+    }
+    if (!current.empty()) out.push_back(current);
+    messages = std::move(out);
+    return true;
+}
+
+}  // namespace host
+
 namespace runtime {
 
 std::string atom_text(const t_atom &a) {
@@ -101,38 +152,7 @@ std::string atom_text(const t_atom &a) {
 
 bool parse_messages(const std::string &text, std::vector<std::vector<t_atom>> &messages,
                     std::string &why) {
-    std::vector<std::vector<t_atom>> out;
-    std::vector<t_atom> current;
-    // Every comma ends a message, empty or not, so that the reader can tell a line that
-    // begins with a comma; only what follows the last comma is dropped when empty.
-    auto end_message = [&]() {
-        out.push_back(current);
-        current.clear();
-    };
-    size_t i = 0, n = text.size();
-    while (i < n) {
-        char c = text[i];
-        if (is_blank(c)) { ++i; continue; }
-        if (c == ',') { end_message(); ++i; continue; }
-        if (c == '"') {
-            size_t close = text.find('"', i + 1);
-            if (close == std::string::npos) {
-                why = "unterminated quote";
-                return false;
-            }
-            t_atom a;
-            atom_setsym(&a, gensym(text.substr(i + 1, close - i - 1).c_str()));
-            current.push_back(a);
-            i = close + 1;
-            continue;
-        }
-        size_t start = i;
-        while (i < n && !is_blank(text[i]) && text[i] != ',' && text[i] != '"') ++i;
-        current.push_back(word_atom(text.substr(start, i - start)));
-    }
-    if (!current.empty()) out.push_back(current);
-    messages = std::move(out);
-    return true;
+    return host::read_messages(text, false, messages, why);
 }
 
 }  // namespace runtime

@@ -53,6 +53,8 @@ std::map<int, std::vector<t_preset_entry>> g_presets;
 
 namespace host {
 
+std::vector<t_symbol *> *g_keys_read = nullptr;
+
 t_dictionary *dict_new() {
     t_dictrec *r = new t_dictrec();
     object_header_set(&r->dict.d_obj, &k_dict_class, r);
@@ -130,6 +132,7 @@ t_max_err dictionary_getatoms(const t_dictionary *d, t_symbol *key, long *argc, 
     if (!d || !argc || !argv) return MAX_ERR_GENERIC;
     for (auto &e : dict_rec(d)->entries)
         if (e.first == key) {
+            if (host::g_keys_read) host::g_keys_read->push_back(key);
             *argc = (long)e.second.size();
             *argv = e.second.empty() ? nullptr : e.second.data();
             return MAX_ERR_NONE;

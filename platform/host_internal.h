@@ -253,6 +253,8 @@ void memory_reset_injection();
 bool paint_box(t_objrec *r);
 void paint_into(t_objrec *r, cairo_t *cr);
 void surface_free(t_objrec *r);
+// Allocations asked from here to memory_painting(false) are a paint's (memory.cpp); nests.
+void memory_painting(bool on);
 
 // ---------------------------------------------------------------------------------------------
 // Patcher files
@@ -271,6 +273,10 @@ t_patcher_bounds &patcher_bounds();
 
 // Reads atoms from text as a message box does, commas taken as blanks (attribute texts).
 bool parse_atoms(const std::string &text, std::vector<t_atom> &out, std::string &why);
+// runtime::parse_messages, and with `semicolons` as a message box reads its text: a ';', alone
+// or ending an atom, also ends a message and stands as a message of one A_SEMI atom.
+bool read_messages(const std::string &text, bool semicolons,
+                   std::vector<std::vector<t_atom>> &messages, std::string &why);
 t_dictionary *dict_new();
 void dict_free(t_dictionary *d);
 bool is_dict(void *x);
@@ -282,7 +288,8 @@ t_dictionary *dict_copy(t_dictionary *d);
 // The host's own boxes and the cords between boxes
 // ---------------------------------------------------------------------------------------------
 
-// Registers message, comment, flonum, number and print; once, before any library loads.
+// Registers message, comment, flonum, number and the object boxes print, p, route, prepend and
+// receive; once, before any library loads.
 void standard_boxes_register();
 // Inlets and outlets of one of those boxes; false for any other object.
 bool standard_box_ports(t_object *x, int &inlets, int &outlets);
@@ -308,6 +315,9 @@ void cords_carry(t_objrec *from, int outlet, t_symbol *sel, long argc, const t_a
 // Whether any cord exists: an outlet with none to follow and nothing watching does no work.
 extern std::atomic<size_t> g_cord_count;
 inline bool cords_any() { return g_cord_count.load(std::memory_order_acquire) != 0; }
+// While set (by the main thread, around a box being made from a file), every key that
+// dictionary_getatoms finds is added to it: the keys a box reads are its own to write again.
+extern std::vector<t_symbol *> *g_keys_read;
 // Forgets the boxes of unknown classes that opened patchers kept.
 void kept_boxes_clear();
 

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -23,7 +24,8 @@ namespace {
 using json = nlohmann::ordered_json;
 
 const size_t MAX_TEXT = 256u * 1024u * 1024u;
-const int MAX_DEPTH = 16;   // the patcher needs 5: root, patcher, boxes, box entry, value
+const int MAX_DEPTH = 48;   // a patcher needs 5 (root, patcher, boxes, box entry, value), 4 more per subpatcher
+const int MAX_NESTING = 8;  // subpatchers in subpatchers
 
 json atom_json(const t_atom &a) {
     switch (a.a_type) {
@@ -173,38 +175,74 @@ bool value_atoms(const json &v, std::vector<t_atom> &out, std::string &why) {
     return true;
 }
 
-struct t_pending_box {
+using Entries = std::vector<std::pair<t_symbol *, std::vector<t_atom>>>;
+
+// One box of an opened patcher, in the place the file gave it.
+struct t_slot {
+    std::string id;                 // its id here: the file's, after "OWNER/" in a subpatcher
+    bool live;                      // a box was made; otherwise `raw` is of no class known here
+    json raw;                       // the file's "box" object
+    std::vector<std::string> own;   // the keys the box read of its dictionary when it was made
+    runtime::KeptBox shown;         // what a kept box shows
+};
+
+// A patcher: the top one, or the one a subpatcher box (`p NAME`) holds.
+struct t_patcher_rec {
+    std::string owner;              // the id of the subpatcher box, "" for the top
+    std::string name;
+    std::string prefix;             // what the ids of its boxes begin with: "OWNER/"
+    bool showontab = false;
+    json keys;                      // its own keys as the file had them; null for a new one
+    std::vector<t_slot> slots;
+};
+
+std::vector<t_patcher_rec> &patcher_table() {
+    static std::vector<t_patcher_rec> *t = new std::vector<t_patcher_rec>;
+    if (t->empty()) t->emplace_back();
+    return *t;
+}
+
+struct t_read_box {
     std::string id;
     std::string maxclass;
-    std::vector<std::pair<t_symbol *, std::vector<t_atom>>> entries;
-    bool kept = false;          // of no class the host knows: `raw` is saved again
+    Entries entries;
+    bool kept = false;
     json raw;
 };
 
-struct t_kept {
-    runtime::KeptBox shown;
-    json raw;                   // the box's "box" object as the file had it
+struct t_read_patcher {
+    std::string owner, name, prefix;
+    bool showontab = false;
+    json keys;
+    std::vector<t_read_box> boxes;
+    std::vector<host::t_cord> cords;
 };
 
-// What opened patchers held that makes no object; the host keeps it until reset.
-std::vector<t_kept> &kept_table() {
-    static std::vector<t_kept> *t = new std::vector<t_kept>;
-    return *t;
+struct t_reading {
+    size_t boxes = 0, atoms = 0;
+    std::vector<t_read_patcher> patchers;   // the top first, then each subpatcher, depth first
+};
+
+// The host's classes that a file saves as object boxes (maxclass "newobj"), named by the first
+// word of their text.
+bool object_box_class(const std::string &word) {
+    return word == "print" || word == "p" || word == "route" || word == "prepend" ||
+           word == "receive";
 }
-json &patcher_keys() {
-    static json *keys = new json(json::object());
-    return *keys;
+
+std::string first_word(const json &box) {
+    auto text = box.find("text");
+    if (text == box.end() || !text->is_string()) return "";
+    const std::string &t = text->get_ref<const std::string &>();
+    return t.substr(0, t.find(' '));
 }
 
 // The class a box is made of: its maxclass, or for an object box the first word of its text
-// when that names one of the host's own classes that it saves as object boxes (print).
+// when that names one of the host's own classes.
 std::string box_class_name(const json &box, const std::string &maxclass) {
     if (maxclass != "newobj") return maxclass;
-    auto text = box.find("text");
-    if (text == box.end() || !text->is_string()) return maxclass;
-    const std::string &t = text->get_ref<const std::string &>();
-    std::string word = t.substr(0, t.find(' '));
-    return word == "print" ? word : maxclass;
+    std::string word = first_word(box);
+    return object_box_class(word) ? word : maxclass;
 }
 
 runtime::KeptBox kept_shown(const json &box, const std::string &id, const std::string &maxclass) {
@@ -238,11 +276,12 @@ bool cord_end(const json &patchline, const char *key, std::string &id, int &port
     return true;
 }
 
-bool read_lines(const json &patcher, std::vector<host::t_cord> &out, std::string &why) {
+bool read_lines(const json &patcher, const std::string &prefix, const std::string &where,
+                std::vector<host::t_cord> &out, std::string &why) {
     auto lines = patcher.find("lines");
     if (lines == patcher.end()) return true;
     if (!lines->is_array()) {
-        why = "not a patcher: \"lines\" is not an array";
+        why = "not a patcher: " + where + "\"lines\" is not an array";
         return false;
     }
     for (size_t i = 0; i < lines->size(); ++i) {
@@ -251,10 +290,12 @@ bool read_lines(const json &patcher, std::vector<host::t_cord> &out, std::string
         host::t_cord c;
         if (pl == entry.end() || !pl->is_object() || !cord_end(*pl, "source", c.from, c.outlet) ||
             !cord_end(*pl, "destination", c.to, c.inlet)) {
-            why = "not a patcher: line " + std::to_string(i + 1) +
+            why = "not a patcher: " + where + "line " + std::to_string(i + 1) +
                   ": no \"patchline\" with \"source\" and \"destination\" [ID, NUMBER]";
             return false;
         }
+        c.from = prefix + c.from;
+        c.to = prefix + c.to;
         auto mid = pl->find("midpoints");
         if (mid != pl->end() && mid->is_array() && mid->size() % 2 == 0)
             for (const json &v : *mid)
@@ -266,79 +307,263 @@ bool read_lines(const json &patcher, std::vector<host::t_cord> &out, std::string
     return true;
 }
 
-bool read_patcher(const json &root, std::vector<t_pending_box> &out, std::string &why) {
-    if (!root.is_object()) {
-        why = "not a patcher: the file is not a JSON object";
+bool read_patcher(const json &patcher, t_read_patcher self, const std::string &where,
+                  int nesting, t_reading &r, std::string &why);
+
+// One box entry of a patcher: its class, its atoms, and the patcher it holds when it is a
+// subpatcher box.
+bool read_box(const json &entry, const std::string &where, const std::string &prefix,
+              std::unordered_set<std::string> &ids, int nesting, t_read_box &p,
+              t_reading &r, std::string &why) {
+    auto box = entry.is_object() ? entry.find("box") : entry.end();
+    if (!entry.is_object() || box == entry.end() || !box->is_object()) {
+        why = where + "no \"box\" object";
         return false;
     }
-    auto patcher = root.find("patcher");
-    if (patcher == root.end() || !patcher->is_object()) {
-        why = "not a patcher: no \"patcher\" object";
+    auto id = box->find("id");
+    if (id == box->end() || !id->is_string() || id->get_ref<const std::string &>().empty()) {
+        why = where + "no \"id\" text";
         return false;
     }
-    auto boxes = patcher->find("boxes");
-    if (boxes == patcher->end() || !boxes->is_array()) {
-        why = "not a patcher: no \"boxes\" array";
+    auto maxclass = box->find("maxclass");
+    if (maxclass == box->end() || !maxclass->is_string()) {
+        why = where + "no \"maxclass\" text";
         return false;
     }
-    if (boxes->size() > host::patcher_bounds().boxes) {
+    std::string file_id = id->get<std::string>();
+    p.id = prefix + file_id;
+    p.maxclass = box_class_name(*box, maxclass->get<std::string>());
+    p.raw = *box;
+    if (!ids.insert(file_id).second) {
+        why = where + "the id " + file_id + " is used twice";
+        return false;
+    }
+    if (!runtime::find_class(p.maxclass.c_str())) {
+        // Whatever it holds is the host's to keep, not to read.
+        p.kept = true;
+        p.maxclass = maxclass->get<std::string>();
+        return true;
+    }
+    const bool subpatcher = p.maxclass == "p";
+    for (auto it = box->begin(); it != box->end(); ++it) {
+        if (subpatcher && it.key() == "patcher") continue;   // read below, by the host
+        std::vector<t_atom> values;
+        std::string bad;
+        if (!value_atoms(it.value(), values, bad)) {
+            why = where + "\"" + it.key() + "\": " + bad;
+            return false;
+        }
+        r.atoms += values.size();
+        if (r.atoms > host::patcher_bounds().atoms) {
+            why = "not a patcher: more than " + std::to_string(host::patcher_bounds().atoms) +
+                  " atoms";
+            return false;
+        }
+        p.entries.emplace_back(gensym(it.key().c_str()), std::move(values));
+    }
+    if (!subpatcher) return true;
+    t_read_patcher child;
+    child.owner = p.id;
+    std::string text = box->value("text", std::string("p"));
+    size_t name_at = text.find_first_not_of(' ', 1);
+    child.name = name_at == std::string::npos ? "" : text.substr(name_at);
+    child.prefix = p.id + "/";
+    auto inner = box->find("patcher");
+    if (inner == box->end()) {
+        child.keys = json::object();
+        r.patchers.push_back(std::move(child));
+        return true;
+    }
+    if (!inner->is_object()) {
+        why = where + "\"patcher\" is not an object";
+        return false;
+    }
+    if (nesting >= MAX_NESTING) {
+        why = where + "subpatchers nested more than " + std::to_string(MAX_NESTING) + " deep";
+        return false;
+    }
+    return read_patcher(*inner, std::move(child), where + "subpatcher: ", nesting + 1, r, why);
+}
+
+bool read_patcher(const json &patcher, t_read_patcher self, const std::string &where,
+                  int nesting, t_reading &r, std::string &why) {
+    auto boxes = patcher.find("boxes");
+    if (boxes == patcher.end() || !boxes->is_array()) {
+        why = "not a patcher: " + where + "no \"boxes\" array";
+        return false;
+    }
+    r.boxes += boxes->size();
+    if (r.boxes > host::patcher_bounds().boxes) {
         why = "not a patcher: more than " + std::to_string(host::patcher_bounds().boxes) +
               " boxes";
         return false;
     }
-    size_t atoms = 0;
+    auto tab = patcher.find("showontab");
+    self.showontab = tab != patcher.end() && tab->is_number() && tab->get<double>() != 0;
+    self.keys = patcher;
+    size_t index = r.patchers.size();
+    r.patchers.push_back(std::move(self));
     std::unordered_set<std::string> ids;
     for (size_t i = 0; i < boxes->size(); ++i) {
-        const json &entry = (*boxes)[i];
-        std::string where = "not a patcher: box " + std::to_string(i + 1) + ": ";
-        auto box = entry.is_object() ? entry.find("box") : entry.end();
-        if (!entry.is_object() || box == entry.end() || !box->is_object()) {
-            why = where + "no \"box\" object";
+        t_read_box p;
+        std::string at = "not a patcher: " + where + "box " + std::to_string(i + 1) + ": ";
+        // A copy of the prefix: a subpatcher read below adds to the table.
+        std::string prefix = r.patchers[index].prefix;
+        if (!read_box((*boxes)[i], at, prefix, ids, nesting, p, r, why)) return false;
+        r.patchers[index].boxes.push_back(std::move(p));
+    }
+    return read_lines(patcher, r.patchers[index].prefix, where, r.patchers[index].cords, why);
+}
+
+// The keys a box writes of itself: id, maxclass, its place, the attributes its class saves and
+// what its jsave adds.
+json box_written(t_object *box, const std::string &file_id) {
+    host::t_objrec *r = host::obj_rec(box);
+    json b = json::object();
+    b["id"] = file_id;
+    b["maxclass"] = r->cls->name;
+    std::vector<t_atom> atoms;
+    if (t_rect *rect = host::box_rect(r)) {
+        b["patching_rect"] = json::array({rect->x, rect->y, rect->width, rect->height});
+        for (json &v : b["patching_rect"])
+            if (!std::isfinite(v.get<double>())) v = 0.0;
+    }
+    for (host::t_attrrec *a : r->cls->attrs) {
+        if (a->host_attribute || !host::attr_attr_on(a, "save")) continue;
+        host::attr_read(box, a, atoms);
+        b[a->name] = atoms_json(atoms);
+    }
+    static t_symbol *s_jsave = gensym("jsave");
+    if (const host::t_methodrec *m = host::class_find_method(r->cls, s_jsave)) {
+        t_dictionary *d = host::dict_new();
+        host::handler_as<void (*)(void *, t_dictionary *)>(m->fn)(box, d);
+        for (auto &e : host::dict_entries(d)) b[e.first->s_name] = atoms_json(e.second);
+        host::dict_free(d);
+    }
+    return b;
+}
+
+bool same_atoms(const json &a, const json &b) {
+    std::vector<t_atom> x, y;
+    std::string why;
+    if (!value_atoms(a, x, why) || !value_atoms(b, y, why) || x.size() != y.size()) return false;
+    for (size_t i = 0; i < x.size(); ++i) {
+        bool nx = x[i].a_type != A_SYM, ny = y[i].a_type != A_SYM;
+        if (nx != ny) return false;
+        if (nx ? atom_getfloat(&x[i]) != atom_getfloat(&y[i]) : x[i].a_w.w_sym != y[i].a_w.w_sym)
             return false;
-        }
-        auto id = box->find("id");
-        if (id == box->end() || !id->is_string() || id->get_ref<const std::string &>().empty()) {
-            why = where + "no \"id\" text";
-            return false;
-        }
-        auto maxclass = box->find("maxclass");
-        if (maxclass == box->end() || !maxclass->is_string()) {
-            why = where + "no \"maxclass\" text";
-            return false;
-        }
-        t_pending_box p;
-        p.id = id->get<std::string>();
-        p.maxclass = box_class_name(*box, maxclass->get<std::string>());
-        if (!ids.insert(p.id).second) {
-            why = where + "the id " + p.id + " is used twice";
-            return false;
-        }
-        if (!runtime::find_class(p.maxclass.c_str())) {
-            // Whatever it holds is the host's to keep, not to read.
-            p.kept = true;
-            p.maxclass = maxclass->get<std::string>();
-            p.raw = *box;
-            out.push_back(std::move(p));
-            continue;
-        }
-        for (auto it = box->begin(); it != box->end(); ++it) {
-            std::vector<t_atom> values;
-            std::string bad;
-            if (!value_atoms(it.value(), values, bad)) {
-                why = where + "\"" + it.key() + "\": " + bad;
-                return false;
-            }
-            atoms += values.size();
-            if (atoms > host::patcher_bounds().atoms) {
-                why = "not a patcher: more than " + std::to_string(host::patcher_bounds().atoms) +
-                      " atoms";
-                return false;
-            }
-            p.entries.emplace_back(gensym(it.key().c_str()), std::move(values));
-        }
-        out.push_back(std::move(p));
     }
     return true;
+}
+
+// Whether an attribute of the box's class has this value as its default.
+bool class_default(t_object *box, const std::string &key, const json &value) {
+    host::t_objrec *r = host::obj_rec(box);
+    host::t_attrrec *a = r ? host::class_find_attr(r->cls, gensym(key.c_str())) : nullptr;
+    const std::vector<t_atom> *def = a ? host::attr_attr(a, "default") : nullptr;
+    return def && same_atoms(atoms_json(*def), value);
+}
+
+// The file's box with what the box writes now: a key it read when opened and writes no more
+// goes, a value it changed is replaced where it stands, a new key goes at the end unless it
+// holds its class default (the box opens the same without it); the rest stays as the file
+// had it, in its form ([""] stays a list, 20 stays 20 rather than 20.0).
+json box_merged(t_object *box, const t_slot &s, const json &written) {
+    json out = s.raw;
+    for (const std::string &k : s.own)
+        if (!written.contains(k)) out.erase(k);
+    for (auto it = written.begin(); it != written.end(); ++it) {
+        auto was = out.find(it.key());
+        if (was != out.end() ? same_atoms(*was, it.value()) : class_default(box, it.key(), it.value()))
+            continue;
+        out[it.key()] = it.value();
+    }
+    return out;
+}
+
+json wrapped(const char *key, json value) {
+    json w = json::object();
+    w[key] = std::move(value);
+    return w;
+}
+
+// The keys the host writes for a patcher it made, its rectangle around these boxes.
+json new_patcher_keys(const json &boxes) {
+    double right = 640, bottom = 480;
+    for (const json &b : boxes) {
+        const json &r = b["box"].value("patching_rect", json::array());
+        if (r.is_array() && r.size() == 4 && r[0].is_number() && r[2].is_number()) {
+            right = std::max(right, r[0].get<double>() + r[2].get<double>() + 40);
+            bottom = std::max(bottom, r[1].get<double>() + r[3].get<double>() + 40);
+        }
+    }
+    return json::parse(runtime::new_patcher_json(100, 100, right, bottom));
+}
+
+json patcher_json(size_t index, const std::unordered_map<std::string, size_t> &where_boxes) {
+    const std::vector<t_patcher_rec> &table = patcher_table();
+    const t_patcher_rec &p = table[index];
+    json boxes = json::array();
+    for (const t_slot &s : p.slots) {
+        if (!s.live) {
+            boxes.push_back(wrapped("box", s.raw));
+            continue;
+        }
+        t_object *box = runtime::box_find(s.id);
+        if (!box) continue;
+        json b = box_merged(box, s, box_written(box, s.id.substr(p.prefix.size())));
+        for (size_t i = 1; i < table.size(); ++i)
+            if (table[i].owner == s.id) b["patcher"] = patcher_json(i, where_boxes);
+        boxes.push_back(wrapped("box", std::move(b)));
+    }
+    if (index == 0)
+        for (t_object *box : runtime::boxes()) {
+            const std::string &id = runtime::box_id(box);
+            if (where_boxes.count(id)) continue;
+            json b = box_written(box, id);
+            int inlets = 0, outlets = 0;
+            runtime::box_ports(box, inlets, outlets);
+            b["numinlets"] = inlets;
+            b["numoutlets"] = outlets;
+            boxes.push_back(wrapped("box", std::move(b)));
+        }
+    json lines = json::array();
+    for (const host::t_cord &c : host::cords()) {
+        auto from = where_boxes.find(c.from);
+        if ((from == where_boxes.end() ? 0 : from->second) != index) continue;
+        json kept = c.kept.empty() ? json() : json::parse(c.kept, nullptr, false);
+        if (kept.is_object()) {
+            lines.push_back(std::move(kept));
+            continue;
+        }
+        json pl = json::object();
+        pl["source"] = json::array({c.from.substr(p.prefix.size()), c.outlet});
+        pl["destination"] = json::array({c.to.substr(p.prefix.size()), c.inlet});
+        lines.push_back(wrapped("patchline", std::move(pl)));
+    }
+    bool made_here = !p.keys.is_object();
+    json out = made_here ? new_patcher_keys(boxes) : p.keys;
+    out["boxes"] = std::move(boxes);
+    if (made_here || out.contains("lines") || !lines.empty()) out["lines"] = std::move(lines);
+    return out;
+}
+
+// Forgets the places of boxes that are gone: a box made later under the same id is new.
+void slots_prune() {
+    for (t_patcher_rec &p : patcher_table())
+        p.slots.erase(std::remove_if(p.slots.begin(), p.slots.end(),
+                                     [](const t_slot &s) {
+                                         return s.live && !runtime::box_find(s.id);
+                                     }),
+                      p.slots.end());
+}
+
+std::unordered_map<std::string, size_t> box_patchers() {
+    std::unordered_map<std::string, size_t> out;
+    const std::vector<t_patcher_rec> &table = patcher_table();
+    for (size_t i = 0; i < table.size(); ++i)
+        for (const t_slot &s : table[i].slots) out[s.id] = i;
+    return out;
 }
 
 }  // namespace
@@ -351,68 +576,46 @@ t_patcher_bounds &patcher_bounds() {
 }
 
 void kept_boxes_clear() {
-    kept_table().clear();
-    patcher_keys() = json::object();
+    patcher_table().clear();
 }
 
 }  // namespace host
 
 namespace runtime {
 
+std::string new_patcher_json(double x, double y, double width, double height) {
+    json p = json::object();
+    p["fileversion"] = 1;
+    json app = json::object();
+    app["major"] = 8;
+    app["minor"] = 6;
+    app["revision"] = 0;
+    app["architecture"] = "x64";
+    app["modernui"] = 1;
+    p["appversion"] = std::move(app);
+    p["classnamespace"] = "box";
+    p["rect"] = json::array({x, y, width, height});
+    p["bglocked"] = 0;
+    p["openinpresentation"] = 0;
+    p["default_fontsize"] = 12.0;
+    p["default_fontface"] = 0;
+    p["default_fontname"] = "Arial";
+    p["gridonopen"] = 1;
+    p["gridsize"] = json::array({15.0, 15.0});
+    p["gridsnaponopen"] = 1;
+    p["objectsnaponopen"] = 1;
+    p["statusbarvisible"] = 2;
+    p["toolbarvisible"] = 1;
+    p["boxes"] = json::array();
+    p["lines"] = json::array();
+    return p.dump();
+}
+
 std::string patcher_text() {
-    json boxes = json::array();
-    t_symbol *s_jsave = gensym("jsave");
-    for (t_object *box : runtime::boxes()) {
-        host::t_objrec *r = host::obj_rec(box);
-        json b = json::object();
-        b["id"] = r->id;
-        b["maxclass"] = r->cls->name;
-        std::vector<t_atom> atoms;
-        if (t_rect *rect = host::box_rect(r)) {
-            b["patching_rect"] = json::array({rect->x, rect->y, rect->width, rect->height});
-            for (json &v : b["patching_rect"])
-                if (!std::isfinite(v.get<double>())) v = 0.0;
-        }
-        for (host::t_attrrec *a : r->cls->attrs) {
-            if (a->host_attribute || !host::attr_attr_on(a, "save")) continue;
-            host::attr_read(box, a, atoms);
-            b[a->name] = atoms_json(atoms);
-        }
-        if (const host::t_methodrec *m = host::class_find_method(r->cls, s_jsave)) {
-            t_dictionary *d = host::dict_new();
-            host::handler_as<void (*)(void *, t_dictionary *)>(m->fn)(box, d);
-            for (auto &e : host::dict_entries(d)) b[e.first->s_name] = atoms_json(e.second);
-            host::dict_free(d);
-        }
-        json wrapped = json::object();
-        wrapped["box"] = std::move(b);
-        boxes.push_back(std::move(wrapped));
-    }
-    for (const t_kept &k : kept_table()) {
-        json wrapped = json::object();
-        wrapped["box"] = k.raw;
-        boxes.push_back(std::move(wrapped));
-    }
-    json lines = json::array();
-    for (const host::t_cord &c : host::cords()) {
-        json kept = c.kept.empty() ? json() : json::parse(c.kept, nullptr, false);
-        if (kept.is_object()) {
-            lines.push_back(std::move(kept));
-            continue;
-        }
-        json pl = json::object();
-        pl["source"] = json::array({c.from, c.outlet});
-        pl["destination"] = json::array({c.to, c.inlet});
-        json wrapped = json::object();
-        wrapped["patchline"] = std::move(pl);
-        lines.push_back(std::move(wrapped));
-    }
     json root = json::object();
-    root["patcher"] = patcher_keys();
-    root["patcher"]["boxes"] = std::move(boxes);
-    if (!lines.empty()) root["patcher"]["lines"] = std::move(lines);
+    root["patcher"] = patcher_json(0, box_patchers());
     // Symbols hold whatever bytes were typed; text that is not UTF-8 is replaced, not thrown.
-    return root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    return root.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
 }
 
 bool patcher_save(const std::string &path, std::string &why) {
@@ -484,35 +687,90 @@ bool patcher_load_text(const std::string &text, std::string &why) {
         why = "not a patcher: not JSON";
         return false;
     }
-    std::vector<t_pending_box> pending;
-    if (!read_patcher(root, pending, why)) return false;
-    std::vector<host::t_cord> cords;
-    if (!read_lines(root["patcher"], cords, why)) return false;
-    for (auto it = root["patcher"].begin(); it != root["patcher"].end(); ++it)
-        if (it.key() != "boxes" && it.key() != "lines") patcher_keys()[it.key()] = it.value();
-    for (t_pending_box &p : pending) {
-        if (p.kept) {
-            runtime::KeptBox shown = kept_shown(p.raw, p.id, p.maxclass);
-            std::string name = p.maxclass == "newobj" ? shown.text.substr(0, shown.text.find(' '))
-                                                      : p.maxclass;
-            host::report_remark("no class named " + name + ": " + p.id +
-                                " is kept as an empty box");
-            kept_table().push_back(t_kept{shown, std::move(p.raw)});
-            continue;
-        }
-        t_dictionary *d = host::dict_new();
-        host::dict_entries(d) = std::move(p.entries);
-        box_new_from_dictionary(p.id, p.maxclass.c_str(), d);
-        host::dict_free(d);
+    if (!root.is_object()) {
+        why = "not a patcher: the file is not a JSON object";
+        return false;
     }
-    for (host::t_cord &c : cords) host::cord_add(c);
+    auto top = root.find("patcher");
+    if (top == root.end() || !top->is_object()) {
+        why = "not a patcher: no \"patcher\" object";
+        return false;
+    }
+    t_reading reading;
+    if (!read_patcher(*top, t_read_patcher(), "", 0, reading, why)) return false;
+
+    slots_prune();
+    std::vector<t_patcher_rec> &table = patcher_table();
+    // A second file opened into the same host adds its keys to the first's.
+    if (!table[0].keys.is_object()) table[0].keys = json::object();
+    for (auto it = top->begin(); it != top->end(); ++it) table[0].keys[it.key()] = it.value();
+    for (size_t i = 0; i < reading.patchers.size(); ++i) {
+        t_read_patcher &rp = reading.patchers[i];
+        if (i > 0) {
+            t_patcher_rec p;
+            p.owner = rp.owner;
+            p.name = rp.name;
+            p.prefix = rp.prefix;
+            p.showontab = rp.showontab;
+            p.keys = std::move(rp.keys);
+            table.push_back(std::move(p));
+        }
+        size_t index = i == 0 ? 0 : table.size() - 1;
+        for (t_read_box &b : rp.boxes) {
+            if (b.kept) {
+                runtime::KeptBox shown = kept_shown(b.raw, b.id, b.maxclass);
+                std::string name = b.maxclass == "newobj" ? shown.text.substr(0, shown.text.find(' '))
+                                                          : b.maxclass;
+                host::report_remark("no class named " + name + ": " + b.id +
+                                    " is kept as an empty box");
+                table[index].slots.push_back(t_slot{b.id, false, std::move(b.raw), {}, shown});
+                continue;
+            }
+            t_dictionary *d = host::dict_new();
+            host::dict_entries(d) = std::move(b.entries);
+            std::vector<t_symbol *> read;
+            host::g_keys_read = &read;
+            t_object *made = box_new_from_dictionary(b.id, b.maxclass.c_str(), d);
+            host::g_keys_read = nullptr;
+            host::dict_free(d);
+            if (!made) continue;
+            t_slot s{b.id, true, std::move(b.raw), {}, {}};
+            for (t_symbol *key : read) s.own.push_back(key->s_name);
+            table[index].slots.push_back(std::move(s));
+        }
+        for (host::t_cord &c : rp.cords) host::cord_add(c);
+    }
     return true;
 }
 
 std::vector<KeptBox> kept_boxes() {
     std::vector<KeptBox> out;
-    for (const t_kept &k : kept_table()) out.push_back(k.shown);
+    for (const t_patcher_rec &p : patcher_table())
+        for (const t_slot &s : p.slots)
+            if (!s.live) out.push_back(s.shown);
     return out;
+}
+
+std::vector<Patcher> patchers() {
+    std::vector<Patcher> out;
+    for (const t_patcher_rec &p : patcher_table()) {
+        Patcher q{p.owner, p.name, p.showontab, {}};
+        for (const t_slot &s : p.slots)
+            if (!s.live || box_find(s.id)) q.boxes.push_back(s.id);
+        out.push_back(std::move(q));
+    }
+    // Boxes made since the file was opened are the top patcher's, after its own.
+    std::unordered_map<std::string, size_t> placed = box_patchers();
+    for (t_object *box : boxes())
+        if (!placed.count(box_id(box))) out[0].boxes.push_back(box_id(box));
+    return out;
+}
+
+std::string box_patcher(const std::string &id) {
+    for (const t_patcher_rec &p : patcher_table())
+        for (const t_slot &s : p.slots)
+            if (s.id == id) return p.owner;
+    return "";
 }
 
 }  // namespace runtime

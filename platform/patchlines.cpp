@@ -17,9 +17,12 @@ std::vector<host::t_cord> &cord_table() {
 }
 
 // Deliveries nested deeper than this are a loop of cords: the host stops it with a remark
-// rather than overflowing the stack.
+// rather than overflowing the stack. The whole event stops there, not only the branch that
+// went too deep: a loop that fans out (two cords from an outlet back into its box) would
+// otherwise come back down and go round again from every level, 2^depth deliveries.
 const int MAX_DEPTH = 1000;
 thread_local int t_depth = 0;
+thread_local bool t_overflowed = false;
 
 }  // namespace
 
@@ -48,15 +51,17 @@ void cords_clear() {
 }
 
 void cords_carry(t_objrec *from, int outlet, t_symbol *sel, long argc, const t_atom *argv) {
-    if (!from || !from->live || cord_table().empty()) return;
+    if (!from || !from->live || cord_table().empty() || t_overflowed) return;
     if (t_depth >= MAX_DEPTH) {
         report_remark("stack overflow: the cords from " + from->id + " make a loop");
+        t_overflowed = true;
         return;
     }
     ++t_depth;
     // A copy: a delivery may load, free or wire boxes.
     std::vector<t_cord> now = cord_table();
     for (const t_cord &c : now) {
+        if (t_overflowed) break;
         if (c.from != from->id || c.outlet != outlet) continue;
         t_object *to = runtime::box_find(c.to);
         if (!to) continue;
@@ -64,7 +69,8 @@ void cords_carry(t_objrec *from, int outlet, t_symbol *sel, long argc, const t_a
         else if (!standard_box_inlet(to, c.inlet, sel, argc, argv))
             report_remark(c.to + " has no inlet " + std::to_string(c.inlet));
     }
-    --t_depth;
+    // The event that overflowed is over once its first delivery returns.
+    if (--t_depth == 0) t_overflowed = false;
 }
 
 }  // namespace host

@@ -169,11 +169,19 @@ void run_tasks();
 std::vector<t_object *> redraws_pending();
 std::vector<t_object *> paint_requested();
 
+// The global critical region's holds by the calling thread: from the start, the longest
+// outermost hold (enter to the matching exit) in nanoseconds; take returns it and starts
+// again. For the latency program: what a number on another thread may wait for.
+void hold_meter_start();
+long long hold_meter_take();
+
 enum class Mouse { enter, leave, move, down, drag, up, doubleclick };
 void mouse(t_object *box, Mouse event, double x, double y, long modifiers);
 
 // Sets patching_rect's size; asks for a redraw.
 void box_resize(t_object *box, double width, double height);
+// Sets patching_rect's place; the box's picture stays as it is.
+void box_move(t_object *box, double x, double y);
 // Writes the box's picture (painting it first if it asked for a redraw) as PNG, or as SVG when
 // the path ends in ".svg". False with a reason when it cannot be written.
 bool box_write_picture(t_object *box, const std::string &path, std::string &why);
@@ -183,10 +191,10 @@ void box_paint_to(t_object *box, void *cairo_context);
 // when the box has none yet.
 bool box_show_picture(t_object *box, void *cairo_context);
 
-// Off (the default): a paint strokes runs of segments that go on from one another in one
-// colour as one path and stamps small ovals. On: every figure is a path of its own, filled or
-// stroked by cairo as the object asks, the picture to compare the other with. For all paints.
-void paint_reference(bool on);
+// A paint method to call in place of the class's at every paint of every box, or none for
+// the class's own: for comparing the pictures of two ways of painting one box.
+typedef void (*paint_method)(void *box, t_object *patcherview);
+void paint_method_instead(paint_method paint);
 
 // One text layout drawn by the last paint of a box: its text, rectangle and justification.
 struct TextDrawn {
@@ -201,7 +209,11 @@ std::vector<TextDrawn> texts_drawn(t_object *box);
 // Patcher files and presets
 // ---------------------------------------------------------------------------------------------
 
-// The JSON patcher of every box, in creation order: the text that patcher_save writes.
+// The JSON patcher of every box: the text that patcher_save writes. What opened files held is
+// written back as they held it, box by box in their places, each changed only in the keys its
+// box writes (its place, its saved attributes, what its jsave adds); boxes of no known class,
+// cords and the patchers' own keys come back whole. Boxes made since come last, in creation
+// order; a patcher opened from no file gets the keys the host writes for a new one.
 std::string patcher_text();
 // Saves every box, in creation order, as the JSON patcher; false with the system's reason
 // ("No such file or directory"), which names no file: the caller says what it was saving.
@@ -240,6 +252,26 @@ struct KeptBox {
 };
 std::vector<KeptBox> kept_boxes();                  // in the order of their files
 
+// A patcher holds boxes and subpatcher boxes (`p NAME`, an object box whose "patcher" key is a
+// patcher of its own). Their boxes are boxes like any other, made when the file opens; their
+// ids here are the subpatcher box's id, "/" and the id in the file ("obj-4/obj-2"), so that
+// the ids of every patcher may repeat. A subpatcher saved with "showontab": 1 is shown by the
+// host as a tab of its parent's window, as a help patcher's tabs are.
+struct Patcher {
+    std::string owner;                              // the subpatcher box's id; "" for the top
+    std::string name;                               // its text after "p "; "" for the top
+    bool showontab;
+    std::vector<std::string> boxes;                 // ids of its boxes, kept ones too, in order
+};
+// The top patcher first (boxes made since a file opened come last in it), then each
+// subpatcher, depth first in the order of their boxes.
+std::vector<Patcher> patchers();
+// The id of the subpatcher box whose patcher holds the box; "" for the top patcher's.
+std::string box_patcher(const std::string &id);
+// The JSON object of an empty patcher with the keys the host writes for a new one (version,
+// window rectangle, grid, fonts, "boxes", "lines").
+std::string new_patcher_json(double x, double y, double width, double height);
+
 void preset_store(int slot);
 void preset_recall(int slot);
 
@@ -264,6 +296,8 @@ void fail_off();
 // Allocations the object asked for since init (failed ones included), and those not yet freed.
 long allocations_asked();
 long allocations_outstanding();
+// Of allocations_asked, those asked while a box paints.
+long allocations_asked_painting();
 
 // ---------------------------------------------------------------------------------------------
 // Atoms

@@ -7,6 +7,7 @@
 // self-renewing task cannot hold the host forever.
 #include "host_internal.h"
 
+#include <chrono>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -14,6 +15,13 @@
 namespace {
 
 std::recursive_mutex g_critical;
+
+// The hold meter of the calling thread: its depth in the region always, the start of its
+// outermost hold and the longest one while it measures.
+thread_local int t_critical_depth = 0;
+thread_local bool t_hold_metered = false;
+thread_local std::chrono::steady_clock::time_point t_hold_since;
+thread_local long long t_hold_longest = 0;
 
 struct t_qelemrec {
     void *obj;
@@ -121,10 +129,19 @@ extern "C" {
 void critical_enter(t_critical x) {
     (void)x;   // every region is the global one
     g_critical.lock();
+    if (t_critical_depth++ == 0 && t_hold_metered)
+        t_hold_since = std::chrono::steady_clock::now();
 }
 
 void critical_exit(t_critical x) {
     (void)x;
+    if (--t_critical_depth == 0 && t_hold_metered) {
+        long long held = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                             std::chrono::steady_clock::now() - t_hold_since)
+                             .count();
+        if (held > t_hold_longest)
+            t_hold_longest = held;
+    }
     g_critical.unlock();
 }
 
@@ -231,6 +248,17 @@ std::vector<t_object *> paint_requested() {
             painted.push_back(r->obj);
         }
     return painted;
+}
+
+void hold_meter_start() {
+    t_hold_metered = true;
+    t_hold_longest = 0;
+}
+
+long long hold_meter_take() {
+    long long longest = t_hold_longest;
+    t_hold_longest = 0;
+    return longest;
 }
 
 void after_step() {

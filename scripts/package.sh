@@ -1,28 +1,39 @@
 #!/usr/bin/env bash
-# package.sh [--build DIR] [--out DIR] [--no-build]
+# package.sh [--out DIR] [--no-build] [--linux DIR] [--windows DIR] [--mac DIR]
 #
-# Builds qurvel and assembles the package a Max user drops into the host's Packages folder:
+# Builds the plug-in for Linux, Windows and the Mac and assembles the package a Max user drops
+# into the host's Packages folder:
 #   OUT/qurvel/                 the package (OUT defaults to dist/)
-#     package-info.json         name, version, author, description, host version, platforms
-#     externals/                qurvel.mxl_x86_64 from the build folder's externals/, and qurvel.mxe64
-#                               when the Windows cross build (build-windows/externals/) made it
+#     package-info.json         package-info.json.in filled (scripts/package_info.py): name,
+#                               version, author, description, tags, the host and OS versions
+#     externals/                qurvel.mxl_x86_64 (Linux), qurvel.mxe64 (Windows), qurvel.mxo (Mac)
 #     help/qurvel.maxhelp       `qurvel help-patcher`
 #     docs/refpages/qurvel.maxref.xml   `qurvel refpage`
 #     examples/NAME.maxpat      each examples/NAME.qs played, saved as the patcher it leaves
 #     License.md ReadMe.md
-#   OUT/qurvel-VERSION.zip      the same folder, zipped
-# VERSION is the project's, from CMakeLists.txt. The path of the zip is printed last.
+#   OUT/qurvel-VERSION.zip      the same folder, zipped with its links and run bits
+# Each plug-in has a build folder of its own: --linux (default build-release, a Release build
+# with the qurvel program, which makes the help, reference and examples), --windows (default
+# build-windows, scripts/build-windows.sh) and --mac (default build-mac, scripts/build-mac.sh).
+# With --no-build the folders are taken as they are. A plug-in that could not be built, or is
+# not in its folder, fails the package, named. VERSION is the project's, from CMakeLists.txt.
+# The path of the zip is printed last.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build="$root/build"
+linux="$root/build-release"
+windows="$root/build-windows"
+mac="$root/build-mac"
 out="$root/dist"
 do_build=1
+folder() { realpath -m "$1"; }
 while [ $# -gt 0 ]; do
     case "$1" in
-        --build) build=$(cd "$2" && pwd); shift 2 ;;
-        --out) mkdir -p "$2"; out=$(cd "$2" && pwd); shift 2 ;;
+        --linux|--build) linux=$(folder "$2"); shift 2 ;;
+        --windows) windows=$(folder "$2"); shift 2 ;;
+        --mac) mac=$(folder "$2"); shift 2 ;;
+        --out) out=$(folder "$2"); mkdir -p "$out"; shift 2 ;;
         --no-build) do_build=0; shift ;;
-        *) echo "usage: $0 [--build DIR] [--out DIR] [--no-build]" >&2; exit 2 ;;
+        *) echo "usage: $0 [--out DIR] [--no-build] [--linux DIR] [--windows DIR] [--mac DIR]" >&2; exit 2 ;;
     esac
 done
 
@@ -30,31 +41,32 @@ version=$(sed -n 's/^project(qurvel VERSION \([0-9][0-9.]*\).*/\1/p' "$root/CMak
 [ -n "$version" ] || { echo "package: no project(qurvel VERSION x.y.z) in CMakeLists.txt" >&2; exit 1; }
 
 if [ "$do_build" = 1 ]; then
-    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$build" -j"${JOBS:-2}" --target qurvel
+    { cmake -S "$root" -B "$linux" -DCMAKE_BUILD_TYPE=Release >/dev/null &&
+      cmake --build "$linux" -j"${JOBS:-2}" --target qurvel >&2; } ||
+        { echo "package: the Linux plug-in could not be built in $linux" >&2; exit 1; }
+    "$root/scripts/build-windows.sh" "$windows" >/dev/null ||
+        { echo "package: the Windows plug-in could not be built (scripts/build-windows.sh $windows)" >&2; exit 1; }
+    "$root/scripts/build-mac.sh" "$mac" >/dev/null ||
+        { echo "package: the Mac plug-in could not be built (scripts/build-mac.sh $mac)" >&2; exit 1; }
 fi
-qurvel="$build/qurvel"
-[ -x "$qurvel" ] || { echo "package: no qurvel program in $build" >&2; exit 1; }
+qurvel="$linux/qurvel"
+[ -x "$qurvel" ] || { echo "package: no qurvel program in $linux" >&2; exit 1; }
+# The plug-ins a user installs: the Linux one that calls the C library itself, not the counted
+# copy beside the program.
+plugins=("Linux:$linux/externals/qurvel.mxl_x86_64" "Windows:$windows/externals/qurvel.mxe64"
+         "Mac:$mac/externals/qurvel.mxo")
+for plugin in "${plugins[@]}"; do
+    [ -e "${plugin#*:}" ] || { echo "package: the ${plugin%%:*} plug-in is not built: no ${plugin#*:}" >&2; exit 1; }
+done
 
 pkg="$out/qurvel"
 rm -rf "$pkg" "$out/qurvel-$version.zip"
 mkdir -p "$pkg/externals" "$pkg/help" "$pkg/docs/refpages" "$pkg/examples"
 
-platforms=()
-# The plug-in a user installs: the one that calls the C library itself, not the counted copy
-# beside the program.
-if [ -f "$build/externals/qurvel.mxl_x86_64" ]; then
-    cp "$build/externals/qurvel.mxl_x86_64" "$pkg/externals/"
-    platforms+=("linux-x86_64")
-else
-    echo "package: $build/externals/qurvel.mxl_x86_64 is not built" >&2
-    exit 1
-fi
-windows="$root/build-windows/externals/qurvel.mxe64"
-if [ -f "$windows" ]; then
-    cp "$windows" "$pkg/externals/"
-    platforms+=("windows-x64")
-fi
+# Copied with the bundle's folder, its links and its run bits.
+for plugin in "${plugins[@]}"; do
+    cp -RP -p "${plugin#*:}" "$pkg/externals/"
+done
 
 "$qurvel" help-patcher >"$pkg/help/qurvel.maxhelp"
 "$qurvel" refpage >"$pkg/docs/refpages/qurvel.maxref.xml"
@@ -100,6 +112,7 @@ done
     fi
 } >"$pkg/License.md"
 
+mac_min=$(sed -n 's/^mac_min_version:[[:space:]]*//p' "$root/cmake/object-flags.txt")
 {
     echo "# qurvel $version"
     echo
@@ -112,31 +125,57 @@ done
     echo "or Documents/Max 9/Packages) and restart Max. Type qurvel into an object box, or open"
     echo "help/qurvel.maxhelp; Alt-click (Option-click) a qurvel box for its help."
     echo
+    echo "### On a Mac: after downloading"
+    echo
+    echo "externals/qurvel.mxo runs on Intel and Apple silicon Macs, macOS $mac_min or later. It is"
+    echo "signed ad hoc, not by an identified developer, so macOS keeps it from loading while it"
+    echo "carries the quarantine mark that a browser puts on every file it downloads: Max then says"
+    echo "it cannot load qurvel, or macOS says the developer cannot be verified. After copying the"
+    echo "folder into Packages, take the mark off the package in Terminal (once; the path is the"
+    echo "one you copied to):"
+    echo
+    echo '    xattr -dr com.apple.quarantine ~/Documents/Max\ 9/Packages/qurvel'
+    echo
+    echo "and restart Max. A folder copied from a disk or built on the Mac itself has no mark."
+    echo
+    echo "### On Windows"
+    echo
+    echo "externals/qurvel.mxe64 is the 64-bit plug-in; there is nothing else to do."
+    echo
     echo "## Contents"
     echo
-    echo "- externals/: the object for each platform built (${platforms[*]:-none})"
+    echo "- externals/: the object for each platform: qurvel.mxo (Mac), qurvel.mxe64 (Windows),"
+    echo "  qurvel.mxl_x86_64 (Linux, for hosts of the SDK's Linux form)"
     echo "- help/qurvel.maxhelp: the help patcher"
     echo "- docs/refpages/qurvel.maxref.xml: the reference page for the documentation browser"
     echo "- examples/: patchers made from the project's examples"
     echo "- License.md"
 } >"$pkg/ReadMe.md"
 
-python3 - "$pkg/package-info.json" "$version" "${platforms[@]}" <<'PY'
-import json, sys
-path, version, platforms = sys.argv[1], sys.argv[2], sys.argv[3:]
-info = {
-    "name": "qurvel",
-    "version": version,
-    "author": "qurvel",
-    "description": "A box that draws, edits and evaluates breakpoint functions of lines and curves.",
-    "max_version_min": "8.0",
-    "platforms": platforms,
-    "tags": ["ui", "breakpoint", "function", "curve", "envelope"],
-    "homepatcher": "qurvel.maxhelp",
-}
-json.dump(info, open(path, "w"), indent=2)
-open(path, "a").write("\n")
-PY
+python3 "$root/scripts/package_info.py" json >"$pkg/package-info.json"
 
-(cd "$out" && python3 -m zipfile -c "qurvel-$version.zip" qurvel)
+# A zip that keeps what the folder holds: each entry with its Unix mode (run bits), links as
+# links, folders as entries of their own.
+python3 - "$out" qurvel "qurvel-$version.zip" <<'PY'
+import os, stat, sys, zipfile
+out, top, name = sys.argv[1:]
+os.chdir(out)
+with zipfile.ZipFile(name, "w", zipfile.ZIP_DEFLATED) as z:
+    for folder, dirs, files in os.walk(top):
+        dirs.sort()
+        for entry in [folder] + [os.path.join(folder, f) for f in sorted(files)] + \
+                [os.path.join(folder, d) for d in dirs if os.path.islink(os.path.join(folder, d))]:
+            st = os.lstat(entry)
+            info = zipfile.ZipInfo(entry + ("/" if stat.S_ISDIR(st.st_mode) else ""))
+            info.create_system = 3
+            info.external_attr = (st.st_mode & 0xFFFF) << 16 | (0x10 if stat.S_ISDIR(st.st_mode) else 0)
+            if stat.S_ISLNK(st.st_mode):
+                z.writestr(info, os.readlink(entry))
+            elif stat.S_ISDIR(st.st_mode):
+                z.writestr(info, b"")
+            else:
+                info.compress_type = zipfile.ZIP_DEFLATED
+                with open(entry, "rb") as f:
+                    z.writestr(info, f.read())
+PY
 echo "$out/qurvel-$version.zip"

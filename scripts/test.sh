@@ -1,16 +1,13 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the plain build, then the same tests built with
 # AddressSanitizer and UndefinedBehaviorSanitizer (halting on the first report, leaks on),
-# the thread tests with ThreadSanitizer, each fuzz target for FUZZ_SECONDS (default 45), and
-# the Windows plug-in's cross build and check.
+# the thread tests with ThreadSanitizer and each fuzz target for FUZZ_SECONDS (default 45).
+# The plain build's tests also cross-build and check the Windows and Mac plug-ins and the
+# package of all three.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh all
 jobs=${JOBS:-2}
-
-# First, so that the package test of the plain build finds the Windows plug-in too.
-echo "== Windows plug-in, cross-built and checked"
-scripts/build-windows.sh
 
 echo "== build and test"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

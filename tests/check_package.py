@@ -1,22 +1,28 @@
 #!/usr/bin/env python3
 """Checks the package that scripts/package.sh assembled.
 
-usage: check_package.py OUT_DIR SOURCE_DIR BUILD_DIR QURVEL
+usage: check_package.py OUT_DIR SOURCE_DIR BUILD_DIR QURVEL WINDOWS_BUILD_DIR MAC_BUILD_DIR
 
 OUT_DIR holds qurvel/ and qurvel-VERSION.zip. Everything the package must hold is checked:
-package-info.json (valid, its version the project's), the plug-ins the builds made, the help
+package-info.json (the fields the SDK's script/max-package.cmake reads and the host's package
+manager shows, its version the project's and its lowest macOS the Mac plug-in's), the three
+plug-ins as their builds made them (the Mac bundle file by file, with its run bits), the help
 patcher and the reference page (the kept files), one patcher per example that the stand-in
-opens, License.md (with the SDK's notice when the SDK's files are in the tree), ReadMe.md, and
-a zip holding exactly the folder. A plug-in that this tree does not build yet is skipped with
-a note, not failed.
+opens, License.md (with the SDK's notice when the SDK's files are in the tree), ReadMe.md (how
+to install, and what a Mac user does about the quarantine mark), and a zip holding exactly the
+folder, each entry with its mode and links as links.
 """
 import json
 import os
 import re
+import stat
 import subprocess
 import sys
 import tempfile
 import zipfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "plugin"))
+import check_macho  # noqa: E402
 
 failures = []
 
@@ -26,11 +32,51 @@ def check(ok, text):
         failures.append(text)
 
 
+def tree(top):
+    """{relative path: (mode, bytes or link target)} of everything under TOP, TOP itself included."""
+    found = {}
+    for folder, dirs, files in os.walk(top):
+        for entry in [folder] + [os.path.join(folder, n) for n in files + dirs]:
+            st = os.lstat(entry)
+            if stat.S_ISLNK(st.st_mode):
+                content = os.readlink(entry)
+            elif stat.S_ISREG(st.st_mode):
+                content = open(entry, "rb").read()
+            else:
+                content = None
+            found[os.path.relpath(entry, os.path.dirname(top))] = (st.st_mode, content)
+    return found
+
+
+def check_info(info, version, pkg):
+    strings = ("name", "displayname", "version", "author", "description", "website", "max_version_min",
+               "homepatcher")
+    for key in strings:
+        check(isinstance(info.get(key), str), f"package-info.json has no {key} text")
+    check(info.get("name") == "qurvel", "package-info.json: name is not qurvel")
+    check(info.get("version") == version, f"package-info.json: version {info.get('version')}, not {version}")
+    tags = info.get("tags")
+    check(isinstance(tags, list) and tags and all(isinstance(t, str) for t in tags),
+          "package-info.json: tags is not a list of words")
+    check(os.path.exists(os.path.join(pkg, "help", str(info.get("homepatcher")))),
+          f"package-info.json: the home patcher {info.get('homepatcher')} is not in help/")
+    systems = info.get("os") if isinstance(info.get("os"), dict) else {}
+    for system in ("macintosh", "windows"):
+        entry = systems.get(system)
+        check(isinstance(entry, dict) and isinstance(entry.get("platform"), list) and entry["platform"]
+              and isinstance(entry.get("min_version"), str),
+              f"package-info.json: os has no {system} entry with a platform list and a min_version")
+    extra = info.get("package_extra") if isinstance(info.get("package_extra"), dict) else {}
+    for key in ("reverse_domain", "copyright"):
+        check(isinstance(extra.get(key), str) and extra.get(key), f"package-info.json: package_extra has no {key}")
+    return systems
+
+
 def main():
-    if len(sys.argv) != 5:
+    if len(sys.argv) != 7:
         print(__doc__)
         return 2
-    out, src, build, qurvel = [os.path.abspath(a) for a in sys.argv[1:]]
+    out, src, build, qurvel, windows, mac = [os.path.abspath(a) for a in sys.argv[1:]]
     pkg = os.path.join(out, "qurvel")
     m = re.search(r"^project\(qurvel VERSION ([0-9.]+)", open(os.path.join(src, "CMakeLists.txt")).read(), re.M)
     version = m.group(1)
@@ -40,24 +86,25 @@ def main():
     except (OSError, ValueError) as e:
         info = {}
         check(False, f"package-info.json is not valid JSON: {e}")
-    for key in ("name", "version", "author", "description", "max_version_min", "platforms", "tags"):
-        check(key in info, f"package-info.json has no {key}")
-    check(info.get("name") == "qurvel", "package-info.json: name is not qurvel")
-    check(info.get("version") == version, f"package-info.json: version {info.get('version')}, not {version}")
+    systems = check_info(info, version, pkg)
 
-    plugins = [("qurvel.mxl_x86_64", os.path.join(build, "externals", "qurvel.mxl_x86_64"),
-                "linux-x86_64"),
-               ("qurvel.mxe64", os.path.join(src, "build-windows", "externals", "qurvel.mxe64"),
-                "windows-x64")]
-    for name, built, platform in plugins:
+    for name, built in (("qurvel.mxl_x86_64", os.path.join(build, "externals", "qurvel.mxl_x86_64")),
+                        ("qurvel.mxe64", os.path.join(windows, "externals", "qurvel.mxe64"))):
         packed = os.path.join(pkg, "externals", name)
-        if not os.path.exists(built) and name == "qurvel.mxe64":
-            print(f"SKIP: package: {name}: not built in this tree ({built}), so not checked")
-            check(not os.path.exists(packed), f"externals/{name} is packaged but was not built")
-            continue
-        check(os.path.exists(packed) and open(packed, "rb").read() == open(built, "rb").read(),
-              f"externals/{name} is not the built one")
-        check(platform in info.get("platforms", []), f"package-info.json: platforms lacks {platform}")
+        check(os.path.exists(packed) and os.path.exists(built)
+              and open(packed, "rb").read() == open(built, "rb").read(),
+              f"externals/{name} is not the built one ({built})")
+    bundle = os.path.join(pkg, "externals", "qurvel.mxo")
+    built = os.path.join(mac, "externals", "qurvel.mxo")
+    packed_tree = tree(bundle) if os.path.isdir(bundle) else {}
+    check(packed_tree and packed_tree == tree(built),
+          f"externals/qurvel.mxo is not the built bundle ({built}), file by file with modes")
+    binary = os.path.join(bundle, "Contents", "MacOS", "qurvel")
+    check(os.path.exists(binary) and os.stat(binary).st_mode & 0o111, "the Mac plug-in is not executable")
+    if os.path.exists(binary):
+        minimums = {check_macho.MachO(body).min_macos() for _, body in check_macho.slices(open(binary, "rb").read())}
+        mac_min = systems.get("macintosh", {}).get("min_version") if isinstance(systems.get("macintosh"), dict) else None
+        check(minimums == {mac_min}, f"package-info.json: macintosh min_version {mac_min}, the plug-in's {minimums}")
 
     for kept in ("help/qurvel.maxhelp", "docs/refpages/qurvel.maxref.xml"):
         packed = os.path.join(pkg, kept)
@@ -88,25 +135,29 @@ def main():
         check(open(sdk).read().strip() in lic, "License.md lacks the SDK's notice")
     else:
         print("SKIP: package: the SDK's notice: third_party/max-sdk-base/LICENSE.md is not in this tree")
-    readme = os.path.join(pkg, "ReadMe.md")
-    check(os.path.exists(readme) and "Packages" in open(readme).read(), "ReadMe.md does not say how to install")
+    readme = open(os.path.join(pkg, "ReadMe.md")).read() if os.path.exists(os.path.join(pkg, "ReadMe.md")) else ""
+    check("Packages" in readme, "ReadMe.md does not say how to install")
+    check("xattr -dr com.apple.quarantine" in readme, "ReadMe.md does not say how a Mac user clears the quarantine")
 
     zpath = os.path.join(out, f"qurvel-{version}.zip")
     try:
-        names = set(n for n in zipfile.ZipFile(zpath).namelist() if not n.endswith("/"))
+        entries = {}
+        with zipfile.ZipFile(zpath) as z:
+            for i in z.infolist():
+                mode = i.external_attr >> 16
+                entries[i.filename.rstrip("/")] = (mode, z.read(i) if stat.S_ISREG(mode) else
+                                                   z.read(i).decode() if stat.S_ISLNK(mode) else None)
     except (OSError, zipfile.BadZipFile) as e:
-        names = set()
+        entries = {}
         check(False, f"{zpath}: {e}")
-    files = set()
-    for d, _, fs in os.walk(pkg):
-        for f in fs:
-            files.add(os.path.relpath(os.path.join(d, f), out).replace(os.sep, "/"))
-    check(names == files, f"the zip differs from the folder: {sorted(names ^ files)}")
+    files = tree(pkg)
+    differ = sorted(n for n in set(entries) | set(files) if entries.get(n) != files.get(n))
+    check(not differ, f"the zip differs from the folder (content, mode or link): {differ}")
 
     for f in failures:
         print(f"FAIL: package: {f}")
     if not failures:
-        print(f"PASS: package qurvel {version}: {len(files)} files")
+        print(f"PASS: package qurvel {version}: {len(files)} files and folders")
     return 1 if failures else 0
 
 

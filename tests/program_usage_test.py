@@ -49,6 +49,16 @@ def main(argv):
         if os.listdir(folder):
             failures.append("asking for help made files: %s" % os.listdir(folder))
 
+        # The help of run lists every command a script may use, each with its operands.
+        script_commands = ["new ID CLASS", "free ID", "mouse ID EVENT X Y", "size ID W H",
+                           "paint ID FILE.png", "get ID ATTR", "points ID", "state ID",
+                           "bind NAME", "save FILE.json", "load FILE.json", "preset store",
+                           "fail alloc N", "trace redraw on", "click ID"]
+        listed = run(qurvel, ["run", "--help"], folder).stdout.splitlines()
+        for command in script_commands:
+            if not any(line.startswith("    " + command) for line in listed):
+                failures.append("qurvel run --help does not list %r" % command)
+
         # (arguments, exit status, the start of what standard error says)
         refusals = [
             (["run", "a.qs", "b.qs"], 2, "usage: qurvel run"),

@@ -128,6 +128,7 @@ std::string expected_lines(const Outcome &o, const std::vector<std::string> &cle
 
 struct Played {
     std::vector<long> asked;                  // allocations each step asked for
+    std::vector<long> painting;               // of those, the paint's at the step's end
     std::vector<std::vector<std::string>> lines;
     std::vector<std::string> states;          // after each step; states[0] before the first
     std::string broken;                       // first broken invariant after the failing step
@@ -236,11 +237,13 @@ protected:
         p.states.push_back(state_text());
         for (size_t k = 0; k < s.steps.size(); k++) {
             long before = runtime::allocations_asked();
+            long painting = runtime::allocations_asked_painting();
             if ((long)k == fail_step)
                 runtime::fail_alloc(nth, persistent ? 1L << 40 : 1);
             step(s.steps[k].text);
             runtime::fail_off();
             p.asked.push_back(runtime::allocations_asked() - before);
+            p.painting.push_back(runtime::allocations_asked_painting() - painting);
             p.lines.push_back(rec.take());
             p.states.push_back(state_text());
             if ((long)k == fail_step)
@@ -269,13 +272,18 @@ protected:
             const std::string where = std::string(s.name) + ", step " + std::to_string(k)
                                       + " \"" + st.text + "\"";
             long n = clean.asked[k];
-            if (n == 0) {
+            // The paint that ends a step makes the last of its allocations; one that fails
+            // leaves a frame with lines left out, and the step's lines and state as they were.
+            const Outcome painted = {"*", State::after, nullptr};
+            long before_paint = n - clean.painting[k];
+            if (before_paint == 0)
                 EXPECT_TRUE(st.outcomes.empty()) << where << ": outcomes for a step that "
-                                                 << "allocates nothing";
+                                                 << "allocates nothing but in its paint";
+            else
+                EXPECT_FALSE(st.outcomes.empty()) << where << ": allocates " << before_paint
+                                                  << " times but the table gives no outcome";
+            if (n == 0)
                 continue;
-            }
-            EXPECT_FALSE(st.outcomes.empty()) << where << ": allocates " << n
-                                              << " times but the table gives no outcome";
             std::vector<int> met(st.outcomes.size(), 0);
             for (long nth = 1; nth <= n; nth++) {
                 const std::string at = where + ", allocation " + std::to_string(nth) + " of "
@@ -288,8 +296,9 @@ protected:
                 const std::string got_lines = joined(f.lines[k]);
                 const std::string &got_state = f.states[k + 1];
                 int which = -1;
-                for (size_t o = 0; o < st.outcomes.size() && which < 0; o++) {
-                    const Outcome &oc = st.outcomes[o];
+                bool in_paint = nth > before_paint;
+                for (size_t o = 0; o < (in_paint ? 1 : st.outcomes.size()) && which < 0; o++) {
+                    const Outcome &oc = in_paint ? painted : st.outcomes[o];
                     const std::string &want_state = oc.state == State::before ? clean.states[k]
                                                     : oc.state == State::after
                                                         ? clean.states[k + 1]
@@ -297,10 +306,12 @@ protected:
                     if (got_lines == expected_lines(oc, clean.lines[k]) && got_state == want_state)
                         which = (int)o;
                 }
-                if (which >= 0)
+                if (which >= 0 && !in_paint)
                     met[which]++;
-                else
-                    ADD_FAILURE() << at << ": no outcome of the table\n--- lines:\n" << got_lines
+                else if (which < 0)
+                    ADD_FAILURE() << at << (in_paint ? ": in the paint, not the clean outcome"
+                                                     : ": no outcome of the table")
+                                  << "\n--- lines:\n" << got_lines
                                   << "--- state:\n" << got_state << "--- state before:\n"
                                   << clean.states[k] << "--- clean lines:\n"
                                   << joined(clean.lines[k]) << "--- clean state after:\n"
@@ -368,19 +379,13 @@ TEST_F(Faults, MessageEdits)
              nullptr}}},
         {"A set 1 800 0.5", {no_snapshot_A}},
         {"A setdomain 0 500", {no_snapshot_A}},
-        {"A undo", {
-            {"A error: Not enough memory to create a command!\n"
-             "A error: undo: Unexpected error. Cannot undo.", State::before, nullptr}}},
-        {"A redo", {
-            {"A error: Not enough memory to create a command!\n"
-             "A error: redo: Unexpected error. Cannot redo.", State::before, nullptr}}},
+        {"A undo", {}},                                  // a swap: allocates nothing
+        {"A redo", {}},
         {"A 0 100 0.25", {no_snapshot_A}},               // list of three: set
         {"A clear 0", {no_snapshot_A}},
         {"A line 1, clear", {no_snapshot_A}},
         {"A clearall", {no_snapshot_A}},
-        {"A undo", {
-            {"A error: Not enough memory to create a command!\n"
-             "A error: undo: Unexpected error. Cannot undo.", State::before, nullptr}}},
+        {"A undo", {}},
         {"A setrange -2 2", {no_snapshot_A}},
     }};
     replay_all(s);
@@ -412,13 +417,6 @@ Outcome add_rolled_back(const char *id)
                    + " notify: modified");
     return {keep.back().c_str(), State::before, nullptr};
 }
-Outcome undo_refused(const char *id, const char *which)
-{
-    static std::vector<std::string> keep;
-    keep.push_back(std::string(id) + " error: Not enough memory to create a command!\n" + id
-                   + " error: " + which + ": Unexpected error. Cannot " + which + ".");
-    return {keep.back().c_str(), State::before, nullptr};
-}
 
 }  // namespace
 
@@ -438,7 +436,7 @@ TEST_F(Faults, SharingByName)
         {"new B @name foo", {
             {"B error: Unexpected error", State::given, b_alone.c_str()}}},
         {"B add 250 0.5", {no_snapshot_B, add_rolled_back("B")}},
-        {"A undo", {undo_refused("A", "undo")}},
+        {"A undo", {}},
         {"B refer bar", {
             {"B error: refer: not enough memory", State::before, nullptr},
             {"B error: new: ciritical error. cannot instantiate object.\n"
@@ -466,7 +464,7 @@ TEST_F(Faults, SharingByName)
         {"A refer baz", {
             {"A error: refer: unexpected error. @name cannot be set.", State::given,
              "A name=\n  0 [0]: -\nB name=baz\n  0 [4]: 0 0 | 500 1 | 750 -0.5 | 1000 0\n"}}},
-        {"B undo", {undo_refused("B", "undo")}},
+        {"B undo", {}},
         {"B derefer", {
             {"", State::before, nullptr},
             {"B error: new: ciritical error. cannot instantiate object.", State::before, nullptr},
@@ -491,7 +489,7 @@ TEST_F(Faults, DumpsAndFixReports)
                                nullptr}}},
         {"A getfix", {{"A error: getfix: not enough memory", State::before, nullptr}}},
         {"A getfix 0 1", {}},
-        {"A undo", {undo_refused("A", "undo")}},
+        {"A undo", {}},
     }};
     replay_all(s);
     report("dumps and fix reports");
@@ -532,7 +530,7 @@ TEST_F(Faults, SaveAndPresets)
             {"A error: add: critical memory error.\n*", State::given, without_second},
             {"A error: add: critical memory error.\n*", State::given, without_third},
             {"B error: add: critical memory error.\n*", State::given, without_b}}},
-        {"B undo", {undo_refused("B", "undo")}},
+        {"B undo", {}},
     }};
     replay_all(s);
     report("save and presets");
@@ -558,7 +556,7 @@ TEST_F(Faults, Load)
              nullptr},
             {"A error: add: critical memory error.\n*", State::given,
              "A name=foo\n  0 [0]: -\n  1 [0]: -\n"}}},
-        {"A undo", {undo_refused("A", "undo")}},
+        {"A undo", {}},
     }};
     replay_all(s);
     report("load");
@@ -593,7 +591,7 @@ TEST_F(Faults, MouseInSymmetryMode)
         {"mouse A down 147 28", {no_snapshot_A}},       // selects (750, 0.5)
         {"mouse A up 147 28", {}},
         {"mouse A down 147 28 8", {no_snapshot_A}},     // alt: deletes it and its partner
-        {"A undo", {undo_refused("A", "undo")}},
+        {"A undo", {}},
     }};
     replay_all(s);
     report("mouse in symmetry mode");
@@ -602,12 +600,12 @@ TEST_F(Faults, MouseInSymmetryMode)
 TEST_F(Faults, WithNoerror)
 {
     // noerror silences the reports of lack of memory, but not "Not enough memory" of a box
-    // that cannot be made nor the refusal of undo.
+    // that cannot be made.
     const Session s = {"with noerror", {
         {"new A @noerror 1", {no_box("A"), silent}},
         {"A add 0 0 1000 1", {silent, {"A notify: modified", State::before, nullptr}}},
-        {"A undo", {{"A error: undo: Unexpected error. Cannot undo.", State::before, nullptr}}},
-        {"A redo", {{"A error: redo: Unexpected error. Cannot redo.", State::before, nullptr}}},
+        {"A undo", {}},
+        {"A redo", {}},
         {"A listdump", {{"", State::before, nullptr}}},
         {"save", {{"", State::before, nullptr}}},
         {"mouse A enter 100 50", {}},

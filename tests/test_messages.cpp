@@ -301,7 +301,7 @@ TEST_F(Messages, ClearForgetsPointersToRemovedPoints)
     EXPECT_EQ(fb(box)->hover_point, nullptr);
     EXPECT_EQ(fb(box)->selected_point, nullptr);
     EXPECT_EQ(d->grab_point, nullptr);
-    EXPECT_EQ(d->eval_cache, nullptr);
+    EXPECT_EQ(d->eval_cache, nth_point(box, 0, 1));    // the cursor goes to a neighbour
     EXPECT_EQ(d->mirror_point, other);
 
     // the whole working line: pointers into other lines stay

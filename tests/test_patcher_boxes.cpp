@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -82,6 +83,77 @@ TEST_F(PatcherBoxes, LoopsOfCordsStopWithARemark)
     EXPECT_EQ(got.back().rfind("host: stack overflow", 0), 0u) << got.back();
 }
 
+TEST_F(PatcherBoxes, ALoopThatFansOutStopsAtOnce)
+{
+    // Two cords from n's outlet back into n: each level would send twice, so a loop stopped
+    // only in depth would come back down and go round again from every level.
+    load(patcher_json({box_json("m", "message", "\"text\":\"1\""), box_json("n", "number")},
+                      {cord_json("m", 0, "n", 0), cord_json("n", 0, "n", 0),
+                       cord_json("n", 0, "n", 0)}));
+    ASSERT_TRUE(runtime::box_click(runtime::box_find("m")));
+    Lines got = rec.take();
+    long remarks = std::count_if(got.begin(), got.end(), [](const std::string &l) {
+        return l.rfind("host: stack overflow", 0) == 0;
+    });
+    EXPECT_EQ(remarks, 1);
+    EXPECT_LT(got.size(), 1100u) << "every delivery after the overflow is dropped";
+    // The next event plays again from the start.
+    ASSERT_TRUE(runtime::box_click(runtime::box_find("m")));
+    EXPECT_EQ(rec.take().size(), got.size());
+}
+
+TEST_F(PatcherBoxes, MessageBoxSemicolonsSendToNamedReceivers)
+{
+    struct Row {
+        const char *text;
+        Lines sent;
+    } rows[] = {
+        {"; foo 1", {"foo recv: int 1"}},
+        {"; foo 1 2, bar; bar set 3", {"foo recv: list 1 2", "foo recv: bar", "bar recv: set 3"}},
+        {"5; foo go", {"m out0: int 5", "foo recv: go"}},
+        {"add 1;foo 2.5;", {"m out0: add 1", "foo recv: float 2.5"}},
+        {"; nobody 1; foo $1; 7 8; ; foo", {"foo recv: int 0"}},
+        {"; q add 0 0 1000 1, 500", {"q out0: float 0.5", "q notify: modified"}},
+    };
+    for (const Row &row : rows) {
+        runtime::reset();
+        runtime::receiver_new("foo");
+        runtime::receiver_new("bar");
+        std::string text = row.text;
+        load(patcher_json({box_json("m", "message", "\"text\":\"" + text + "\""),
+                           box_json("q", "qurvel")},
+                          {}));
+        runtime::bind(gensym("q"), runtime::box_find("q"));
+        Lines got = click("m");
+        // the modified notice of the qurvel box comes after the step
+        EXPECT_EQ(got, row.sent) << text;
+    }
+}
+
+TEST_F(PatcherBoxes, AnIntBoxHoldsHugeValuesAtTheEndsOfItsRange)
+{
+    struct Row {
+        const char *value;
+        const char *sent;
+    } rows[] = {
+        {"3.333e20", "n out0: int 9223372036854775807"},
+        {"-3.333e20", "n out0: int -9223372036854775808"},
+        {"-2.9", "n out0: int -2"},
+    };
+    for (const Row &row : rows) {
+        runtime::reset();
+        load(patcher_json({box_json("m", "message", std::string("\"text\":\"") + row.value + "\""),
+                           box_json("n", "number")},
+                          {cord_json("m", 0, "n", 0)}));
+        Lines got = click("m");
+        ASSERT_EQ(got.size(), 2u) << row.value;
+        EXPECT_EQ(got[1], row.sent);
+        std::vector<runtime::TextDrawn> shown = runtime::texts_drawn(runtime::box_find("n"));
+        ASSERT_FALSE(shown.empty()) << row.value;
+        EXPECT_EQ(shown.back().text, std::string(row.sent).substr(12)) << "the digits shown";
+    }
+}
+
 TEST_F(PatcherBoxes, UnknownClassesAreKeptShownAndSavedAgain)
 {
     const std::string unknown =
@@ -143,6 +215,130 @@ TEST_F(PatcherBoxes, BadCordsRefuseTheFile)
         EXPECT_TRUE(runtime::boxes().empty()) << text;
         EXPECT_TRUE(runtime::cords().empty()) << text;
     }
+}
+
+// What a file held comes back as it was, key by key and box by box in place: a resave changes
+// only what the boxes changed.
+TEST_F(PatcherBoxes, SavingKeepsTheFileWhole)
+{
+    using nlohmann::ordered_json;
+    const std::string file =
+        "{\"patcher\":{\"fileversion\":1,\"rect\":[10,20,300,200],\"boxes\":["
+        "{\"box\":{\"id\":\"m\",\"maxclass\":\"message\",\"numinlets\":2,\"numoutlets\":1,"
+        "\"outlettype\":[\"\"],\"patching_rect\":[10,10,50,22],\"text\":\"add 0 0\"}},"
+        "{\"box\":{\"id\":\"u\",\"maxclass\":\"newobj\",\"text\":\"zl group 4\"}},"
+        "{\"box\":{\"id\":\"n\",\"maxclass\":\"number\",\"parameter_enable\":0,"
+        "\"patching_rect\":[10,80,50,22]}},"
+        "{\"box\":{\"id\":\"q\",\"maxclass\":\"qurvel\",\"numinlets\":1,\"numoutlets\":4,"
+        "\"outlettype\":[\"\",\"\",\"\",\"bang\"],\"patching_rect\":[100,10,200,100],"
+        "\"add\":[\"l\",0,0.0,0.0,1000.0,1.0]}}],"
+        "\"lines\":[],\"dependency_cache\":[]}}";
+    load(file);
+    ordered_json want = ordered_json::parse(file);
+    EXPECT_EQ(ordered_json::parse(runtime::patcher_text()), want);
+
+    // A change is made where the key stands; a saved key that the box no longer writes goes.
+    send(runtime::box_find("q"), "clear");
+    runtime::box_resize(runtime::box_find("m"), 60, 22);
+    want["patcher"]["boxes"][0]["box"]["patching_rect"] = ordered_json::parse("[10.0,10.0,60.0,22.0]");
+    want["patcher"]["boxes"][3]["box"].erase("add");
+    EXPECT_EQ(ordered_json::parse(runtime::patcher_text()), want);
+    // An attribute set away from its default is added after the file's keys.
+    send(runtime::box_find("q"), "editmode 1");
+    want["patcher"]["boxes"][3]["box"]["editmode"] = 1;
+    EXPECT_EQ(ordered_json::parse(runtime::patcher_text()), want);
+}
+
+// A patcher made here is saved with the keys the host writes for a new one.
+TEST_F(PatcherBoxes, ANewPatcherHasTheHostsKeys)
+{
+    runtime::box_new("A", "qurvel", 0, nullptr);
+    nlohmann::ordered_json p = nlohmann::ordered_json::parse(runtime::patcher_text())["patcher"];
+    for (const char *key : {"fileversion", "appversion", "classnamespace", "rect", "boxes", "lines"})
+        EXPECT_TRUE(p.contains(key)) << key;
+    const nlohmann::ordered_json &box = p["boxes"][0]["box"];
+    EXPECT_EQ(box["numinlets"], 1);
+    EXPECT_EQ(box["numoutlets"], 4);
+    EXPECT_TRUE(p["lines"].is_array());
+}
+
+// A subpatcher box holds a patcher of its own, with ids that may repeat the parent's; one saved
+// with showontab is a tab of its parent's window. Its boxes play and save as any other.
+TEST_F(PatcherBoxes, SubpatchersOpenPlayAndSaveInPlace)
+{
+    const std::string inner =
+        "{\"fileversion\":1,\"showontab\":1,\"rect\":[0,26,640,480],\"boxes\":[" +
+        box_json("obj-1", "message", "\"text\":\"hello 1\"") + "," +
+        box_json("obj-2", "newobj", "\"text\":\"print tab\"") + "],\"lines\":[" +
+        cord_json("obj-1", 0, "obj-2", 0) + "]}";
+    const std::string file =
+        patcher_json({box_json("obj-1", "comment", "\"text\":\"title\""),
+                      box_json("obj-2", "newobj", "\"text\":\"p basic\",\"patcher\":" + inner),
+                      box_json("obj-3", "newobj", "\"text\":\"p hidden\",\"patcher\":"
+                                                  "{\"boxes\":[],\"lines\":[]}")},
+                     {});
+    load(file);
+    std::vector<runtime::Patcher> ps = runtime::patchers();
+    ASSERT_EQ(ps.size(), 3u);
+    EXPECT_EQ(ps[0].owner, "");
+    EXPECT_EQ(ps[0].boxes, (Lines{"obj-1", "obj-2", "obj-3"}));
+    EXPECT_EQ(ps[1].owner, "obj-2");
+    EXPECT_EQ(ps[1].name, "basic");
+    EXPECT_TRUE(ps[1].showontab);
+    EXPECT_EQ(ps[1].boxes, (Lines{"obj-2/obj-1", "obj-2/obj-2"}));
+    EXPECT_EQ(ps[2].name, "hidden");
+    EXPECT_FALSE(ps[2].showontab);
+    EXPECT_EQ(runtime::box_patcher("obj-2/obj-1"), "obj-2");
+    EXPECT_EQ(runtime::box_patcher("obj-1"), "");
+    EXPECT_EQ(click("obj-2/obj-1"), (Lines{"obj-2/obj-1 out0: hello 1", "obj-2/obj-2 print: hello 1"}));
+    EXPECT_EQ(nlohmann::ordered_json::parse(runtime::patcher_text()),
+              nlohmann::ordered_json::parse(file));
+    // Nested too deeply, or a patcher that is not one, refuses the whole file.
+    runtime::reset();
+    std::string deep = "{\"boxes\":[]}";
+    for (int i = 0; i < 10; i++)
+        deep = "{\"boxes\":[" + box_json("s", "newobj", "\"text\":\"p s\",\"patcher\":" + deep) + "]}";
+    std::string why;
+    EXPECT_FALSE(runtime::patcher_load_text("{\"patcher\":" + deep + "}", why));
+    EXPECT_FALSE(runtime::patcher_load_text(
+        patcher_json({box_json("s", "newobj", "\"text\":\"p s\",\"patcher\":[]")}, {}), why));
+    EXPECT_NE(why.find("\"patcher\" is not an object"), std::string::npos) << why;
+    EXPECT_TRUE(runtime::boxes().empty());
+}
+
+// route, prepend and receive as the host's: what a help patcher puts between an outlet and
+// what a person sees.
+TEST_F(PatcherBoxes, RoutePrependAndReceivePassMessagesOn)
+{
+    load(patcher_json(
+        {box_json("r", "newobj", "\"text\":\"route 0 1 dump\""),
+         box_json("pr", "newobj", "\"text\":\"prepend set\""),
+         box_json("show", "message"), box_json("in", "newobj", "\"text\":\"receive here\"")},
+        {cord_json("r", 2, "pr", 0), cord_json("pr", 0, "show", 0), cord_json("in", 0, "r", 0)}));
+    t_object *r = runtime::box_find("r");
+    int inlets = 0, outlets = 0;
+    runtime::box_ports(r, inlets, outlets);
+    EXPECT_EQ(outlets, 4);
+    const struct {
+        const char *message;
+        Lines lines;
+    } rows[] = {
+        {"0 0.5", {"r out0: float 0.5"}},
+        {"1 2 3", {"r out1: list 2 3"}},
+        {"1", {"r out1: bang"}},
+        {"dump 4 b0 1 2", {"r out2: list 4 b0 1 2", "pr out0: set 4 b0 1 2"}},
+        {"2 0.5", {"r out3: list 2 0.5"}},
+        {"other 1", {"r out3: other 1"}},
+    };
+    for (const auto &row : rows) {
+        send(r, row.message);
+        EXPECT_EQ(rec.take(), row.lines) << row.message;
+    }
+    EXPECT_EQ(attr_text(runtime::box_find("show"), "text"), "\"4 b0 1 2\"");
+    // A message to the name reaches the receive box.
+    std::vector<t_atom> m = parse("1 7");
+    object_method_typed(gensym("here")->s_thing, gensym("list"), (long)m.size(), m.data(), nullptr);
+    EXPECT_EQ(rec.take(), (Lines{"in out0: list 1 7", "r out1: int 7"}));
 }
 
 }  // namespace

@@ -91,8 +91,10 @@ TEST_F(RegistryTest, OperationsOnTheRegistry)
     EXPECT_EQ(registry_join("foo", fb("A")), fb("A")->data);
     EXPECT_EQ(e->boxes->count, 1);
     EXPECT_EQ(registry_join("bar", fb("B")), nullptr);
-    EXPECT_EQ(registry_leave("foo", fb("B")), 0);
-    EXPECT_EQ(registry_leave("bar", fb("B")), 0);
+    t_funcdata *orphan = nullptr;
+    EXPECT_EQ(registry_leave("foo", fb("B"), &orphan), 0);
+    EXPECT_EQ(registry_leave("bar", fb("B"), &orphan), 0);
+    EXPECT_EQ(orphan, nullptr);
     EXPECT_TRUE(registry_ok());
 }
 

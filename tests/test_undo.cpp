@@ -5,6 +5,7 @@
 #include "registry.h"
 #include "undo.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,46 @@ TEST_F(UndoTest, BoundedByUndos)
     }
 }
 
+// The history holds at most HISTORY_BUDGET_TIMES the size of the function (or the floor):
+// with large functions the oldest steps go before the count of undos is reached, and the
+// newest ones undo as ever. Small functions keep every step.
+TEST_F(UndoTest, BoundedInBytes)
+{
+    struct Case {
+        long points;
+        int edits;
+    } cases[] = { { 100, 30 }, { 100000, 30 } };
+    for (const Case &c : cases) {
+        ASSERT_NE(box("A", "@undos 100"), nullptr);
+        std::vector<t_atom> av;
+        for (long i = 0; i < c.points; i++) {
+            t_atom a;
+            atom_setfloat(&a, (double)i);
+            av.push_back(a);
+            atom_setfloat(&a, 0.0);
+            av.push_back(a);
+        }
+        runtime::send(runtime::box_find("A"), gensym("add"), (long)av.size(), av.data());
+        for (int e = 0; e < c.edits; e++)
+            send("A", "set 0 0 " + std::to_string(e / 100.0));
+        const int64_t step = funcdata_bytes(fb("A")->data);
+        const int64_t budget = history_budget(step);
+        const int expected = std::min<int64_t>(1 + c.edits, budget / step);
+        SCOPED_TRACE(std::to_string(c.points) + " points");
+        EXPECT_GE(undos("A"), expected - 1);
+        EXPECT_LE(undos("A"), expected);
+        if (c.points == 100)
+            EXPECT_EQ(undos("A"), 1 + c.edits);
+        else
+            EXPECT_LT(undos("A"), 1 + c.edits);
+        send("A", "undo");
+        EXPECT_EQ(fb("A")->data->heads[0]->y, (c.edits - 2) / 100.0);
+        EXPECT_EQ(fb("A")->data->counts[0], c.points);
+        runtime::box_free(runtime::box_find("A"));
+    }
+    EXPECT_EQ(runtime::allocations_outstanding(), baseline);
+}
+
 TEST_F(UndoTest, NewEditClearsRedo)
 {
     ASSERT_NE(box("A"), nullptr);
@@ -318,8 +359,7 @@ TEST_F(UndoTest, SharedHistoryUndoesForBoth)
 }
 
 // Each allocation of the snapshot fails in turn: the edit goes on without an undo step and
-// the rings keep what they had; an undo or redo that cannot save the present state changes
-// nothing at all.
+// the rings keep what they had. undo and redo allocate nothing.
 TEST_F(UndoTest, OutOfMemoryInCommandNew)
 {
     for (int noerror = 0; noerror <= 1; noerror++) {
@@ -336,32 +376,22 @@ TEST_F(UndoTest, OutOfMemoryInCommandNew)
         ASSERT_EQ(steps, 1 + 2 + 3 + 1);   // snapshot, arrays, three points, command
         const std::string mem = noerror ? "" : "A error: Not enough memory to create a command!";
 
-        for (long n = 1; n <= steps; n++) {
+        // undo and redo swap the present state with a snapshot: they ask for no memory, so
+        // they cannot fail for the lack of it
+        {
             const std::string state = pts("A") + " / " + pts("A", 1);
+            long asked_before = runtime::allocations_asked();
+            send("A", "undo");
+            EXPECT_NE(pts("A") + " / " + pts("A", 1), state);
+            send("A", "redo");
+            EXPECT_EQ(runtime::allocations_asked(), asked_before);
+            EXPECT_EQ(pts("A") + " / " + pts("A", 1), state);
+            rec.take();
+        }
+        for (long n = 1; n <= steps; n++) {
             long before = runtime::allocations_outstanding();
             int u = undos("A"), r = redos("A");
-            runtime::fail_alloc(n, 1);
-            send("A", "undo");
-            runtime::fail_off();
             std::vector<std::string> want;
-            if (!noerror)
-                want.push_back(mem);
-            want.push_back("A error: undo: Unexpected error. Cannot undo.");
-            EXPECT_EQ(rec.take(), want) << "undo, step " << n;
-            EXPECT_EQ(pts("A") + " / " + pts("A", 1), state) << "undo, step " << n;
-            EXPECT_EQ(undos("A"), u) << "undo, step " << n;
-            EXPECT_EQ(redos("A"), r) << "undo, step " << n;
-            EXPECT_EQ(runtime::allocations_outstanding(), before) << "undo, step " << n;
-
-            runtime::fail_alloc(n, 1);
-            send("A", "redo");
-            runtime::fail_off();
-            want.back() = "A error: redo: Unexpected error. Cannot redo.";
-            EXPECT_EQ(rec.take(), want) << "redo, step " << n;
-            EXPECT_EQ(undos("A"), u) << "redo, step " << n;
-            EXPECT_EQ(redos("A"), r) << "redo, step " << n;
-            EXPECT_EQ(runtime::allocations_outstanding(), before) << "redo, step " << n;
-
             // record_edit: the step is lost, the rings are as they were.
             runtime::fail_alloc(n, 1);
             record_edit(x);

@@ -20,6 +20,22 @@ got=$(cd "$tmp" && printf '%s\n' "$script" | QURVEL_PLUGIN_PATH=/nowhere/a:/nowh
   ./qurvel --plugins /nowhere/c run 2>/dev/null | grep -v '^post: ' || true)
 expect "no plug-in" "host: no class named qurvel: qurvel.mxl_x86_64 not found: searched /nowhere/c, /nowhere/a, /nowhere/b, $tmp" \
   "$(printf '%s\n' "$got" | head -1)"
+# Without its plug-in nothing of the object plays: the run fails, from a file as from standard
+# input, and says why on standard error.
+printf 'new A qurvel\n' >"$tmp/new.qs"
+for how in file stdin; do
+  status=0
+  if [ "$how" = file ]; then
+    err=$(cd "$tmp" && ./qurvel --plugins /nowhere run new.qs 2>&1 >/dev/null) || status=$?
+  else
+    err=$(cd "$tmp" && ./qurvel --plugins /nowhere run <new.qs 2>&1 >/dev/null) || status=$?
+  fi
+  expect "no plug-in, exit status ($how)" 1 "$status"
+  case "$err" in
+    "qurvel run: cannot load the object: qurvel.mxl_x86_64 not found: searched /nowhere, $tmp") ;;
+    *) echo "FAIL no plug-in, report ($how): $err"; fail=1 ;;
+  esac
+done
 want=$'A notify: modified\nA out0: float 0.5'
 got=$(cd "$tmp" && printf '%s\n' "$script" | ./qurvel --plugins /nowhere --plugins "$plugins" run | grep -v '^post: ')
 expect "option" "$want" "$got"

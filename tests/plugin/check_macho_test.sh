@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The Mac plug-in check's own test: bundles built wrong on purpose, with the objects, tools and
+# flags of a finished `scripts/build-mac.sh DIR`, and every fault each holds is found.
+# usage: check_macho_test.sh DIR SOURCE_DIR
+set -euo pipefail
+dir=$1
+src=$2
+# zig, ld64, lipo, flags, min, link_flags, libsystem: as build-mac.sh used them.
+source "$dir/obj/toolchain.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+good="$dir/externals/qurvel.mxo"
+check() { python3 "$src/tests/plugin/check_macho.py" "$1" "$src" --libsystem "$libsystem" "${@:2}"; }
+bundle() {
+  mkdir -p "$work/$1.mxo/Contents/MacOS"
+  cp "$good/Contents/Info.plist" "$good/Contents/PkgInfo" "$work/$1.mxo/Contents/"
+}
+
+# Linked wrong: a library rather than a bundle, for an older macOS, one slice only, a second
+# export, a name left to the host that is not one of the host's, a C++ runtime, no signature.
+cat >"$work/faulty.cpp" <<'EOF'
+extern "C" void not_a_host_name(void);
+extern "C" __attribute__((visibility("default"))) void faulty_extra(void) { not_a_host_name(); }
+EOF
+"$zig" c++ -target "aarch64-macos.$min" "${flags[@]}" -c "$work/faulty.cpp" -o "$work/faulty.o"
+"$ld64" -arch arm64 -platform_version macos "$min" "$min" -dylib \
+  -install_name /usr/lib/libc++.1.dylib -o "$work/libc++.1.dylib" "$libsystem"
+bundle linked_wrong
+"$ld64" -arch arm64 "${link_flags[@]}" -dylib -platform_version macos 10.15 "$min" \
+  -U _not_a_host_name -exported_symbol _faulty_extra -no_adhoc_codesign "$work/libc++.1.dylib" \
+  -o "$work/linked_wrong.mxo/Contents/MacOS/qurvel" "$dir/obj/arm64"/*.o "$work/faulty.o" 2>/dev/null
+check "$work/linked_wrong.mxo" \
+  --expect-fault "qurvel holds slices ['arm64']" \
+  --expect-fault "arm64: not a bundle" \
+  --expect-fault "arm64: lowest macOS 10.15, not $min" \
+  --expect-fault "arm64: loads /usr/lib/libc++.1.dylib" \
+  --expect-fault "arm64: _not_a_host_name is left to the host but is not a host name" \
+  --expect-fault "arm64: exports _ext_main, _faulty_extra" \
+  --expect-fault "arm64: has no code signature"
+
+# Touched after linking: a byte of the arm64 slice changed (as a tool that rewrites it without
+# signing again would), the x86_64 slice's header made flat namespace; no PkgInfo, and an
+# Info.plist of an application.
+python3 - "$dir/obj/arm64/qurvel" "$work/arm64" "$dir/obj/x86_64/qurvel" "$work/x86_64" <<'EOF'
+import struct, sys
+arm64 = bytearray(open(sys.argv[1], "rb").read())
+arm64[len(arm64) // 2] ^= 0xFF
+open(sys.argv[2], "wb").write(arm64)
+x86 = bytearray(open(sys.argv[3], "rb").read())
+struct.pack_into("<I", x86, 24, struct.unpack_from("<I", x86, 24)[0] & ~0x80)
+open(sys.argv[4], "wb").write(x86)
+EOF
+bundle touched
+"$lipo" -create "$work/x86_64" "$work/arm64" -output "$work/touched.mxo/Contents/MacOS/qurvel"
+rm "$work/touched.mxo/Contents/PkgInfo"
+sed -i 's/<string>iLaX</<string>APPL</' "$work/touched.mxo/Contents/Info.plist"
+check "$work/touched.mxo" \
+  --expect-fault "arm64: its signature's hash of page" \
+  --expect-fault "x86_64: not two-level namespace" \
+  --expect-fault "PkgInfo is not the SDK's" \
+  --expect-fault "Info.plist: the package type is not the host's plug-in type"
+
+# And the bundle build-mac.sh made passes.
+check "$good"
