@@ -155,10 +155,8 @@ void pixels_follow(t_funcbox *x)
 {
     if (!x->data || !x->data->heads || !funcbox_shares(x))
         return;
-    critical_enter(0);
     if (!pixels_hold_view_of(x))
         refresh_pixels(x);
-    critical_exit(0);
 }
 
 /* -------------------------------------------------------------------------------------------
@@ -348,10 +346,10 @@ static void paint_control_points(t_funcbox *x, t_jgraphics *g)
         paint_control_point(x, g, p, p->b1);
 }
 
-static void paint_read_line(t_funcbox *x, t_jgraphics *g)
+static void paint_read_line(t_funcbox *x, t_jgraphics *g, double last_input_x)
 {
     double rx, ry;
-    value_to_pixel(x, x->last_input_x, 0, &rx, &ry);
+    value_to_pixel(x, last_input_x, 0, &rx, &ry);
     set_color(g, &x->readlinecolor);
     stroke_line(g, rx, x->plot_y, rx, x->plot_y + x->plot_h);
 }
@@ -417,29 +415,29 @@ static void paint_legend(t_funcbox *x, t_jgraphics *g)
     jfont_destroy(font);
 }
 
-/* Paint holds the global critical region from the lines to the legend: messages may edit the
- * function from another thread, and the region is what guards every relink and free of
- * points (and the clearing of hover_point and selected_point with them), so inside it no
- * point read here can go away. A number evaluated meanwhile waits for one frame at most. */
+/* Paint runs on the thread that edits, so no point it reads can change or go away while it
+ * draws: it walks the lines without the region. It holds the region only to read what a
+ * number on another thread writes (has_input, last_input_x): a number never waits for a
+ * frame. */
 void funcbox_paint(t_funcbox *x, t_object *patcherview)
 {
     t_jgraphics *g = (t_jgraphics *)patcherview_get_jgraphics(patcherview);
     if (!g)
         return;
     critical_enter(0);
+    int has_input = x->has_input;
+    double last_input_x = x->last_input_x;
+    critical_exit(0);
     plot_follow_box(x, patcherview);
     pixels_follow(x);
     paint_background(x, g);
-    if (!x->data || !x->data->heads) {
-        critical_exit(0);
+    if (!x->data || !x->data->heads)
         return;
-    }
     paint_lines(x, g);
     paint_points(x, g);
     paint_control_points(x, g);
-    if (x->readline && x->has_input)
-        paint_read_line(x, g);
+    if (x->readline && has_input)
+        paint_read_line(x, g, last_input_x);
     if (x->mouse_inside && x->legend)
         paint_legend(x, g);
-    critical_exit(0);
 }
