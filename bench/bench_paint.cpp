@@ -5,6 +5,7 @@
 // The box is 800 x 400 with 10,000 points on the working line and three other lines of 1,000
 // points each; a frame should stay under 16 ms.
 #include "bench_host.h"
+#include "reference_paint.h"
 
 #include <benchmark/benchmark.h>
 #include <cairo.h>
@@ -154,9 +155,9 @@ void BM_RatioPaintVsReference(benchmark::State &state)
     double ours = 0, reference = 0;
     for (auto _ : state) {
         ours += ms_per_paint(b, 5);
-        runtime::paint_reference(true);
+        runtime::paint_method_instead(reference_paint);
         reference += ms_per_paint(b, 5);
-        runtime::paint_reference(false);
+        runtime::paint_method_instead(nullptr);
     }
     state.counters["ms_ours"] = ours / state.iterations();
     state.counters["ms_reference"] = reference / state.iterations();

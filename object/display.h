@@ -1,4 +1,4 @@
-/* display.h: the mapping between values and pixels, and paint. */
+/* display.h: the mapping between values and pixels. */
 #ifndef QURVEL_DISPLAY_H
 #define QURVEL_DISPLAY_H
 
@@ -21,8 +21,5 @@ void pixels_touched(t_funcbox *x);
 /* Before x reads the cache (paint, hit test, release): when x shares its function and the
  * cache may hold another geometry than x's, refreshes it under x's. */
 void pixels_follow(t_funcbox *x);
-
-void funcbox_paint(t_funcbox *x, t_object *patcherview);
-void paint_segment(t_funcbox *x, t_jgraphics *g, const t_point *a, const t_point *b);
 
 #endif

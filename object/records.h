@@ -157,6 +157,8 @@ typedef struct _funcbox {
     void *out_sample;           /* outlet 1: sampled points */
     void *out_dump;             /* outlet 2: point dumps and fix reports */
     void *out_bang;             /* outlet 3: bang when changed with the mouse */
+    struct _paintframe *paint_frame;  /* what paint read for its last frame, kept for its
+                                         memory; none before the first paint */
 } t_funcbox;
 
 /* -------------------------------------------------------------------------------------------

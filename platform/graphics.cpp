@@ -7,6 +7,7 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -41,27 +42,23 @@ bool finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
 
 typedef void (*paint_fn)(void *, t_object *);
 
+std::atomic<paint_fn> g_paint_instead{nullptr};
+
 // Paints the box with cr as its graphics; the texts drawn replace those of the last paint.
 bool paint_with(t_objrec *r, cairo_t *cr) {
     const t_methodrec *m = class_find_method(r->cls, gensym("paint"));
     if (!m) return false;
-    // ovals flattened to a quarter of a pixel, as the curves are (graphics_figures.cpp)
-    cairo_set_tolerance(cr, 0.25);
-    // The paths' storage stays from one paint to the next: a large box would otherwise take
-    // and give back hundreds of kilobytes a frame. (A paint inside a paint gets its own.)
-    static thread_local t_jgraphics kept;
-    static thread_local bool busy = false;
-    t_jgraphics fresh;
-    t_jgraphics &g = busy ? fresh : kept;
-    bool mine = !busy;
-    busy = true;
+    paint_fn instead = g_paint_instead.load(std::memory_order_relaxed);
+    t_jgraphics g;
     figures_begin(&g, cr, r);
     r->painting.clear();
+    t_jgraphics *outer = r->view.g;   // a paint inside a paint draws into its own context
     r->view.g = &g;
-    host::handler_as<paint_fn>(m->fn)(r->obj, &r->view.ob);
-    r->view.g = nullptr;
-    figures_end(&g);
-    if (mine) busy = false;
+    memory_painting(true);
+    (instead ? instead : host::handler_as<paint_fn>(m->fn))(r->obj, &r->view.ob);
+    memory_painting(false);
+    r->view.g = outer;
+    cairo_new_path(cr);
     r->texts.swap(r->painting);
     r->painting.clear();
     return true;
@@ -197,12 +194,10 @@ void jtextlayout_draw(t_jtextlayout *t, t_jgraphics *g) {
                                                       t->justification,
                                                       t->has_font ? t->font.family : ""});
     // a text drops the path under construction, and is drawn over what came before it
-    figures_new_path(g);
-    if (t->text.empty() || !finite(t->x, t->y) || !finite(t->width, t->height)) return;
-    figures_flush(g);
     cairo_t *cr = g->cr;
-    cairo_save(cr);
     cairo_new_path(cr);
+    if (t->text.empty() || !finite(t->x, t->y) || !finite(t->width, t->height)) return;
+    cairo_save(cr);
     // A toy face goes through fontconfig, which takes Arial to its metric twin.
     cairo_select_font_face(cr, t->has_font ? t->font.family.c_str() : "Arial",
                            t->has_font && t->font.slant ? CAIRO_FONT_SLANT_ITALIC
@@ -307,6 +302,10 @@ bool box_write_picture(t_object *box, const std::string &path, std::string &why)
         status = cairo_surface_write_to_png_stream(r->surface, picture_file_write, &pf);
     }
     return picture_file_close(pf, status, why);
+}
+
+void paint_method_instead(paint_method paint) {
+    g_paint_instead.store(paint, std::memory_order_relaxed);
 }
 
 void box_paint_to(t_object *box, void *cairo_context) {

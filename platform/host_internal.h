@@ -253,6 +253,8 @@ void memory_reset_injection();
 bool paint_box(t_objrec *r);
 void paint_into(t_objrec *r, cairo_t *cr);
 void surface_free(t_objrec *r);
+// Allocations asked from here to memory_painting(false) are a paint's (memory.cpp); nests.
+void memory_painting(bool on);
 
 // ---------------------------------------------------------------------------------------------
 // Patcher files

@@ -22,10 +22,13 @@ long g_asked = 0;
 long g_outstanding = 0;
 long g_fail_first = 0;
 long g_fail_end = 0;
+long g_asked_painting = 0;
+thread_local int t_painting = 0;   // paints under way on this thread
 
 bool alloc_may_proceed() {
     std::lock_guard<std::mutex> lock(g_mutex);
     long n = ++g_asked;
+    if (t_painting) ++g_asked_painting;
     return !(n >= g_fail_first && n < g_fail_end);
 }
 
@@ -44,6 +47,12 @@ void uncount(void *p) {
 }
 
 }  // namespace
+
+namespace host {
+
+void memory_painting(bool on) { t_painting += on ? 1 : -1; }
+
+}  // namespace host
 
 extern "C" {
 
@@ -101,6 +110,11 @@ void fail_off() {
 long allocations_asked() {
     std::lock_guard<std::mutex> lock(g_mutex);
     return g_asked;
+}
+
+long allocations_asked_painting() {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return g_asked_painting;
 }
 
 long allocations_outstanding() {

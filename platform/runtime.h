@@ -180,6 +180,8 @@ void mouse(t_object *box, Mouse event, double x, double y, long modifiers);
 
 // Sets patching_rect's size; asks for a redraw.
 void box_resize(t_object *box, double width, double height);
+// Sets patching_rect's place; the box's picture stays as it is.
+void box_move(t_object *box, double x, double y);
 // Writes the box's picture (painting it first if it asked for a redraw) as PNG, or as SVG when
 // the path ends in ".svg". False with a reason when it cannot be written.
 bool box_write_picture(t_object *box, const std::string &path, std::string &why);
@@ -189,10 +191,10 @@ void box_paint_to(t_object *box, void *cairo_context);
 // when the box has none yet.
 bool box_show_picture(t_object *box, void *cairo_context);
 
-// Off (the default): a paint strokes runs of segments that go on from one another in one
-// colour as one path and stamps small ovals. On: every figure is a path of its own, filled or
-// stroked by cairo as the object asks, the picture to compare the other with. For all paints.
-void paint_reference(bool on);
+// A paint method to call in place of the class's at every paint of every box, or none for
+// the class's own: for comparing the pictures of two ways of painting one box.
+typedef void (*paint_method)(void *box, t_object *patcherview);
+void paint_method_instead(paint_method paint);
 
 // One text layout drawn by the last paint of a box: its text, rectangle and justification.
 struct TextDrawn {
@@ -294,6 +296,8 @@ void fail_off();
 // Allocations the object asked for since init (failed ones included), and those not yet freed.
 long allocations_asked();
 long allocations_outstanding();
+// Of allocations_asked, those asked while a box paints.
+long allocations_asked_painting();
 
 // ---------------------------------------------------------------------------------------------
 // Atoms

@@ -128,6 +128,7 @@ std::string expected_lines(const Outcome &o, const std::vector<std::string> &cle
 
 struct Played {
     std::vector<long> asked;                  // allocations each step asked for
+    std::vector<long> painting;               // of those, the paint's at the step's end
     std::vector<std::vector<std::string>> lines;
     std::vector<std::string> states;          // after each step; states[0] before the first
     std::string broken;                       // first broken invariant after the failing step
@@ -236,11 +237,13 @@ protected:
         p.states.push_back(state_text());
         for (size_t k = 0; k < s.steps.size(); k++) {
             long before = runtime::allocations_asked();
+            long painting = runtime::allocations_asked_painting();
             if ((long)k == fail_step)
                 runtime::fail_alloc(nth, persistent ? 1L << 40 : 1);
             step(s.steps[k].text);
             runtime::fail_off();
             p.asked.push_back(runtime::allocations_asked() - before);
+            p.painting.push_back(runtime::allocations_asked_painting() - painting);
             p.lines.push_back(rec.take());
             p.states.push_back(state_text());
             if ((long)k == fail_step)
@@ -269,13 +272,18 @@ protected:
             const std::string where = std::string(s.name) + ", step " + std::to_string(k)
                                       + " \"" + st.text + "\"";
             long n = clean.asked[k];
-            if (n == 0) {
+            // The paint that ends a step makes the last of its allocations; one that fails
+            // leaves a frame with lines left out, and the step's lines and state as they were.
+            const Outcome painted = {"*", State::after, nullptr};
+            long before_paint = n - clean.painting[k];
+            if (before_paint == 0)
                 EXPECT_TRUE(st.outcomes.empty()) << where << ": outcomes for a step that "
-                                                 << "allocates nothing";
+                                                 << "allocates nothing but in its paint";
+            else
+                EXPECT_FALSE(st.outcomes.empty()) << where << ": allocates " << before_paint
+                                                  << " times but the table gives no outcome";
+            if (n == 0)
                 continue;
-            }
-            EXPECT_FALSE(st.outcomes.empty()) << where << ": allocates " << n
-                                              << " times but the table gives no outcome";
             std::vector<int> met(st.outcomes.size(), 0);
             for (long nth = 1; nth <= n; nth++) {
                 const std::string at = where + ", allocation " + std::to_string(nth) + " of "
@@ -288,8 +296,9 @@ protected:
                 const std::string got_lines = joined(f.lines[k]);
                 const std::string &got_state = f.states[k + 1];
                 int which = -1;
-                for (size_t o = 0; o < st.outcomes.size() && which < 0; o++) {
-                    const Outcome &oc = st.outcomes[o];
+                bool in_paint = nth > before_paint;
+                for (size_t o = 0; o < (in_paint ? 1 : st.outcomes.size()) && which < 0; o++) {
+                    const Outcome &oc = in_paint ? painted : st.outcomes[o];
                     const std::string &want_state = oc.state == State::before ? clean.states[k]
                                                     : oc.state == State::after
                                                         ? clean.states[k + 1]
@@ -297,10 +306,12 @@ protected:
                     if (got_lines == expected_lines(oc, clean.lines[k]) && got_state == want_state)
                         which = (int)o;
                 }
-                if (which >= 0)
+                if (which >= 0 && !in_paint)
                     met[which]++;
-                else
-                    ADD_FAILURE() << at << ": no outcome of the table\n--- lines:\n" << got_lines
+                else if (which < 0)
+                    ADD_FAILURE() << at << (in_paint ? ": in the paint, not the clean outcome"
+                                                     : ": no outcome of the table")
+                                  << "\n--- lines:\n" << got_lines
                                   << "--- state:\n" << got_state << "--- state before:\n"
                                   << clean.states[k] << "--- clean lines:\n"
                                   << joined(clean.lines[k]) << "--- clean state after:\n"

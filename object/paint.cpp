@@ -1,0 +1,268 @@
+/* paint.cpp: the box's paint. paint_frame_fill reads what shows; everything here draws from
+ * that frame, in the order that later steps draw over earlier ones: background, drag trace,
+ * lines, points, control points, read line, legend.
+ *
+ * The graphics draw each call as it comes, so paint asks for little: a line of one colour is
+ * one path and one stroke (straight segments as lines, curves as curves, clipped to the box,
+ * a pixel column of many segments as its extent: paint_path.h), and a point's marker is not
+ * drawn again where the one before it, of the same look, already covers it. */
+#include "paint.h"
+
+#include <math.h>
+#include <stdio.h>
+
+/* Side of the square drawn for a control point and diameter of a point's circle, pixels. */
+#define MARK_SIZE 5.0
+/* A point's marker that lies within this distance, on both axes, of the marker drawn just
+ * before it, of the same look, is covered by it: drawn again it would change no pixel by more
+ * than the blending of an edge. */
+#define MARK_COVERED 0.5
+
+static double box_width(const t_funcbox *x) { return 2 * x->plot_x + x->plot_w; }
+static double box_height(const t_funcbox *x) { return 2 * x->plot_y + x->plot_h; }
+
+static void set_color(t_jgraphics *g, const t_jrgba *c)
+{
+    t_jrgba copy = *c;
+    jgraphics_set_source_jrgba(g, &copy);
+}
+
+static void paint_background(t_funcbox *x, t_jgraphics *g)
+{
+    double w = box_width(x), h = box_height(x);
+    set_color(g, &x->bgcolor);
+    jgraphics_rectangle(g, 0, 0, w, h);
+    jgraphics_fill(g);
+    set_color(g, &x->bordercolor);
+    jgraphics_set_line_width(g, 1);
+    jgraphics_rectangle(g, 0, 0, w, h);
+    jgraphics_stroke(g);
+}
+
+void paint_segment(t_pathpen *pen, const t_pixelpoint *a, const t_pixelpoint *b)
+{
+    if (!(a->flags & POINT_B1) && !(b->flags & POINT_B0)) {
+        path_line(pen, b->px, b->py);
+        return;
+    }
+    double c1x = a->px, c1y = a->py, c2x = b->px, c2y = b->py;
+    if (a->flags & POINT_B1) {
+        c1x = a->b1x;
+        c1y = a->b1y;
+    }
+    if (b->flags & POINT_B0) {
+        c2x = b->b0x;
+        c2y = b->b0y;
+    }
+    path_curve(pen, c1x, c1y, c2x, c2y, b->px, b->py);
+}
+
+/* Begins a stroked path in colour c: width 1, its segments joined bevelled (each segment
+ * stroked alone ends square at the joint, and a bevel fills the least beyond that). */
+static void stroke_begin(t_funcbox *x, t_jgraphics *g, t_pathpen *pen, const t_jrgba *c)
+{
+    set_color(g, c);
+    jgraphics_set_line_width(g, 1);
+    path_begin(pen, g, box_width(x), box_height(x));
+}
+
+static void stroke_end(t_jgraphics *g, t_pathpen *pen)
+{
+    if (path_end(pen))
+        jgraphics_stroke(g);
+}
+
+static void paint_trace(t_funcbox *x, t_jgraphics *g, const t_paintframe *f)
+{
+    if (!f->trace_pieces)
+        return;
+    t_pathpen pen;
+    stroke_begin(x, g, &pen, &x->dragcolor);
+    for (long i = 0; i < f->trace_pieces; i++) {
+        const t_pixelpoint *a = &f->trace[2 * i], *b = &f->trace[2 * i + 1];
+        path_move(&pen, a->px, a->py);
+        paint_segment(&pen, a, b);
+    }
+    stroke_end(g, &pen);
+}
+
+/* A line is drawn flat at the height of its first point from the plot's left edge, and flat
+ * at the height of its last point to the right edge. */
+static void paint_line(t_funcbox *x, t_jgraphics *g, const t_pixelline *line,
+                       const t_jrgba *color)
+{
+    if (line->count == 0)
+        return;
+    const t_pixelpoint *p = line->points;
+    const t_pixelpoint *last = &p[line->count - 1];
+    t_pathpen pen;
+    stroke_begin(x, g, &pen, color);
+    jgraphics_set_line_join(g, JGRAPHICS_LINE_JOIN_BEVEL);
+    if (x->plot_x < p[0].px) {
+        path_move(&pen, x->plot_x, p[0].py);
+        path_line(&pen, p[0].px, p[0].py);
+    } else {
+        path_move(&pen, p[0].px, p[0].py);
+    }
+    for (long i = 1; i < line->count; i++)
+        paint_segment(&pen, &p[i - 1], &p[i]);
+    if (x->plot_x + x->plot_w > last->px)
+        path_line(&pen, x->plot_x + x->plot_w, last->py);
+    stroke_end(g, &pen);
+    jgraphics_set_line_join(g, JGRAPHICS_LINE_JOIN_MITER);
+}
+
+/* Every line from index 0 up: a line with a higher index is drawn over the working line. */
+static void paint_lines(t_funcbox *x, t_jgraphics *g, const t_paintframe *f)
+{
+    paint_trace(x, g, f);
+    for (long i = 0; f->lines_read && i < f->nlines; i++)
+        if (f->lines[i].drawn)
+            paint_line(x, g, &f->lines[i], i == f->working ? &x->linecolor : &x->bglinecolor);
+}
+
+static void paint_marker(t_funcbox *x, t_jgraphics *g, const t_pixelpoint *p)
+{
+    const double half = MARK_SIZE / 2;
+    set_color(g, (p->flags & PIXEL_LIT) ? &x->pointhovercolor : &x->pointcolor);
+    jgraphics_oval(g, p->px - half, p->py - half, MARK_SIZE, MARK_SIZE);
+    if (p->flags & PIXEL_HOLLOW) {
+        jgraphics_set_line_width(g, 1);
+        jgraphics_stroke(g);
+    } else {
+        jgraphics_fill(g);
+    }
+    if (p->flags & POINT_FIX) {
+        set_color(g, &x->pointfixcolor);
+        jgraphics_oval(g, p->px - half, p->py - half, MARK_SIZE, MARK_SIZE);
+        jgraphics_set_line_width(g, 1);
+        jgraphics_stroke(g);
+    }
+}
+
+/* The working line's points inside the plot rectangle (edges included). */
+static void paint_points(t_funcbox *x, t_jgraphics *g, const t_paintframe *f)
+{
+    if (!f->lines_read || f->working < 0 || f->working >= f->nlines)
+        return;
+    const t_pixelline *line = &f->lines[f->working];
+    double left = x->plot_x, right = x->plot_x + x->plot_w;
+    double top = x->plot_y, bottom = x->plot_y + x->plot_h;
+    const uint32_t look = POINT_FIX | PIXEL_LIT | PIXEL_HOLLOW;
+    const t_pixelpoint *before = NULL;
+    for (long i = 0; i < line->count; i++) {
+        const t_pixelpoint *p = &line->points[i];
+        if (!(left <= p->px && p->px <= right && top <= p->py && p->py <= bottom))
+            continue;
+        if (before && (before->flags & look) == (p->flags & look) &&
+            fabs(before->px - p->px) < MARK_COVERED && fabs(before->py - p->py) < MARK_COVERED)
+            continue;
+        paint_marker(x, g, p);
+        before = p;
+    }
+}
+
+static void paint_control_point(t_funcbox *x, t_jgraphics *g, const t_pixelpoint *p, double qx,
+                                double qy)
+{
+    t_pathpen pen;
+    stroke_begin(x, g, &pen, &x->assistlinecolor);
+    path_move(&pen, p->px, p->py);
+    path_line(&pen, qx, qy);
+    stroke_end(g, &pen);
+    const double half = MARK_SIZE / 2;
+    if (qx + half < pen.clip[0] || qx - half > pen.clip[2] || qy + half < pen.clip[1] ||
+        qy - half > pen.clip[3])
+        return;
+    jgraphics_rectangle(g, qx - half, qy - half, MARK_SIZE, MARK_SIZE);
+    jgraphics_fill(g);
+}
+
+static void paint_control_points(t_funcbox *x, t_jgraphics *g, const t_paintframe *f)
+{
+    if (!f->has_selected)
+        return;
+    const t_pixelpoint *p = &f->selected;
+    if (p->flags & POINT_B0)
+        paint_control_point(x, g, p, p->b0x, p->b0y);
+    if (p->flags & POINT_B1)
+        paint_control_point(x, g, p, p->b1x, p->b1y);
+}
+
+static void paint_read_line(t_funcbox *x, t_jgraphics *g, const t_paintframe *f)
+{
+    t_pathpen pen;
+    stroke_begin(x, g, &pen, &x->readlinecolor);
+    path_move(&pen, f->read_px, x->plot_y);
+    path_line(&pen, f->read_px, x->plot_y + x->plot_h);
+    stroke_end(g, &pen);
+}
+
+static void draw_text(t_funcbox *x, t_jgraphics *g, t_jtextlayout *layout, t_jfont *font,
+                      const char *text, long justification)
+{
+    /* justification: the host's justification bits, or-ed */
+    jtextlayout_set(layout, text, font, 4, 2, 2 * (x->plot_x - 4) + x->plot_w,
+                    2 * (x->plot_y - 2) + x->plot_h,
+                    (t_jgraphics_text_justification)justification,
+                    (t_jgraphics_textlayout_flags)0);
+    t_jrgba color = x->textcolor;
+    jtextlayout_settextcolor(layout, &color);
+    jtextlayout_draw(layout, g);
+}
+
+/* The font and the layout live for this one paint: made here, released before returning.
+ * When the host cannot make either, the legend is left out. */
+static void paint_legend(t_funcbox *x, t_jgraphics *g, const t_paintframe *f)
+{
+    t_jfont *font =
+        jfont_create("Arial", JGRAPHICS_FONT_SLANT_NORMAL, JGRAPHICS_FONT_WEIGHT_NORMAL, 10.5);
+    t_jtextlayout *layout = jtextlayout_create();
+    if (!font || !layout) {
+        if (layout)
+            jtextlayout_destroy(layout);
+        if (font)
+            jfont_destroy(font);
+        return;
+    }
+    char text[128];
+    if (f->has_shown) {
+        snprintf(text, sizeof(text), "X: %.4f  Y: %.4f", f->shown_x, f->shown_y);
+        draw_text(x, g, layout, font, text,
+                  JGRAPHICS_TEXT_JUSTIFICATION_LEFT | JGRAPHICS_TEXT_JUSTIFICATION_TOP);
+    }
+    /* The function's own count: a box that joined a shared function keeps its nlines
+     * attribute, which need not be how many lines there are to choose from. */
+    if (f->nlines >= 2) {
+        snprintf(text, sizeof(text), "%ld/%ld", (long)f->working, (long)f->nlines - 1);
+        draw_text(x, g, layout, font, text,
+                  JGRAPHICS_TEXT_JUSTIFICATION_RIGHT | JGRAPHICS_TEXT_JUSTIFICATION_TOP);
+    }
+    const char *mode = x->editmode == 1 ? "Vertical Symmetry Mode"
+                       : x->editmode == 2 ? "Diagonal Symmetry Mode"
+                                          : NULL;
+    if (mode)
+        draw_text(x, g, layout, font, mode,
+                  JGRAPHICS_TEXT_JUSTIFICATION_RIGHT | JGRAPHICS_TEXT_JUSTIFICATION_BOTTOM);
+
+    jtextlayout_destroy(layout);
+    jfont_destroy(font);
+}
+
+void funcbox_paint(t_funcbox *x, t_object *patcherview)
+{
+    t_jgraphics *g = (t_jgraphics *)patcherview_get_jgraphics(patcherview);
+    if (!g)
+        return;
+    const t_paintframe *f = paint_frame_fill(x, patcherview);
+    paint_background(x, g);
+    if (!f || !f->has_lines)
+        return;
+    paint_lines(x, g, f);
+    paint_points(x, g, f);
+    paint_control_points(x, g, f);
+    if (f->has_read)
+        paint_read_line(x, g, f);
+    if (x->mouse_inside && x->legend)
+        paint_legend(x, g, f);
+}

@@ -1,0 +1,58 @@
+/* paint_frame.h: what one paint draws, in pixels, read from the box and its function in one
+ * go, so that drawing it needs nothing that an edit could change or free meanwhile.
+ *
+ * A pixel record holds a point's cached pixel position, its control points mapped to pixels
+ * and the point's flags with how paint shows it. paint_frame_fill is the one function that
+ * reads the box and its lines; everything drawn comes from the frame. */
+#ifndef QURVEL_PAINT_FRAME_H
+#define QURVEL_PAINT_FRAME_H
+
+#include "records.h"
+
+enum {
+    PIXEL_LIT = 16,     /* the highlighted point: drawn in pointhovercolor */
+    PIXEL_HOLLOW = 32,  /* on or beyond a bound of setrange: drawn as a ring */
+};
+
+typedef struct _pixelpoint {
+    double px, py;              /* the point, box pixels */
+    double b0x, b0y;            /* its incoming control point, while POINT_B0 */
+    double b1x, b1y;            /* its outgoing control point, while POINT_B1 */
+    uint32_t flags;             /* POINT_FIX, POINT_B0, POINT_B1; PIXEL_LIT, PIXEL_HOLLOW */
+} t_pixelpoint;
+
+typedef struct _pixelline {
+    t_pixelpoint *points;       /* count records, from the head along the next links */
+    int32_t count;
+    int32_t capacity;           /* records allocated; kept from frame to frame */
+    int8_t drawn;               /* the line is drawn in this frame (hideotherlines) */
+} t_pixelline;
+
+enum { TRACE_PIECES = 4 };
+
+typedef struct _paintframe {
+    int8_t has_lines;           /* the function has its heads array: more than a background */
+    int32_t nlines;             /* the function's lines this frame */
+    int32_t working;            /* the working line, drawn in linecolor, whose points show */
+    int8_t lines_read;          /* lines holds the nlines lines (their memory could be had) */
+    t_pixelline *lines;         /* nlines used of line_slots */
+    int32_t line_slots;
+    /* The curve a drag replaces: pieces from trace[2k] to trace[2k+1], the flat stretches
+     * at a line's ends as straight pieces. */
+    t_pixelpoint trace[2 * TRACE_PIECES];
+    int32_t trace_pieces;
+    int8_t has_selected;        /* the selected point's control points are shown */
+    t_pixelpoint selected;
+    int8_t has_read;            /* the read line is shown at read_px */
+    double read_px;
+    int8_t has_shown;           /* the legend shows shown_x, shown_y */
+    double shown_x, shown_y;
+} t_paintframe;
+
+/* Takes the box's size in patcherview, then reads what paint shows of x into its frame (made
+ * on the first call and kept for the box); the frame, or none when its memory cannot be had.
+ * Lines whose records cannot be had are left empty this frame. */
+t_paintframe *paint_frame_fill(t_funcbox *x, t_object *patcherview);
+void paint_frame_free(t_funcbox *x);
+
+#endif

@@ -1,0 +1,51 @@
+/* paint_path.h: one stroked path of a paint, built from straight and curved pieces, as
+ * little as draws the same picture:
+ * - pieces wholly outside the clip rectangle (the box, and a margin the pen cannot reach
+ *   across) are left out, and those partly outside are cut at it, so that no coordinate
+ *   far outside the box reaches the graphics;
+ * - a curve whose control points lie within a pixel of its chord goes as the few lines that
+ *   follow it to within a tenth of a pixel (the graphics stroke such a curve poorly: the pen
+ *   turns by its tangents at the ends, which the control points' tiny offsets set);
+ * - inside one pixel column, a run of lines keeps only its first and last vertex and its
+ *   lowest and highest, in their order: the extent of the line in that column, joined to
+ *   its neighbours. A line of more segments than columns costs what its columns cost. */
+#ifndef QURVEL_PAINT_PATH_H
+#define QURVEL_PAINT_PATH_H
+
+#include "host_api.h"
+
+typedef struct _pathvertex {
+    double x, y;
+    long order;                 /* its place along the path, to keep the kept ones in order */
+} t_pathvertex;
+
+typedef struct _pathpen {
+    t_jgraphics *g;
+    double clip[4];             /* left, top, right, bottom: what may show */
+    double x, y;                /* where the path is: the end of the last piece given */
+    int at;                     /* a piece was begun: (x, y) holds */
+    int has_last;               /* the kept path has a vertex at last_x, last_y */
+    double last_x, last_y;
+    int drawn;                  /* the graphics' current point is at drawn_x, drawn_y */
+    double drawn_x, drawn_y;
+    long order;                 /* vertices given so far */
+    double column;              /* the pixel column being gathered; folded > 0 while so */
+    int folded;
+    t_pathvertex first, low, high, latest;
+    int pieces;                 /* pieces handed to the graphics: nothing to stroke when 0 */
+} t_pathpen;
+
+/* Readies pen to build a path into g, clipped to the box of w x h pixels. */
+void path_begin(t_pathpen *pen, t_jgraphics *g, double w, double h);
+/* Begins a piece at (x, y), not joined to what came before. */
+void path_move(t_pathpen *pen, double x, double y);
+/* A straight piece from where the path is to (x, y). */
+void path_line(t_pathpen *pen, double x, double y);
+/* A cubic from where the path is, with control points (x1, y1), (x2, y2), to (x3, y3). */
+void path_curve(t_pathpen *pen, double x1, double y1, double x2, double y2, double x3,
+                double y3);
+/* Hands what is gathered to the graphics: after it the path is complete for a stroke. Returns
+ * whether anything was drawn into the path. */
+int path_end(t_pathpen *pen);
+
+#endif
