@@ -5,7 +5,7 @@
 set -euo pipefail
 dir=$1
 src=$2
-# zig, ld64, lipo, flags, min, link_flags, libsystem: as build-mac.sh used them.
+# zig, ld64, lipo, min, link_flags, libsystem: as build-mac.sh used them.
 source "$dir/obj/toolchain.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -17,12 +17,13 @@ bundle() {
 }
 
 # Linked wrong: a library rather than a bundle, for an older macOS, one slice only, a second
-# export, a name left to the host that is not one of the host's, a C++ runtime, no signature.
+# export, a name left to the host that is not one of the host's, a C++ runtime, no signature,
+# and a file compiled with debugging information.
 cat >"$work/faulty.cpp" <<'EOF'
 extern "C" void not_a_host_name(void);
 extern "C" __attribute__((visibility("default"))) void faulty_extra(void) { not_a_host_name(); }
 EOF
-"$zig" c++ -target "aarch64-macos.$min" "${flags[@]}" -c "$work/faulty.cpp" -o "$work/faulty.o"
+"$zig" c++ -target "aarch64-macos.$min" -O2 -g -c "$work/faulty.cpp" -o "$work/faulty.o"
 "$ld64" -arch arm64 -platform_version macos "$min" "$min" -dylib \
   -install_name /usr/lib/libc++.1.dylib -o "$work/libc++.1.dylib" "$libsystem"
 bundle linked_wrong
@@ -36,7 +37,8 @@ check "$work/linked_wrong.mxo" \
   --expect-fault "arm64: loads /usr/lib/libc++.1.dylib" \
   --expect-fault "arm64: _not_a_host_name is left to the host but is not a host name" \
   --expect-fault "arm64: exports _ext_main, _faulty_extra" \
-  --expect-fault "arm64: has no code signature"
+  --expect-fault "arm64: has no code signature" \
+  --expect-fault "debugging entries naming the build's files"
 
 # Touched after linking: a byte of the arm64 slice changed (as a tool that rewrites it without
 # signing again would), the x86_64 slice's header made flat namespace; no PkgInfo, and an
