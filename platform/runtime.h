@@ -180,6 +180,8 @@ void mouse(t_object *box, Mouse event, double x, double y, long modifiers);
 
 // Sets patching_rect's size; asks for a redraw.
 void box_resize(t_object *box, double width, double height);
+// Sets patching_rect's place; the box's picture stays as it is.
+void box_move(t_object *box, double x, double y);
 // Writes the box's picture (painting it first if it asked for a redraw) as PNG, or as SVG when
 // the path ends in ".svg". False with a reason when it cannot be written.
 bool box_write_picture(t_object *box, const std::string &path, std::string &why);

@@ -4,8 +4,8 @@
 set -euo pipefail
 want=${1:-base}
 base_pkgs="cmake g++ make pkg-config python3 libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
- nlohmann-json3-dev fonts-liberation fontconfig"
-gui_pkgs="libgtk-3-dev xvfb xdotool x11-apps imagemagick"
+ nlohmann-json3-dev fonts-liberation fontconfig puredata-core puredata-dev"
+gui_pkgs="libgtk-3-dev xvfb xdotool x11-apps imagemagick puredata-gui"
 fuzz_pkgs="clang libclang-rt-14-dev"
 case "$want" in
   base) pkgs=$base_pkgs ;;
