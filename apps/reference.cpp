@@ -237,7 +237,8 @@ std::string notes(const runtime::AttrInfo &a)
         parts.push_back("redraws");
     if (a.flags & ATTR_SET_OPAQUE_USER)
         parts.push_back("set only when the box is made");
-    if (a.setter && a.setter != host_setter(jgraphics_attr_setrgba))
+    if (a.setter && runtime::code_address(a.setter) !=
+                        runtime::code_address(host_setter(jgraphics_attr_setrgba)))
         parts.push_back("own setter");
     std::string what = attr_what(a.name);
     if (!what.empty())

@@ -76,6 +76,12 @@ std::string plugin_file_name(const std::string &class_name);
 // and stays for the life of the process, as the host keeps it.
 bool load_class(const std::string &class_name, std::string &why);
 
+// The function a pointer to code runs. On Windows a plug-in's or the program's pointer to a
+// function of the host is an import thunk of its own (a jump through its import table), which
+// this follows to the function; elsewhere it is the pointer itself. For comparing a method a
+// class registered with a host function.
+method code_address(method m);
+
 // Forgets every box, binding and pending task, and resets failure injection: a clean host
 // for the next test, with the class still loaded. Boxes are freed newest first through
 // their destructors; the watcher stays as set.
