@@ -82,7 +82,7 @@ rm -rf "$out/obj" "$out/externals/qurvel.mxo"
 mkdir -p "$out/obj"
 # The tools and flags, for the tests that build bundles with them: wrong on purpose for the
 # check's own test, and through CMakeLists.txt's Apple branch.
-declare -p zig ld64 lipo flags min link_flags libsystem ZIG_GLOBAL_CACHE_DIR ZIG_LOCAL_CACHE_DIR \
+declare -p zig ld64 lipo min link_flags libsystem ZIG_GLOBAL_CACHE_DIR ZIG_LOCAL_CACHE_DIR \
   >"$out/obj/toolchain.sh"
 sources=("$root"/object/*.cpp)
 slices=()
