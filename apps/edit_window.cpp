@@ -38,13 +38,20 @@
 // State of the one window
 // ---------------------------------------------------------------------------------------------
 
-static const double CORNER = 8;      // a press in the box's lower-right CORNER x CORNER resizes
+static const double CORNER = 8;      // unlocked, a press in a box's lower-right CORNER x CORNER
+                                     // resizes it
 static const double MIN_SIDE = 20;   // smallest box a corner drag makes, in pixels
 static const double MARGIN = 10;     // canvas room right of and below the farthest box
+static const int CONSOLE_HEIGHT = 150;
 
 struct t_editor {
     GtkWidget *window;
     GtkWidget *canvas;               // the patcher view: boxes at their patching_rect
+    GtkWidget *scroller;             // scrolls the canvas when it is larger than the window
+    GtkWidget *notebook;             // the tabs, shown when the patcher has more than one
+    std::vector<t_tab> tabs;
+    int open_tab;                    // the tab a double click opens at the release, or -1
+    GtkWidget *lock;                 // toggle button showing (and switching) the lock
     GtkWidget *entry;                // message entry
     GtkWidget *target;               // label naming the box the entry sends to
     GtkWidget *console;              // GtkTextView of watcher lines
@@ -55,13 +62,18 @@ struct t_editor {
     t_object *hover;                 // the box that had mouseenter and no mouseleave yet
     t_object *pressed;               // the box that had mousedown, until the release
     guint pressed_button;            // the GDK button of that press
+    // Locked, the mouse goes to the boxes, as a patcher that plays; unlocked, it arranges
+    // them: a press moves a box, or resizes it from its grip, and no box sees the mouse.
+    bool locked;
+    t_object *grip;                  // unlocked: the box under the pointer, whose grip shows
     t_object *resizing;              // the box whose corner is being dragged, or none
-    double resize_w, resize_h;       // its size at the corner press
-    double resize_x, resize_y;       // the pointer at the corner press, canvas pixels
-    bool corner_cursor;              // the pointer shows the resize cursor
+    t_object *moving;                // the box being dragged to another place, or none
+    t_rect grabbed;                  // that box's rectangle at the press
+    double press_x, press_y;         // the pointer at the press, canvas pixels
+    const char *cursor;              // the name of the cursor shown, none for the default
 };
 
-static t_editor ed;
+static t_editor ed = {};
 
 // ---------------------------------------------------------------------------------------------
 // Console
@@ -167,7 +179,7 @@ static bool rect_holds(const t_rect &r, double x, double y)
 // so the search runs from the last.
 static t_object *box_at(double x, double y)
 {
-    std::vector<t_object *> all = runtime::boxes();
+    std::vector<t_object *> all = patcher_shown_boxes();
     for (size_t i = all.size(); i-- > 0;) {
         t_rect r;
         if (box_rect(all[i], r) && rect_holds(r, x, y))
@@ -176,6 +188,7 @@ static t_object *box_at(double x, double y)
     return nullptr;
 }
 
+// The grip of a box in an unlocked patcher: its lower-right corner.
 static bool in_corner(t_object *box, double x, double y)
 {
     t_rect r;
@@ -188,10 +201,11 @@ static bool in_corner(t_object *box, double x, double y)
 // sized past CANVAS_MAX_SIDE (a saved patcher may say anything) is cut off there rather than
 // asking for a canvas of gigabytes, or for a size that no int holds.
 static const double CANVAS_MAX_SIDE = 16384;
-static void fit_canvas()
+static void canvas_extent(double &w, double &h)
 {
-    double w = 360, h = 120;
-    for (t_object *box : runtime::boxes()) {
+    w = 360;
+    h = 120;
+    for (t_object *box : patcher_shown_boxes()) {
         t_rect r;
         if (!box_rect(box, r))
             continue;
@@ -202,6 +216,12 @@ static void fit_canvas()
     }
     w = std::isfinite(w) && w < CANVAS_MAX_SIDE ? w : CANVAS_MAX_SIDE;
     h = std::isfinite(h) && h < CANVAS_MAX_SIDE ? h : CANVAS_MAX_SIDE;
+}
+
+static void fit_canvas()
+{
+    double w, h;
+    canvas_extent(w, h);
     gtk_widget_set_size_request(ed.canvas, (int)w, (int)h);
 }
 
@@ -262,15 +282,16 @@ static void step()
         queue_box(box);
 }
 
-static void set_corner_cursor(bool on)
+// Shows the cursor of that name ("se-resize", "move"), none for the default.
+static void set_cursor(const char *name)
 {
-    if (on == ed.corner_cursor)
+    if (name == ed.cursor)
         return;
-    ed.corner_cursor = on;
+    ed.cursor = name;
     GdkWindow *w = gtk_widget_get_window(ed.canvas);
     if (!w)
         return;
-    GdkCursor *c = on ? gdk_cursor_new_from_name(gdk_window_get_display(w), "se-resize") : NULL;
+    GdkCursor *c = name ? gdk_cursor_new_from_name(gdk_window_get_display(w), name) : NULL;
     gdk_window_set_cursor(w, c);
     if (c)
         g_object_unref(c);
@@ -281,10 +302,18 @@ static void set_corner_cursor(bool on)
 static void track_pointer(double x, double y, long mods, bool on_canvas)
 {
     t_object *under = on_canvas ? box_at(x, y) : nullptr;
+    if (!ed.locked) {
+        // Arranging: the box under the pointer shows its grip, and the cursor says what a
+        // press there does.
+        if (under != ed.grip) {
+            queue_box(ed.grip);
+            queue_box(under);
+            ed.grip = under;
+        }
+        set_cursor(!under ? nullptr : in_corner(under, x, y) ? "se-resize" : "move");
+        return;
+    }
     if (under != ed.hover) {
-        // the resize grip is drawn in the corner of the box under the pointer
-        queue_box(ed.hover);
-        queue_box(under);
         if (ed.hover)
             box_mouse(ed.hover, runtime::Mouse::leave, x, y, mods);
         ed.hover = under;
@@ -293,7 +322,6 @@ static void track_pointer(double x, double y, long mods, bool on_canvas)
     }
     if (under)
         box_mouse(under, runtime::Mouse::move, x, y, mods);
-    set_corner_cursor(under && in_corner(under, x, y));
 }
 
 static bool on_canvas(double x, double y)
@@ -309,17 +337,39 @@ static bool on_canvas(double x, double y)
 static bool frames_timing();
 static void frames_drawn();
 
+// The grid an unlocked patcher shows, every 15 pixels, so that the mode is seen at a glance.
+static void draw_grid(cairo_t *cr)
+{
+    double x0, y0, x1, y1;
+    cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+    cairo_save(cr);
+    cairo_set_source_rgb(cr, 0.87, 0.87, 0.87);
+    cairo_set_line_width(cr, 1);
+    for (double x = std::floor(x0 / 15) * 15 + 0.5; x < x1; x += 15) {
+        cairo_move_to(cr, x, y0);
+        cairo_line_to(cr, x, y1);
+    }
+    for (double y = std::floor(y0 / 15) * 15 + 0.5; y < y1; y += 15) {
+        cairo_move_to(cr, x0, y);
+        cairo_line_to(cr, x1, y);
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 static gboolean on_draw(GtkWidget *, cairo_t *cr, gpointer)
 {
     // The boxes that asked for a redraw since the last frame, each painted once.
     runtime::paint_requested();
     cairo_set_source_rgb(cr, 0.97, 0.97, 0.97);
     cairo_paint(cr);
+    if (!ed.locked)
+        draw_grid(cr);
     patcher_draw_cords(cr);
     patcher_draw_kept_boxes(cr);
     double cx0, cy0, cx1, cy1;
     cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
-    std::vector<t_object *> all = runtime::boxes();
+    std::vector<t_object *> all = patcher_shown_boxes();
     for (t_object *box : all) {
         t_rect r;
         if (!box_rect(box, r) || r.x >= cx1 || r.y >= cy1 || r.x + r.width <= cx0 ||
@@ -341,9 +391,10 @@ static gboolean on_draw(GtkWidget *, cairo_t *cr, gpointer)
         cairo_rectangle(cr, r.x - 1.5, r.y - 1.5, r.width + 3, r.height + 3);
         cairo_stroke(cr);
     }
-    // The resize grip of the box under the pointer, inside the corner that answers to it.
-    t_object *grip = ed.resizing ? ed.resizing : ed.hover;
-    if (grip && box_rect(grip, r)) {
+    // Unlocked, the resize grip of the box under the pointer, inside the corner that answers
+    // to it.
+    t_object *grip = ed.resizing ? ed.resizing : ed.grip;
+    if (!ed.locked && grip && box_rect(grip, r)) {
         double x1 = r.x + r.width - 1, y1 = r.y + r.height - 1;
         cairo_set_source_rgba(cr, 0.3, 0.3, 0.3, 0.8);
         cairo_set_line_width(cr, 1);
@@ -358,6 +409,53 @@ static gboolean on_draw(GtkWidget *, cairo_t *cr, gpointer)
     return TRUE;
 }
 
+// Unlocked: a left press on a box selects it and grabs it, by its grip to resize it, else to
+// move it; a press on empty canvas grabs nothing.
+static void arrange_press(const GdkEventButton *e)
+{
+    t_object *box = e->button == 1 ? box_at(e->x, e->y) : nullptr;
+    if (!box)
+        return;
+    select_box(box);
+    box_rect(box, ed.grabbed);
+    ed.press_x = e->x;
+    ed.press_y = e->y;
+    if (in_corner(box, e->x, e->y))
+        ed.resizing = box;
+    else
+        ed.moving = box;
+}
+
+// Unlocked: the grabbed box follows the pointer; a box moves no further up or left than the
+// canvas's corner.
+static void arrange_motion(double x, double y)
+{
+    double dx = x - ed.press_x, dy = y - ed.press_y;
+    if (ed.resizing) {
+        double w = ed.grabbed.width + dx, h = ed.grabbed.height + dy;
+        runtime::box_resize(ed.resizing, w < MIN_SIDE ? MIN_SIDE : w, h < MIN_SIDE ? MIN_SIDE : h);
+    } else {
+        double nx = std::round(ed.grabbed.x + dx), ny = std::round(ed.grabbed.y + dy);
+        runtime::box_move(ed.moving, nx < 0 ? 0 : nx, ny < 0 ? 0 : ny);
+    }
+    fit_canvas();
+    gtk_widget_queue_draw(ed.canvas);   // the box's former place too
+}
+
+// Unlocked: the release lets the box go; a box that moved or changed size changes the patcher.
+static void arrange_release()
+{
+    t_object *box = ed.resizing ? ed.resizing : ed.moving;
+    t_rect r;
+    if (box_rect(box, r) && (r.x != ed.grabbed.x || r.y != ed.grabbed.y ||
+                             r.width != ed.grabbed.width || r.height != ed.grabbed.height)) {
+        ed.dirty = true;
+        update_title();
+    }
+    ed.resizing = nullptr;
+    ed.moving = nullptr;
+}
+
 static gboolean on_press(GtkWidget *, GdkEventButton *e, gpointer)
 {
     if (e->button != 1 && e->button != 3)
@@ -368,11 +466,19 @@ static gboolean on_press(GtkWidget *, GdkEventButton *e, gpointer)
         // before its double click.
         if (ed.pressed)
             box_mouse(ed.pressed, runtime::Mouse::doubleclick, e->x, e->y, mods);
+        // A double click on a subpatcher box opens its patcher: its tab, after the release.
+        for (size_t i = 0; ed.pressed && i < ed.tabs.size(); i++)
+            if (!ed.tabs[i].owner.empty() && ed.tabs[i].owner == runtime::box_id(ed.pressed))
+                ed.open_tab = (int)i;
         step();
         return TRUE;
     }
-    if (e->type != GDK_BUTTON_PRESS || ed.pressed || ed.resizing)
+    if (e->type != GDK_BUTTON_PRESS || ed.pressed || ed.resizing || ed.moving)
         return TRUE;
+    if (!ed.locked) {
+        arrange_press(e);
+        return TRUE;
+    }
     // A box gets its mouseenter before any press on it, even when no motion came first.
     if (box_at(e->x, e->y) != ed.hover)
         track_pointer(e->x, e->y, host_modifiers(e->state, 0), true);
@@ -382,19 +488,9 @@ static gboolean on_press(GtkWidget *, GdkEventButton *e, gpointer)
         return TRUE;
     }
     select_box(box);
-    if (e->button == 1 && in_corner(box, e->x, e->y)) {
-        t_rect r;
-        box_rect(box, r);
-        ed.resizing = box;
-        ed.resize_w = r.width;
-        ed.resize_h = r.height;
-        ed.resize_x = e->x;
-        ed.resize_y = e->y;
-    } else {
-        ed.pressed = box;
-        ed.pressed_button = e->button;
-        box_mouse(box, runtime::Mouse::down, e->x, e->y, mods);
-    }
+    ed.pressed = box;
+    ed.pressed_button = e->button;
+    box_mouse(box, runtime::Mouse::down, e->x, e->y, mods);
     step();
     return TRUE;
 }
@@ -402,11 +498,8 @@ static gboolean on_press(GtkWidget *, GdkEventButton *e, gpointer)
 static gboolean on_motion(GtkWidget *, GdkEventMotion *e, gpointer)
 {
     long mods = host_modifiers(e->state, 0);
-    if (ed.resizing) {
-        double w = ed.resize_w + (e->x - ed.resize_x), h = ed.resize_h + (e->y - ed.resize_y);
-        runtime::box_resize(ed.resizing, w < MIN_SIDE ? MIN_SIDE : w, h < MIN_SIDE ? MIN_SIDE : h);
-        fit_canvas();
-        gtk_widget_queue_draw(ed.canvas);   // the box's former place too
+    if (ed.resizing || ed.moving) {
+        arrange_motion(e->x, e->y);
     } else if (ed.pressed) {
         // The box that was pressed keeps the pointer until the release, also outside it.
         box_mouse(ed.pressed, runtime::Mouse::drag, e->x, e->y, mods);
@@ -421,13 +514,8 @@ static gboolean on_motion(GtkWidget *, GdkEventMotion *e, gpointer)
 
 static gboolean on_release(GtkWidget *, GdkEventButton *e, gpointer)
 {
-    if (ed.resizing && e->button == 1) {
-        t_rect r;
-        if (box_rect(ed.resizing, r) && (r.width != ed.resize_w || r.height != ed.resize_h)) {
-            ed.dirty = true;
-            update_title();
-        }
-        ed.resizing = nullptr;
+    if ((ed.resizing || ed.moving) && e->button == 1) {
+        arrange_release();
     } else if (ed.pressed && e->button == ed.pressed_button) {
         box_mouse(ed.pressed, runtime::Mouse::up, e->x, e->y, host_modifiers(e->state, 0));
         ed.pressed = nullptr;
@@ -438,12 +526,16 @@ static gboolean on_release(GtkWidget *, GdkEventButton *e, gpointer)
     guint held = e->state & ~(GDK_BUTTON1_MASK | GDK_BUTTON3_MASK);
     track_pointer(e->x, e->y, host_modifiers(held, 0), on_canvas(e->x, e->y));
     step();
+    if (ed.open_tab >= 0) {
+        gtk_notebook_set_current_page(GTK_NOTEBOOK(ed.notebook), ed.open_tab);
+        ed.open_tab = -1;
+    }
     return TRUE;
 }
 
 static gboolean on_crossing(GtkWidget *, GdkEventCrossing *e, gpointer)
 {
-    if (ed.pressed || ed.resizing || e->mode != GDK_CROSSING_NORMAL)
+    if (ed.pressed || ed.resizing || ed.moving || e->mode != GDK_CROSSING_NORMAL)
         return FALSE;
     track_pointer(e->x, e->y, host_modifiers(e->state, 0), e->type == GDK_ENTER_NOTIFY);
     step();
@@ -601,6 +693,103 @@ static std::string unwritable_reason(const std::string &path)
     return "the folder " + folder_name + ": " + std::strerror(error);
 }
 
+// Shows tab i: the box under the pointer gets its mouseleave, typed messages go to the tab's
+// first qurvel box, and the canvas shows the tab's patcher from its top-left corner.
+static void show_tab(size_t i)
+{
+    if (i >= ed.tabs.size())
+        return;
+    if (ed.hover) {
+        box_mouse(ed.hover, runtime::Mouse::leave, -1, -1, 0);
+        ed.hover = nullptr;
+    }
+    ed.grip = nullptr;
+    patcher_show(ed.tabs[i].owner);
+    select_box(patcher_first_target());
+    fit_canvas();
+    GtkScrolledWindow *sw = GTK_SCROLLED_WINDOW(ed.scroller);
+    gtk_adjustment_set_value(gtk_scrolled_window_get_hadjustment(sw), 0);
+    gtk_adjustment_set_value(gtk_scrolled_window_get_vadjustment(sw), 0);
+    step();
+    gtk_widget_queue_draw(ed.canvas);
+    if (ed.tabs.size() > 1)
+        console_line("edit: tab " + ed.tabs[i].label, "quiet");
+}
+
+static void on_switch_page(GtkNotebook *, GtkWidget *, guint page, gpointer)
+{
+    show_tab(page);
+}
+
+// A tab for each patcher the window shows on one, the top patcher's named after the file;
+// the tab bar is shown only for more than one.
+static void make_tabs()
+{
+    std::string top = "untitled";
+    if (!ed.path.empty()) {
+        gchar *base = g_path_get_basename(ed.path.c_str());
+        top = base;
+        g_free(base);
+        size_t dot = top.rfind('.');
+        if (dot != std::string::npos && dot > 0)
+            top.erase(dot);
+    }
+    ed.tabs = patcher_tabs(top);
+    // The window opens as large as the largest tab needs (as far as the screen holds it).
+    double width = 0, height = 0;
+    for (const t_tab &t : ed.tabs) {
+        gtk_notebook_append_page(GTK_NOTEBOOK(ed.notebook), gtk_box_new(GTK_ORIENTATION_VERTICAL, 0),
+                                 gtk_label_new(t.label.c_str()));
+        patcher_show(t.owner);
+        double w, h;
+        canvas_extent(w, h);
+        width = std::max(width, w);
+        height = std::max(height, h);
+    }
+    gtk_widget_set_size_request(ed.canvas, (int)width, (int)height);
+    gtk_widget_set_no_show_all(ed.notebook, ed.tabs.size() < 2);
+    patcher_show(ed.tabs[0].owner);
+}
+
+// Locks or unlocks the patcher; nothing while a button is held. A box under the pointer
+// gets its mouseleave when the patcher unlocks (no box sees the mouse then), and its
+// mouseenter when it locks again.
+static void set_locked(bool locked)
+{
+    if (locked == ed.locked || ed.pressed || ed.resizing || ed.moving)
+        return;
+    ed.locked = locked;
+    double x = -1, y = -1;
+    GdkWindow *w = gtk_widget_get_window(ed.canvas);
+    if (w) {
+        GdkSeat *seat = gdk_display_get_default_seat(gdk_window_get_display(w));
+        gdk_window_get_device_position_double(w, gdk_seat_get_pointer(seat), &x, &y, NULL);
+    }
+    if (!locked && ed.hover) {
+        box_mouse(ed.hover, runtime::Mouse::leave, x, y, 0);
+        ed.hover = nullptr;
+    }
+    ed.grip = nullptr;
+    set_cursor(nullptr);
+    track_pointer(x, y, 0, on_canvas(x, y));
+    step();
+    gtk_widget_queue_draw(ed.canvas);
+    gtk_button_set_label(GTK_BUTTON(ed.lock), locked ? "Locked" : "Unlocked");
+    if (gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(ed.lock)) != locked)
+        gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(ed.lock), locked);
+    console_line(locked ? "edit: locked: the mouse edits in the boxes"
+                        : "edit: unlocked: drag a box to move it, its lower-right corner to resize it",
+                 "quiet");
+}
+
+static void on_lock_toggled(GtkToggleButton *b, gpointer)
+{
+    set_locked(gtk_toggle_button_get_active(b));
+    // a press under way keeps the mode: the button shows it again
+    if (gtk_toggle_button_get_active(b) != ed.locked)
+        gtk_toggle_button_set_active(b, ed.locked);
+}
+
 static gboolean on_key(GtkWidget *, GdkEventKey *e, gpointer)
 {
     guint mods = e->state & gtk_accelerator_get_default_mod_mask();
@@ -618,6 +807,20 @@ static gboolean on_key(GtkWidget *, GdkEventKey *e, gpointer)
     }
     if (key == GDK_KEY_q && !shift) {
         gtk_window_close(GTK_WINDOW(ed.window));
+        return TRUE;
+    }
+    if (key == GDK_KEY_e && !shift) {
+        set_locked(!ed.locked);
+        return TRUE;
+    }
+    // The next and the previous tab, as in a browser; not while a button is held.
+    bool next = key == GDK_KEY_Page_Down || key == GDK_KEY_KP_Page_Down;
+    if ((next || key == GDK_KEY_Page_Up || key == GDK_KEY_KP_Page_Up) && !shift) {
+        int n = gtk_notebook_get_n_pages(GTK_NOTEBOOK(ed.notebook));
+        if (n > 1 && !ed.pressed && !ed.resizing && !ed.moving) {
+            int now = gtk_notebook_get_current_page(GTK_NOTEBOOK(ed.notebook));
+            gtk_notebook_set_current_page(GTK_NOTEBOOK(ed.notebook), (now + (next ? 1 : n - 1)) % n);
+        }
         return TRUE;
     }
     return FALSE;
@@ -744,6 +947,19 @@ static void frames_start()
 // The window
 // ---------------------------------------------------------------------------------------------
 
+// The part of the screen a window may take (without panels), for the first monitor.
+static GdkRectangle screen_area()
+{
+    GdkRectangle area = {0, 0, 1024, 768};
+    GdkDisplay *display = gdk_display_get_default();
+    GdkMonitor *monitor = display ? gdk_display_get_primary_monitor(display) : NULL;
+    if (!monitor && display && gdk_display_get_n_monitors(display) > 0)
+        monitor = gdk_display_get_monitor(display, 0);
+    if (monitor)
+        gdk_monitor_get_workarea(monitor, &area);
+    return area;
+}
+
 static void build_window()
 {
     ed.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
@@ -755,8 +971,8 @@ static void build_window()
     GtkWidget *column = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     gtk_container_add(GTK_CONTAINER(ed.window), column);
 
-    // The canvas comes first, at the window's top-left corner, so that a box's patching_rect
-    // is also its place in the window.
+    // The canvas comes first (after the tabs, when there are any), at the window's top-left
+    // corner, so that a box's patching_rect is also its place in the window until it scrolls.
     ed.canvas = gtk_drawing_area_new();
     gtk_widget_add_events(ed.canvas, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK |
                                          GDK_BUTTON_RELEASE_MASK | GDK_ENTER_NOTIFY_MASK |
@@ -767,7 +983,31 @@ static void build_window()
     g_signal_connect(ed.canvas, "motion-notify-event", G_CALLBACK(on_motion), NULL);
     g_signal_connect(ed.canvas, "enter-notify-event", G_CALLBACK(on_crossing), NULL);
     g_signal_connect(ed.canvas, "leave-notify-event", G_CALLBACK(on_crossing), NULL);
-    gtk_box_pack_start(GTK_BOX(column), ed.canvas, FALSE, FALSE, 0);
+    // The tabs of a help patcher above the canvas; their pages are empty, the canvas shows
+    // the patcher of the tab chosen.
+    ed.notebook = gtk_notebook_new();
+    gtk_notebook_set_show_border(GTK_NOTEBOOK(ed.notebook), FALSE);
+    gtk_notebook_set_scrollable(GTK_NOTEBOOK(ed.notebook), TRUE);
+    gtk_widget_set_can_focus(ed.notebook, FALSE);
+    gtk_box_pack_start(GTK_BOX(column), ed.notebook, FALSE, FALSE, 0);
+
+    // The window takes the canvas's size, up to what the screen holds beside the entry and
+    // the console; a larger patcher scrolls.
+    GtkWidget *view = gtk_viewport_new(NULL, NULL);
+    gtk_viewport_set_shadow_type(GTK_VIEWPORT(view), GTK_SHADOW_NONE);
+    gtk_container_add(GTK_CONTAINER(view), ed.canvas);
+    ed.scroller = gtk_scrolled_window_new(NULL, NULL);
+    gtk_scrolled_window_set_propagate_natural_width(GTK_SCROLLED_WINDOW(ed.scroller), TRUE);
+    gtk_scrolled_window_set_propagate_natural_height(GTK_SCROLLED_WINDOW(ed.scroller), TRUE);
+    // Bars that stay, so that a patcher larger than the window is seen to be so.
+    gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(ed.scroller), FALSE);
+    GdkRectangle screen = screen_area();
+    gtk_scrolled_window_set_max_content_width(GTK_SCROLLED_WINDOW(ed.scroller),
+                                              screen.width - 40);
+    gtk_scrolled_window_set_max_content_height(GTK_SCROLLED_WINDOW(ed.scroller),
+                                               screen.height - CONSOLE_HEIGHT - 120);
+    gtk_container_add(GTK_CONTAINER(ed.scroller), view);
+    gtk_box_pack_start(GTK_BOX(column), ed.scroller, TRUE, TRUE, 0);
     frames_start();
 
     GtkWidget *row = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 6);
@@ -779,6 +1019,15 @@ static void build_window()
                                    "message to the box, e.g. add 0 0 1000 1, float 250");
     g_signal_connect(ed.entry, "activate", G_CALLBACK(on_activate), NULL);
     gtk_box_pack_start(GTK_BOX(row), ed.entry, TRUE, TRUE, 0);
+    // The entry keeps the keyboard: the button takes clicks only.
+    ed.lock = gtk_toggle_button_new_with_label("Locked");
+    gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(ed.lock), TRUE);
+    gtk_widget_set_can_focus(ed.lock, FALSE);
+    gtk_widget_set_tooltip_text(ed.lock, "Ctrl+E: locked, the mouse edits in the boxes; "
+                                         "unlocked, it moves them and resizes them by their "
+                                         "lower-right corner");
+    g_signal_connect(ed.lock, "toggled", G_CALLBACK(on_lock_toggled), NULL);
+    gtk_box_pack_start(GTK_BOX(row), ed.lock, FALSE, FALSE, 0);
     gtk_box_pack_start(GTK_BOX(column), row, FALSE, FALSE, 0);
 
     ed.console = gtk_text_view_new();
@@ -795,9 +1044,9 @@ static void build_window()
     gtk_text_buffer_get_end_iter(ed.buffer, &end);
     gtk_text_buffer_create_mark(ed.buffer, "end", &end, FALSE);
     GtkWidget *scroll = gtk_scrolled_window_new(NULL, NULL);
-    gtk_scrolled_window_set_min_content_height(GTK_SCROLLED_WINDOW(scroll), 150);
+    gtk_scrolled_window_set_min_content_height(GTK_SCROLLED_WINDOW(scroll), CONSOLE_HEIGHT);
     gtk_container_add(GTK_CONTAINER(scroll), ed.console);
-    gtk_box_pack_start(GTK_BOX(column), scroll, TRUE, TRUE, 0);
+    gtk_box_pack_start(GTK_BOX(column), scroll, FALSE, FALSE, 0);
 }
 
 static bool file_has_content(const std::string &path)
@@ -842,6 +1091,8 @@ int edit_main(int argc, char **argv)
     if (operands.size() > 1)
         return usage_error();
 
+    ed.locked = true;
+    ed.open_tab = -1;
     build_window();
     runtime::set_watcher(&watcher);
     runtime::init(nullptr);
@@ -870,6 +1121,7 @@ int edit_main(int argc, char **argv)
         if (!runtime::box_new("A", "qurvel", (long)args[0].size(), args[0].data()))
             console_line("edit: the new box could not be made", "error");
     }
+    make_tabs();
     select_box(patcher_first_target());
     // Restoring the saved points goes through `add`, which tells the host that the patcher
     // changed; the window opens on the file as it is, so that notice does not count.
@@ -882,9 +1134,14 @@ int edit_main(int argc, char **argv)
         console_line("edit: " + ed.path + " cannot be saved: " + unwritable +
                      "; Ctrl+S offers another file", "warn");
 
-    fit_canvas();
     update_title();
     gtk_widget_show_all(ed.window);
+    // The size the largest tab asks for (make_tabs) is kept when the first tab is shown.
+    GtkRequisition natural;
+    gtk_widget_get_preferred_size(ed.window, NULL, &natural);
+    gtk_window_resize(GTK_WINDOW(ed.window), natural.width, natural.height);
+    g_signal_connect(ed.notebook, "switch-page", G_CALLBACK(on_switch_page), NULL);
+    show_tab(0);
     gtk_widget_grab_focus(ed.entry);
     gtk_main();
 

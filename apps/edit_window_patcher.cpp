@@ -1,7 +1,7 @@
-// edit_window_patcher.cpp: the cords and the kept boxes of the window's patcher, drawn as the
-// host draws them: a cord runs from the bottom of an outlet through its midpoints to the top
-// of an inlet, ports spread evenly over a box's width; a box of an unknown class is an empty
-// outlined box with its text.
+// edit_window_patcher.cpp: the tabs of the window's patcher, and the cords and kept boxes of
+// the one shown, drawn as the host draws them: a cord runs from the bottom of an outlet
+// through its midpoints to the top of an inlet, ports spread evenly over a box's width; a box
+// of an unknown class is an empty outlined box with its text.
 #include "edit_window_patcher.h"
 
 #include "runtime.h"
@@ -9,9 +9,15 @@
 #include <cairo.h>
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
+
+// The ids of the boxes of the patcher shown, kept ones too, as patcher_show found them.
+std::unordered_set<std::string> shown;
+
+bool is_shown(const std::string &id) { return shown.count(id) > 0; }
 
 struct Place {
     double x, y, w, h;
@@ -43,8 +49,29 @@ double port_x(const Place &p, int index, int count) {
 
 }  // namespace
 
+std::vector<t_tab> patcher_tabs(const std::string &top_label) {
+    std::vector<t_tab> tabs = {{"", top_label}};
+    for (const runtime::Patcher &p : runtime::patchers())
+        if (!p.owner.empty() && p.showontab)
+            tabs.push_back({p.owner, p.name.empty() ? p.owner : p.name});
+    return tabs;
+}
+
+void patcher_show(const std::string &owner) {
+    shown.clear();
+    for (const runtime::Patcher &p : runtime::patchers())
+        if (p.owner == owner) shown.insert(p.boxes.begin(), p.boxes.end());
+}
+
+std::vector<t_object *> patcher_shown_boxes() {
+    std::vector<t_object *> out;
+    for (t_object *box : runtime::boxes())
+        if (is_shown(runtime::box_id(box))) out.push_back(box);
+    return out;
+}
+
 t_object *patcher_first_target() {
-    std::vector<t_object *> all = runtime::boxes();
+    std::vector<t_object *> all = patcher_shown_boxes();
     for (t_object *box : all)
         if (runtime::class_name(box) == "qurvel") return box;
     return all.empty() ? nullptr : all.front();
@@ -55,6 +82,7 @@ void patcher_draw_cords(cairo_t *cr) {
     cairo_set_source_rgb(cr, 0.35, 0.35, 0.35);
     cairo_set_line_width(cr, 1.5);
     for (const runtime::Cord &c : runtime::cords()) {
+        if (!is_shown(c.from)) continue;
         Place from, to;
         if (!place_of(c.from, from) || !place_of(c.to, to)) continue;
         cairo_move_to(cr, port_x(from, c.outlet, from.outlets), from.y + from.h);
@@ -69,7 +97,7 @@ void patcher_draw_cords(cairo_t *cr) {
 void patcher_draw_kept_boxes(cairo_t *cr) {
     cairo_save(cr);
     for (const runtime::KeptBox &k : runtime::kept_boxes()) {
-        if (k.width <= 0 || k.height <= 0) continue;
+        if (k.width <= 0 || k.height <= 0 || !is_shown(k.id)) continue;
         cairo_rectangle(cr, k.x + 0.5, k.y + 0.5, k.width - 1, k.height - 1);
         cairo_set_source_rgb(cr, 0.97, 0.97, 0.97);
         cairo_fill_preserve(cr);

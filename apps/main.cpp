@@ -1,6 +1,7 @@
 // main.cpp: the qurvel program, which dispatches to its sub-commands (commands.h).
 #include "commands.h"
 #include "edit_window.h"
+#include "example_patcher.h"
 #include "help_patcher.h"
 #include "reference.h"
 #include "refpage.h"
@@ -13,8 +14,15 @@
 #include <cstring>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -39,7 +47,11 @@ const Command commands[] = {
      "  opens a window with the boxes of PATCH.json (one new box when the file does not\n"
      "  exist or is empty); Ctrl+S saves to it, Ctrl+Z undoes, Ctrl+Shift+Z redoes, Ctrl+Q\n"
      "  closes (asking first when there are unsaved changes); what is typed in the entry\n"
-     "  goes to the box clicked last\n",
+     "  goes to the box clicked last. The patcher opens locked: the mouse edits in the\n"
+     "  boxes; Ctrl+E unlocks it, to move boxes and resize them by their lower-right\n"
+     "  corner. Subpatchers shown on tabs (a help patcher's) are tabs of the window:\n"
+     "  Ctrl+PageDown and Ctrl+PageUp switch, as a click on a tab or a double click on\n"
+     "  the subpatcher's box does; a patcher larger than the window scrolls\n",
      nullptr},
     {"reference", reference_main, "reference", "print the class's messages and attributes",
      "  prints the reference page of the class (its messages and attributes, as the host\n"
@@ -53,9 +65,19 @@ const Command commands[] = {
      "  prints the help patcher of the class in the host's JSON form, as kept in\n"
      "  help/qurvel.maxhelp\n",
      nullptr},
+    {"example-patcher", example_patcher_main, "example-patcher SCRIPT",
+     "print an example script as a patcher",
+     "  prints the patcher of the example script SCRIPT (examples/NAME.qs), as kept in\n"
+     "  examples/NAME.maxpat: its comments, its messages as message boxes wired to its boxes\n",
+     nullptr},
 };
 
 const char *const path_variable = "QURVEL_PLUGIN_PATH";
+#ifdef _WIN32
+const char path_separator = ';';
+#else
+const char path_separator = ':';
+#endif
 
 void usage(FILE *to) {
     std::fprintf(to, "usage: qurvel [--plugins FOLDER]... COMMAND [ARGS...]\n");
@@ -65,18 +87,39 @@ void usage(FILE *to) {
     std::fprintf(to,
                  "\nThe program is the host; the object is the plug-in %s, loaded before a\n"
                  "command plays. It is looked for in each --plugins FOLDER (in order), then in\n"
-                 "each folder of %s (separated by ':'), then in the program's own folder.\n",
-                 runtime::plugin_file_name("qurvel").c_str(), path_variable);
+                 "each folder of %s (separated by '%c'), then in the program's own folder.\n",
+                 runtime::plugin_file_name("qurvel").c_str(), path_variable, path_separator);
 }
 
-// The folder of the running program, from the kernel's link to it; empty when unknown.
-std::string own_folder() {
+// The path of the running program, from the system; empty when unknown.
+std::string own_path() {
+#ifdef _WIN32
+    std::vector<wchar_t> wbuf(32768);
+    DWORD n = GetModuleFileNameW(nullptr, wbuf.data(), (DWORD)wbuf.size());
+    if (n == 0 || n >= wbuf.size())
+        return "";
+    int bytes = WideCharToMultiByte(CP_UTF8, 0, wbuf.data(), (int)n, nullptr, 0, nullptr, nullptr);
+    std::string path((size_t)(bytes > 0 ? bytes : 0), '\0');
+    if (bytes > 0)
+        WideCharToMultiByte(CP_UTF8, 0, wbuf.data(), (int)n, &path[0], bytes, nullptr, nullptr);
+    return path;
+#else
     std::vector<char> buf(4096);
     ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
-    if (n <= 0)
+    return n > 0 ? std::string(buf.data(), (size_t)n) : "";
+#endif
+}
+
+// The folder of the running program; empty when unknown.
+std::string own_folder() {
+    std::string path = own_path();
+    if (path.empty())
         return "";
-    std::string path(buf.data(), (size_t)n);
+#ifdef _WIN32
+    size_t slash = path.find_last_of("/\\");
+#else
     size_t slash = path.rfind('/');
+#endif
     return slash == std::string::npos ? "." : path.substr(0, slash ? slash : 1);
 }
 
@@ -85,7 +128,7 @@ std::vector<std::string> search_path(const std::vector<std::string> &given) {
     if (const char *env = std::getenv(path_variable)) {
         std::istringstream list(env);
         std::string folder;
-        while (std::getline(list, folder, ':'))
+        while (std::getline(list, folder, path_separator))
             if (!folder.empty())
                 folders.push_back(folder);
     }
@@ -108,6 +151,12 @@ void command_help(const Command &c) {
 }  // namespace
 
 int main(int argc, char **argv) {
+#ifdef _WIN32
+    // Lines end in \n as on every system, so that outputs and kept expectations compare as
+    // they are.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
     // Options of the host come before the command.
     std::vector<std::string> plugin_folders;
     while (argc >= 2 && std::strcmp(argv[1], "--plugins") == 0) {

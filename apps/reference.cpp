@@ -237,7 +237,8 @@ std::string notes(const runtime::AttrInfo &a)
         parts.push_back("redraws");
     if (a.flags & ATTR_SET_OPAQUE_USER)
         parts.push_back("set only when the box is made");
-    if (a.setter && a.setter != host_setter(jgraphics_attr_setrgba))
+    if (a.setter && runtime::code_address(a.setter) !=
+                        runtime::code_address(host_setter(jgraphics_attr_setrgba)))
         parts.push_back("own setter");
     std::string what = attr_what(a.name);
     if (!what.empty())
@@ -408,6 +409,13 @@ const char *reference_message_usage(const std::string &name, const char **what)
 }
 
 const char *reference_attr_what(const std::string &name) { return attr_what(name); }
+
+const std::vector<const char *> &reference_see_also()
+{
+    // What plays a function's points (line, curve~) and what stores them (preset).
+    static const std::vector<const char *> names = {"line", "curve~", "preset"};
+    return names;
+}
 
 int reference_main(int argc, char **argv)
 {

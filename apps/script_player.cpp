@@ -496,7 +496,9 @@ const Command commands[] = {
      "EVENT (enter leave move down drag up doubleclick) at box pixels X Y; MODS: shift "
      "control alt right, or the host's bit mask"},
     {"size", cmd_size, 3, 3, "size ID W H", "resizes the box"},
-    {"paint", cmd_paint, 2, 2, "paint ID FILE.png", "writes the box's picture"},
+    {"paint", cmd_paint, 2, 2, "paint ID FILE.png|.svg|.txt",
+     "writes the box's picture (PNG, or SVG for .svg), or for .txt its paint's graphics calls "
+     "as text, one a line"},
     {"get", cmd_get, 2, 2, "get ID ATTR", "prints an attribute: ID ATTR: ATOMS"},
     {"points", cmd_points, 1, 1, "points ID", "prints each line: ID line I [N]: x y | x y ..."},
     {"state", cmd_state, 1, 1, "state ID", "prints the box's mouse state: hover, selection, drag"},

@@ -349,6 +349,13 @@ void mouse(t_object *box, Mouse event, double x, double y, long modifiers) {
     host::handler_as<mouse_fn>(m->fn)(box, &r->view.ob, pt, modifiers);
 }
 
+void box_move(t_object *box, double x, double y) {
+    t_rect *rect = box_rect(obj_rec(box));
+    if (!rect) return;
+    rect->x = x;
+    rect->y = y;
+}
+
 void box_resize(t_object *box, double width, double height) {
     t_objrec *r = obj_rec(box);
     t_rect *rect = box_rect(r);

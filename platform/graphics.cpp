@@ -1,6 +1,7 @@
 // graphics.cpp: 2-D drawing with cairo: the boxes' off-screen pictures, the patcher view's
 // graphics, fonts and text layouts, and pictures written to PNG or SVG. The figures' paths
 // are graphics_figures.cpp's.
+#include "graphics_calls.h"
 #include "graphics_figures.h"
 #include "host_internal.h"
 
@@ -13,23 +14,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-
-struct t_jfont {
-    std::string family;
-    long slant;
-    long weight;
-    double size;
-};
-
-struct t_jtextlayout {
-    std::string text;
-    t_jfont font;
-    bool has_font;
-    double x, y, width, height;
-    long justification;
-    long flags;
-    t_jrgba color;
-};
 
 namespace host {
 
@@ -130,65 +114,10 @@ void paint_into(t_objrec *r, cairo_t *cr) {
 
 }  // namespace host
 
-using namespace host;
+namespace host {
 
-extern "C" {
-
-t_object *patcherview_get_jgraphics(t_object *patcherview) {
-    if (!object_is(patcherview, k_view_class)) return nullptr;
-    return (t_object *)((t_viewrec *)object_record(patcherview))->g;
-}
-
-t_max_err jgraphics_attr_setrgba(t_object *x, t_object *attr, long argc, t_atom *argv) {
-    t_attrrec *a = attr_of(attr);
-    if (!x || !a || !argv || argc <= 0) return MAX_ERR_GENERIC;
-    double rgba[4];
-    memcpy(rgba, (char *)x + a->offset, sizeof rgba);
-    for (long i = 0; i < argc && i < 4; ++i) rgba[i] = atom_getfloat(&argv[i]);
-    memcpy((char *)x + a->offset, rgba, sizeof rgba);
-    return MAX_ERR_NONE;
-}
-
-t_jfont *jfont_create(const char *family, t_jgraphics_font_slant slant,
-                      t_jgraphics_font_weight weight, double size) {
-    return new t_jfont{family ? family : "", slant, weight, size};
-}
-
-void jfont_destroy(t_jfont *f) { delete f; }
-
-t_jtextlayout *jtextlayout_create(void) {
-    t_jtextlayout *t = new t_jtextlayout;
-    t->has_font = false;
-    t->x = t->y = t->width = t->height = 0;
-    t->justification = 0;
-    t->flags = 0;
-    t->color = t_jrgba{0., 0., 0., 1.};
-    return t;
-}
-
-void jtextlayout_destroy(t_jtextlayout *t) { delete t; }
-
-void jtextlayout_set(t_jtextlayout *t, const char *utf8, t_jfont *font, double x, double y,
-                     double width, double height, t_jgraphics_text_justification justification,
-                     t_jgraphics_textlayout_flags flags) {
-    if (!t) return;
-    t->text = utf8 ? utf8 : "";
-    t->has_font = font != nullptr;
-    if (font) t->font = *font;   // a copy: the font may go before the layout is drawn
-    t->x = x;
-    t->y = y;
-    t->width = width;
-    t->height = height;
-    t->justification = justification;
-    t->flags = flags;
-}
-
-void jtextlayout_settextcolor(t_jtextlayout *t, t_jrgba *color) {
-    if (t && color) t->color = *color;
-}
-
-void jtextlayout_draw(t_jtextlayout *t, t_jgraphics *g) {
-    if (!t || !g) return;
+void draw_text(t_jgraphics *g, const t_jtextlayout &layout) {
+    const t_jtextlayout *t = &layout;
     if (g->box)
         g->box->painting.push_back(runtime::TextDrawn{t->text, t->x, t->y, t->width, t->height,
                                                       t->justification,
@@ -224,7 +153,9 @@ void jtextlayout_draw(t_jtextlayout *t, t_jgraphics *g) {
     cairo_restore(cr);
 }
 
-}  // extern "C"
+}  // namespace host
+
+using namespace host;
 
 namespace {
 
@@ -278,6 +209,7 @@ bool box_write_picture(t_object *box, const std::string &path, std::string &why)
     }
     int w, h;
     if (!picture_size(r, &w, &h, &why)) return false;
+    if (is_recording_path(path)) return recording_write(r, path, why);
     bool svg = path.size() >= 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
     if (!svg && (!r->surface || r->surface_w != w || r->surface_h != h || redraw_pending(r)))
         if (!paint_box(r)) {

@@ -1,9 +1,11 @@
-// graphics_figures.cpp: the jgraphics path calls, each handed to cairo as it comes.
+// graphics_figures.cpp: the jgraphics path calls, each handed to cairo as it comes (the entry
+// points, graphics_calls.cpp, record them first).
 //
 // A cairo context that meets an invalid value (a zero scale, a negative width) stays in
 // error for good and draws nothing more, so every call checks what it passes on: a
 // coordinate that is not finite or an empty oval is left out, a width below 0 becomes 0.
 #include "graphics_figures.h"
+#include "graphics_calls.h"
 
 #include "host_internal.h"
 
@@ -48,26 +50,20 @@ void figures_begin(t_jgraphics *g, cairo_t *cr, t_objrec *box)
     cairo_set_line_width(cr, 1.);
 }
 
-}  // namespace host
 
-using namespace host;
-
-extern "C" {
-
-void jgraphics_set_source_jrgba(t_jgraphics *g, t_jrgba *rgba)
+void draw_set_source(t_jgraphics *g, const t_jrgba &c)
 {
-    if (g && rgba)
-        cairo_set_source_rgba(g->cr, rgba->red, rgba->green, rgba->blue, rgba->alpha);
+    cairo_set_source_rgba(g->cr, c.red, c.green, c.blue, c.alpha);
 }
 
-void jgraphics_set_line_width(t_jgraphics *g, double width)
+void draw_set_line_width(t_jgraphics *g, double width)
 {
     if (!g || std::isnan(width))
         return;
     cairo_set_line_width(g->cr, width > 0 ? (std::isinf(width) ? 1e6 : width) : 0.);
 }
 
-void jgraphics_set_line_join(t_jgraphics *g, t_jgraphics_line_join join)
+void draw_set_line_join(t_jgraphics *g, t_jgraphics_line_join join)
 {
     if (!g)
         return;
@@ -76,47 +72,47 @@ void jgraphics_set_line_join(t_jgraphics *g, t_jgraphics_line_join join)
                                                                    : CAIRO_LINE_JOIN_MITER);
 }
 
-void jgraphics_move_to(t_jgraphics *g, double x, double y)
+void draw_move_to(t_jgraphics *g, double x, double y)
 {
     if (g && finite(x, y))
         cairo_move_to(g->cr, x, y);
 }
 
-void jgraphics_line_to(t_jgraphics *g, double x, double y)
+void draw_line_to(t_jgraphics *g, double x, double y)
 {
     if (g && finite(x, y))
         cairo_line_to(g->cr, x, y);
 }
 
-void jgraphics_curve_to(t_jgraphics *g, double x1, double y1, double x2, double y2,
+void draw_curve_to(t_jgraphics *g, double x1, double y1, double x2, double y2,
                         double x3, double y3)
 {
     if (g && finite(x1, y1) && finite(x2, y2) && finite(x3, y3))
         cairo_curve_to(g->cr, x1, y1, x2, y2, x3, y3);
 }
 
-void jgraphics_rectangle(t_jgraphics *g, double x, double y, double width, double height)
+void draw_rectangle(t_jgraphics *g, double x, double y, double width, double height)
 {
     if (g && finite(x, y) && finite(width, height))
         cairo_rectangle(g->cr, x, y, width, height);
 }
 
-void jgraphics_oval(t_jgraphics *g, double x, double y, double width, double height)
+void draw_oval(t_jgraphics *g, double x, double y, double width, double height)
 {
     if (g && finite(x, y) && finite(width, height) && width != 0 && height != 0)
         oval_to_cairo(g->cr, x, y, width, height);
 }
 
-void jgraphics_fill(t_jgraphics *g)
+void draw_fill(t_jgraphics *g)
 {
     if (g)
         cairo_fill(g->cr);
 }
 
-void jgraphics_stroke(t_jgraphics *g)
+void draw_stroke(t_jgraphics *g)
 {
     if (g)
         cairo_stroke(g->cr);
 }
 
-}  // extern "C"
+}  // namespace host

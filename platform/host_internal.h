@@ -31,8 +31,13 @@
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
 
-// A name the host exports to plug-ins (the program's dynamic list names each one).
+// A name the host exports to plug-ins (the program's dynamic list names each one; on Windows
+// MaxAPI.dll's module definition does).
+#ifdef _WIN32
+#define QURVEL_HOST_EXPORT
+#else
 #define QURVEL_HOST_EXPORT __attribute__((visibility("default")))
+#endif
 
 namespace host {
 
@@ -255,6 +260,15 @@ void paint_into(t_objrec *r, cairo_t *cr);
 void surface_free(t_objrec *r);
 // Allocations asked from here to memory_painting(false) are a paint's (memory.cpp); nests.
 void memory_painting(bool on);
+
+// ---------------------------------------------------------------------------------------------
+// Plug-ins
+// ---------------------------------------------------------------------------------------------
+
+// Opens the plug-in at path and returns its ext_main; none with the reason in why ("cannot
+// load PATH: the loader's reason", "PATH has no ext_main"). Every name the host lacks is a
+// load failure here, not a crash later.
+runtime::EntryPoint plugin_open(const std::string &path, std::string &why);
 
 // ---------------------------------------------------------------------------------------------
 // Patcher files

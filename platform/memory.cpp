@@ -6,16 +6,57 @@
 // names wrapped (ld --wrap), so that their calls land in __wrap_malloc and the others below;
 // the plug-in a user installs calls the C library directly.
 //
+// On Windows the plug-in's C runtime is its own, not the host's: sysmem_* take their blocks from
+// a heap of the host's, and a block of one given back to the other is caught (the plug-in's
+// malloc family reaches the counting layer through its import table, plugin_open_windows.cpp).
+//
 // Every allocation the object asks for passes alloc_may_proceed once, failed or not, so
 // "the nth from now" counts asks, not successes. The window [fail_first, fail_end) is in
 // ask numbers; it is empty when injection is off.
 #include "host_internal.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <mutex>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace {
+
+#ifdef _WIN32
+HANDLE host_heap() {
+    static HANDLE heap = HeapCreate(0, 0, 0);
+    return heap;
+}
+
+bool is_host_block(void *p) { return HeapValidate(host_heap(), 0, p) != 0; }
+
+void *host_block_new(size_t n) { return HeapAlloc(host_heap(), 0, n); }
+
+// A block of another allocator would corrupt either heap: the host stops, as it would crash.
+void wrong_allocator(const char *freed_by, void *p) {
+    std::fprintf(stderr, "host: %s was given %p, a block of another allocator\n", freed_by, p);
+    std::fflush(stderr);
+    std::abort();
+}
+
+void host_block_free(void *p) {
+    if (!is_host_block(p)) wrong_allocator("sysmem_freeptr", p);
+    HeapFree(host_heap(), 0, p);
+}
+
+void runtime_free(void *p) {
+    if (p && is_host_block(p)) wrong_allocator("free", p);
+    free(p);
+}
+#else
+void *host_block_new(size_t n) { return malloc(n); }
+void host_block_free(void *p) { free(p); }
+void runtime_free(void *p) { free(p); }
+#endif
 
 std::mutex g_mutex;
 long g_asked = 0;
@@ -58,12 +99,13 @@ extern "C" {
 
 t_ptr sysmem_newptr(t_ptr_size size) {
     if (!alloc_may_proceed()) return nullptr;
-    return (t_ptr)counted(malloc(size ? (size_t)size : 1));
+    return (t_ptr)counted(host_block_new(size ? (size_t)size : 1));
 }
 
 void sysmem_freeptr(void *ptr) {
+    if (!ptr) return;
     uncount(ptr);
-    free(ptr);
+    host_block_free(ptr);
 }
 
 QURVEL_HOST_EXPORT void *__wrap_malloc(size_t n) {
@@ -86,7 +128,7 @@ QURVEL_HOST_EXPORT void *__wrap_realloc(void *p, size_t n) {
 
 QURVEL_HOST_EXPORT void __wrap_free(void *p) {
     uncount(p);
-    free(p);
+    runtime_free(p);
 }
 
 }  // extern "C"

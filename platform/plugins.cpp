@@ -1,14 +1,11 @@
 // plugins.cpp: finding and loading plug-ins, as the host loads a class the first time a box
 // of it is made.
 //
-// A plug-in is a shared object named CLASS.mxl_ARCH that exports ext_main and takes every host
-// name from the process. It is opened with RTLD_NOW, so that a name the host lacks is a load
-// failure with the loader's reason rather than a crash later, and RTLD_LOCAL, so that one
-// plug-in's names never stand in for another's. It is never closed: its class, methods and
-// symbols stay registered for the life of the process.
+// A plug-in is a shared library named CLASS.mxl_ARCH (CLASS.mxe64 on Windows) that exports
+// ext_main and takes every host name from the host (plugin_open_*.cpp open it). It is never
+// closed: its class, methods and symbols stay registered for the life of the process.
 #include "host_internal.h"
 
-#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include <mutex>
@@ -59,18 +56,8 @@ bool load_class(const std::string &class_name, std::string &why) {
     for (const std::string &folder : g_search_path) {
         std::string path = (folder.empty() ? std::string(".") : folder) + "/" + file;
         if (!is_file(path)) continue;
-        void *lib = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!lib) {
-            const char *reason = dlerror();
-            why = "cannot load " + path + ": " + (reason ? reason : "unknown reason");
-            return false;
-        }
-        EntryPoint entry = (EntryPoint)dlsym(lib, "ext_main");
-        if (!entry) {
-            why = path + " has no ext_main";
-            dlclose(lib);
-            return false;
-        }
+        EntryPoint entry = host::plugin_open(path, why);
+        if (!entry) return false;
         init(entry);
         if (find_class(class_name.c_str())) return true;
         why = path + " did not register the class " + class_name;

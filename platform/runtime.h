@@ -76,6 +76,12 @@ std::string plugin_file_name(const std::string &class_name);
 // and stays for the life of the process, as the host keeps it.
 bool load_class(const std::string &class_name, std::string &why);
 
+// The function a pointer to code runs. On Windows a plug-in's or the program's pointer to a
+// function of the host is an import thunk of its own (a jump through its import table), which
+// this follows to the function; elsewhere it is the pointer itself. For comparing a method a
+// class registered with a host function.
+method code_address(method m);
+
 // Forgets every box, binding and pending task, and resets failure injection: a clean host
 // for the next test, with the class still loaded. Boxes are freed newest first through
 // their destructors; the watcher stays as set.
@@ -180,6 +186,8 @@ void mouse(t_object *box, Mouse event, double x, double y, long modifiers);
 
 // Sets patching_rect's size; asks for a redraw.
 void box_resize(t_object *box, double width, double height);
+// Sets patching_rect's place; the box's picture stays as it is.
+void box_move(t_object *box, double x, double y);
 // Writes the box's picture (painting it first if it asked for a redraw) as PNG, or as SVG when
 // the path ends in ".svg". False with a reason when it cannot be written.
 bool box_write_picture(t_object *box, const std::string &path, std::string &why);

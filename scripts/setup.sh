@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the tools need, when they are missing.
-# Usage: scripts/setup.sh [base|gui|fuzz|all]   (default: base)
+# Usage: scripts/setup.sh [base|gui|fuzz|windows|all]   (default: base)
 set -euo pipefail
 want=${1:-base}
 base_pkgs="cmake g++ make pkg-config python3 libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
- nlohmann-json3-dev fonts-liberation fontconfig"
-gui_pkgs="libgtk-3-dev xvfb xdotool x11-apps imagemagick"
+ nlohmann-json3-dev fonts-liberation fontconfig puredata-core puredata-dev"
+gui_pkgs="libgtk-3-dev xvfb xdotool x11-apps imagemagick puredata-gui"
 fuzz_pkgs="clang libclang-rt-14-dev"
+# The Windows cross build, and Wine to play it.
+windows_pkgs="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64"
 case "$want" in
   base) pkgs=$base_pkgs ;;
   gui) pkgs="$base_pkgs $gui_pkgs" ;;
   fuzz) pkgs="$base_pkgs $fuzz_pkgs" ;;
-  all) pkgs="$base_pkgs $gui_pkgs $fuzz_pkgs" ;;
-  *) echo "usage: $0 [base|gui|fuzz|all]" >&2; exit 2 ;;
+  windows) pkgs="$base_pkgs $windows_pkgs" ;;
+  all) pkgs="$base_pkgs $gui_pkgs $fuzz_pkgs $windows_pkgs" ;;
+  *) echo "usage: $0 [base|gui|fuzz|windows|all]" >&2; exit 2 ;;
 esac
 missing=()
 for p in $pkgs; do

@@ -3,7 +3,7 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer (halting on the first report, leaks on),
 # the thread tests with ThreadSanitizer and each fuzz target for FUZZ_SECONDS (default 45).
 # The plain build's tests also cross-build and check the Windows and Mac plug-ins and the
-# package of all three.
+# package of all three; the Windows build is played under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh all
@@ -13,6 +13,9 @@ echo "== build and test"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+echo "== the Windows build played under Wine"
+scripts/test-windows.sh build/windows build
 
 echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQURVEL_SANITIZE=ON -DQURVEL_GUI=OFF >/dev/null

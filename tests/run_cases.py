@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Runs the script cases (NAME.case) of a folder with `qurvel run` and compares the output.
 
-usage: run_cases.py [-v] QURVEL CASES_DIR [NAME...]
-       run_cases.py --examples [--update] QURVEL EXAMPLES_DIR [NAME...]
+usage: run_cases.py [-v] [--launcher PROGRAM] [--recordings DIR] QURVEL CASES_DIR [NAME...]
+       run_cases.py --examples [--update] [...] QURVEL EXAMPLES_DIR [NAME...]
 
 A case holds a script, the lines it must print and optional pixel probes of the PNG files it
 writes. Each case runs in an empty temporary folder. Numbers compare within the case's
@@ -15,11 +15,18 @@ the load banner included, compared with NAME.expected beside it, line for line a
 for character, as a newcomer's `qurvel run examples/NAME.qs | diff - examples/NAME.expected`
 does; an example must also run without a script error, and every PNG or SVG picture it writes
 must be one. --update writes the NAME.expected files instead, from the whole output.
+
+--launcher PROGRAM runs QURVEL through it (wine64 for the Windows program). With --recordings
+DIR, every `paint ID FILE.png` or `FILE.svg` of a script writes the text form of the paint's
+calls instead, FILE.png.txt, kept as DIR/NAME/FILE.png.txt (NAME the case's or example's) to
+compare the builds' paints with compare_recordings.py; pixel probes and picture checks are
+skipped then, and nothing else changes.
 """
 
 import math
 import os
 import re
+import shutil
 import struct
 import subprocess
 import sys
@@ -30,6 +37,31 @@ import zlib
 DEFAULT_TOLERANCE = 1e-9
 TIMEOUT_SECONDS = 120
 DROPPED_PREFIXES = ("post: ", "host: ")
+PAINT_RE = re.compile(r"^(\s*paint\s+\S+\s+)(\S+\.(?:png|svg))(\s*)$", re.MULTILINE)
+
+
+class Options:
+    """How the cases are run: through a launcher, and keeping recordings instead of pictures."""
+
+    def __init__(self, launcher=None, recordings=None):
+        self.launcher = launcher
+        self.recordings = recordings
+
+    def command(self, qurvel, *args):
+        return ([self.launcher] if self.launcher else []) + [qurvel] + list(args)
+
+    def script(self, text):
+        return PAINT_RE.sub(r"\1\2.txt\3", text) if self.recordings else text
+
+    def keep(self, folder, name):
+        """Copies the recordings a script wrote into the recordings folder, under name."""
+        if not self.recordings:
+            return
+        kept = os.path.join(self.recordings, name)
+        for file in os.listdir(folder):
+            if file.endswith(".txt"):
+                os.makedirs(kept, exist_ok=True)
+                shutil.copyfile(os.path.join(folder, file), os.path.join(kept, file))
 
 LONG_RE = re.compile(r"[+-]?[0-9]+\Z")
 FLOAT_RE = re.compile(
@@ -222,7 +254,7 @@ def first_difference(actual, expected, tolerance):
     return None
 
 
-def run_case(qurvel, path, verbose):
+def run_case(qurvel, path, verbose, options):
     """Returns a list of failure texts, empty when the case passes."""
     try:
         case = read_case(path)
@@ -231,10 +263,11 @@ def run_case(qurvel, path, verbose):
     with tempfile.TemporaryDirectory(prefix="qurvel-case-") as folder:
         script = os.path.join(folder, "case.qs")
         with open(script, "w", encoding="utf-8") as f:
-            f.write(case["script"])
+            f.write(options.script(case["script"]))
         try:
-            done = subprocess.run([qurvel, "run", "case.qs"], cwd=folder, capture_output=True,
-                                  text=True, timeout=TIMEOUT_SECONDS)
+            done = subprocess.run(options.command(qurvel, "run", "case.qs"), cwd=folder,
+                                  capture_output=True, text=True, timeout=TIMEOUT_SECONDS,
+                                  stdin=subprocess.DEVNULL)
         except subprocess.TimeoutExpired:
             return ["no end after %d s" % TIMEOUT_SECONDS]
         failures = []
@@ -248,10 +281,13 @@ def run_case(qurvel, path, verbose):
             failures.append("line %d: got %s, expected %s"
                             % (i + 1, "nothing" if a is None else repr(a),
                                "nothing" if e is None else repr(e)))
-        try:
-            failures += check_pixels(case, folder)
-        except CaseError as e:
-            failures.append(str(e))
+        if options.recordings:
+            options.keep(folder, os.path.basename(path)[:-len(".case")])
+        else:
+            try:
+                failures += check_pixels(case, folder)
+            except CaseError as e:
+                failures.append(str(e))
         if failures or verbose:
             shown = ["output:\n    " + "\n    ".join(actual or ["(none)"]),
                      "expected:\n    " + "\n    ".join(case["expect"] or ["(none)"])]
@@ -284,7 +320,7 @@ def check_pictures(folder):
     return failures
 
 
-def run_example(qurvel, path, update, verbose):
+def run_example(qurvel, path, update, verbose, options):
     """Plays one example; returns a list of failure texts (none when it passes or was kept)."""
     expected_path = path[:-3] + ".expected"
     expected = None
@@ -294,15 +330,27 @@ def run_example(qurvel, path, update, verbose):
         with open(expected_path, encoding="utf-8") as f:
             expected = f.read().splitlines()
     with tempfile.TemporaryDirectory(prefix="qurvel-example-") as folder:
+        script = os.path.abspath(path)
+        if options.recordings:
+            # Played from a copy whose paints write recordings.
+            with open(path, encoding="utf-8") as f:
+                text = options.script(f.read())
+            script = os.path.join(folder, os.path.basename(path))
+            with open(script, "w", encoding="utf-8") as f:
+                f.write(text)
         try:
-            done = subprocess.run([qurvel, "run", os.path.abspath(path)], cwd=folder,
-                                  capture_output=True, text=True, timeout=TIMEOUT_SECONDS)
+            done = subprocess.run(options.command(qurvel, "run", script), cwd=folder,
+                                  capture_output=True, text=True, timeout=TIMEOUT_SECONDS,
+                                  stdin=subprocess.DEVNULL)
         except subprocess.TimeoutExpired:
             return ["no end after %d s" % TIMEOUT_SECONDS]
         failures = []
         if done.returncode != 0 or done.stderr.strip():
             failures.append("exit status %d\n%s" % (done.returncode, done.stderr.rstrip()))
-        failures += check_pictures(folder)
+        if options.recordings:
+            options.keep(folder, os.path.basename(path)[:-len(".qs")])
+        else:
+            failures += check_pictures(folder)
         output = done.stdout.splitlines()
         if update:
             if not failures:
@@ -330,7 +378,7 @@ def run_example(qurvel, path, update, verbose):
         return failures
 
 
-def main_examples(qurvel, folder, only, update, verbose):
+def main_examples(qurvel, folder, only, update, verbose, options):
     names = sorted(n for n in os.listdir(folder) if n.endswith(".qs")
                    and (not only or n[:-3] in only or n in only))
     if not names:
@@ -338,7 +386,7 @@ def main_examples(qurvel, folder, only, update, verbose):
         return 2
     failed = 0
     for name in names:
-        failures = run_example(qurvel, os.path.join(folder, name), update, verbose)
+        failures = run_example(qurvel, os.path.join(folder, name), update, verbose, options)
         if failures:
             failed += 1
             print("FAIL %s" % name)
@@ -354,6 +402,19 @@ def main(argv):
     examples = "--examples" in argv
     update = "--update" in argv
     args = [a for a in argv if a not in ("-v", "--examples", "--update")]
+    options = Options()
+    for option in ("--launcher", "--recordings"):
+        while option in args:
+            at = args.index(option)
+            if at + 1 >= len(args):
+                print("run_cases.py: %s needs a value" % option, file=sys.stderr)
+                return 2
+            value = args[at + 1]
+            del args[at:at + 2]
+            if option == "--launcher":
+                options.launcher = value
+            else:
+                options.recordings = os.path.abspath(value)
     if update and not examples:
         print("run_cases.py: --update goes with --examples", file=sys.stderr)
         return 2
@@ -361,11 +422,15 @@ def main(argv):
         print(__doc__.strip().splitlines()[2], file=sys.stderr)
         return 2
     qurvel, folder, only = os.path.abspath(args[0]), args[1], set(args[2:])
-    if not os.access(qurvel, os.X_OK):
+    if not (os.path.isfile(qurvel) if options.launcher else os.access(qurvel, os.X_OK)):
         print("run_cases.py: %s is no program" % qurvel, file=sys.stderr)
         return 2
+    if update and options.recordings:
+        print("run_cases.py: --update keeps the pictures' outputs, without --recordings",
+              file=sys.stderr)
+        return 2
     if examples:
-        return main_examples(qurvel, folder, only, update, verbose)
+        return main_examples(qurvel, folder, only, update, verbose, options)
     names = sorted(n for n in os.listdir(folder) if n.endswith(".case")
                    and (not only or n[:-5] in only or n in only))
     if not names:
@@ -373,7 +438,7 @@ def main(argv):
         return 2
     failed = 0
     for name in names:
-        failures = run_case(qurvel, os.path.join(folder, name), verbose)
+        failures = run_case(qurvel, os.path.join(folder, name), verbose, options)
         if failures:
             failed += 1
             print("FAIL %s" % name)

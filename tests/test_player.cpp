@@ -260,3 +260,42 @@ TEST(Player, EmptyScriptPrintsNothing) {
 }
 
 }  // namespace
+
+// A .txt paint writes the paint's graphics calls, one a line, as the object made them (the
+// form two builds' paints are compared by); the same box paints the same text again.
+TEST(Player, PaintWritesTheCallsAsTextForTxt) {
+    Folder folder;
+    ASSERT_FALSE(folder.path.empty());
+    std::string calls = folder.path + "/a.txt", png = folder.path + "/a.png";
+    Played p = play("new A qurvel @patching_rect 0 0 120 80 @bgcolor 0.25 0.5 0.75 1\n"
+                    "A add 10 0.5 b0 20 0.7\nA add 900 0.2\nmouse A enter 30 30\nmouse A down 30 30\n"
+                    "paint A " + calls + "\npaint A " + png + "\n");
+    EXPECT_EQ(p.status, 0) << p.err;
+    std::ifstream in(calls);
+    std::string text;
+    for (std::string line; std::getline(in, line);)
+        text += line + "\n";
+    EXPECT_EQ(text.rfind("jgraphics_set_source_jrgba 0.25 0.5 0.75 1\n"
+                         "jgraphics_rectangle 0 0 120 80\njgraphics_fill\n", 0), 0u)
+        << text;
+    EXPECT_NE(text.find("\njgraphics_line_to "), std::string::npos) << text;
+    EXPECT_NE(text.find("\njgraphics_oval "), std::string::npos) << "the points: " << text;
+    EXPECT_NE(text.find("\njtextlayout_draw 4 2 112 76 9 10.5 0 0 0 1 \"X: 222.2222  Y: 0.2941\" "
+                        "\"Arial\"\n"), std::string::npos) << "the legend: " << text;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_TRUE(line.rfind("jgraphics_", 0) == 0 || line.rfind("jtextlayout_draw ", 0) == 0)
+            << line;
+    std::ifstream picture(png, std::ios::binary);
+    char magic[4] = {};
+    picture.read(magic, 4);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG") << "a .png paint still writes a picture";
+
+    Played again = play("new A qurvel @patching_rect 0 0 120 80 @bgcolor 0.25 0.5 0.75 1\n"
+                        "A add 10 0.5 b0 20 0.7\nA add 900 0.2\nmouse A enter 30 30\nmouse A down 30 30\n"
+                        "paint A " + calls + "\n");
+    std::ifstream in2(calls);
+    std::stringstream text2;
+    text2 << in2.rdbuf();
+    EXPECT_EQ(text2.str(), text);
+}

@@ -75,10 +75,11 @@ start_editor() {
     [ -n "$wid" ] || fail "no window titled 'qurvel edit' appeared"
 }
 
-# Runs COMMAND... every 0.2 s until it succeeds, for at most ten seconds; false when it never
-# did. Every wait of the test is one of these.
+# Runs COMMAND... every 0.2 s until it succeeds, for at most a minute (a busy machine may take
+# long, a working window answers at once); false when it never did. Every wait of the test is
+# one of these: it waits for what it reads, never for a time.
 retry() {  # COMMAND...
-    for _ in $(seq 50); do
+    for _ in $(seq 300); do
         "$@" && return 0
         sleep 0.2
     done
@@ -100,6 +101,9 @@ dialog() {  # TITLE WHAT
     xdotool windowfocus --sync "$did" || fail "$2: could not focus the dialog '$1'"
     echo "$did"
 }
+
+# True when no dialog titled TITLE is shown.
+no_dialog() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 
 # Waits until the editor has ended; fails with WHAT.
 editor_gone() { ! kill -0 "$edit_pid" 2>/dev/null; }
@@ -274,15 +278,31 @@ for xy in "100 0.5" "500 0" "700 0.25" "900 0.5"; do
 done
 
 # A plain right-click on a point puts both its control points onto it (the host's right-button
-# bit reached the box); a drag on the box's lower-right corner makes the box 50 pixels wider
-# and higher.
+# bit reached the box) and selects it; a click elsewhere ends the selection. The patcher is
+# locked: the plot's lower-right corner, the point (1000, -1) that ends an envelope, is the
+# plot's and a click there adds it.
 xdotool mousemove --window "$wid" "$(px 100)" "$(py 0.5)" click 3 || fail "xdotool could not right-click"
+click "$elsewhere_x" "$elsewhere_y"
+click "$(px 1000)" "$(py -1)"
+xdotool key ctrl+s
+saved='[[100, 0.5, "b0", 100, 0.5, "b1", 100, 0.5], [500, 0], [700, 0.25, "b0", 600, 0.75], [900, 0.5], [1000, -1]]'
+wait_saved "$saved" "the right-click or the click in the plot's corner did not reach the box"
+wait_title "qurvel edit - fresh.json" "Ctrl+S did not mark the window unchanged"
+
+# Ctrl+E unlocks: a drag on the box's lower-right corner makes it 50 pixels wider and higher,
+# a drag inside it moves it 20 pixels right and 30 down, and neither reaches the plot (the
+# points stay as they were). Ctrl+E locks again.
+xdotool key ctrl+e
+wait_match '^edit: unlocked' "Ctrl+E did not unlock the patcher"
 xdotool mousemove --window "$wid" 518 218 mousedown 1 mousemove --window "$wid" 540 240 \
     mousemove --window "$wid" 568 268 mouseup 1 || fail "xdotool could not drag the corner"
+xdotool mousemove --window "$wid" 300 100 mousedown 1 mousemove --window "$wid" 310 115 \
+    mousemove --window "$wid" 320 130 mouseup 1 || fail "xdotool could not drag the box"
+xdotool key ctrl+e
+wait_match '^edit: locked' "Ctrl+E did not lock the patcher again"
 xdotool key ctrl+s
-wait_saved '[[100, 0.5, "b0", 100, 0.5, "b1", 100, 0.5], [500, 0], [700, 0.25, "b0", 600, 0.75], [900, 0.5]]' \
-    "the right-click or the corner drag did not reach the box" '[10.0, 10.0, 562.0, 262.0]'
-saved='[[100, 0.5, "b0", 100, 0.5, "b1", 100, 0.5], [500, 0], [700, 0.25, "b0", 600, 0.75], [900, 0.5]]'
+wait_saved "$saved" "unlocked, the drags did not move and resize the box, or reached its plot" \
+    '[30.0, 40.0, 562.0, 262.0]'
 wait_title "qurvel edit - fresh.json" "Ctrl+S did not mark the window unchanged"
 
 # --- typed changes are not lost ------------------------------------------------------------
@@ -299,14 +319,16 @@ wait_title "qurvel edit - fresh.json *" "a typed clear did not mark the window c
 xdotool key ctrl+q
 dialog "qurvel edit - unsaved changes" "Ctrl+Q after a typed clear did not ask" >/dev/null
 xdotool key Escape
-sleep 0.5
-kill -0 "$edit_pid" 2>/dev/null || fail "cancelling the question closed the window"
+retry no_dialog "qurvel edit - unsaved changes" || fail "Escape did not take the question away"
+# The window still answers what is typed into it after the question went.
+type_message 'float 500'
+wait_line '> A float 500' "cancelling the question closed the window"
 xdotool windowfocus --sync "$wid"
 xdotool key ctrl+q
 dialog "qurvel edit - unsaved changes" "the second Ctrl+Q did not ask" >/dev/null
 xdotool key alt+w
 wait_ended "closing without saving did not end the editor"
-wait_saved "$saved" "closing without saving changed the file" '[10.0, 10.0, 562.0, 262.0]'
+wait_saved "$saved" "closing without saving changed the file" '[30.0, 40.0, 562.0, 262.0]'
 
 # --- a file in a folder that does not exist ------------------------------------------------
 # The window warns when it opens; Ctrl+S says why it cannot save (the system's reason) and
@@ -323,37 +345,158 @@ dialog "qurvel edit - cannot save" "Ctrl+S into a missing folder showed no reaso
 wait_line "edit: cannot save nodir/p.json: No such file or directory" "the console did not say why"
 xdotool key alt+a
 dialog "Save patcher" "Save As offered no file chooser" >/dev/null
-sleep 0.5
-xdotool key Return
 patch="$tmp/p.json"
-wait_saved '[[300, 0.5]]' "Save As did not save to the chosen file" '[10.0, 10.0, 512.0, 212.0]'
+# Return takes the name offered once the chooser is ready for it; until the file is there it
+# is pressed again while the chooser is still shown.
+chosen() {
+    no_dialog "Save patcher" || xdotool key Return
+    saved_as '[[300, 0.5]]' '[10.0, 10.0, 512.0, 212.0]'
+}
+why=""
+retry chosen || fail "Save As did not save to the chosen file: $why"
 wait_title "qurvel edit - p.json" "saved elsewhere, the window is not unchanged"
 stop_editor
 
+# --- tabs and scrolling ---------------------------------------------------------------------
+# A patcher with two subpatchers shown on tabs: each tab shows its own patcher's boxes from the
+# canvas's corner, below the tab bar; the second one is taller than the window and scrolls.
+# Their qurvel boxes are red, so that a picture tells where they are drawn.
+cat >"$tmp/tabs.json" <<'EOF'
+{"patcher": {"boxes": [
+ {"box": {"id": "obj-1", "maxclass": "comment", "text": "Two tabs", "patching_rect": [10, 10, 150, 20]}},
+ {"box": {"id": "obj-2", "maxclass": "newobj", "text": "p first", "patching_rect": [10, 40, 60, 22],
+   "patcher": {"showontab": 1, "boxes": [
+     {"box": {"id": "obj-1", "maxclass": "qurvel", "patching_rect": [10, 10, 212, 112],
+              "bgcolor": [1.0, 0.0, 0.0, 1.0]}}], "lines": []}}},
+ {"box": {"id": "obj-3", "maxclass": "newobj", "text": "p second", "patching_rect": [80, 40, 70, 22],
+   "patcher": {"showontab": 1, "boxes": [
+     {"box": {"id": "obj-1", "maxclass": "message", "text": "500", "patching_rect": [40, 1000, 40, 22]}},
+     {"box": {"id": "obj-2", "maxclass": "qurvel", "patching_rect": [40, 1100, 212, 112],
+              "bgcolor": [1.0, 0.0, 0.0, 1.0]}}],
+    "lines": [{"patchline": {"source": ["obj-1", 0], "destination": ["obj-2", 0]}}]}}}
+], "lines": []}}
+EOF
+# The red part of a picture of the window: "X Y W H" of the box drawn red inside its border
+# (which is not red), nothing when none is shown.
+cat >"$tmp/red_box.py" <<'EOF'
+import subprocess, sys
+w, h = (int(v) for v in subprocess.run(["identify", "-format", "%w %h", sys.argv[1]],
+                                        capture_output=True, text=True, check=True).stdout.split())
+raw = subprocess.run(["convert", sys.argv[1], "-depth", "8", "rgb:-"], capture_output=True,
+                     check=True).stdout
+xs, ys = [], []
+for y in range(h):
+    row = raw[3 * w * y:3 * w * (y + 1)]
+    for x in range(w):
+        if row[3 * x] == 255 and row[3 * x + 1] == 0 and row[3 * x + 2] == 0:
+            xs.append(x)
+            ys.append(y)
+if xs:
+    print(min(xs) - 1, min(ys) - 1, max(xs) - min(xs) + 3, max(ys) - min(ys) + 3)
+EOF
+# True when the window shows the whole red box (212 x 112); red_x, red_y are then the window
+# pixel of its corner.
+red_shown() {
+    import -window "$wid" "$tmp/tabs.png" 2>/dev/null || return 1
+    read -r red_x red_y red_w red_h < <(python3 "$tmp/red_box.py" "$tmp/tabs.png"; echo)
+    [ "${red_w:-0}" -eq 212 ] && [ "${red_h:-0}" -eq 112 ]
+}
+wait_red() {  # WHAT
+    retry red_shown || fail "$1: red box ${red_x:-none} ${red_y:-} ${red_w:-} ${red_h:-}"
+}
+# Turns the mouse wheel down once over the canvas, then looks for the whole red box.
+scrolled_to_red() { xdotool mousemove --window "$wid" 150 150 click 5; red_shown; }
+
+xdotool mousemove 1000 760
+start_editor tabs.json
+wait_line "edit: tab tabs" "the window did not show its first tab"
+xdotool windowfocus --sync "$wid" key ctrl+Next
+wait_line "edit: tab first" "Ctrl+PageDown did not show the next tab"
+wait_red "the tab 'first' did not show its box"
+# the canvas's corner in the window, under the tab bar
+tab_dx=$((red_x - 10)) tab_dy=$((red_y - 10))
+[ "$tab_dx" -eq 0 ] && [ "$tab_dy" -gt 0 ] || fail "the tab's canvas is not under the tab bar: corner $tab_dx $tab_dy"
+# A click in its plot at (500, 0.5) adds a point there: box pixel (106, 31) of 212 x 112.
+click $((red_x + 106)) $((red_y + 31))
+wait_line "obj-2/obj-1 out3: bang" "a click in the first tab's box did not reach it"
+# Ctrl+PageUp goes back to the top patcher, where a double click on the box "p second" opens
+# its patcher's tab.
+xdotool key ctrl+Prior
+retry test "$(grep -c '^edit: tab tabs$' "$tmp/edit.out")" -eq 2 || fail "Ctrl+PageUp did not show the first tab again"
+xdotool mousemove --window "$wid" $((80 + 35 + tab_dx)) $((40 + 11 + tab_dy)) click --repeat 2 1
+wait_line "edit: tab second" "a double click on the box 'p second' did not show its tab"
+import -window "$wid" "$tmp/tabs.png" 2>/dev/null
+[ -z "$(python3 "$tmp/red_box.py" "$tmp/tabs.png")" ] ||
+    fail "the box at y 1100 was in view before the canvas scrolled"
+retry scrolled_to_red || fail "the mouse wheel did not scroll to the box at y 1100"
+# A click at (500, -0.5) in the scrolled box adds a point; a click on the message box 100
+# pixels above it reads it.
+click $((red_x + 106)) $((red_y + 81))
+wait_line "obj-3/obj-2 out3: bang" "a click in the scrolled box did not reach it"
+click $((red_x + 20)) $((red_y - 89))
+wait_line "obj-3/obj-2 out0: float -0.5" "a click on the scrolled message box did not play it"
+xdotool key ctrl+s
+cat >"$tmp/tabs_saved.py" <<'EOF'
+import json, sys
+top = json.load(open(sys.argv[1]))["patcher"]["boxes"]
+sub = {b["box"]["id"]: b["box"]["patcher"]["boxes"] for b in top if "patcher" in b["box"]}
+add = lambda owner, id: next(b["box"] for b in sub[owner] if b["box"]["id"] == id).get("add")
+assert add("obj-2", "obj-1") == ["l", 0, 500.0, 0.5], add("obj-2", "obj-1")
+assert add("obj-3", "obj-2") == ["l", 0, 500.0, -0.5], add("obj-3", "obj-2")
+EOF
+retry python3 "$tmp/tabs_saved.py" "$tmp/tabs.json" 2>/dev/null ||
+    fail "the points added in the tabs were not saved in their subpatchers: $(python3 "$tmp/tabs_saved.py" "$tmp/tabs.json" 2>&1 | tail -1)"
+stop_editor
+
 # --- the help patcher plays --------------------------------------------------------------
-# A click on the message box "750" sends it along its cord to the qurvel box, whose Y at 750
-# (0.5, halfway down from (500, 1) to (1000, 0)) goes along the cord to the number box, which
-# shows it and sends it on.
+# A click on a message box with a number, corded into a qurvel box, plays it in the window as
+# `qurvel run` plays it: the window's console shows the player's lines. The help patcher's
+# tab that holds the box is shown first.
 help="$tmp/help.maxhelp"
 cp "$(dirname "$0")/../../help/qurvel.maxhelp" "$help" || fail "no help patcher beside the tests"
-read -r qid yid mx my < <(python3 - "$help" <<'EOF'
+cat >"$tmp/help_box.py" <<'EOF'
 import json, sys
-boxes = [b["box"] for b in json.load(open(sys.argv[1]))["patcher"]["boxes"]]
-q = next(b for b in boxes if b["maxclass"] == "qurvel")
-y = next(b for b in boxes if b["maxclass"] == "flonum")
-m = next(b for b in boxes if b["maxclass"] == "message" and b["text"] == "750")
-x0, y0, w, h = m["patching_rect"]
-print(q["id"], y["id"], round(x0 + w / 2), round(y0 + h / 2))
+top = json.load(open(sys.argv[1]))["patcher"]
+# The top patcher, then its subpatchers shown on tabs, in the order of their boxes.
+tabs = [("", "", top)] + [(b["box"]["id"], b["box"]["text"][2:], b["box"]["patcher"])
+                          for b in top["boxes"]
+                          if b["box"].get("patcher", {}).get("showontab")]
+found = []
+for i, (owner, label, patcher) in enumerate(tabs):
+    boxes = {b["box"]["id"]: b["box"] for b in patcher["boxes"]}
+    for line in patcher.get("lines", []):
+        src, dst = line["patchline"]["source"][0], line["patchline"]["destination"][0]
+        m, q = boxes.get(src, {}), boxes.get(dst, {})
+        if m.get("maxclass") == "message" and q.get("maxclass") == "qurvel":
+            try:
+                float(m["text"])
+            except (KeyError, ValueError):
+                continue
+            x, y, w, h = m["patching_rect"]
+            found.append((y, i, label or "-", (owner + "/" if owner else "") + m["id"],
+                          round(x + w / 2), round(y + h / 2), round(x + 2), round(y + 2)))
+print(*min(found)[1:])
 EOF
-)
-[ -n "${my:-}" ] || fail "cannot read the help patcher"
+read -r tab label mid mx my fx fy < <(python3 "$tmp/help_box.py" "$help"; echo)
+[ -n "${fy:-}" ] || fail "cannot find a number's message box corded into a qurvel box in the help patcher"
+printf 'load %s\nclick %s\n' "$help" "$mid" | "$qurvel" run 2>&1 | grep ' out[0-9]: ' >"$tmp/help.want"
+[ -s "$tmp/help.want" ] || fail "qurvel run shows nothing for a click on $mid"
+[ "$tab" -gt 0 ] || { tab_dx=0; tab_dy=0; }
 xdotool mousemove 1000 760
 start_editor "$help"
 wait_match '^post: qurvel' "the help patcher's window did not load the object"
-sleep 0.5
-click "$mx" "$my"
-wait_line "$qid out0: float 0.5" "a click on the message box 750 did not reach the qurvel box"
-wait_line "$yid out0: float 0.5" "the number box did not get the Y read"
+for _ in $(seq "$tab"); do xdotool windowfocus --sync "$wid" key ctrl+Next; done
+[ "$tab" -eq 0 ] || wait_line "edit: tab $label" "the help patcher did not show its tab $label"
+# The message box is drawn (its grey fill inside its border) before it is clicked.
+message_shown() {
+    import -window "$wid" "$tmp/help.png" 2>/dev/null &&
+        grey_near "$(pixel "$tmp/help.png" $((fx + tab_dx)) $((fy + tab_dy)))" 0.86
+}
+retry message_shown || fail "the help patcher's window never showed the message box $mid"
+click $((mx + tab_dx)) $((my + tab_dy))
+while read -r want; do
+    wait_line "$want" "a click on the message box $mid did not play it as qurvel run does"
+done <"$tmp/help.want"
 import -window "$wid" "${help_shot:-$tmp/help.png}" 2>/dev/null || fail "cannot take the help patcher's picture"
 stop_editor
 

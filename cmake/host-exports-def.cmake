@@ -1,0 +1,31 @@
+# Writes the module definition of MaxAPI.dll: of the host names in NAMES (one a line), those
+# that the object files in OBJECTS define, then the counting allocator and the runtime::
+# controls the program calls.
+# usage: cmake -DNM=nm -DNAMES=host_names.txt -DOUT=MaxAPI.def -DOBJECTS=a.obj;b.obj -P this
+file(STRINGS ${NAMES} host_names)
+set(defined "")
+foreach(object ${OBJECTS})
+  execute_process(COMMAND ${NM} -g --defined-only ${object} OUTPUT_VARIABLE listing
+    RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${NM} failed on ${object}")
+  endif()
+  string(REGEX MATCHALL "[0-9a-f]+ T [^\n]+" lines "${listing}")
+  foreach(line ${lines})
+    string(REGEX REPLACE "^[0-9a-f]+ T " "" name "${line}")
+    list(APPEND defined ${name})
+  endforeach()
+endforeach()
+set(exports "")
+foreach(name ${defined})
+  list(FIND host_names ${name} at)
+  if(at GREATER -1 OR name MATCHES "^_ZN7runtime")
+    list(APPEND exports ${name})
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES exports)
+list(SORT exports)
+list(JOIN exports "\n  " text)
+file(WRITE ${OUT}.new "LIBRARY MaxAPI.dll\nEXPORTS\n  ${text}\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different ${OUT}.new ${OUT})
+file(REMOVE ${OUT}.new)

@@ -1,0 +1,50 @@
+/* pd_internal.h: the Pd half's record of a box (the box header's pd), shared by the class
+ * (pd_class.cpp) and the canvas drawing and mouse (pd_widget.cpp). */
+#ifndef QURVEL_PD_INTERNAL_H
+#define QURVEL_PD_INTERNAL_H
+
+#include "m_pd.h"
+#include "g_canvas.h"
+
+#include "box_header.h"
+#include "bridge.h"
+
+/* Pd calls each method with the arguments its registration names: the cast goes through the
+ * generic function type. */
+#define PD_METHOD(f) ((t_method)(void (*)(void))(f))
+#define PD_NEW(f) ((t_newmethod)(void (*)(void))(f))
+
+typedef struct _pd_box t_pd_box;
+
+/* Bound to the canvas's names beside the canvas itself: it sees the mouse events the canvas
+ * gets, with every modifier and the release, which the click callback does not report. */
+typedef struct _mouse_proxy {
+    t_pd pd;
+    t_pd_box *box;
+} t_mouse_proxy;
+
+struct _pd_box {
+    t_object *object;           /* the box, as Pd sees it */
+    t_glist *glist;             /* the canvas it was made on */
+    t_mouse_proxy *proxy;
+    t_symbol *bound[2];         /* what the proxy is bound to */
+    t_clock *redraw_clock;      /* a redraw asked for, painted once at the next tick */
+    int visible;                /* drawn on an open canvas */
+    int selected;
+    int inside;                 /* the mouse is over the box (the object was told so) */
+    int pressed;                /* a press went to the object: motion is its drag */
+    int raw_mods;               /* Pd's modifier bits of the last press, from the canvas */
+    int have_raw_mods;
+};
+
+t_pd_box *pd_box_of(void *box);
+extern t_class *g_qurvel_class;
+extern const t_widgetbehavior g_qurvel_widget;
+
+void widget_setup(void);
+void widget_attach(t_pd_box *b);
+void widget_detach(t_pd_box *b);
+void widget_redraw(t_pd_box *b);
+void widget_zoom(t_gobj *z, t_floatarg zoom);
+
+#endif

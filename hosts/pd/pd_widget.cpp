@@ -1,0 +1,379 @@
+/* pd_widget.cpp: the box on Pd's canvas: its picture (the object's paint, drawn with cairo
+ * and shown as a Tk photo), its inlets and outlets as Pd draws them, selection, moving and
+ * zoom in edit mode, and the mouse in run mode.
+ *
+ * The mouse: Pd's click callback reports a press with shift, alt (control counts as alt in run
+ * mode) and double click only, and nothing when the mouse leaves or the button is released.
+ * So each box binds a proxy to its canvas's names: beside the canvas it gets every "mouse",
+ * "motion" and "mouseup" the canvas gets, with Pd's modifier bits. Presses still come through
+ * the click callback, so that Pd decides what was clicked (and what is on top). */
+#include "pd_internal.h"
+
+#include <math.h>
+#include <stdio.h>
+#include <string.h>
+
+/* Pd's modifier bits in the canvas's mouse messages. */
+enum { PD_SHIFT = 1, PD_CONTROL = 2, PD_ALT = 4, PD_RIGHT = 8 };
+
+static t_class *g_proxy_class = NULL;
+
+static int zoom_of(const t_pd_box *b)
+{
+    return b->glist ? glist_getzoom(b->glist) : 1;
+}
+
+static t_canvas *canvas_of(const t_pd_box *b)
+{
+    return glist_getcanvas(b->glist);
+}
+
+static void box_rect(const t_pd_box *b, int *x1, int *y1, int *x2, int *y2)
+{
+    double w, h;
+    sdk_box_size(b->object, &w, &h);
+    int z = zoom_of(b);
+    *x1 = text_xpix(b->object, b->glist);
+    *y1 = text_ypix(b->object, b->glist);
+    *x2 = *x1 + (int)lround(w * z);
+    *y2 = *y1 + (int)lround(h * z);
+}
+
+/* ---- The picture ---- */
+
+typedef struct _png_buffer {
+    unsigned char *data;
+    size_t size, capacity;
+} t_png_buffer;
+
+static cairo_status_t png_write(void *closure, const unsigned char *data, unsigned int length)
+{
+    t_png_buffer *p = (t_png_buffer *)closure;
+    if (p->size + length > p->capacity) {
+        size_t capacity = (p->size + length) * 2;
+        unsigned char *grown = (unsigned char *)resizebytes(p->data, p->capacity, capacity);
+        if (!grown)
+            return CAIRO_STATUS_NO_MEMORY;
+        p->data = grown;
+        p->capacity = capacity;
+    }
+    memcpy(p->data + p->size, data, length);
+    p->size += length;
+    return CAIRO_STATUS_SUCCESS;
+}
+
+static char *base64(const unsigned char *in, size_t n, size_t *out_size)
+{
+    static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    size_t size = (n + 2) / 3 * 4 + 1;
+    char *out = (char *)getbytes(size);
+    if (!out)
+        return NULL;
+    size_t o = 0;
+    for (size_t i = 0; i < n; i += 3) {
+        unsigned v = (unsigned)in[i] << 16 | (i + 1 < n ? (unsigned)in[i + 1] << 8 : 0)
+                     | (i + 2 < n ? in[i + 2] : 0);
+        out[o++] = digits[v >> 18 & 63];
+        out[o++] = digits[v >> 12 & 63];
+        out[o++] = i + 1 < n ? digits[v >> 6 & 63] : '=';
+        out[o++] = i + 2 < n ? digits[v & 63] : '=';
+    }
+    out[o] = 0;
+    *out_size = size;
+    return out;
+}
+
+/* Paints the box at the canvas's zoom and hands the picture to its Tk photo. */
+static void show_picture(t_pd_box *b)
+{
+    double w, h;
+    sdk_box_size(b->object, &w, &h);
+    int z = zoom_of(b);
+    int pw = (int)lround(w * z), ph = (int)lround(h * z);
+    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+    cairo_t *cr = cairo_create(surface);
+    cairo_scale(cr, z, z);
+    sdk_box_paint(b->object, cr);
+    cairo_destroy(cr);
+    t_png_buffer png = { NULL, 0, 0 };
+    cairo_surface_write_to_png_stream(surface, png_write, &png);
+    cairo_surface_destroy(surface);
+    size_t text_size = 0;
+    char *text = png.size ? base64(png.data, png.size, &text_size) : NULL;
+    if (text)
+        sys_vgui("qurvel_picture%lx configure -width %d -height %d -format png -data {%s}\n",
+                 (unsigned long)b->object, pw, ph, text);
+    if (text)
+        freebytes(text, text_size);
+    if (png.data)
+        freebytes(png.data, png.capacity);
+}
+
+static void redraw_tick(t_pd_box *b)
+{
+    if (b->visible)
+        show_picture(b);
+}
+
+void widget_redraw(t_pd_box *b)
+{
+    if (b->visible && b->redraw_clock)
+        clock_delay(b->redraw_clock, 0);
+}
+
+static void draw(t_pd_box *b)
+{
+    t_canvas *c = canvas_of(b);
+    int x1, y1, x2, y2;
+    box_rect(b, &x1, &y1, &x2, &y2);
+    unsigned long id = (unsigned long)b->object;
+    sys_vgui("image create photo qurvel_picture%lx -width %d -height %d\n", id, x2 - x1, y2 - y1);
+    sys_vgui(".x%lx.c create image %d %d -anchor nw -image qurvel_picture%lx "
+             "-tags [list qurvel%lx]\n", (unsigned long)c, x1, y1, id, id);
+    sys_vgui(".x%lx.c create rectangle %d %d %d %d -width %d -outline %s "
+             "-tags [list qurvel%lx qurvel_border%lx]\n",
+             (unsigned long)c, x1, y1, x2, y2, zoom_of(b), b->selected ? "blue" : "black", id, id);
+    char tag[64];
+    snprintf(tag, sizeof(tag), "qurvel%lx", id);
+    glist_drawiofor(b->glist, b->object, 1, tag, x1, y1, x2, y2);
+    show_picture(b);
+}
+
+static void erase(t_pd_box *b)
+{
+    unsigned long id = (unsigned long)b->object;
+    char tag[64];
+    snprintf(tag, sizeof(tag), "qurvel%lx", id);
+    glist_eraseiofor(b->glist, b->object, tag);
+    sys_vgui(".x%lx.c delete qurvel%lx\n", (unsigned long)canvas_of(b), id);
+    sys_vgui("image delete qurvel_picture%lx\n", id);
+}
+
+/* ---- The widget ---- */
+
+static void w_getrect(t_gobj *z, t_glist *glist, int *x1, int *y1, int *x2, int *y2)
+{
+    t_pd_box *b = pd_box_of(z);
+    (void)glist;
+    box_rect(b, x1, y1, x2, y2);
+}
+
+static void w_displace(t_gobj *z, t_glist *glist, int dx, int dy)
+{
+    t_pd_box *b = pd_box_of(z);
+    t_object *x = b->object;
+    x->te_xpix += dx;
+    x->te_ypix += dy;
+    if (b->visible) {
+        int zoom = zoom_of(b);
+        /* The tag holds the picture, the border and the iolets alike. */
+        sys_vgui(".x%lx.c move qurvel%lx %d %d\n", (unsigned long)canvas_of(b),
+                 (unsigned long)x, dx * zoom, dy * zoom);
+        canvas_fixlinesfor(glist, x);
+    }
+}
+
+static void w_select(t_gobj *z, t_glist *glist, int state)
+{
+    (void)glist;
+    t_pd_box *b = pd_box_of(z);
+    b->selected = state;
+    if (b->visible)
+        sys_vgui(".x%lx.c itemconfigure qurvel_border%lx -outline %s\n",
+                 (unsigned long)canvas_of(b), (unsigned long)b->object, state ? "blue" : "black");
+}
+
+static void w_activate(t_gobj *z, t_glist *glist, int state)
+{
+    (void)z, (void)glist, (void)state;
+}
+
+static void w_delete(t_gobj *z, t_glist *glist)
+{
+    canvas_deletelinesfor(glist, (t_text *)z);
+}
+
+static void w_vis(t_gobj *z, t_glist *glist, int flag)
+{
+    (void)glist;
+    t_pd_box *b = pd_box_of(z);
+    if (flag && !b->visible) {
+        b->visible = 1;
+        draw(b);
+    } else if (!flag && b->visible) {
+        b->visible = 0;
+        erase(b);
+    }
+}
+
+/* The SDK's modifiers for Pd's. The right button is Pd's own (its popup menu); the object's
+ * right-button gestures are control + shift, which is what a plain right press means to it,
+ * and control + alt, for its control + right press (fix, and on a double click fix all). */
+static long sdk_modifiers(int pd)
+{
+    long m = 0;
+    if (pd & PD_SHIFT)
+        m |= BRIDGE_SHIFT;
+    if ((pd & PD_CONTROL) && (pd & PD_ALT))
+        m |= BRIDGE_CONTROL | BRIDGE_RIGHT;
+    else if (pd & PD_CONTROL)
+        m |= BRIDGE_CONTROL;
+    else if (pd & PD_ALT)
+        m |= BRIDGE_ALT;
+    return m;
+}
+
+/* A point of the canvas in the box's pixels. */
+static void box_point(const t_pd_box *b, double cx, double cy, double *x, double *y)
+{
+    int x1, y1, x2, y2;
+    box_rect(b, &x1, &y1, &x2, &y2);
+    double z = zoom_of(b);
+    *x = (cx - x1) / z;
+    *y = (cy - y1) / z;
+}
+
+static int over_box(const t_pd_box *b, double cx, double cy)
+{
+    int x1, y1, x2, y2;
+    box_rect(b, &x1, &y1, &x2, &y2);
+    return cx >= x1 && cx < x2 && cy >= y1 && cy < y2;
+}
+
+static int w_click(t_gobj *z, t_glist *glist, int xpix, int ypix, int shift, int alt, int dbl,
+                   int doit)
+{
+    (void)glist;
+    t_pd_box *b = pd_box_of(z);
+    if (!doit)
+        return 1;
+    int mods = b->have_raw_mods ? b->raw_mods : (shift ? PD_SHIFT : 0) | (alt ? PD_ALT : 0);
+    b->have_raw_mods = 0;
+    double x, y;
+    box_point(b, xpix, ypix, &x, &y);
+    if (!b->inside) {
+        b->inside = 1;
+        sdk_box_mouse(b->object, BRIDGE_MOUSE_ENTER, x, y, 0);
+        sdk_box_mouse(b->object, BRIDGE_MOUSE_MOVE, x, y, 0);
+    }
+    b->pressed = 1;
+    sdk_box_mouse(b->object, BRIDGE_MOUSE_DOWN, x, y, sdk_modifiers(mods));
+    if (dbl)
+        sdk_box_mouse(b->object, BRIDGE_MOUSE_DOUBLECLICK, x, y, sdk_modifiers(mods));
+    return 1;
+}
+
+const t_widgetbehavior g_qurvel_widget = {
+    w_getrect, w_displace, w_select, w_activate, w_delete, w_vis, w_click,
+};
+
+void widget_zoom(t_gobj *z, t_floatarg zoom)
+{
+    (void)zoom;
+    t_pd_box *b = pd_box_of(z);
+    /* Pd draws the canvas again after a zoom; the picture follows the new size then. */
+    if (b && b->visible)
+        widget_redraw(b);
+}
+
+/* ---- The proxy ---- */
+
+static int edit_mode(const t_pd_box *b)
+{
+    return canvas_of(b)->gl_edit;
+}
+
+static void proxy_mouse(t_mouse_proxy *p, t_floatarg x, t_floatarg y, t_floatarg which,
+                        t_floatarg mods)
+{
+    (void)x, (void)y, (void)which;
+    p->box->raw_mods = (int)mods;
+    p->box->have_raw_mods = 1;
+}
+
+static void proxy_motion(t_mouse_proxy *p, t_floatarg cx, t_floatarg cy, t_floatarg mods)
+{
+    t_pd_box *b = p->box;
+    double x, y;
+    box_point(b, cx, cy, &x, &y);
+    if (b->pressed) {
+        sdk_box_mouse(b->object, BRIDGE_MOUSE_DRAG, x, y, sdk_modifiers((int)mods));
+        return;
+    }
+    int over = over_box(b, cx, cy) && !edit_mode(b);
+    if (over && !b->inside) {
+        b->inside = 1;
+        sdk_box_mouse(b->object, BRIDGE_MOUSE_ENTER, x, y, 0);
+    } else if (!over && b->inside) {
+        b->inside = 0;
+        sdk_box_mouse(b->object, BRIDGE_MOUSE_LEAVE, x, y, 0);
+        return;
+    }
+    if (over)
+        sdk_box_mouse(b->object, BRIDGE_MOUSE_MOVE, x, y, sdk_modifiers((int)mods));
+}
+
+static void proxy_mouseup(t_mouse_proxy *p, t_floatarg cx, t_floatarg cy, t_floatarg which)
+{
+    (void)which;
+    t_pd_box *b = p->box;
+    if (!b->pressed)
+        return;
+    b->pressed = 0;
+    double x, y;
+    box_point(b, cx, cy, &x, &y);
+    sdk_box_mouse(b->object, BRIDGE_MOUSE_UP, x, y, 0);
+    if (!over_box(b, cx, cy) && b->inside) {
+        b->inside = 0;
+        sdk_box_mouse(b->object, BRIDGE_MOUSE_LEAVE, x, y, 0);
+    }
+}
+
+/* Everything else the canvas is sent is the canvas's business. */
+static void proxy_anything(t_mouse_proxy *p, t_symbol *s, int argc, t_atom *argv)
+{
+    (void)p, (void)s, (void)argc, (void)argv;
+}
+
+void widget_setup(void)
+{
+    class_setwidget(g_qurvel_class, &g_qurvel_widget);
+    class_addmethod(g_qurvel_class, PD_METHOD(widget_zoom), gensym("zoom"), A_CANT, 0);
+    g_proxy_class = class_new(gensym("qurvel mouse"), 0, 0, sizeof(t_mouse_proxy),
+                              CLASS_PD, A_NULL);
+    class_addmethod(g_proxy_class, PD_METHOD(proxy_mouse), gensym("mouse"), A_FLOAT, A_FLOAT,
+                    A_FLOAT, A_DEFFLOAT, A_NULL);
+    class_addmethod(g_proxy_class, PD_METHOD(proxy_motion), gensym("motion"), A_FLOAT, A_FLOAT,
+                    A_DEFFLOAT, A_NULL);
+    class_addmethod(g_proxy_class, PD_METHOD(proxy_mouseup), gensym("mouseup"), A_FLOAT,
+                    A_FLOAT, A_DEFFLOAT, A_DEFFLOAT, A_NULL);
+    class_addanything(g_proxy_class, PD_METHOD(proxy_anything));
+}
+
+/* The canvas is reached by two names: the one its window sends to, and "pd-NAME" that a
+ * patch sends to. */
+void widget_attach(t_pd_box *b)
+{
+    b->redraw_clock = clock_new(b, PD_METHOD(redraw_tick));
+    if (!b->glist)
+        return;
+    t_canvas *c = canvas_of(b);
+    b->proxy = (t_mouse_proxy *)pd_new(g_proxy_class);
+    b->proxy->box = b;
+    char name[64];
+    snprintf(name, sizeof(name), ".x%lx", (unsigned long)c);
+    b->bound[0] = gensym(name);
+    b->bound[1] = canvas_makebindsym(c->gl_name);
+    for (int i = 0; i < 2; i++)
+        pd_bind(&b->proxy->pd, b->bound[i]);
+}
+
+void widget_detach(t_pd_box *b)
+{
+    if (b->proxy) {
+        for (int i = 0; i < 2; i++)
+            pd_unbind(&b->proxy->pd, b->bound[i]);
+        pd_free(&b->proxy->pd);
+        b->proxy = NULL;
+    }
+}

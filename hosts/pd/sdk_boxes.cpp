@@ -1,0 +1,470 @@
+/* sdk_boxes.cpp: the life of a box as the object sees it (allocation, the box calls, the
+ * dictionary it is made from) and what the Pd half asks of it: making one from the atoms typed
+ * in it, messages, mouse events, paint and what a saved patch keeps. */
+#include "sdk_internal.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+#define SDK_LOCAL_ATOMS 64
+
+t_sdk_box *sdk_box_of(void *box)
+{
+    return box ? (t_sdk_box *)((t_box_header *)box)->sdk : NULL;
+}
+
+static t_symbol *sym_size(void)
+{
+    return gensym("size");
+}
+
+static t_symbol *sym_patching_rect(void)
+{
+    return gensym("patching_rect");
+}
+
+/* ---- Dictionaries ---- */
+
+t_sdk_dict *sdk_dict_new(void)
+{
+    return (t_sdk_dict *)calloc(1, sizeof(t_sdk_dict));
+}
+
+void sdk_dict_free(t_sdk_dict *d)
+{
+    if (!d)
+        return;
+    for (long i = 0; i < d->count; i++)
+        free(d->entries[i].atoms);
+    free(d->entries);
+    free(d);
+}
+
+t_sdk_entry *sdk_dict_find(t_sdk_dict *d, t_symbol *key)
+{
+    for (long i = 0; d && i < d->count; i++)
+        if (d->entries[i].key == key)
+            return &d->entries[i];
+    return NULL;
+}
+
+int sdk_dict_put(t_sdk_dict *d, t_symbol *key, long argc, const t_atom *argv)
+{
+    t_atom *copy = (t_atom *)malloc(sizeof(t_atom) * (size_t)(argc > 0 ? argc : 1));
+    if (!copy)
+        return 0;
+    if (argc > 0)
+        memcpy(copy, argv, sizeof(t_atom) * (size_t)argc);
+    t_sdk_entry *e = sdk_dict_find(d, key);
+    if (!e) {
+        if (d->count == d->capacity) {
+            long capacity = d->capacity ? 2 * d->capacity : 16;
+            t_sdk_entry *grown =
+                (t_sdk_entry *)realloc(d->entries, sizeof(t_sdk_entry) * (size_t)capacity);
+            if (!grown) {
+                free(copy);
+                return 0;
+            }
+            d->entries = grown;
+            d->capacity = capacity;
+        }
+        e = &d->entries[d->count++];
+        e->key = key;
+    } else {
+        free(e->atoms);
+    }
+    e->atoms = copy;
+    e->count = argc;
+    return 1;
+}
+
+extern "C" {
+
+t_dictionary *object_dictionaryarg(long ac, t_atom *av)
+{
+    if (ac > 0 && av && av[ac - 1].a_type == A_OBJ)
+        return (t_dictionary *)av[ac - 1].a_w.w_obj;
+    return NULL;
+}
+
+t_max_err dictionary_appendatoms(t_dictionary *d, t_symbol *key, long argc, t_atom *argv)
+{
+    return sdk_dict_put((t_sdk_dict *)d, key, argc, argv) ? MAX_ERR_NONE : MAX_ERR_OUT_OF_MEM;
+}
+
+t_max_err dictionary_getatoms(C74_CONST t_dictionary *d, t_symbol *key, long *argc,
+                              t_atom **argv)
+{
+    t_sdk_entry *e = sdk_dict_find((t_sdk_dict *)d, key);
+    if (!e)
+        return MAX_ERR_GENERIC;
+    *argc = e->count;
+    *argv = e->atoms;
+    return MAX_ERR_NONE;
+}
+
+t_max_err dictionary_getkeys(C74_CONST t_dictionary *d, long *numkeys, t_symbol ***keys)
+{
+    t_sdk_dict *dict = (t_sdk_dict *)d;
+    *numkeys = 0;
+    *keys = NULL;
+    if (!dict)
+        return MAX_ERR_GENERIC;
+    t_symbol **k = (t_symbol **)malloc(sizeof(t_symbol *) * (size_t)(dict->count + 1));
+    if (!k)
+        return MAX_ERR_OUT_OF_MEM;
+    for (long i = 0; i < dict->count; i++)
+        k[i] = dict->entries[i].key;
+    *numkeys = dict->count;
+    *keys = k;
+    return MAX_ERR_NONE;
+}
+
+void dictionary_freekeys(t_dictionary *d, long numkeys, t_symbol **keys)
+{
+    (void)d;
+    (void)numkeys;
+    free(keys);
+}
+
+/* In the class's order of attributes, whatever the order typed or saved. */
+void attr_dictionary_process(void *x, t_dictionary *d)
+{
+    t_sdk_class *c = g_sdk_class;
+    for (int i = 0; c && i < c->nattrs; i++) {
+        t_sdk_entry *e = sdk_dict_find((t_sdk_dict *)d, c->attrs[i].name);
+        if (e && e->count > 0)
+            sdk_attr_set(x, &c->attrs[i], e->count, e->atoms);
+    }
+}
+
+/* ---- Objects and boxes ---- */
+
+void *object_alloc(t_class *c)
+{
+    (void)c;
+    t_sdk_box *b = (t_sdk_box *)calloc(1, sizeof(t_sdk_box));
+    if (!b)
+        return NULL;
+    void *x = bridge_object_alloc();
+    if (!x) {
+        free(b);
+        return NULL;
+    }
+    b->width = g_sdk_class->width;
+    b->height = g_sdk_class->height;
+    ((t_box_header *)x)->sdk = b;
+    return x;
+}
+
+/* Pd frees the record, after its free method (sdk_box_free) has run. */
+t_max_err object_free(void *x)
+{
+    if (x)
+        bridge_object_free(x);
+    return MAX_ERR_NONE;
+}
+
+/* The size comes from the dictionary: `size W H`, or the host's `patching_rect X Y W H`. */
+t_max_err jbox_new(t_jbox *b, long flags, long argc, t_atom *argv)
+{
+    (void)flags;
+    t_sdk_box *r = sdk_box_of(b);
+    t_sdk_dict *d = (t_sdk_dict *)object_dictionaryarg(argc, argv);
+    if (!r || !d)
+        return MAX_ERR_GENERIC;
+    t_sdk_entry *e = sdk_dict_find(d, sym_patching_rect());
+    if (e && e->count == 4) {
+        r->width = atom_getfloat(&e->atoms[2]);
+        r->height = atom_getfloat(&e->atoms[3]);
+    }
+    e = sdk_dict_find(d, sym_size());
+    if (e && e->count == 2) {
+        r->width = atom_getfloat(&e->atoms[0]);
+        r->height = atom_getfloat(&e->atoms[1]);
+    }
+    if (!(r->width >= 1 && r->width <= 4096))
+        r->width = g_sdk_class->width;
+    if (!(r->height >= 1 && r->height <= 4096))
+        r->height = g_sdk_class->height;
+    return MAX_ERR_NONE;
+}
+
+/* The outlets are Pd's from here: made left to right, the reverse of the order the object
+ * made them in, as the host places them. */
+void jbox_ready(t_jbox *b)
+{
+    t_sdk_box *r = sdk_box_of(b);
+    if (!r)
+        return;
+    void *pd[SDK_MAX_OUTLETS];
+    bridge_box_outlets(b, r->noutlets, pd);
+    for (int i = 0; i < r->noutlets; i++)
+        r->outlets[r->noutlets - 1 - i].pd = pd[i];
+}
+
+void jbox_free(t_jbox *b)
+{
+    (void)b;
+}
+
+void jbox_redraw(t_jbox *b)
+{
+    bridge_box_redraw(b);
+}
+
+t_max_err jbox_notify(t_jbox *b, t_symbol *s, t_symbol *msg, void *sender, void *data)
+{
+    (void)b, (void)s, (void)msg, (void)sender, (void)data;
+    return MAX_ERR_NONE;
+}
+
+t_max_err jbox_get_rect_for_view(t_object *box, t_object *patcherview, t_rect *rect)
+{
+    (void)patcherview;
+    t_sdk_box *r = sdk_box_of(box);
+    if (!r || !rect)
+        return MAX_ERR_GENERIC;
+    rect->x = 0;
+    rect->y = 0;
+    rect->width = r->width;
+    rect->height = r->height;
+    return MAX_ERR_NONE;
+}
+
+t_object *patcherview_get_jgraphics(t_object *pv)
+{
+    return pv ? (t_object *)((t_sdk_view *)pv)->g : NULL;
+}
+
+}  // extern "C"
+
+/* ---- What the Pd half asks ---- */
+
+long sdk_setup(void)
+{
+    ext_main(NULL);
+    return g_sdk_class ? g_sdk_class->size : 0;
+}
+
+/* The typed atoms become the dictionary a patcher gives a new box: the class's defaults, then
+ * each `@key value...` group. Atoms before the first group are the box's text, read by none. */
+void *sdk_box_new(int argc, const t_bridge_atom *argv)
+{
+    t_sdk_class *c = g_sdk_class;
+    t_sdk_dict *d = c ? sdk_dict_new() : NULL;
+    if (!d)
+        return NULL;
+    for (int i = 0; i < c->nattrs; i++)
+        if (c->attrs[i].ndeflt > 0)
+            sdk_dict_put(d, c->attrs[i].name, c->attrs[i].ndeflt, c->attrs[i].deflt);
+    int ok = 1;
+    t_atom *values = (t_atom *)malloc(sizeof(t_atom) * (size_t)(argc + 1));
+    if (!values)
+        ok = 0;
+    for (int i = 0; ok && i < argc;) {
+        const char *name = argv[i].kind == BRIDGE_SYMBOL ? ((t_symbol *)argv[i].symbol)->s_name : "";
+        if (name[0] != '@') {
+            i++;
+            continue;
+        }
+        int j = i + 1;
+        long n = 0;
+        while (j < argc && !(argv[j].kind == BRIDGE_SYMBOL
+                             && ((t_symbol *)argv[j].symbol)->s_name[0] == '@'))
+            sdk_to_max(&argv[j++], &values[n++]);
+        ok = sdk_dict_put(d, gensym(name + 1), n, values);
+        i = j;
+    }
+    void *x = NULL;
+    if (ok) {
+        t_atom arg;
+        atom_setobj(&arg, d);
+        typedef void *(*new_fn)(t_symbol *, long, t_atom *);
+        x = ((new_fn)(void (*)(void))c->newfn)(c->name, 1, &arg);
+    }
+    free(values);
+    sdk_dict_free(d);
+    return x;
+}
+
+void sdk_box_free(void *box)
+{
+    t_sdk_box *r = sdk_box_of(box);
+    if (!r)
+        return;
+    typedef void (*free_fn)(void *);
+    if (g_sdk_class && g_sdk_class->freefn)
+        ((free_fn)(void (*)(void))g_sdk_class->freefn)(box);
+    free(r);
+    ((t_box_header *)box)->sdk = NULL;
+}
+
+typedef union _arg {
+    t_atom_long l;
+    t_symbol *s;
+    void *p;
+} t_arg;
+
+/* Typed arguments as the host converts them: a number for a long or float, a symbol for a
+ * symbol; a missing DEFSYM is the empty symbol. Returns BRIDGE_BAD_ARGS when one does not fit. */
+static int call_typed(void *box, const t_sdk_method *m, t_symbol *sel, long argc, t_atom *argv)
+{
+    if (m->ntypes > 0 && m->types[0] == A_GIMME) {
+        typedef void (*gimme_fn)(void *, t_symbol *, long, t_atom *);
+        ((gimme_fn)(void (*)(void))m->fn)(box, sel, argc, argv);
+        return BRIDGE_DONE;
+    }
+    if (m->ntypes == 1 && m->types[0] == A_FLOAT) {
+        if (argc < 1 || atom_gettype(argv) == A_SYM)
+            return BRIDGE_BAD_ARGS;
+        typedef void (*float_fn)(void *, double);
+        ((float_fn)(void (*)(void))m->fn)(box, atom_getfloat(argv));
+        return BRIDGE_DONE;
+    }
+    t_arg args[SDK_MAX_ARGS] = {};
+    for (int i = 0; i < m->ntypes; i++) {
+        const t_atom *a = i < argc ? &argv[i] : NULL;
+        int number = a && atom_gettype(a) != A_SYM;
+        switch (m->types[i]) {
+        case A_LONG:
+            if (!number)
+                return BRIDGE_BAD_ARGS;
+            args[i].l = atom_getlong(a);
+            break;
+        case A_SYM:
+        case A_DEFSYM:
+            if (a && atom_gettype(a) == A_SYM)
+                args[i].s = atom_getsym(a);
+            else if (!a && m->types[i] == A_DEFSYM)
+                args[i].s = gensym("");
+            else
+                return BRIDGE_BAD_ARGS;
+            break;
+        default:
+            return BRIDGE_BAD_ARGS;
+        }
+    }
+    typedef void (*words_fn)(void *, void *, void *, void *, void *);
+    ((words_fn)(void (*)(void))m->fn)(box, args[0].p, args[1].p, args[2].p, args[3].p);
+    return BRIDGE_DONE;
+}
+
+int sdk_box_message(void *box, void *selector, int argc, const t_bridge_atom *argv)
+{
+    t_sdk_class *c = g_sdk_class;
+    t_symbol *sel = (t_symbol *)selector;
+    t_atom local[SDK_LOCAL_ATOMS];
+    t_atom *atoms = argc <= SDK_LOCAL_ATOMS ? local : (t_atom *)malloc(sizeof(t_atom) * (size_t)argc);
+    if (!atoms)
+        return BRIDGE_BAD_ARGS;
+    for (int i = 0; i < argc; i++)
+        sdk_to_max(&argv[i], &atoms[i]);
+    int result = BRIDGE_UNKNOWN;
+    const t_sdk_method *m = sdk_find_method(c, sel);
+    if (m && !(m->ntypes > 0 && m->types[0] == A_CANT)) {
+        result = call_typed(box, m, sel, argc, atoms);
+    } else if (t_sdk_attr *a = sdk_find_attr(c, sel)) {
+        if (a->flags & (ATTR_SET_OPAQUE | ATTR_SET_OPAQUE_USER)) {
+            result = BRIDGE_NOT_SETTABLE;
+        } else {
+            sdk_attr_set(box, a, argc, atoms);
+            result = BRIDGE_DONE;
+        }
+    }
+    if (atoms != local)
+        free(atoms);
+    return result;
+}
+
+static int same_atoms(const t_atom *a, long na, const t_atom *b, long nb)
+{
+    if (na != nb)
+        return 0;
+    for (long i = 0; i < na; i++) {
+        if ((atom_gettype(&a[i]) == A_SYM) != (atom_gettype(&b[i]) == A_SYM))
+            return 0;
+        if (atom_gettype(&a[i]) == A_SYM ? atom_getsym(&a[i]) != atom_getsym(&b[i])
+                                         : atom_getfloat(&a[i]) != atom_getfloat(&b[i]))
+            return 0;
+    }
+    return 1;
+}
+
+static void emit_group(t_symbol *key, long n, const t_atom *atoms, t_bridge_emit emit,
+                       void *context)
+{
+    char name[128];
+    snprintf(name, sizeof(name), "@%s", key->s_name);
+    t_bridge_atom b = { BRIDGE_SYMBOL, 0, gensym(name) };
+    emit(context, &b);
+    for (long i = 0; i < n; i++) {
+        sdk_to_bridge(&atoms[i], &b);
+        emit(context, &b);
+    }
+}
+
+/* The attributes that differ from the class's defaults, what the box saves itself (its
+ * points), and the size when it is not the default one. */
+void sdk_box_save(void *box, t_bridge_emit emit, void *context)
+{
+    t_sdk_class *c = g_sdk_class;
+    t_sdk_box *r = sdk_box_of(box);
+    if (!c || !r)
+        return;
+    for (int i = 0; i < c->nattrs; i++) {
+        const t_sdk_attr *a = &c->attrs[i];
+        t_atom now[SDK_ATTR_ATOMS];
+        long n = sdk_attr_get(box, a, now, SDK_ATTR_ATOMS);
+        if (!a->save || same_atoms(now, n, a->deflt, a->ndeflt))
+            continue;
+        if (n == 1 && atom_gettype(now) == A_SYM && atom_getsym(now) == gensym(""))
+            continue;
+        emit_group(a->name, n, now, emit, context);
+    }
+    if (r->width != c->width || r->height != c->height) {
+        t_atom size[2];
+        atom_setlong(&size[0], (t_atom_long)r->width);
+        atom_setlong(&size[1], (t_atom_long)r->height);
+        if (size[0].a_w.w_long != r->width || size[1].a_w.w_long != r->height) {
+            atom_setfloat(&size[0], r->width);
+            atom_setfloat(&size[1], r->height);
+        }
+        emit_group(sym_size(), 2, size, emit, context);
+    }
+    const t_sdk_method *m = sdk_find_method(c, gensym("jsave"));
+    t_sdk_dict *d = m ? sdk_dict_new() : NULL;
+    if (!d)
+        return;
+    typedef void (*jsave_fn)(void *, t_dictionary *);
+    ((jsave_fn)(void (*)(void))m->fn)(box, (t_dictionary *)d);
+    for (long i = 0; i < d->count; i++)
+        emit_group(d->entries[i].key, d->entries[i].count, d->entries[i].atoms, emit, context);
+    sdk_dict_free(d);
+}
+
+void sdk_box_mouse(void *box, int event, double x, double y, long modifiers)
+{
+    static const char *const names[] = { "mouseenter", "mouseleave", "mousemove", "mousedown",
+                                          "mousedrag", "mouseup", "mousedoubleclick" };
+    if (event < 0 || event >= (int)(sizeof(names) / sizeof(names[0])))
+        return;
+    const t_sdk_method *m = sdk_find_method(g_sdk_class, gensym(names[event]));
+    if (!m)
+        return;
+    t_sdk_view view = { NULL, box };
+    t_pt pt = { x, y };
+    typedef void (*mouse_fn)(void *, t_object *, t_pt, long);
+    ((mouse_fn)(void (*)(void))m->fn)(box, (t_object *)&view, pt, modifiers);
+}
+
+void sdk_box_size(void *box, double *width, double *height)
+{
+    t_sdk_box *r = sdk_box_of(box);
+    *width = r ? r->width : 0;
+    *height = r ? r->height : 0;
+}
+
+static_assert((long)BRIDGE_SHIFT == (long)eShiftKey && (long)BRIDGE_CONTROL == (long)eControlKey
+                  && (long)BRIDGE_ALT == (long)eAltKey && (long)BRIDGE_RIGHT == (long)eRightButton,
+              "the bridge's modifier bits are the SDK's");

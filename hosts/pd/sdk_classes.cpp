@@ -1,0 +1,326 @@
+/* sdk_classes.cpp: the class, its methods and attributes as the object registers them, and the
+ * attributes' default setter and reading. */
+#include "sdk_internal.h"
+
+#include <stdarg.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+t_sdk_class *g_sdk_class = NULL;
+
+/* What attribute_new_parse gives for the category: kept by nobody. */
+static t_sdk_attr g_scratch_attr;
+
+extern "C" {
+
+t_class *class_new(C74_CONST char *name, C74_CONST method mnew, C74_CONST method mfree,
+                   long size, C74_CONST method mmenu, short type, ...)
+{
+    (void)mmenu;
+    (void)type;
+    t_sdk_class *c = (t_sdk_class *)calloc(1, sizeof(t_sdk_class));
+    if (!c)
+        return NULL;
+    c->name = gensym(name);
+    c->max.c_sym = (struct symbol *)c->name;
+    c->max.c_size = size;
+    c->newfn = mnew;
+    c->freefn = mfree;
+    c->size = size;
+    c->width = 200;
+    c->height = 100;
+    return &c->max;
+}
+
+t_max_err class_register(t_symbol *name_space, t_class *c)
+{
+    (void)name_space;
+    g_sdk_class = (t_sdk_class *)c;
+    return MAX_ERR_NONE;
+}
+
+void jbox_initclass(t_class *c, long flags)
+{
+    (void)c;
+    (void)flags;
+}
+
+t_max_err class_addmethod(t_class *cls, C74_CONST method m, C74_CONST char *name, ...)
+{
+    t_sdk_class *c = (t_sdk_class *)cls;
+    if (!c || c->nmethods == SDK_MAX_METHODS)
+        return MAX_ERR_GENERIC;
+    t_sdk_method *r = &c->methods[c->nmethods++];
+    r->name = gensym(name);
+    r->fn = m;
+    va_list ap;
+    va_start(ap, name);
+    for (int t; (t = va_arg(ap, int)) != A_NOTHING && r->ntypes < SDK_MAX_ARGS;)
+        r->types[r->ntypes++] = (short)t;
+    va_end(ap);
+    return MAX_ERR_NONE;
+}
+
+static t_object *attr_make(C74_CONST char *name, C74_CONST t_symbol *type, long size,
+                           long flags, C74_CONST method mset, long offset)
+{
+    t_sdk_attr *a = (t_sdk_attr *)calloc(1, sizeof(t_sdk_attr));
+    if (!a)
+        return NULL;
+    a->magic = SDK_ATTR_MAGIC;
+    a->name = gensym(name);
+    a->type = (t_symbol *)type;
+    a->size = size;
+    a->offset = offset;
+    a->setter = mset;
+    a->flags = flags;
+    return (t_object *)a;
+}
+
+t_object *attr_offset_new(C74_CONST char *name, C74_CONST t_symbol *type, long flags,
+                          C74_CONST method mget, C74_CONST method mset, long offset)
+{
+    (void)mget;
+    return attr_make(name, type, 1, flags, mset, offset);
+}
+
+t_object *attr_offset_array_new(C74_CONST char *name, t_symbol *type, long size, long flags,
+                                method mget, method mset, long offsetcount, long offset)
+{
+    (void)mget;
+    (void)offsetcount;
+    return attr_make(name, type, size, flags, mset, offset);
+}
+
+t_object *attribute_new_parse(C74_CONST char *attrname, t_symbol *type, long flags,
+                              C74_CONST char *parsestr)
+{
+    (void)attrname;
+    (void)type;
+    (void)flags;
+    (void)parsestr;
+    return (t_object *)&g_scratch_attr;
+}
+
+t_max_err class_sticky(t_class *x, t_symbol *stickyname, t_symbol *s, t_object *o)
+{
+    (void)x;
+    (void)stickyname;
+    (void)s;
+    (void)o;
+    return MAX_ERR_NONE;
+}
+
+t_max_err class_sticky_clear(t_class *x, t_symbol *stickyname, t_symbol *s)
+{
+    (void)x;
+    (void)stickyname;
+    (void)s;
+    return MAX_ERR_NONE;
+}
+
+/* The class keeps a copy; the record made by attr_offset_new is given back. */
+t_max_err class_addattr(t_class *cls, t_object *attr)
+{
+    t_sdk_class *c = (t_sdk_class *)cls;
+    t_sdk_attr *a = (t_sdk_attr *)attr;
+    if (!c || !a || c->nattrs == SDK_MAX_ATTRS) {
+        free(a);
+        return MAX_ERR_GENERIC;
+    }
+    c->attrs[c->nattrs++] = *a;
+    free(a);
+    return MAX_ERR_NONE;
+}
+
+void *class_attr_get(t_class *x, t_symbol *attrname)
+{
+    return sdk_find_attr((t_sdk_class *)x, attrname);
+}
+
+t_max_err class_attr_addattr_parse(t_class *cls, C74_CONST char *attrname,
+                                   C74_CONST char *attrname2, t_symbol *type, long flags,
+                                   C74_CONST char *parsestr)
+{
+    (void)type;
+    (void)flags;
+    t_sdk_class *c = (t_sdk_class *)cls;
+    t_atom atoms[SDK_ATTR_ATOMS];
+    long n = sdk_parse_atoms(parsestr, atoms, SDK_ATTR_ATOMS);
+    if (!strcmp(attrname, "patching_rect")) {
+        if (!strcmp(attrname2, "default") && n == 4) {
+            c->width = atom_getfloat(&atoms[2]);
+            c->height = atom_getfloat(&atoms[3]);
+        }
+        return MAX_ERR_NONE;
+    }
+    t_sdk_attr *a = sdk_find_attr(c, gensym(attrname));
+    if (!a)
+        return MAX_ERR_GENERIC;
+    if (!strcmp(attrname2, "default")) {
+        memcpy(a->deflt, atoms, sizeof(t_atom) * (size_t)n);
+        a->ndeflt = n;
+    } else if (!strcmp(attrname2, "min") && n > 0) {
+        a->min = atom_getfloat(&atoms[0]);
+        a->has_min = 1;
+    } else if (!strcmp(attrname2, "max") && n > 0) {
+        a->max = atom_getfloat(&atoms[0]);
+        a->has_max = 1;
+    } else if (!strcmp(attrname2, "save")) {
+        a->save = n > 0 && atom_getlong(&atoms[0]) != 0;
+    } else if (!strcmp(attrname2, "paint")) {
+        a->paint = n > 0 && atom_getlong(&atoms[0]) != 0;
+    }
+    return MAX_ERR_NONE;
+}
+
+t_max_err class_attr_addattr_format(t_class *c, C74_CONST char *attrname,
+                                    C74_CONST char *attrname2, C74_CONST t_symbol *type,
+                                    long flags, C74_CONST char *fmt, ...)
+{
+    char text[256];
+    va_list ap;
+    va_start(ap, fmt);
+    vsnprintf(text, sizeof(text), fmt, ap);
+    va_end(ap);
+    return class_attr_addattr_parse(c, attrname, attrname2, (t_symbol *)type, flags, text);
+}
+
+/* The object calls it on an attribute for "setflags" only. */
+void *object_method_imp(void *x, void *sym, void *p1, void *p2, void *p3, void *p4, void *p5,
+                        void *p6, void *p7, void *p8)
+{
+    (void)p2, (void)p3, (void)p4, (void)p5, (void)p6, (void)p7, (void)p8;
+    t_sdk_attr *a = (t_sdk_attr *)x;
+    if (a && a->magic == SDK_ATTR_MAGIC && sym == gensym("setflags"))
+        a->flags = (long)(t_ptr_int)p1;
+    return NULL;
+}
+
+/* The host's colour setter: four values, each clipped into 0..1, as the host keeps them. */
+t_max_err jgraphics_attr_setrgba(t_object *x, t_object *attr, long argc, t_atom *argv)
+{
+    t_sdk_attr *a = (t_sdk_attr *)attr;
+    if (!x || !a || a->magic != SDK_ATTR_MAGIC || argc < 3 || !argv)
+        return MAX_ERR_GENERIC;
+    double *rgba = (double *)((char *)x + a->offset);
+    for (long i = 0; i < 4; i++) {
+        double v = i < argc ? atom_getfloat(&argv[i]) : 1.0;
+        rgba[i] = v < 0 ? 0 : v > 1 ? 1 : v;
+    }
+    return MAX_ERR_NONE;
+}
+
+}  // extern "C"
+
+t_sdk_attr *sdk_find_attr(t_sdk_class *c, t_symbol *name)
+{
+    for (int i = 0; c && i < c->nattrs; i++)
+        if (c->attrs[i].name == name)
+            return &c->attrs[i];
+    return NULL;
+}
+
+const t_sdk_method *sdk_find_method(t_sdk_class *c, t_symbol *name)
+{
+    for (int i = 0; c && i < c->nmethods; i++)
+        if (c->methods[i].name == name)
+            return &c->methods[i];
+    return NULL;
+}
+
+long sdk_parse_atoms(const char *text, t_atom *out, long max)
+{
+    long n = 0;
+    const char *p = text ? text : "";
+    while (*p && n < max) {
+        while (*p == ' ')
+            p++;
+        if (!*p)
+            break;
+        char word[128];
+        size_t len = 0;
+        int quoted = *p == '"';
+        if (quoted) {
+            p++;
+            while (*p && *p != '"' && len + 1 < sizeof(word))
+                word[len++] = *p++;
+            if (*p == '"')
+                p++;
+        } else {
+            while (*p && *p != ' ' && len + 1 < sizeof(word))
+                word[len++] = *p++;
+        }
+        word[len] = 0;
+        char *end = NULL;
+        double d = strtod(word, &end);
+        if (!quoted && len && end && !*end) {
+            if (strpbrk(word, ".eE"))
+                atom_setfloat(&out[n++], d);
+            else
+                atom_setlong(&out[n++], (t_atom_long)d);
+        } else {
+            atom_setsym(&out[n++], gensym(word));
+        }
+    }
+    return n;
+}
+
+static double clip(const t_sdk_attr *a, double v)
+{
+    if (a->has_min && v < a->min)
+        v = a->min;
+    if (a->has_max && v > a->max)
+        v = a->max;
+    return v;
+}
+
+static double to_range(double v, double lo, double hi)
+{
+    return v != v ? 0 : v < lo ? lo : v > hi ? hi : v;
+}
+
+void sdk_attr_set(void *box, t_sdk_attr *a, long argc, t_atom *argv)
+{
+    if (a->setter) {
+        typedef t_max_err (*setter_fn)(void *, void *, long, t_atom *);
+        ((setter_fn)(void (*)(void))a->setter)(box, a, argc, argv);
+    } else {
+        char *field = (char *)box + a->offset;
+        long n = argc < a->size ? argc : a->size;
+        for (long i = 0; i < n; i++) {
+            if (a->type == gensym("symbol")) {
+                if (atom_gettype(&argv[i]) == A_SYM)
+                    ((t_symbol **)field)[i] = atom_getsym(&argv[i]);
+            } else if (a->type == gensym("float64")) {
+                ((double *)field)[i] = clip(a, atom_getfloat(&argv[i]));
+            } else if (a->type == gensym("int32")) {
+                double v = clip(a, (double)atom_getlong(&argv[i]));
+                ((t_int32 *)field)[i] = (t_int32)to_range(v, -2147483648.0, 2147483647.0);
+            } else if (a->type == gensym("char")) {
+                double v = clip(a, (double)atom_getlong(&argv[i]));
+                ((char *)field)[i] = (char)to_range(v, -128, 127);
+            }
+        }
+    }
+    if (a->paint)
+        jbox_redraw((t_jbox *)box);
+}
+
+long sdk_attr_get(void *box, const t_sdk_attr *a, t_atom *out, long max)
+{
+    const char *field = (const char *)box + a->offset;
+    long n = a->size < max ? a->size : max;
+    for (long i = 0; i < n; i++) {
+        if (a->type == gensym("symbol"))
+            atom_setsym(&out[i], ((t_symbol *const *)field)[i]);
+        else if (a->type == gensym("float64"))
+            atom_setfloat(&out[i], ((const double *)field)[i]);
+        else if (a->type == gensym("int32"))
+            atom_setlong(&out[i], ((const t_int32 *)field)[i]);
+        else
+            atom_setlong(&out[i], ((const char *)field)[i]);
+    }
+    return n;
+}
