@@ -157,6 +157,15 @@ static void erase(t_pd_box *b)
     sys_vgui("catch {image delete qurvel_picture%lx}\n", id);
 }
 
+void widget_resized(t_pd_box *b)
+{
+    if (!b->visible)
+        return;
+    erase(b);
+    draw(b);
+    canvas_fixlinesfor(b->glist, b->object);
+}
+
 /* ---- The widget ---- */
 
 static void w_getrect(t_gobj *z, t_glist *glist, int *x1, int *y1, int *x2, int *y2)
