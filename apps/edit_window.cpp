@@ -50,6 +50,7 @@ struct t_editor {
     GtkWidget *scroller;             // scrolls the canvas when it is larger than the window
     GtkWidget *notebook;             // the tabs, shown when the patcher has more than one
     std::vector<t_tab> tabs;
+    int open_tab;                    // the tab a double click opens at the release, or -1
     GtkWidget *lock;                 // toggle button showing (and switching) the lock
     GtkWidget *entry;                // message entry
     GtkWidget *target;               // label naming the box the entry sends to
@@ -465,6 +466,10 @@ static gboolean on_press(GtkWidget *, GdkEventButton *e, gpointer)
         // before its double click.
         if (ed.pressed)
             box_mouse(ed.pressed, runtime::Mouse::doubleclick, e->x, e->y, mods);
+        // A double click on a subpatcher box opens its patcher: its tab, after the release.
+        for (size_t i = 0; ed.pressed && i < ed.tabs.size(); i++)
+            if (!ed.tabs[i].owner.empty() && ed.tabs[i].owner == runtime::box_id(ed.pressed))
+                ed.open_tab = (int)i;
         step();
         return TRUE;
     }
@@ -521,6 +526,10 @@ static gboolean on_release(GtkWidget *, GdkEventButton *e, gpointer)
     guint held = e->state & ~(GDK_BUTTON1_MASK | GDK_BUTTON3_MASK);
     track_pointer(e->x, e->y, host_modifiers(held, 0), on_canvas(e->x, e->y));
     step();
+    if (ed.open_tab >= 0) {
+        gtk_notebook_set_current_page(GTK_NOTEBOOK(ed.notebook), ed.open_tab);
+        ed.open_tab = -1;
+    }
     return TRUE;
 }
 
@@ -962,8 +971,8 @@ static void build_window()
     GtkWidget *column = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     gtk_container_add(GTK_CONTAINER(ed.window), column);
 
-    // The canvas comes first, at the window's top-left corner, so that a box's patching_rect
-    // is also its place in the window (until it scrolls).
+    // The canvas comes first (after the tabs, when there are any), at the window's top-left
+    // corner, so that a box's patching_rect is also its place in the window until it scrolls.
     ed.canvas = gtk_drawing_area_new();
     gtk_widget_add_events(ed.canvas, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK |
                                          GDK_BUTTON_RELEASE_MASK | GDK_ENTER_NOTIFY_MASK |
@@ -1083,6 +1092,7 @@ int edit_main(int argc, char **argv)
         return usage_error();
 
     ed.locked = true;
+    ed.open_tab = -1;
     build_window();
     runtime::set_watcher(&watcher);
     runtime::init(nullptr);

@@ -153,8 +153,6 @@ void pixels_follow(t_funcbox *x)
 {
     if (!x->data || !x->data->heads || !funcbox_shares(x))
         return;
-    critical_enter(0);
     if (!pixels_hold_view_of(x))
         refresh_pixels(x);
-    critical_exit(0);
 }

@@ -54,19 +54,16 @@ int hit_square(t_pt target, t_pt mouse, double tolerance)
         && target.y - tolerance <= mouse.y && mouse.y <= target.y + tolerance;
 }
 
+/* The walk takes no region: it runs on the editing thread, and the cached pixel positions it
+ * reads are that thread's alone. */
 t_point *hit_point(t_point *head, t_pt mouse)
 {
-    t_point *hit = NULL;
-    critical_enter(0);
     for (t_point *p = head; p; p = p->next) {
         t_pt at = { p->px, p->py };
-        if (hit_square(at, mouse, HIT_TOLERANCE)) {
-            hit = p;
-            break;
-        }
+        if (hit_square(at, mouse, HIT_TOLERANCE))
+            return p;
     }
-    critical_exit(0);
-    return hit;
+    return NULL;
 }
 
 static int hit_control(const t_funcbox *x, const double *c, t_pt mouse)

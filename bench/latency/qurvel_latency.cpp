@@ -127,12 +127,15 @@ struct Editor {
         long long &worst = holds[name];
         worst = std::max(worst, held);
     }
+    // The frame: what the operations queued, then the paint of every box that asked (the box
+    // under test at least, which the numbers' read line keeps asking for).
     void paint()
     {
         op("paint", [&] {
             runtime::run_tasks();
-            runtime::paint_requested();
-            runtime::box_paint_to(box, cr);
+            std::vector<t_object *> painted = runtime::paint_requested();
+            if (std::find(painted.begin(), painted.end(), box) == painted.end())
+                runtime::box_paint_to(box, cr);
         });
     }
     void message(const char *name, std::vector<t_atom> atoms = {})
@@ -187,15 +190,14 @@ void load_and_free(Editor &e)
         e.op("load", [&] {
             std::string why;
             runtime::patcher_load_text(e.saved, why);
-            runtime::after_step();
         });
     } else {
         e.op("free", [&] {
             if (t_object *b = runtime::box_find("L"))
                 runtime::box_free(b);
-            runtime::after_step();
         });
     }
+    e.paint();
 }
 
 struct Scenario {

@@ -419,8 +419,12 @@ tab_dx=$((red_x - 10)) tab_dy=$((red_y - 10))
 # A click in its plot at (500, 0.5) adds a point there: box pixel (106, 31) of 212 x 112.
 click $((red_x + 106)) $((red_y + 31))
 wait_line "obj-2/obj-1 out3: bang" "a click in the first tab's box did not reach it"
-xdotool key ctrl+Next
-wait_line "edit: tab second" "Ctrl+PageDown did not show the last tab"
+# Ctrl+PageUp goes back to the top patcher, where a double click on the box "p second" opens
+# its patcher's tab.
+xdotool key ctrl+Prior
+retry test "$(grep -c '^edit: tab tabs$' "$tmp/edit.out")" -eq 2 || fail "Ctrl+PageUp did not show the first tab again"
+xdotool mousemove --window "$wid" $((80 + 35 + tab_dx)) $((40 + 11 + tab_dy)) click --repeat 2 1
+wait_line "edit: tab second" "a double click on the box 'p second' did not show its tab"
 import -window "$wid" "$tmp/tabs.png" 2>/dev/null
 [ -z "$(python3 "$tmp/red_box.py" "$tmp/tabs.png")" ] ||
     fail "the box at y 1100 was in view before the canvas scrolled"
