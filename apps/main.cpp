@@ -1,6 +1,7 @@
 // main.cpp: the qurvel program, which dispatches to its sub-commands (commands.h).
 #include "commands.h"
 #include "edit_window.h"
+#include "example_patcher.h"
 #include "help_patcher.h"
 #include "reference.h"
 #include "refpage.h"
@@ -63,6 +64,11 @@ const Command commands[] = {
     {"help-patcher", help_patcher_main, "help-patcher", "print the help patcher",
      "  prints the help patcher of the class in the host's JSON form, as kept in\n"
      "  help/qurvel.maxhelp\n",
+     nullptr},
+    {"example-patcher", example_patcher_main, "example-patcher SCRIPT",
+     "print an example script as a patcher",
+     "  prints the patcher of the example script SCRIPT (examples/NAME.qs), as kept in\n"
+     "  examples/NAME.maxpat: its comments, its messages as message boxes wired to its boxes\n",
      nullptr},
 };
 
