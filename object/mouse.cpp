@@ -15,6 +15,7 @@
 
 #include "data.h"
 #include "display.h"
+#include "hit_index.h"
 #include "registry.h"
 #include "undo.h"
 
@@ -90,7 +91,7 @@ void update_hover(t_funcbox *x, t_pt mouse)
             return;
         }
     }
-    x->hover_point = working_line_ok(x) ? hit_point(x->data->heads[x->line], mouse) : NULL;
+    x->hover_point = working_line_ok(x) ? hit_index_find(x, mouse, HIT_TOLERANCE) : NULL;
     x->hover_part = -1;
 }
 

@@ -47,14 +47,19 @@ struct Lcg {
     double between(double lo, double hi) { return lo + (hi - lo) * (next() / 4294967296.0); }
 };
 
-// The numbers of one scenario: how late each was answered, in nanoseconds.
+// The numbers of one scenario: how late each was answered, in nanoseconds. The record is
+// written before the numbers start, so that its pages are there: a page fault of the sender
+// waits for whatever the main thread does to the memory map (a large free, say), which is
+// no wait of the host's.
 struct Numbers {
     std::atomic<bool> run{true};
     std::vector<long> late;
+    long count = 0;
+
+    explicit Numbers(double seconds) : late((size_t)(seconds * 1e9 / kPeriodNs * 8) + 100000, 1) {}
 
     void send_until_stopped(t_object *box)
     {
-        late.reserve(4000000);
         t_symbol *f = gensym("float");
         Clock::time_point start = Clock::now();
         for (long i = 0; run.load(std::memory_order_relaxed); i++) {
@@ -64,9 +69,11 @@ struct Numbers {
             t_atom a;
             atom_setfloat(&a, std::fmod((double)i * 0.37, 1000.0));
             runtime::send(box, f, 1, &a);
-            late.push_back((long)std::chrono::duration_cast<nanoseconds>(Clock::now() - due)
-                               .count());
+            if (count < (long)late.size())
+                late[(size_t)count++] =
+                    (long)std::chrono::duration_cast<nanoseconds>(Clock::now() - due).count();
         }
+        late.resize((size_t)count);
     }
 };
 
@@ -243,7 +250,7 @@ Result run(const Scenario &s, long n, double seconds)
     runtime::after_step();
     runtime::hold_meter_start();
 
-    Numbers numbers;
+    Numbers numbers(seconds);
     std::thread sender([&] { numbers.send_until_stopped(e.box); });
     Clock::time_point start = Clock::now();
     Clock::time_point end = start + std::chrono::duration_cast<Clock::duration>(
