@@ -1,6 +1,7 @@
 // main.cpp: the qurvel program, which dispatches to its sub-commands (commands.h).
 #include "commands.h"
 #include "edit_window.h"
+#include "example_patcher.h"
 #include "help_patcher.h"
 #include "reference.h"
 #include "refpage.h"
@@ -46,7 +47,11 @@ const Command commands[] = {
      "  opens a window with the boxes of PATCH.json (one new box when the file does not\n"
      "  exist or is empty); Ctrl+S saves to it, Ctrl+Z undoes, Ctrl+Shift+Z redoes, Ctrl+Q\n"
      "  closes (asking first when there are unsaved changes); what is typed in the entry\n"
-     "  goes to the box clicked last\n",
+     "  goes to the box clicked last. The patcher opens locked: the mouse edits in the\n"
+     "  boxes; Ctrl+E unlocks it, to move boxes and resize them by their lower-right\n"
+     "  corner. Subpatchers shown on tabs (a help patcher's) are tabs of the window:\n"
+     "  Ctrl+PageDown and Ctrl+PageUp switch, as a click on a tab or a double click on\n"
+     "  the subpatcher's box does; a patcher larger than the window scrolls\n",
      nullptr},
     {"reference", reference_main, "reference", "print the class's messages and attributes",
      "  prints the reference page of the class (its messages and attributes, as the host\n"
@@ -59,6 +64,11 @@ const Command commands[] = {
     {"help-patcher", help_patcher_main, "help-patcher", "print the help patcher",
      "  prints the help patcher of the class in the host's JSON form, as kept in\n"
      "  help/qurvel.maxhelp\n",
+     nullptr},
+    {"example-patcher", example_patcher_main, "example-patcher SCRIPT",
+     "print an example script as a patcher",
+     "  prints the patcher of the example script SCRIPT (examples/NAME.qs), as kept in\n"
+     "  examples/NAME.maxpat: its comments, its messages as message boxes wired to its boxes\n",
      nullptr},
 };
 

@@ -410,6 +410,13 @@ const char *reference_message_usage(const std::string &name, const char **what)
 
 const char *reference_attr_what(const std::string &name) { return attr_what(name); }
 
+const std::vector<const char *> &reference_see_also()
+{
+    // What plays a function's points (line, curve~) and what stores them (preset).
+    static const std::vector<const char *> names = {"line", "curve~", "preset"};
+    return names;
+}
+
 int reference_main(int argc, char **argv)
 {
     if (argc > 1) {

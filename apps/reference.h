@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The Markdown reference page of the class as the host holds it after loading.
 std::string reference_markdown();
@@ -15,6 +16,8 @@ struct ReferenceAssist {
     std::string outlets[4];
 };
 ReferenceAssist reference_assist();
+// The objects a user of qurvel may look up next, for "see also" in the help and the page.
+const std::vector<const char *> &reference_see_also();
 // What an attribute does beyond its label; "" when nothing.
 const char *reference_attr_what(const std::string &name);
 // Prints it; returns the exit status.

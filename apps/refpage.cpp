@@ -97,13 +97,70 @@ std::vector<Arg> method_args(const runtime::MethodInfo &m, const char *usage) {
 }
 
 const char *const outlet_outputs[][2] = {
-    {"float", "Out left outlet: the Y of the working line at the X received (a list LINE Y "
+    {"float/list", "Out left outlet: the Y of the working line at the X received (a list LINE Y "
               "for every line with readmultiline on), and the Y of the point asked by nth."},
     {"list", "Out the second outlet: the samples X Y of linedump and listlinedump."},
     {"list", "Out the third outlet: the points of dump and listdump, the fix reports of getfix, "
              "and clear before a dump when cleardump is on."},
     {"bang", "Out the right outlet: after every change made with the mouse."},
 };
+
+const char *const DISCUSSION =
+    "A qurvel box holds a function of nlines lines (1 unless the box is made with @nlines). "
+    "Each line is a chain of points in order of X; the segment between two points is straight, "
+    "or a quadratic or cubic Bezier curve shaped by the control points b0 (incoming) and b1 "
+    "(outgoing) of the points at its ends. One line at a time, the working line (line), is "
+    "drawn in front, edited with the mouse and by message, and read: a number X gives its Y out "
+    "of the left outlet. On a curve, Y is found by a root finder whose accuracy (eps) and step "
+    "bound (iter) are attributes. Edits by message and with the mouse can be taken back with "
+    "undo and done again with redo, up to undos steps. Boxes with the same name share one "
+    "function, its points and its history, anywhere in Max; each keeps its own view and working "
+    "line. The points are saved with the patcher and in presets.";
+
+// What every edit has in common, said once after each message that edits.
+const char *const EDIT_NOTE =
+    " It is an edit: undo takes it back, and in a box that shares a name it changes the function "
+    "of every box of that name.";
+
+bool is_edit(const std::string &name) {
+    for (const char *e : {"add", "clear", "clearall", "set", "list"})
+        if (name == e) return true;
+    return false;
+}
+
+// The short form: what a message does up to its first qualification.
+std::string digest_of(const std::string &what) {
+    size_t end = what.find("; ");
+    return end == std::string::npos ? what : what.substr(0, end);
+}
+
+std::string capitalised(std::string text) {
+    if (!text.empty()) text[0] = (char)std::toupper((unsigned char)text[0]);
+    return text;
+}
+
+// An attribute's description: what it does, its values and its default, in words.
+std::string attr_description(const runtime::AttrInfo &a, const std::string &label) {
+    std::string what = reference_attr_what(a.name);
+    std::string out = capitalised(what.empty() ? label : what) + ".";
+    const std::vector<t_atom> *style = attr_attr(a, "style");
+    std::string st = style ? atoms_text(*style) : "";
+    if (st == "rgba") out += " A colour: red, green, blue and alpha, each from 0 to 1.";
+    if (st == "onoff") out += " 1 turns it on, 0 off.";
+    if (const std::vector<t_atom> *e = attr_attr(a, "enumvals")) {
+        out += " Values:";
+        for (size_t i = 0; i < e->size(); ++i)
+            out += std::string(i ? "," : "") + " " + std::to_string(i) + " " + atoms_text({(*e)[i]});
+        out += ".";
+    }
+    const std::vector<t_atom> *min = attr_attr(a, "min"), *max = attr_attr(a, "max");
+    if (min && max) out += " From " + atoms_text(*min) + " to " + atoms_text(*max) + ".";
+    if (const std::vector<t_atom> *d = attr_attr(a, "default"))
+        out += " Default: " + atoms_text(*d) + ".";
+    if (a.flags & ATTR_SET_OPAQUE_USER)
+        out += " Set only when the box is made, as @" + a.name + " in the box.";
+    return out;
+}
 
 }  // namespace
 
@@ -129,13 +186,27 @@ std::string refpage_xml() {
 
     ReferenceAssist assist = reference_assist();
     out << "\t<inletlist>\n";
-    out << "\t\t<inlet id=\"0\" type=\"INLET_TYPE\">\n\t\t\t<digest>" << xml_escape(assist.inlet)
-        << "</digest>\n\t\t</inlet>\n\t</inletlist>\n\t<outletlist>\n";
+    out << "\t\t<inlet id=\"0\" type=\"anything\">\n\t\t\t<digest>" << xml_escape(assist.inlet)
+        << "</digest>\n\t\t\t<description>A number X reads the Y at X; a list edits points; "
+           "messages and attributes by name.</description>\n\t\t</inlet>\n\t</inletlist>\n"
+           "\t<outletlist>\n";
     for (long i = 0; i < 4; ++i) {
         out << "\t\t<outlet id=\"" << i << "\" type=\"" << outlet_outputs[i][0]
             << "\">\n\t\t\t<digest>" << xml_escape(assist.outlets[i]) << "</digest>\n\t\t</outlet>\n";
     }
-    out << "\t</outletlist>\n\t<objarglist />\n";
+    out << "\t</outletlist>\n";
+    // The box takes no plain arguments; what can only be typed in it are these attributes.
+    out << "\t<objarglist>\n";
+    for (const runtime::AttrInfo &a : runtime::class_attributes(c)) {
+        if (a.host_attribute || !(a.flags & ATTR_SET_OPAQUE_USER)) continue;
+        const std::vector<t_atom> *label = attr_attr(a, "label");
+        std::string type = a.type == "symbol" ? "symbol" : a.type == "float64" ? "float" : "int";
+        out << "\t\t<objarg name=\"@" << xml_escape(a.name) << "\" optional=\"1\" type=\"" << type
+            << "\">\n\t\t\t<digest>" << xml_escape(label ? atoms_text(*label) : a.name)
+            << "</digest>\n\t\t\t<description>" << plain(attr_description(a, a.name))
+            << "</description>\n\t\t</objarg>\n";
+    }
+    out << "\t</objarglist>\n";
 
     out << "\t<methodlist>\n";
     for (const runtime::MethodInfo &m : runtime::class_methods(c)) {
@@ -148,8 +219,10 @@ std::string refpage_xml() {
         for (const Arg &a : method_args(m, usage))
             out << "\t\t\t\t<arg name=\"" << a.name << "\" type=\"" << a.type << "\" optional=\""
                 << (a.optional ? 1 : 0) << "\" />\n";
-        out << "\t\t\t</arglist>\n\t\t\t<digest>" << plain(what) << "</digest>\n"
-            << "\t\t\t<description>" << (usage ? plain(usage) + ": " : "") << plain(what)
+        out << "\t\t\t</arglist>\n\t\t\t<digest>" << plain(capitalised(digest_of(what)))
+            << "</digest>\n"
+            << "\t\t\t<description>" << (usage ? "Typed as " + plain(usage) + ": " : "")
+            << plain(what) << "." << (is_edit(m.name) ? EDIT_NOTE : "")
             << "</description>\n\t\t</method>\n";
     }
     out << "\t</methodlist>\n";
@@ -165,15 +238,24 @@ std::string refpage_xml() {
             << ((a.flags & ATTR_SET_OPAQUE_USER) ? 0 : 1) << "\" type=\"" << a.type
             << "\" size=\"" << a.size << "\">\n"
             << "\t\t\t<digest>" << xml_escape(digest) << "</digest>\n"
-            << "\t\t\t<description>" << plain(what.empty() ? digest : what)
-            << ((a.flags & ATTR_SET_OPAQUE_USER) ? " (set only when the box is made)" : "")
+            << "\t\t\t<description>" << plain(attr_description(a, digest))
             << "</description>\n\t\t\t<attributelist>\n";
-        for (const char *aa : {"label", "style", "category", "default"}) {
+        for (const char *aa : {"label", "style", "category", "default", "min", "max"}) {
             const std::vector<t_atom> *v = attr_attr(a, aa);
             if (!v) continue;
+            bool value = std::string(aa) == "default" || std::string(aa) == "min" ||
+                         std::string(aa) == "max";
             out << "\t\t\t\t<attribute name=\"" << aa << "\" get=\"1\" set=\"1\" type=\""
-                << (std::string(aa) == "default" ? a.type : std::string("symbol"))
-                << "\" size=\"1\" value=\"" << xml_escape(atoms_text(*v)) << "\" />\n";
+                << (value ? a.type : std::string("symbol")) << "\" size=\"" << (value ? v->size() : 1)
+                << "\" value=\"" << xml_escape(atoms_text(*v)) << "\" />\n";
+        }
+        if (const std::vector<t_atom> *e = attr_attr(a, "enumvals")) {
+            out << "\t\t\t\t<attribute name=\"enumvals\" get=\"1\" set=\"1\" type=\"atom\" size=\""
+                << e->size() << "\">\n\t\t\t\t\t<enumlist>\n";
+            for (size_t i = 0; i < e->size(); ++i)
+                out << "\t\t\t\t\t\t<enum name=\"" << xml_escape(atoms_text({(*e)[i]}))
+                    << "\">\n\t\t\t\t\t\t\t<digest>" << i << "</digest>\n\t\t\t\t\t\t</enum>\n";
+            out << "\t\t\t\t\t</enumlist>\n\t\t\t\t</attribute>\n";
         }
         out << "\t\t\t</attributelist>\n\t\t</attribute>\n";
     }
@@ -183,7 +265,11 @@ std::string refpage_xml() {
     for (const auto &o : outlet_outputs)
         out << "\t\t<entry name=\"" << o[0] << "\">\n\t\t\t<description>" << xml_escape(o[1])
             << "</description>\n\t\t</entry>\n";
-    out << "\t</misc>\n\t<seealsolist />\n</c74object>\n";
+    out << "\t</misc>\n\t<discussion>" << xml_escape(DISCUSSION) << "</discussion>\n";
+    out << "\t<seealsolist>\n";
+    for (const char *name : reference_see_also())
+        out << "\t\t<seealso name=\"" << xml_escape(name) << "\" />\n";
+    out << "\t</seealsolist>\n</c74object>\n";
     return out.str();
 }
 

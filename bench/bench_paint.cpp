@@ -1,6 +1,6 @@
 // bench_paint.cpp: one frame of a large box: a paint, and a drag step followed by its paint;
-// the paint against the same figures drawn one path each, and against a box of ten times the
-// points.
+// the paint against the box's former calls, one figure per path, and against a box of ten
+// times the points.
 //
 // The box is 800 x 400 with 10,000 points on the working line and three other lines of 1,000
 // points each; a frame should stay under 16 ms.
@@ -142,9 +142,9 @@ double ms_per_paint(BigBox &b, int count)
     return took.count() / count;
 }
 
-// The 10k scene painted as the host paints it, and the same figures each drawn by cairo as a
-// path of its own, one fill or stroke each: the host's reference mode, in which every figure
-// the object asks for goes to cairo as it comes. Argument as BM_PaintLargeBox.
+// The 10k scene painted by the box, and painted with its former calls, every segment, circle
+// and square a figure of its own (tests/reference_paint.cpp); the host draws both call by
+// call. Argument as BM_PaintLargeBox.
 void BM_RatioPaintVsReference(benchmark::State &state)
 {
     BigBox b(state.range(0) != 0);
@@ -165,8 +165,8 @@ void BM_RatioPaintVsReference(benchmark::State &state)
 }
 BENCHMARK(BM_RatioPaintVsReference)->ArgName("zigzag")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Cost per point of one smooth line of 100,000 points over one of 10,000, in boxes of one
-// size: linear growth gives 1.
+// A whole frame of one smooth line of 100,000 points over one of 10,000, in boxes of one
+// size: a paint that grows with the pixels rather than the points gives about 1.
 void BM_RatioPaint100kVs10k(benchmark::State &state)
 {
     BigBox big(std::vector<long>{100000}, false), small(std::vector<long>{10000}, false);
@@ -181,7 +181,7 @@ void BM_RatioPaint100kVs10k(benchmark::State &state)
     }
     state.counters["ms_100k"] = a / state.iterations();
     state.counters["ms_10k"] = b / state.iterations();
-    state.counters["ratio"] = (a / 100000) / (b / 10000);
+    state.counters["ratio"] = a / b;
 }
 BENCHMARK(BM_RatioPaint100kVs10k)->Unit(benchmark::kMillisecond);
 

@@ -3,7 +3,7 @@
 		"fileversion": 1,
 		"appversion": {
 			"major": 8,
-			"minor": 0,
+			"minor": 6,
 			"revision": 0,
 			"architecture": "x64",
 			"modernui": 1
@@ -12,38 +12,53 @@
 		"rect": [
 			100.0,
 			100.0,
-			840.0,
-			820.0
+			1024.0,
+			768.0
 		],
-		"default_fontsize": 11.0,
+		"bglocked": 0,
+		"openinpresentation": 0,
+		"default_fontsize": 12.0,
+		"default_fontface": 0,
+		"default_fontname": "Arial",
+		"gridonopen": 1,
+		"gridsize": [
+			15.0,
+			15.0
+		],
+		"gridsnaponopen": 1,
+		"objectsnaponopen": 1,
+		"statusbarvisible": 2,
+		"toolbarvisible": 1,
 		"boxes": [
 			{
 				"box": {
 					"id": "obj-1",
 					"maxclass": "comment",
-					"text": "qurvel: draws, edits and reads breakpoint functions of lines and curves",
+					"text": "qurvel",
 					"patching_rect": [
 						10.0,
 						8.0,
-						560.0,
-						24.0
+						300.0,
+						34.0
 					],
+					"fontsize": 24.0,
 					"numinlets": 1,
 					"numoutlets": 0,
-					"fontsize": 14.0
+					"fontface": 1
 				}
 			},
 			{
 				"box": {
 					"id": "obj-2",
 					"maxclass": "comment",
-					"text": "Points: add takes X Y pairs. After a point, b0 X Y and b1 X Y are its incoming and outgoing control points, which bend the segments beside it.",
+					"text": "Draw, edit and read breakpoint functions of lines and curves",
 					"patching_rect": [
 						10.0,
-						44.0,
-						300.0,
-						51.0
+						42.0,
+						600.0,
+						24.0
 					],
+					"fontsize": 13.0,
 					"numinlets": 1,
 					"numoutlets": 0
 				}
@@ -51,647 +66,12 @@
 			{
 				"box": {
 					"id": "obj-3",
-					"maxclass": "message",
-					"text": "clear, add 0 0 500 1 1000 0",
-					"patching_rect": [
-						10.0,
-						97.0,
-						183.0,
-						22.0
-					],
-					"numinlets": 2,
-					"numoutlets": 1,
-					"outlettype": [
-						""
-					]
-				}
-			},
-			{
-				"box": {
-					"id": "obj-4",
-					"maxclass": "message",
-					"text": "clear, add 0 0 b1 300 1 1000 0",
-					"patching_rect": [
-						10.0,
-						129.0,
-						202.0,
-						22.0
-					],
-					"numinlets": 2,
-					"numoutlets": 1,
-					"outlettype": [
-						""
-					]
-				}
-			},
-			{
-				"box": {
-					"id": "obj-5",
-					"maxclass": "message",
-					"text": "add 750 0.25",
-					"patching_rect": [
-						220.0,
-						129.0,
-						90.0,
-						22.0
-					],
-					"numinlets": 2,
-					"numoutlets": 1,
-					"outlettype": [
-						""
-					]
-				}
-			},
-			{
-				"box": {
-					"id": "obj-6",
 					"maxclass": "comment",
-					"text": "Read: a number X sends the Y of the working line at X out of the left outlet; the number box below shows it.",
+					"text": "Reference: the qurvel page of the documentation (docs/refpages/qurvel.maxref.xml); in Max, right-click the box and choose Open qurvel Reference.",
 					"patching_rect": [
 						10.0,
-						165.0,
-						300.0,
-						51.0
-					],
-					"numinlets": 1,
-					"numoutlets": 0
-				}
-			},
-			{
-				"box": {
-					"id": "obj-7",
-					"maxclass": "message",
-					"text": "250",
-					"patching_rect": [
-						10.0,
-						218.0,
-						35.0,
-						22.0
-					],
-					"numinlets": 2,
-					"numoutlets": 1,
-					"outlettype": [
-						""
-					]
-				}
-			},
-			{
-				"box": {
-					"id": "obj-8",
-					"maxclass": "message",
-					"text": "750",
-					"patching_rect": [
-						53.0,
-						218.0,
-						35.0,
-						22.0
-					],
-					"numinlets": 2,
-					"numoutlets": 1,
-					"outlettype": [
-						""
-					]
-				}
-			},
-			{
-				"box": {
-					"id": "obj-9",
-					"maxclass": "comment",
-					"text": "Lines: this box has two. line 1 edits and reads the second; with readmultiline 1 a number reads every line that has points, one LINE Y list each.",
-					"patching_rect": [
-						10.0,
-						254.0,
-						300.0,
-						51.0
-					],
-					"numinlets": 1,
-					"numoutlets": 0
-				}
-			},
-			{
-				"box": {
-					"id": "obj-10",
-					"maxclass": "message",
-					"text": "line 1",
-					"patching_rect": [
-						10.0,
-						307.0,
-						53.0,
-						22.0
-					],
-					"numinlets": 2,
-					"numoutlets": 1,
-					"outlettype": [
-						""
-					]
-				}
-			},
-			{
-				"box": {
-					"id": "obj-11",
-					"maxclass": "message",
-					"text": "line 0",
-					"patching_rect": [
-						71.0,
-						307.0,
-						53.0,
-						22.0
-					],
-					"numinlets": 2,
-					"numoutlets": 1,
-					"outlettype": [
-						""
-					]
-				}
-			},
-			{
-				"box": {
-					"id": "obj-12",
-					"maxclass": "message",
-					"text": "readmultiline 1, 500",
-					"patching_rect": [
-						132.0,
-						307.0,
-						140.0,
-						22.0
-					],
-					"numinlets": 2,
-					"numoutlets": 1,
-					"outlettype": [
-						""
-					]
-				}
-			},
-			{
-				"box": {
-					"id": "obj-13",
-					"maxclass": "message",
-					"text": "readmultiline 0",
-					"patching_rect": [
-						10.0,
-						339.0,
-						109.0,
-						22.0
-					],
-					"numinlets": 2,
-					"numoutlets": 1,
-					"outlettype": [
-						""
-					]
-				}
-			},
-			{
-				"box": {
-					"id": "obj-14",
-					"maxclass": "comment",
-					"text": "editmode: 0 adds and moves single points with the mouse; 1 and 2 also add and move a mirrored partner (vertical or diagonal symmetry).",
-					"patching_rect": [
-						10.0,
-						375.0,
-						300.0,
-						51.0
-					],
-					"numinlets": 1,
-					"numoutlets": 0
-				}
-			},
-			{
-				"box": {
-					"id": "obj-15",
-					"maxclass": "message",
-					"text": "editmode 0",
-					"patching_rect": [
-						10.0,
-						428.0,
-						78.0,
-						22.0
-					],
-					"numinlets": 2,
-					"numoutlets": 1,
-					"outlettype": [
-						""
-					]
-				}
-			},
-			{
-				"box": {
-					"id": "obj-16",
-					"maxclass": "message",
-					"text": "editmode 1",
-					"patching_rect": [
-						96.0,
-						428.0,
-						78.0,
-						22.0
-					],
-					"numinlets": 2,
-					"numoutlets": 1,
-					"outlettype": [
-						""
-					]
-				}
-			},
-			{
-				"box": {
-					"id": "obj-17",
-					"maxclass": "message",
-					"text": "editmode 2",
-					"patching_rect": [
-						182.0,
-						428.0,
-						78.0,
-						22.0
-					],
-					"numinlets": 2,
-					"numoutlets": 1,
-					"outlettype": [
-						""
-					]
-				}
-			},
-			{
-				"box": {
-					"id": "obj-18",
-					"maxclass": "comment",
-					"text": "undo takes back the last edit, by message or mouse; redo does it again.",
-					"patching_rect": [
-						10.0,
-						464.0,
-						300.0,
-						36.0
-					],
-					"numinlets": 1,
-					"numoutlets": 0
-				}
-			},
-			{
-				"box": {
-					"id": "obj-19",
-					"maxclass": "message",
-					"text": "undo",
-					"patching_rect": [
-						10.0,
-						502.0,
-						41.0,
-						22.0
-					],
-					"numinlets": 2,
-					"numoutlets": 1,
-					"outlettype": [
-						""
-					]
-				}
-			},
-			{
-				"box": {
-					"id": "obj-20",
-					"maxclass": "message",
-					"text": "redo",
-					"patching_rect": [
-						59.0,
-						502.0,
-						41.0,
-						22.0
-					],
-					"numinlets": 2,
-					"numoutlets": 1,
-					"outlettype": [
-						""
-					]
-				}
-			},
-			{
-				"box": {
-					"id": "obj-21",
-					"maxclass": "comment",
-					"text": "dump sends each point of the working line out of the third outlet, listdump all in one list; linedump sends evenly spaced samples X Y out of the second.",
-					"patching_rect": [
-						10.0,
-						538.0,
-						300.0,
-						66.0
-					],
-					"numinlets": 1,
-					"numoutlets": 0
-				}
-			},
-			{
-				"box": {
-					"id": "obj-22",
-					"maxclass": "message",
-					"text": "dump",
-					"patching_rect": [
-						10.0,
-						606.0,
-						41.0,
-						22.0
-					],
-					"numinlets": 2,
-					"numoutlets": 1,
-					"outlettype": [
-						""
-					]
-				}
-			},
-			{
-				"box": {
-					"id": "obj-23",
-					"maxclass": "message",
-					"text": "listdump",
-					"patching_rect": [
-						59.0,
-						606.0,
-						66.0,
-						22.0
-					],
-					"numinlets": 2,
-					"numoutlets": 1,
-					"outlettype": [
-						""
-					]
-				}
-			},
-			{
-				"box": {
-					"id": "obj-24",
-					"maxclass": "message",
-					"text": "linedump 5",
-					"patching_rect": [
-						133.0,
-						606.0,
-						78.0,
-						22.0
-					],
-					"numinlets": 2,
-					"numoutlets": 1,
-					"outlettype": [
-						""
-					]
-				}
-			},
-			{
-				"box": {
-					"id": "obj-25",
-					"maxclass": "comment",
-					"text": "fix 0 1 keeps point 0 from the mouse, fix 0 0 frees it; getfix reports which points are fixed; clear empties the working line.",
-					"patching_rect": [
-						10.0,
-						642.0,
-						300.0,
-						51.0
-					],
-					"numinlets": 1,
-					"numoutlets": 0
-				}
-			},
-			{
-				"box": {
-					"id": "obj-26",
-					"maxclass": "message",
-					"text": "fix 0 1",
-					"patching_rect": [
-						10.0,
-						695.0,
-						59.0,
-						22.0
-					],
-					"numinlets": 2,
-					"numoutlets": 1,
-					"outlettype": [
-						""
-					]
-				}
-			},
-			{
-				"box": {
-					"id": "obj-27",
-					"maxclass": "message",
-					"text": "fix 0 0",
-					"patching_rect": [
-						77.0,
-						695.0,
-						59.0,
-						22.0
-					],
-					"numinlets": 2,
-					"numoutlets": 1,
-					"outlettype": [
-						""
-					]
-				}
-			},
-			{
-				"box": {
-					"id": "obj-28",
-					"maxclass": "message",
-					"text": "getfix",
-					"patching_rect": [
-						144.0,
-						695.0,
-						53.0,
-						22.0
-					],
-					"numinlets": 2,
-					"numoutlets": 1,
-					"outlettype": [
-						""
-					]
-				}
-			},
-			{
-				"box": {
-					"id": "obj-29",
-					"maxclass": "message",
-					"text": "clear",
-					"patching_rect": [
-						205.0,
-						695.0,
-						47.0,
-						22.0
-					],
-					"numinlets": 2,
-					"numoutlets": 1,
-					"outlettype": [
-						""
-					]
-				}
-			},
-			{
-				"box": {
-					"id": "obj-30",
-					"maxclass": "comment",
-					"text": "refer shared: this box shows and edits the function of every box named shared, as the one below; derefer gives it an empty one of its own.",
-					"patching_rect": [
-						10.0,
-						731.0,
-						300.0,
-						51.0
-					],
-					"numinlets": 1,
-					"numoutlets": 0
-				}
-			},
-			{
-				"box": {
-					"id": "obj-31",
-					"maxclass": "message",
-					"text": "refer shared",
-					"patching_rect": [
-						10.0,
-						784.0,
-						90.0,
-						22.0
-					],
-					"numinlets": 2,
-					"numoutlets": 1,
-					"outlettype": [
-						""
-					]
-				}
-			},
-			{
-				"box": {
-					"id": "obj-32",
-					"maxclass": "message",
-					"text": "derefer",
-					"patching_rect": [
-						108.0,
-						784.0,
-						59.0,
-						22.0
-					],
-					"numinlets": 2,
-					"numoutlets": 1,
-					"outlettype": [
-						""
-					]
-				}
-			},
-			{
-				"box": {
-					"id": "obj-33",
-					"maxclass": "qurvel",
-					"patching_rect": [
-						340.0,
-						44.0,
-						480.0,
-						212.0
-					],
-					"numinlets": 1,
-					"numoutlets": 4,
-					"outlettype": [
-						"",
-						"",
-						"",
-						"bang"
-					],
-					"nlines": 2,
-					"add": [
-						"l",
-						0,
-						0.0,
-						0.0,
-						500.0,
-						1.0,
-						1000.0,
-						0.0,
-						"l",
-						1,
-						0.0,
-						-0.5,
-						1000.0,
-						0.5
-					]
-				}
-			},
-			{
-				"box": {
-					"id": "obj-34",
-					"maxclass": "flonum",
-					"patching_rect": [
-						340.0,
-						284.0,
-						70.0,
-						22.0
-					],
-					"numinlets": 1,
-					"numoutlets": 2,
-					"outlettype": [
-						"",
-						"bang"
-					],
-					"parameter_enable": 0
-				}
-			},
-			{
-				"box": {
-					"id": "obj-35",
-					"maxclass": "newobj",
-					"text": "print samples",
-					"patching_rect": [
-						498.0,
-						284.0,
-						100.0,
-						22.0
-					],
-					"numinlets": 1,
-					"numoutlets": 0
-				}
-			},
-			{
-				"box": {
-					"id": "obj-36",
-					"maxclass": "newobj",
-					"text": "print points",
-					"patching_rect": [
-						656.0,
-						284.0,
-						100.0,
-						22.0
-					],
-					"numinlets": 1,
-					"numoutlets": 0
-				}
-			},
-			{
-				"box": {
-					"id": "obj-37",
-					"maxclass": "newobj",
-					"text": "print changed",
-					"patching_rect": [
-						720.0,
-						316.0,
-						100.0,
-						22.0
-					],
-					"numinlets": 1,
-					"numoutlets": 0
-				}
-			},
-			{
-				"box": {
-					"id": "obj-38",
-					"maxclass": "comment",
-					"text": "Outlets, left to right: the Y read; the samples of linedump; the points of dump and the fix reports; a bang after every edit with the mouse. With the mouse: click to add a point, drag a point to move it, control-drag a point to pull out a control point.",
-					"patching_rect": [
-						340.0,
-						352.0,
-						480.0,
-						66.0
-					],
-					"numinlets": 1,
-					"numoutlets": 0
-				}
-			},
-			{
-				"box": {
-					"id": "obj-39",
-					"maxclass": "comment",
-					"text": "A box named shared (@name shared):",
-					"patching_rect": [
-						340.0,
-						434.0,
-						240.0,
+						68.0,
+						900.0,
 						21.0
 					],
 					"numinlets": 1,
@@ -700,591 +80,7121 @@
 			},
 			{
 				"box": {
-					"id": "obj-40",
-					"maxclass": "qurvel",
+					"id": "obj-4",
+					"maxclass": "comment",
+					"text": "The tabs above show the messages, the mouse and the attributes, one page each. Open a tab and click its message boxes.",
 					"patching_rect": [
-						340.0,
-						456.0,
-						260.0,
-						112.0
+						10.0,
+						100.0,
+						600.0,
+						36.0
 					],
 					"numinlets": 1,
-					"numoutlets": 4,
-					"outlettype": [
-						"",
-						"",
-						"",
-						"bang"
+					"numoutlets": 0
+				}
+			},
+			{
+				"box": {
+					"id": "obj-5",
+					"maxclass": "newobj",
+					"text": "p basic",
+					"patching_rect": [
+						10.0,
+						140.0,
+						140.0,
+						22.0
 					],
-					"name": "shared",
-					"add": [
-						"l",
-						0,
-						0.0,
-						1.0,
+					"numinlets": 0,
+					"numoutlets": 0,
+					"patcher": {
+						"fileversion": 1,
+						"appversion": {
+							"major": 8,
+							"minor": 6,
+							"revision": 0,
+							"architecture": "x64",
+							"modernui": 1
+						},
+						"classnamespace": "box",
+						"rect": [
+							0.0,
+							26.0,
+							1024.0,
+							768.0
+						],
+						"bglocked": 0,
+						"openinpresentation": 0,
+						"default_fontsize": 12.0,
+						"default_fontface": 0,
+						"default_fontname": "Arial",
+						"gridonopen": 1,
+						"gridsize": [
+							15.0,
+							15.0
+						],
+						"gridsnaponopen": 1,
+						"objectsnaponopen": 1,
+						"statusbarvisible": 2,
+						"toolbarvisible": 1,
+						"boxes": [
+							{
+								"box": {
+									"id": "obj-1",
+									"maxclass": "comment",
+									"text": "qurvel",
+									"patching_rect": [
+										10.0,
+										8.0,
+										300.0,
+										34.0
+									],
+									"fontsize": 24.0,
+									"numinlets": 1,
+									"numoutlets": 0,
+									"fontface": 1
+								}
+							},
+							{
+								"box": {
+									"id": "obj-2",
+									"maxclass": "comment",
+									"text": "Draw, edit and read breakpoint functions of lines and curves",
+									"patching_rect": [
+										10.0,
+										42.0,
+										600.0,
+										24.0
+									],
+									"fontsize": 13.0,
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-3",
+									"maxclass": "comment",
+									"text": "Reference: the qurvel page of the documentation (docs/refpages/qurvel.maxref.xml); in Max, right-click the box and choose Open qurvel Reference.",
+									"patching_rect": [
+										10.0,
+										68.0,
+										900.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-4",
+									"maxclass": "comment",
+									"text": "Send a number X: out comes the Y of the working line at X. Click the message boxes from the top down.",
+									"patching_rect": [
+										10.0,
+										96.0,
+										490.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-5",
+									"maxclass": "qurvel",
+									"patching_rect": [
+										520.0,
+										100.0,
+										420.0,
+										220.0
+									],
+									"numinlets": 1,
+									"numoutlets": 4,
+									"outlettype": [
+										"",
+										"",
+										"",
+										"bang"
+									],
+									"add": [
+										"l",
+										0,
+										0.0,
+										0.0,
+										500.0,
+										1.0,
+										1000.0,
+										0.0
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-6",
+									"maxclass": "message",
+									"text": "clear, add 0 0 500 1 1000 0",
+									"patching_rect": [
+										270.0,
+										142.0,
+										183.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-7",
+									"maxclass": "comment",
+									"text": "add X Y ...: points, kept in order of X. clear first empties the working line.",
+									"patching_rect": [
+										10.0,
+										142.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-8",
+									"maxclass": "message",
+									"text": "clear, add 0 0 b1 300 1 1000 0",
+									"patching_rect": [
+										270.0,
+										186.0,
+										202.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-9",
+									"maxclass": "comment",
+									"text": "b1 X Y after a point is its outgoing control point: the segment after it curves.",
+									"patching_rect": [
+										10.0,
+										186.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-10",
+									"maxclass": "message",
+									"text": "add 750 0.25",
+									"patching_rect": [
+										270.0,
+										230.0,
+										90.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-11",
+									"maxclass": "comment",
+									"text": "A point between the others goes in its place.",
+									"patching_rect": [
+										10.0,
+										230.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-12",
+									"maxclass": "message",
+									"text": "250",
+									"patching_rect": [
+										270.0,
+										274.0,
+										35.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-13",
+									"maxclass": "message",
+									"text": "750.",
+									"patching_rect": [
+										313.0,
+										274.0,
+										41.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-14",
+									"maxclass": "comment",
+									"text": "A number (int or float) X: the Y at X, in the number box under the left outlet.",
+									"patching_rect": [
+										10.0,
+										274.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-15",
+									"maxclass": "message",
+									"text": "1 600 0.5",
+									"patching_rect": [
+										270.0,
+										318.0,
+										72.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-16",
+									"maxclass": "message",
+									"text": "900 0.1",
+									"patching_rect": [
+										350.0,
+										318.0,
+										59.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-17",
+									"maxclass": "comment",
+									"text": "Three numbers move a point: INDEX X Y. Two (X Y) add one.",
+									"patching_rect": [
+										10.0,
+										318.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-18",
+									"maxclass": "message",
+									"text": "undo",
+									"patching_rect": [
+										270.0,
+										362.0,
+										41.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-19",
+									"maxclass": "message",
+									"text": "redo",
+									"patching_rect": [
+										319.0,
+										362.0,
+										41.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-20",
+									"maxclass": "comment",
+									"text": "undo takes back the last edit, by message or with the mouse; redo does it again.",
+									"patching_rect": [
+										10.0,
+										362.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-21",
+									"maxclass": "flonum",
+									"patching_rect": [
+										520.0,
+										340.0,
+										70.0,
+										22.0
+									],
+									"numinlets": 1,
+									"numoutlets": 2,
+									"outlettype": [
+										"",
+										"bang"
+									],
+									"parameter_enable": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-22",
+									"maxclass": "comment",
+									"text": "Y (outlet 0)",
+									"patching_rect": [
+										592.0,
+										342.0,
+										120.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-23",
+									"maxclass": "newobj",
+									"text": "prepend set",
+									"patching_rect": [
+										658.0,
+										372.0,
+										66.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-24",
+									"maxclass": "message",
+									"text": "",
+									"patching_rect": [
+										640.0,
+										404.0,
+										380.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-25",
+									"maxclass": "comment",
+									"text": "samples (outlet 1)",
+									"patching_rect": [
+										520.0,
+										406.0,
+										115.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-26",
+									"maxclass": "newobj",
+									"text": "prepend set",
+									"patching_rect": [
+										795.0,
+										372.0,
+										66.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-27",
+									"maxclass": "message",
+									"text": "",
+									"patching_rect": [
+										640.0,
+										434.0,
+										380.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-28",
+									"maxclass": "comment",
+									"text": "points (outlet 2)",
+									"patching_rect": [
+										520.0,
+										436.0,
+										115.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-29",
+									"maxclass": "newobj",
+									"text": "prepend set",
+									"patching_rect": [
+										933.0,
+										372.0,
+										66.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-30",
+									"maxclass": "message",
+									"text": "",
+									"patching_rect": [
+										640.0,
+										464.0,
+										380.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-31",
+									"maxclass": "comment",
+									"text": "changed (outlet 3)",
+									"patching_rect": [
+										520.0,
+										466.0,
+										115.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							}
+						],
+						"lines": [
+							{
+								"patchline": {
+									"source": [
+										"obj-6",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-8",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-10",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-12",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-13",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-15",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-16",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-18",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-19",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-5",
+										0
+									],
+									"destination": [
+										"obj-21",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-5",
+										1
+									],
+									"destination": [
+										"obj-23",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-23",
+										0
+									],
+									"destination": [
+										"obj-24",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-5",
+										2
+									],
+									"destination": [
+										"obj-26",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-26",
+										0
+									],
+									"destination": [
+										"obj-27",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-5",
+										3
+									],
+									"destination": [
+										"obj-29",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-29",
+										0
+									],
+									"destination": [
+										"obj-30",
+										0
+									]
+								}
+							}
+						],
+						"showontab": 1
+					}
+				}
+			},
+			{
+				"box": {
+					"id": "obj-6",
+					"maxclass": "newobj",
+					"text": "p lines and curves",
+					"patching_rect": [
+						10.0,
+						170.0,
+						140.0,
+						22.0
+					],
+					"numinlets": 0,
+					"numoutlets": 0,
+					"patcher": {
+						"fileversion": 1,
+						"appversion": {
+							"major": 8,
+							"minor": 6,
+							"revision": 0,
+							"architecture": "x64",
+							"modernui": 1
+						},
+						"classnamespace": "box",
+						"rect": [
+							0.0,
+							26.0,
+							1024.0,
+							768.0
+						],
+						"bglocked": 0,
+						"openinpresentation": 0,
+						"default_fontsize": 12.0,
+						"default_fontface": 0,
+						"default_fontname": "Arial",
+						"gridonopen": 1,
+						"gridsize": [
+							15.0,
+							15.0
+						],
+						"gridsnaponopen": 1,
+						"objectsnaponopen": 1,
+						"statusbarvisible": 2,
+						"toolbarvisible": 1,
+						"boxes": [
+							{
+								"box": {
+									"id": "obj-1",
+									"maxclass": "comment",
+									"text": "qurvel",
+									"patching_rect": [
+										10.0,
+										8.0,
+										300.0,
+										34.0
+									],
+									"fontsize": 24.0,
+									"numinlets": 1,
+									"numoutlets": 0,
+									"fontface": 1
+								}
+							},
+							{
+								"box": {
+									"id": "obj-2",
+									"maxclass": "comment",
+									"text": "Draw, edit and read breakpoint functions of lines and curves",
+									"patching_rect": [
+										10.0,
+										42.0,
+										600.0,
+										24.0
+									],
+									"fontsize": 13.0,
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-3",
+									"maxclass": "comment",
+									"text": "Reference: the qurvel page of the documentation (docs/refpages/qurvel.maxref.xml); in Max, right-click the box and choose Open qurvel Reference.",
+									"patching_rect": [
+										10.0,
+										68.0,
+										900.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-4",
+									"maxclass": "comment",
+									"text": "A box holds nlines lines (@nlines 2 here, set when the box is made). One of them, the working line, is drawn in front, edited and read.",
+									"patching_rect": [
+										10.0,
+										96.0,
+										490.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-5",
+									"maxclass": "qurvel",
+									"patching_rect": [
+										520.0,
+										100.0,
+										420.0,
+										220.0
+									],
+									"numinlets": 1,
+									"numoutlets": 4,
+									"outlettype": [
+										"",
+										"",
+										"",
+										"bang"
+									],
+									"nlines": 2,
+									"readmultiline": 1,
+									"add": [
+										"l",
+										0,
+										0.0,
+										0.0,
+										500.0,
+										1.0,
+										1000.0,
+										0.0,
+										"l",
+										1,
+										0.0,
+										-0.5,
+										1000.0,
+										0.5
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-6",
+									"maxclass": "message",
+									"text": "clear, add 0 0 500 0.6 b0 300 0.6 b1 700 0.6 1000 0",
+									"patching_rect": [
+										10.0,
+										182.0,
+										332.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-7",
+									"maxclass": "comment",
+									"text": "b0 X Y before a point's b1 is its incoming control point; both make a cubic curve.",
+									"patching_rect": [
+										10.0,
+										142.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-8",
+									"maxclass": "message",
+									"text": "add l 1 500 0.2",
+									"patching_rect": [
+										270.0,
+										212.0,
+										109.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-9",
+									"maxclass": "comment",
+									"text": "l LINE sends the points after it to that line, whatever the working line is.",
+									"patching_rect": [
+										10.0,
+										212.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-10",
+									"maxclass": "message",
+									"text": "line 1",
+									"patching_rect": [
+										270.0,
+										256.0,
+										53.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-11",
+									"maxclass": "message",
+									"text": "line 0",
+									"patching_rect": [
+										331.0,
+										256.0,
+										53.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-12",
+									"maxclass": "comment",
+									"text": "line: the working line, which numbers read and the mouse edits.",
+									"patching_rect": [
+										10.0,
+										256.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-13",
+									"maxclass": "message",
+									"text": "readmultiline 1, 250",
+									"patching_rect": [
+										270.0,
+										300.0,
+										140.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-14",
+									"maxclass": "comment",
+									"text": "readmultiline 1: a number gives a list LINE Y for every line that has points; the route under the box shows each line's Y.",
+									"patching_rect": [
+										10.0,
+										300.0,
+										250.0,
+										51.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-15",
+									"maxclass": "message",
+									"text": "readmultiline 0, 250",
+									"patching_rect": [
+										270.0,
+										359.0,
+										140.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-16",
+									"maxclass": "comment",
+									"text": "readmultiline 0: a number reads the working line only.",
+									"patching_rect": [
+										10.0,
+										359.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-17",
+									"maxclass": "message",
+									"text": "hideotherlines 1",
+									"patching_rect": [
+										270.0,
+										403.0,
+										115.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-18",
+									"maxclass": "message",
+									"text": "hideotherlines 0",
+									"patching_rect": [
+										270.0,
+										433.0,
+										115.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-19",
+									"maxclass": "comment",
+									"text": "hideotherlines 1 draws the working line only.",
+									"patching_rect": [
+										10.0,
+										403.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-20",
+									"maxclass": "message",
+									"text": "readline 0",
+									"patching_rect": [
+										270.0,
+										463.0,
+										78.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-21",
+									"maxclass": "message",
+									"text": "readline 1",
+									"patching_rect": [
+										356.0,
+										463.0,
+										78.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-22",
+									"maxclass": "comment",
+									"text": "readline draws a line at the last X read.",
+									"patching_rect": [
+										10.0,
+										463.0,
+										250.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-23",
+									"maxclass": "message",
+									"text": "iter 20",
+									"patching_rect": [
+										270.0,
+										493.0,
+										59.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-24",
+									"maxclass": "message",
+									"text": "eps -8",
+									"patching_rect": [
+										337.0,
+										493.0,
+										53.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-25",
+									"maxclass": "comment",
+									"text": "A curve's Y is found by a root finder: iter bounds its steps (5 to 30), eps its accuracy, 10 to the power eps (-20 to 10).",
+									"patching_rect": [
+										10.0,
+										493.0,
+										250.0,
+										51.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-26",
+									"maxclass": "message",
+									"text": "noerror 1",
+									"patching_rect": [
+										270.0,
+										552.0,
+										72.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-27",
+									"maxclass": "message",
+									"text": "noerror 0",
+									"patching_rect": [
+										350.0,
+										552.0,
+										72.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-28",
+									"maxclass": "comment",
+									"text": "noerror 1 silences the reports of the root finder and of lack of memory.",
+									"patching_rect": [
+										10.0,
+										552.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-29",
+									"maxclass": "newobj",
+									"text": "route 0 1",
+									"patching_rect": [
+										520.0,
+										340.0,
+										70.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 3,
+									"outlettype": [
+										"",
+										"",
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-30",
+									"maxclass": "flonum",
+									"patching_rect": [
+										520.0,
+										372.0,
+										70.0,
+										22.0
+									],
+									"numinlets": 1,
+									"numoutlets": 2,
+									"outlettype": [
+										"",
+										"bang"
+									],
+									"parameter_enable": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-31",
+									"maxclass": "comment",
+									"text": "line 0",
+									"patching_rect": [
+										592.0,
+										374.0,
+										38.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-32",
+									"maxclass": "flonum",
+									"patching_rect": [
+										630.0,
+										372.0,
+										70.0,
+										22.0
+									],
+									"numinlets": 1,
+									"numoutlets": 2,
+									"outlettype": [
+										"",
+										"bang"
+									],
+									"parameter_enable": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-33",
+									"maxclass": "comment",
+									"text": "line 1",
+									"patching_rect": [
+										702.0,
+										374.0,
+										38.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-34",
+									"maxclass": "flonum",
+									"patching_rect": [
+										740.0,
+										372.0,
+										70.0,
+										22.0
+									],
+									"numinlets": 1,
+									"numoutlets": 2,
+									"outlettype": [
+										"",
+										"bang"
+									],
+									"parameter_enable": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-35",
+									"maxclass": "comment",
+									"text": "Y",
+									"patching_rect": [
+										812.0,
+										374.0,
+										38.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-36",
+									"maxclass": "newobj",
+									"text": "prepend set",
+									"patching_rect": [
+										658.0,
+										404.0,
+										66.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-37",
+									"maxclass": "message",
+									"text": "",
+									"patching_rect": [
+										640.0,
+										436.0,
+										380.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-38",
+									"maxclass": "comment",
+									"text": "samples (outlet 1)",
+									"patching_rect": [
+										520.0,
+										438.0,
+										115.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-39",
+									"maxclass": "newobj",
+									"text": "prepend set",
+									"patching_rect": [
+										795.0,
+										404.0,
+										66.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-40",
+									"maxclass": "message",
+									"text": "",
+									"patching_rect": [
+										640.0,
+										466.0,
+										380.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-41",
+									"maxclass": "comment",
+									"text": "points (outlet 2)",
+									"patching_rect": [
+										520.0,
+										468.0,
+										115.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-42",
+									"maxclass": "newobj",
+									"text": "prepend set",
+									"patching_rect": [
+										933.0,
+										404.0,
+										66.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-43",
+									"maxclass": "message",
+									"text": "",
+									"patching_rect": [
+										640.0,
+										496.0,
+										380.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-44",
+									"maxclass": "comment",
+									"text": "changed (outlet 3)",
+									"patching_rect": [
+										520.0,
+										498.0,
+										115.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							}
+						],
+						"lines": [
+							{
+								"patchline": {
+									"source": [
+										"obj-6",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-8",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-10",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-11",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-13",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-15",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-17",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-18",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-20",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-21",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-23",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-24",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-26",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-27",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-5",
+										0
+									],
+									"destination": [
+										"obj-29",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-29",
+										0
+									],
+									"destination": [
+										"obj-30",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-29",
+										1
+									],
+									"destination": [
+										"obj-32",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-29",
+										2
+									],
+									"destination": [
+										"obj-34",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-5",
+										1
+									],
+									"destination": [
+										"obj-36",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-36",
+										0
+									],
+									"destination": [
+										"obj-37",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-5",
+										2
+									],
+									"destination": [
+										"obj-39",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-39",
+										0
+									],
+									"destination": [
+										"obj-40",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-5",
+										3
+									],
+									"destination": [
+										"obj-42",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-42",
+										0
+									],
+									"destination": [
+										"obj-43",
+										0
+									]
+								}
+							}
+						],
+						"showontab": 1
+					}
+				}
+			},
+			{
+				"box": {
+					"id": "obj-7",
+					"maxclass": "newobj",
+					"text": "p editing by message",
+					"patching_rect": [
+						10.0,
+						200.0,
+						140.0,
+						22.0
+					],
+					"numinlets": 0,
+					"numoutlets": 0,
+					"patcher": {
+						"fileversion": 1,
+						"appversion": {
+							"major": 8,
+							"minor": 6,
+							"revision": 0,
+							"architecture": "x64",
+							"modernui": 1
+						},
+						"classnamespace": "box",
+						"rect": [
+							0.0,
+							26.0,
+							1024.0,
+							768.0
+						],
+						"bglocked": 0,
+						"openinpresentation": 0,
+						"default_fontsize": 12.0,
+						"default_fontface": 0,
+						"default_fontname": "Arial",
+						"gridonopen": 1,
+						"gridsize": [
+							15.0,
+							15.0
+						],
+						"gridsnaponopen": 1,
+						"objectsnaponopen": 1,
+						"statusbarvisible": 2,
+						"toolbarvisible": 1,
+						"boxes": [
+							{
+								"box": {
+									"id": "obj-1",
+									"maxclass": "comment",
+									"text": "qurvel",
+									"patching_rect": [
+										10.0,
+										8.0,
+										300.0,
+										34.0
+									],
+									"fontsize": 24.0,
+									"numinlets": 1,
+									"numoutlets": 0,
+									"fontface": 1
+								}
+							},
+							{
+								"box": {
+									"id": "obj-2",
+									"maxclass": "comment",
+									"text": "Draw, edit and read breakpoint functions of lines and curves",
+									"patching_rect": [
+										10.0,
+										42.0,
+										600.0,
+										24.0
+									],
+									"fontsize": 13.0,
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-3",
+									"maxclass": "comment",
+									"text": "Reference: the qurvel page of the documentation (docs/refpages/qurvel.maxref.xml); in Max, right-click the box and choose Open qurvel Reference.",
+									"patching_rect": [
+										10.0,
+										68.0,
+										900.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-4",
+									"maxclass": "comment",
+									"text": "Points are numbered from 0 in order of X; these messages edit the working line.",
+									"patching_rect": [
+										10.0,
+										96.0,
+										490.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-5",
+									"maxclass": "qurvel",
+									"patching_rect": [
+										520.0,
+										100.0,
+										420.0,
+										220.0
+									],
+									"numinlets": 1,
+									"numoutlets": 4,
+									"outlettype": [
+										"",
+										"",
+										"",
+										"bang"
+									],
+									"add": [
+										"l",
+										0,
+										0.0,
+										0.0,
+										250.0,
+										0.5,
+										500.0,
+										1.0,
+										1000.0,
+										0.0
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-6",
+									"maxclass": "message",
+									"text": "set 1 300 0.8",
+									"patching_rect": [
+										270.0,
+										127.0,
+										97.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-7",
+									"maxclass": "comment",
+									"text": "set INDEX X Y moves a point, kept inside setdomain and setrange.",
+									"patching_rect": [
+										10.0,
+										127.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-8",
+									"maxclass": "message",
+									"text": "nth 2",
+									"patching_rect": [
+										270.0,
+										171.0,
+										47.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-9",
+									"maxclass": "comment",
+									"text": "nth INDEX sends the Y of that point out of the left outlet.",
+									"patching_rect": [
+										10.0,
+										171.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-10",
+									"maxclass": "message",
+									"text": "clear 1",
+									"patching_rect": [
+										270.0,
+										215.0,
+										59.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-11",
+									"maxclass": "comment",
+									"text": "clear INDEX ... removes those points; clear alone empties the working line.",
+									"patching_rect": [
+										10.0,
+										215.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-12",
+									"maxclass": "message",
+									"text": "clearall",
+									"patching_rect": [
+										270.0,
+										259.0,
+										66.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-13",
+									"maxclass": "comment",
+									"text": "clearall empties every line.",
+									"patching_rect": [
+										10.0,
+										259.0,
+										250.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-14",
+									"maxclass": "message",
+									"text": "list 0 0 1000 1",
+									"patching_rect": [
+										270.0,
+										289.0,
+										109.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-15",
+									"maxclass": "comment",
+									"text": "list: two numbers, or four and more, add points; three move one.",
+									"patching_rect": [
+										10.0,
+										289.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-16",
+									"maxclass": "message",
+									"text": "setdomain 0 2000",
+									"patching_rect": [
+										270.0,
+										333.0,
+										115.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-17",
+									"maxclass": "message",
+									"text": "setdomain 0 1000",
+									"patching_rect": [
+										270.0,
+										363.0,
+										115.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-18",
+									"maxclass": "comment",
+									"text": "setdomain and setrange: the X and Y the points take. The points of the working line are rescaled onto them.",
+									"patching_rect": [
+										10.0,
+										333.0,
+										250.0,
+										51.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-19",
+									"maxclass": "message",
+									"text": "setrange 0 1",
+									"patching_rect": [
+										270.0,
+										393.0,
+										90.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-20",
+									"maxclass": "message",
+									"text": "setrange -1 1",
+									"patching_rect": [
+										368.0,
+										393.0,
+										97.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-21",
+									"maxclass": "flonum",
+									"patching_rect": [
+										520.0,
+										340.0,
+										70.0,
+										22.0
+									],
+									"numinlets": 1,
+									"numoutlets": 2,
+									"outlettype": [
+										"",
+										"bang"
+									],
+									"parameter_enable": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-22",
+									"maxclass": "comment",
+									"text": "Y (outlet 0)",
+									"patching_rect": [
+										592.0,
+										342.0,
+										120.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-23",
+									"maxclass": "newobj",
+									"text": "prepend set",
+									"patching_rect": [
+										658.0,
+										372.0,
+										66.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-24",
+									"maxclass": "message",
+									"text": "",
+									"patching_rect": [
+										640.0,
+										404.0,
+										380.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-25",
+									"maxclass": "comment",
+									"text": "samples (outlet 1)",
+									"patching_rect": [
+										520.0,
+										406.0,
+										115.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-26",
+									"maxclass": "newobj",
+									"text": "prepend set",
+									"patching_rect": [
+										795.0,
+										372.0,
+										66.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-27",
+									"maxclass": "message",
+									"text": "",
+									"patching_rect": [
+										640.0,
+										434.0,
+										380.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-28",
+									"maxclass": "comment",
+									"text": "points (outlet 2)",
+									"patching_rect": [
+										520.0,
+										436.0,
+										115.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-29",
+									"maxclass": "newobj",
+									"text": "prepend set",
+									"patching_rect": [
+										933.0,
+										372.0,
+										66.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-30",
+									"maxclass": "message",
+									"text": "",
+									"patching_rect": [
+										640.0,
+										464.0,
+										380.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-31",
+									"maxclass": "comment",
+									"text": "changed (outlet 3)",
+									"patching_rect": [
+										520.0,
+										466.0,
+										115.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							}
+						],
+						"lines": [
+							{
+								"patchline": {
+									"source": [
+										"obj-6",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-8",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-10",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-12",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-14",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-16",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-17",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-19",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-20",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-5",
+										0
+									],
+									"destination": [
+										"obj-21",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-5",
+										1
+									],
+									"destination": [
+										"obj-23",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-23",
+										0
+									],
+									"destination": [
+										"obj-24",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-5",
+										2
+									],
+									"destination": [
+										"obj-26",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-26",
+										0
+									],
+									"destination": [
+										"obj-27",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-5",
+										3
+									],
+									"destination": [
+										"obj-29",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-29",
+										0
+									],
+									"destination": [
+										"obj-30",
+										0
+									]
+								}
+							}
+						],
+						"showontab": 1
+					}
+				}
+			},
+			{
+				"box": {
+					"id": "obj-8",
+					"maxclass": "newobj",
+					"text": "p the mouse",
+					"patching_rect": [
+						10.0,
+						230.0,
+						140.0,
+						22.0
+					],
+					"numinlets": 0,
+					"numoutlets": 0,
+					"patcher": {
+						"fileversion": 1,
+						"appversion": {
+							"major": 8,
+							"minor": 6,
+							"revision": 0,
+							"architecture": "x64",
+							"modernui": 1
+						},
+						"classnamespace": "box",
+						"rect": [
+							0.0,
+							26.0,
+							1024.0,
+							768.0
+						],
+						"bglocked": 0,
+						"openinpresentation": 0,
+						"default_fontsize": 12.0,
+						"default_fontface": 0,
+						"default_fontname": "Arial",
+						"gridonopen": 1,
+						"gridsize": [
+							15.0,
+							15.0
+						],
+						"gridsnaponopen": 1,
+						"objectsnaponopen": 1,
+						"statusbarvisible": 2,
+						"toolbarvisible": 1,
+						"boxes": [
+							{
+								"box": {
+									"id": "obj-1",
+									"maxclass": "comment",
+									"text": "qurvel",
+									"patching_rect": [
+										10.0,
+										8.0,
+										300.0,
+										34.0
+									],
+									"fontsize": 24.0,
+									"numinlets": 1,
+									"numoutlets": 0,
+									"fontface": 1
+								}
+							},
+							{
+								"box": {
+									"id": "obj-2",
+									"maxclass": "comment",
+									"text": "Draw, edit and read breakpoint functions of lines and curves",
+									"patching_rect": [
+										10.0,
+										42.0,
+										600.0,
+										24.0
+									],
+									"fontsize": 13.0,
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-3",
+									"maxclass": "comment",
+									"text": "Reference: the qurvel page of the documentation (docs/refpages/qurvel.maxref.xml); in Max, right-click the box and choose Open qurvel Reference.",
+									"patching_rect": [
+										10.0,
+										68.0,
+										900.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-4",
+									"maxclass": "comment",
+									"text": "Edit the working line with the mouse; outlet 3 bangs after every change made so. Hover over the box: the legend at the top shows the point under the mouse.",
+									"patching_rect": [
+										10.0,
+										96.0,
+										490.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-5",
+									"maxclass": "qurvel",
+									"patching_rect": [
+										520.0,
+										100.0,
+										420.0,
+										220.0
+									],
+									"numinlets": 1,
+									"numoutlets": 4,
+									"outlettype": [
+										"",
+										"",
+										"",
+										"bang"
+									],
+									"add": [
+										"l",
+										0,
+										0.0,
+										0.0,
+										500.0,
+										1.0,
+										1000.0,
+										0.0
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-6",
+									"maxclass": "comment",
+									"text": "1. Click on empty space: adds a point (in a symmetry mode, with its partner).",
+									"patching_rect": [
+										10.0,
+										142.0,
+										490.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-7",
+									"maxclass": "comment",
+									"text": "2. Drag a point: moves it between its neighbours.",
+									"patching_rect": [
+										10.0,
+										171.0,
+										490.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-8",
+									"maxclass": "comment",
+									"text": "3. Alt-click (Option-click) a point: deletes it; on a control point: removes it.",
+									"patching_rect": [
+										10.0,
+										200.0,
+										490.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-9",
+									"maxclass": "comment",
+									"text": "4. Control-press a point, then drag left or right: pulls out its incoming (left) or outgoing (right) control point. Drag a control point to shape the curve.",
+									"patching_rect": [
+										10.0,
+										229.0,
+										490.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-10",
+									"maxclass": "comment",
+									"text": "5. Control-shift-press (or right-press) a point: puts both control points onto it; a shift drag then pulls one out and moves the other opposite it.",
+									"patching_rect": [
+										10.0,
+										273.0,
+										490.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-11",
+									"maxclass": "comment",
+									"text": "6. Control-right-click a point: fixes it, or frees it again.",
+									"patching_rect": [
+										10.0,
+										317.0,
+										490.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-12",
+									"maxclass": "comment",
+									"text": "7. Control-right-double-click: fixes every point, or frees them all.",
+									"patching_rect": [
+										10.0,
+										346.0,
+										490.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-13",
+									"maxclass": "message",
+									"text": "clickadd 0",
+									"patching_rect": [
+										270.0,
+										375.0,
+										78.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-14",
+									"maxclass": "message",
+									"text": "clickadd 1",
+									"patching_rect": [
+										356.0,
+										375.0,
+										78.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-15",
+									"maxclass": "comment",
+									"text": "clickadd 0: a click no longer adds points.",
+									"patching_rect": [
+										10.0,
+										375.0,
+										250.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-16",
+									"maxclass": "message",
+									"text": "clickmove 0",
+									"patching_rect": [
+										270.0,
+										405.0,
+										84.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-17",
+									"maxclass": "message",
+									"text": "clickmove 1",
+									"patching_rect": [
+										362.0,
+										405.0,
+										84.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-18",
+									"maxclass": "comment",
+									"text": "clickmove 0: points can no longer be dragged.",
+									"patching_rect": [
+										10.0,
+										405.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-19",
+									"maxclass": "message",
+									"text": "allowedit 0",
+									"patching_rect": [
+										270.0,
+										449.0,
+										84.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-20",
+									"maxclass": "message",
+									"text": "allowedit 1",
+									"patching_rect": [
+										362.0,
+										449.0,
+										84.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-21",
+									"maxclass": "comment",
+									"text": "allowedit 0: the mouse edits nothing.",
+									"patching_rect": [
+										10.0,
+										449.0,
+										250.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-22",
+									"maxclass": "message",
+									"text": "legend 0",
+									"patching_rect": [
+										270.0,
+										479.0,
+										66.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-23",
+									"maxclass": "message",
+									"text": "legend 1",
+									"patching_rect": [
+										344.0,
+										479.0,
+										66.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-24",
+									"maxclass": "comment",
+									"text": "legend 0: no legend at the top.",
+									"patching_rect": [
+										10.0,
+										479.0,
+										250.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-25",
+									"maxclass": "message",
+									"text": "hidepoints 1",
+									"patching_rect": [
+										270.0,
+										509.0,
+										90.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-26",
+									"maxclass": "message",
+									"text": "hidepoints 0",
+									"patching_rect": [
+										368.0,
+										509.0,
+										90.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-27",
+									"maxclass": "comment",
+									"text": "hidepoints 1: the points are not drawn.",
+									"patching_rect": [
+										10.0,
+										509.0,
+										250.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-28",
+									"maxclass": "message",
+									"text": "clicksustain 0",
+									"patching_rect": [
+										270.0,
+										539.0,
+										103.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-29",
+									"maxclass": "message",
+									"text": "autosustain 1",
+									"patching_rect": [
+										381.0,
+										539.0,
+										97.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-30",
+									"maxclass": "comment",
+									"text": "clicksustain and autosustain are kept and saved; nothing reads them yet.",
+									"patching_rect": [
+										10.0,
+										539.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-31",
+									"maxclass": "flonum",
+									"patching_rect": [
+										520.0,
+										340.0,
+										70.0,
+										22.0
+									],
+									"numinlets": 1,
+									"numoutlets": 2,
+									"outlettype": [
+										"",
+										"bang"
+									],
+									"parameter_enable": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-32",
+									"maxclass": "comment",
+									"text": "Y (outlet 0)",
+									"patching_rect": [
+										592.0,
+										342.0,
+										120.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-33",
+									"maxclass": "newobj",
+									"text": "prepend set",
+									"patching_rect": [
+										658.0,
+										372.0,
+										66.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-34",
+									"maxclass": "message",
+									"text": "",
+									"patching_rect": [
+										640.0,
+										404.0,
+										380.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-35",
+									"maxclass": "comment",
+									"text": "samples (outlet 1)",
+									"patching_rect": [
+										520.0,
+										406.0,
+										115.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-36",
+									"maxclass": "newobj",
+									"text": "prepend set",
+									"patching_rect": [
+										795.0,
+										372.0,
+										66.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-37",
+									"maxclass": "message",
+									"text": "",
+									"patching_rect": [
+										640.0,
+										434.0,
+										380.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-38",
+									"maxclass": "comment",
+									"text": "points (outlet 2)",
+									"patching_rect": [
+										520.0,
+										436.0,
+										115.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-39",
+									"maxclass": "newobj",
+									"text": "prepend set",
+									"patching_rect": [
+										933.0,
+										372.0,
+										66.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-40",
+									"maxclass": "message",
+									"text": "",
+									"patching_rect": [
+										640.0,
+										464.0,
+										380.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-41",
+									"maxclass": "comment",
+									"text": "changed (outlet 3)",
+									"patching_rect": [
+										520.0,
+										466.0,
+										115.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							}
+						],
+						"lines": [
+							{
+								"patchline": {
+									"source": [
+										"obj-13",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-14",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-16",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-17",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-19",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-20",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-22",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-23",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-25",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-26",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-28",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-29",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-5",
+										0
+									],
+									"destination": [
+										"obj-31",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-5",
+										1
+									],
+									"destination": [
+										"obj-33",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-33",
+										0
+									],
+									"destination": [
+										"obj-34",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-5",
+										2
+									],
+									"destination": [
+										"obj-36",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-36",
+										0
+									],
+									"destination": [
+										"obj-37",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-5",
+										3
+									],
+									"destination": [
+										"obj-39",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-39",
+										0
+									],
+									"destination": [
+										"obj-40",
+										0
+									]
+								}
+							}
+						],
+						"showontab": 1
+					}
+				}
+			},
+			{
+				"box": {
+					"id": "obj-9",
+					"maxclass": "newobj",
+					"text": "p symmetry and fixing",
+					"patching_rect": [
+						10.0,
+						260.0,
+						140.0,
+						22.0
+					],
+					"numinlets": 0,
+					"numoutlets": 0,
+					"patcher": {
+						"fileversion": 1,
+						"appversion": {
+							"major": 8,
+							"minor": 6,
+							"revision": 0,
+							"architecture": "x64",
+							"modernui": 1
+						},
+						"classnamespace": "box",
+						"rect": [
+							0.0,
+							26.0,
+							1024.0,
+							768.0
+						],
+						"bglocked": 0,
+						"openinpresentation": 0,
+						"default_fontsize": 12.0,
+						"default_fontface": 0,
+						"default_fontname": "Arial",
+						"gridonopen": 1,
+						"gridsize": [
+							15.0,
+							15.0
+						],
+						"gridsnaponopen": 1,
+						"objectsnaponopen": 1,
+						"statusbarvisible": 2,
+						"toolbarvisible": 1,
+						"boxes": [
+							{
+								"box": {
+									"id": "obj-1",
+									"maxclass": "comment",
+									"text": "qurvel",
+									"patching_rect": [
+										10.0,
+										8.0,
+										300.0,
+										34.0
+									],
+									"fontsize": 24.0,
+									"numinlets": 1,
+									"numoutlets": 0,
+									"fontface": 1
+								}
+							},
+							{
+								"box": {
+									"id": "obj-2",
+									"maxclass": "comment",
+									"text": "Draw, edit and read breakpoint functions of lines and curves",
+									"patching_rect": [
+										10.0,
+										42.0,
+										600.0,
+										24.0
+									],
+									"fontsize": 13.0,
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-3",
+									"maxclass": "comment",
+									"text": "Reference: the qurvel page of the documentation (docs/refpages/qurvel.maxref.xml); in Max, right-click the box and choose Open qurvel Reference.",
+									"patching_rect": [
+										10.0,
+										68.0,
+										900.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-4",
+									"maxclass": "comment",
+									"text": "editmode: how the mouse adds and moves points. A fixed point cannot be changed with the mouse; messages still change it.",
+									"patching_rect": [
+										10.0,
+										96.0,
+										490.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-5",
+									"maxclass": "qurvel",
+									"patching_rect": [
+										520.0,
+										100.0,
+										420.0,
+										220.0
+									],
+									"numinlets": 1,
+									"numoutlets": 4,
+									"outlettype": [
+										"",
+										"",
+										"",
+										"bang"
+									],
+									"add": [
+										"l",
+										0,
+										0.0,
+										-1.0,
+										1000.0,
+										-1.0
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-6",
+									"maxclass": "message",
+									"text": "editmode 0",
+									"patching_rect": [
+										270.0,
+										142.0,
+										78.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-7",
+									"maxclass": "comment",
+									"text": "editmode 0: Normal; each click adds one point.",
+									"patching_rect": [
+										10.0,
+										142.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-8",
+									"maxclass": "message",
+									"text": "editmode 1",
+									"patching_rect": [
+										270.0,
+										186.0,
+										78.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-9",
+									"maxclass": "comment",
+									"text": "editmode 1: Vertical Symmetry; a click adds a partner mirrored across the middle of setdomain, and a drag moves both.",
+									"patching_rect": [
+										10.0,
+										186.0,
+										250.0,
+										51.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-10",
+									"maxclass": "message",
+									"text": "editmode 2",
+									"patching_rect": [
+										270.0,
+										245.0,
+										78.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-11",
+									"maxclass": "comment",
+									"text": "editmode 2: Diagonal Symmetry; the partner is mirrored through the centre of setdomain and setrange.",
+									"patching_rect": [
+										10.0,
+										245.0,
+										250.0,
+										51.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-12",
+									"maxclass": "message",
+									"text": "fix 0 1",
+									"patching_rect": [
+										270.0,
+										304.0,
+										59.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-13",
+									"maxclass": "message",
+									"text": "fix 0 0",
+									"patching_rect": [
+										337.0,
+										304.0,
+										59.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-14",
+									"maxclass": "comment",
+									"text": "fix INDEX 1 fixes a point, fix INDEX 0 frees it.",
+									"patching_rect": [
+										10.0,
+										304.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-15",
+									"maxclass": "message",
+									"text": "fixall",
+									"patching_rect": [
+										270.0,
+										348.0,
+										53.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-16",
+									"maxclass": "message",
+									"text": "clearfix",
+									"patching_rect": [
+										331.0,
+										348.0,
+										66.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-17",
+									"maxclass": "comment",
+									"text": "fixall fixes every point of the working line, clearfix frees them all.",
+									"patching_rect": [
+										10.0,
+										348.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-18",
+									"maxclass": "message",
+									"text": "getfix",
+									"patching_rect": [
+										270.0,
+										392.0,
+										53.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-19",
+									"maxclass": "message",
+									"text": "getfix 1",
+									"patching_rect": [
+										331.0,
+										392.0,
+										66.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-20",
+									"maxclass": "comment",
+									"text": "getfix: fix and a 0 or 1 for each point, out of outlet 2; getfix INDEX for one.",
+									"patching_rect": [
+										10.0,
+										392.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-21",
+									"maxclass": "flonum",
+									"patching_rect": [
+										520.0,
+										340.0,
+										70.0,
+										22.0
+									],
+									"numinlets": 1,
+									"numoutlets": 2,
+									"outlettype": [
+										"",
+										"bang"
+									],
+									"parameter_enable": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-22",
+									"maxclass": "comment",
+									"text": "Y (outlet 0)",
+									"patching_rect": [
+										592.0,
+										342.0,
+										120.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-23",
+									"maxclass": "newobj",
+									"text": "prepend set",
+									"patching_rect": [
+										658.0,
+										372.0,
+										66.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-24",
+									"maxclass": "message",
+									"text": "",
+									"patching_rect": [
+										640.0,
+										404.0,
+										380.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-25",
+									"maxclass": "comment",
+									"text": "samples (outlet 1)",
+									"patching_rect": [
+										520.0,
+										406.0,
+										115.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-26",
+									"maxclass": "newobj",
+									"text": "prepend set",
+									"patching_rect": [
+										795.0,
+										372.0,
+										66.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-27",
+									"maxclass": "message",
+									"text": "",
+									"patching_rect": [
+										640.0,
+										434.0,
+										380.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-28",
+									"maxclass": "comment",
+									"text": "points (outlet 2)",
+									"patching_rect": [
+										520.0,
+										436.0,
+										115.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-29",
+									"maxclass": "newobj",
+									"text": "prepend set",
+									"patching_rect": [
+										933.0,
+										372.0,
+										66.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-30",
+									"maxclass": "message",
+									"text": "",
+									"patching_rect": [
+										640.0,
+										464.0,
+										380.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-31",
+									"maxclass": "comment",
+									"text": "changed (outlet 3)",
+									"patching_rect": [
+										520.0,
+										466.0,
+										115.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							}
+						],
+						"lines": [
+							{
+								"patchline": {
+									"source": [
+										"obj-6",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-8",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-10",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-12",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-13",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-15",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-16",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-18",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-19",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-5",
+										0
+									],
+									"destination": [
+										"obj-21",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-5",
+										1
+									],
+									"destination": [
+										"obj-23",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-23",
+										0
+									],
+									"destination": [
+										"obj-24",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-5",
+										2
+									],
+									"destination": [
+										"obj-26",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-26",
+										0
+									],
+									"destination": [
+										"obj-27",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-5",
+										3
+									],
+									"destination": [
+										"obj-29",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-29",
+										0
+									],
+									"destination": [
+										"obj-30",
+										0
+									]
+								}
+							}
+						],
+						"showontab": 1
+					}
+				}
+			},
+			{
+				"box": {
+					"id": "obj-10",
+					"maxclass": "newobj",
+					"text": "p dumps",
+					"patching_rect": [
+						10.0,
+						290.0,
+						140.0,
+						22.0
+					],
+					"numinlets": 0,
+					"numoutlets": 0,
+					"patcher": {
+						"fileversion": 1,
+						"appversion": {
+							"major": 8,
+							"minor": 6,
+							"revision": 0,
+							"architecture": "x64",
+							"modernui": 1
+						},
+						"classnamespace": "box",
+						"rect": [
+							0.0,
+							26.0,
+							1024.0,
+							768.0
+						],
+						"bglocked": 0,
+						"openinpresentation": 0,
+						"default_fontsize": 12.0,
+						"default_fontface": 0,
+						"default_fontname": "Arial",
+						"gridonopen": 1,
+						"gridsize": [
+							15.0,
+							15.0
+						],
+						"gridsnaponopen": 1,
+						"objectsnaponopen": 1,
+						"statusbarvisible": 2,
+						"toolbarvisible": 1,
+						"boxes": [
+							{
+								"box": {
+									"id": "obj-1",
+									"maxclass": "comment",
+									"text": "qurvel",
+									"patching_rect": [
+										10.0,
+										8.0,
+										300.0,
+										34.0
+									],
+									"fontsize": 24.0,
+									"numinlets": 1,
+									"numoutlets": 0,
+									"fontface": 1
+								}
+							},
+							{
+								"box": {
+									"id": "obj-2",
+									"maxclass": "comment",
+									"text": "Draw, edit and read breakpoint functions of lines and curves",
+									"patching_rect": [
+										10.0,
+										42.0,
+										600.0,
+										24.0
+									],
+									"fontsize": 13.0,
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-3",
+									"maxclass": "comment",
+									"text": "Reference: the qurvel page of the documentation (docs/refpages/qurvel.maxref.xml); in Max, right-click the box and choose Open qurvel Reference.",
+									"patching_rect": [
+										10.0,
+										68.0,
+										900.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-4",
+									"maxclass": "comment",
+									"text": "The points and samples of the working line, sent out of the box or to the object bound to a name (here a receive named shown).",
+									"patching_rect": [
+										10.0,
+										96.0,
+										490.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-5",
+									"maxclass": "qurvel",
+									"patching_rect": [
+										520.0,
+										100.0,
+										420.0,
+										220.0
+									],
+									"numinlets": 1,
+									"numoutlets": 4,
+									"outlettype": [
+										"",
+										"",
+										"",
+										"bang"
+									],
+									"add": [
+										"l",
+										0,
+										0.0,
+										0.0,
+										1000.0,
+										1.0,
+										"b0",
+										800.0,
+										0.5
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-6",
+									"maxclass": "message",
+									"text": "dump",
+									"patching_rect": [
+										270.0,
+										142.0,
+										41.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-7",
+									"maxclass": "comment",
+									"text": "dump: one list per point out of outlet 2, in the form add reads; the box under it shows the last.",
+									"patching_rect": [
+										10.0,
+										142.0,
+										250.0,
+										51.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-8",
+									"maxclass": "message",
+									"text": "listdump",
+									"patching_rect": [
+										270.0,
+										201.0,
+										66.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-9",
+									"maxclass": "comment",
+									"text": "listdump: every point in one list.",
+									"patching_rect": [
+										10.0,
+										201.0,
+										250.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-10",
+									"maxclass": "message",
+									"text": "linedump 5",
+									"patching_rect": [
+										270.0,
+										231.0,
+										78.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-11",
+									"maxclass": "comment",
+									"text": "linedump COUNT: COUNT samples X Y, evenly spaced over setdomain, out of outlet 1.",
+									"patching_rect": [
+										10.0,
+										231.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-12",
+									"maxclass": "message",
+									"text": "listlinedump 3 0 127",
+									"patching_rect": [
+										270.0,
+										275.0,
+										140.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-13",
+									"maxclass": "comment",
+									"text": "listlinedump COUNT LOW HIGH: the samples in one list, X mapped onto LOW .. HIGH.",
+									"patching_rect": [
+										10.0,
+										275.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-14",
+									"maxclass": "message",
+									"text": "listdump shown",
+									"patching_rect": [
+										270.0,
+										319.0,
+										103.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-15",
+									"maxclass": "comment",
+									"text": "A name first sends to the object bound to it: the receive shown, on the right.",
+									"patching_rect": [
+										10.0,
+										319.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-16",
+									"maxclass": "message",
+									"text": "cleardump 1",
+									"patching_rect": [
+										270.0,
+										363.0,
+										84.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-17",
+									"maxclass": "message",
+									"text": "cleardump 0",
+									"patching_rect": [
+										362.0,
+										363.0,
+										84.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-18",
+									"maxclass": "comment",
+									"text": "cleardump 1: each dump sends clear to its target first.",
+									"patching_rect": [
+										10.0,
+										363.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-19",
+									"maxclass": "comment",
+									"text": "preset: a preset object connected to the box sends it to store the function, and recalls it with the messages the box wrote.",
+									"patching_rect": [
+										10.0,
+										407.0,
+										490.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-20",
+									"maxclass": "flonum",
+									"patching_rect": [
+										520.0,
+										340.0,
+										70.0,
+										22.0
+									],
+									"numinlets": 1,
+									"numoutlets": 2,
+									"outlettype": [
+										"",
+										"bang"
+									],
+									"parameter_enable": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-21",
+									"maxclass": "comment",
+									"text": "Y (outlet 0)",
+									"patching_rect": [
+										592.0,
+										342.0,
+										120.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-22",
+									"maxclass": "newobj",
+									"text": "prepend set",
+									"patching_rect": [
+										658.0,
+										372.0,
+										66.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-23",
+									"maxclass": "message",
+									"text": "",
+									"patching_rect": [
+										640.0,
+										404.0,
+										380.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-24",
+									"maxclass": "comment",
+									"text": "samples (outlet 1)",
+									"patching_rect": [
+										520.0,
+										406.0,
+										115.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-25",
+									"maxclass": "newobj",
+									"text": "prepend set",
+									"patching_rect": [
+										795.0,
+										372.0,
+										66.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-26",
+									"maxclass": "message",
+									"text": "",
+									"patching_rect": [
+										640.0,
+										434.0,
+										380.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-27",
+									"maxclass": "comment",
+									"text": "points (outlet 2)",
+									"patching_rect": [
+										520.0,
+										436.0,
+										115.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-28",
+									"maxclass": "newobj",
+									"text": "prepend set",
+									"patching_rect": [
+										933.0,
+										372.0,
+										66.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-29",
+									"maxclass": "message",
+									"text": "",
+									"patching_rect": [
+										640.0,
+										464.0,
+										380.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-30",
+									"maxclass": "comment",
+									"text": "changed (outlet 3)",
+									"patching_rect": [
+										520.0,
+										466.0,
+										115.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-31",
+									"maxclass": "newobj",
+									"text": "receive shown",
+									"patching_rect": [
+										520.0,
+										510.0,
+										100.0,
+										22.0
+									],
+									"numinlets": 0,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-32",
+									"maxclass": "newobj",
+									"text": "prepend set",
+									"patching_rect": [
+										520.0,
+										542.0,
+										66.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-33",
+									"maxclass": "message",
+									"text": "",
+									"patching_rect": [
+										520.0,
+										574.0,
+										400.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-34",
+									"maxclass": "comment",
+									"text": "what the name shown gets",
+									"patching_rect": [
+										630.0,
+										512.0,
+										200.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							}
+						],
+						"lines": [
+							{
+								"patchline": {
+									"source": [
+										"obj-6",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-8",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-10",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-12",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-14",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-16",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-17",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-5",
+										0
+									],
+									"destination": [
+										"obj-20",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-5",
+										1
+									],
+									"destination": [
+										"obj-22",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-22",
+										0
+									],
+									"destination": [
+										"obj-23",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-5",
+										2
+									],
+									"destination": [
+										"obj-25",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-25",
+										0
+									],
+									"destination": [
+										"obj-26",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-5",
+										3
+									],
+									"destination": [
+										"obj-28",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-28",
+										0
+									],
+									"destination": [
+										"obj-29",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-31",
+										0
+									],
+									"destination": [
+										"obj-32",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-32",
+										0
+									],
+									"destination": [
+										"obj-33",
+										0
+									]
+								}
+							}
+						],
+						"showontab": 1
+					}
+				}
+			},
+			{
+				"box": {
+					"id": "obj-11",
+					"maxclass": "newobj",
+					"text": "p sharing and undo",
+					"patching_rect": [
+						10.0,
+						320.0,
+						140.0,
+						22.0
+					],
+					"numinlets": 0,
+					"numoutlets": 0,
+					"patcher": {
+						"fileversion": 1,
+						"appversion": {
+							"major": 8,
+							"minor": 6,
+							"revision": 0,
+							"architecture": "x64",
+							"modernui": 1
+						},
+						"classnamespace": "box",
+						"rect": [
+							0.0,
+							26.0,
+							1024.0,
+							768.0
+						],
+						"bglocked": 0,
+						"openinpresentation": 0,
+						"default_fontsize": 12.0,
+						"default_fontface": 0,
+						"default_fontname": "Arial",
+						"gridonopen": 1,
+						"gridsize": [
+							15.0,
+							15.0
+						],
+						"gridsnaponopen": 1,
+						"objectsnaponopen": 1,
+						"statusbarvisible": 2,
+						"toolbarvisible": 1,
+						"boxes": [
+							{
+								"box": {
+									"id": "obj-1",
+									"maxclass": "comment",
+									"text": "qurvel",
+									"patching_rect": [
+										10.0,
+										8.0,
+										300.0,
+										34.0
+									],
+									"fontsize": 24.0,
+									"numinlets": 1,
+									"numoutlets": 0,
+									"fontface": 1
+								}
+							},
+							{
+								"box": {
+									"id": "obj-2",
+									"maxclass": "comment",
+									"text": "Draw, edit and read breakpoint functions of lines and curves",
+									"patching_rect": [
+										10.0,
+										42.0,
+										600.0,
+										24.0
+									],
+									"fontsize": 13.0,
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-3",
+									"maxclass": "comment",
+									"text": "Reference: the qurvel page of the documentation (docs/refpages/qurvel.maxref.xml); in Max, right-click the box and choose Open qurvel Reference.",
+									"patching_rect": [
+										10.0,
+										68.0,
+										900.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-4",
+									"maxclass": "comment",
+									"text": "Boxes with one name (@name) share one function, anywhere in Max: the box below is named shared. Each keeps its own view and working line. @undos (set when the box is made, 20 here) bounds the history.",
+									"patching_rect": [
+										10.0,
+										96.0,
+										490.0,
+										51.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-5",
+									"maxclass": "qurvel",
+									"patching_rect": [
+										520.0,
+										100.0,
+										420.0,
+										220.0
+									],
+									"numinlets": 1,
+									"numoutlets": 4,
+									"outlettype": [
+										"",
+										"",
+										"",
+										"bang"
+									],
+									"undos": 20,
+									"add": [
+										"l",
+										0,
+										0.0,
+										0.0,
+										1000.0,
+										1.0
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-6",
+									"maxclass": "message",
+									"text": "refer shared",
+									"patching_rect": [
+										270.0,
+										157.0,
+										90.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-7",
+									"maxclass": "comment",
+									"text": "refer NAME: show and edit the function of the boxes named NAME.",
+									"patching_rect": [
+										10.0,
+										157.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-8",
+									"maxclass": "message",
+									"text": "add 500 0.9",
+									"patching_rect": [
+										270.0,
+										201.0,
+										84.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-9",
+									"maxclass": "comment",
+									"text": "An edit here is now seen below too.",
+									"patching_rect": [
+										10.0,
+										201.0,
+										250.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-10",
+									"maxclass": "message",
+									"text": "undo",
+									"patching_rect": [
+										270.0,
+										231.0,
+										41.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-11",
+									"maxclass": "message",
+									"text": "redo",
+									"patching_rect": [
+										319.0,
+										231.0,
+										41.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-12",
+									"maxclass": "comment",
+									"text": "undo and redo work on the shared history.",
+									"patching_rect": [
+										10.0,
+										231.0,
+										250.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-13",
+									"maxclass": "message",
+									"text": "duplicate",
+									"patching_rect": [
+										270.0,
+										261.0,
+										72.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-14",
+									"maxclass": "message",
+									"text": "duplicate mine",
+									"patching_rect": [
+										350.0,
+										261.0,
+										103.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-15",
+									"maxclass": "comment",
+									"text": "duplicate: a copy of the points under no name (or under NAME).",
+									"patching_rect": [
+										10.0,
+										261.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-16",
+									"maxclass": "message",
+									"text": "derefer",
+									"patching_rect": [
+										270.0,
+										305.0,
+										59.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-17",
+									"maxclass": "comment",
+									"text": "derefer: stop sharing, with an empty function of its own.",
+									"patching_rect": [
+										10.0,
+										305.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-18",
+									"maxclass": "flonum",
+									"patching_rect": [
+										520.0,
+										340.0,
+										70.0,
+										22.0
+									],
+									"numinlets": 1,
+									"numoutlets": 2,
+									"outlettype": [
+										"",
+										"bang"
+									],
+									"parameter_enable": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-19",
+									"maxclass": "comment",
+									"text": "Y (outlet 0)",
+									"patching_rect": [
+										592.0,
+										342.0,
+										120.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-20",
+									"maxclass": "newobj",
+									"text": "prepend set",
+									"patching_rect": [
+										658.0,
+										372.0,
+										66.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-21",
+									"maxclass": "message",
+									"text": "",
+									"patching_rect": [
+										640.0,
+										404.0,
+										380.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-22",
+									"maxclass": "comment",
+									"text": "samples (outlet 1)",
+									"patching_rect": [
+										520.0,
+										406.0,
+										115.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-23",
+									"maxclass": "newobj",
+									"text": "prepend set",
+									"patching_rect": [
+										795.0,
+										372.0,
+										66.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-24",
+									"maxclass": "message",
+									"text": "",
+									"patching_rect": [
+										640.0,
+										434.0,
+										380.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-25",
+									"maxclass": "comment",
+									"text": "points (outlet 2)",
+									"patching_rect": [
+										520.0,
+										436.0,
+										115.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-26",
+									"maxclass": "newobj",
+									"text": "prepend set",
+									"patching_rect": [
+										933.0,
+										372.0,
+										66.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-27",
+									"maxclass": "message",
+									"text": "",
+									"patching_rect": [
+										640.0,
+										464.0,
+										380.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-28",
+									"maxclass": "comment",
+									"text": "changed (outlet 3)",
+									"patching_rect": [
+										520.0,
+										466.0,
+										115.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-29",
+									"maxclass": "comment",
+									"text": "A box named shared (@name shared):",
+									"patching_rect": [
+										520.0,
+										510.0,
+										300.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-30",
+									"maxclass": "qurvel",
+									"patching_rect": [
+										520.0,
+										532.0,
+										300.0,
+										110.0
+									],
+									"numinlets": 1,
+									"numoutlets": 4,
+									"outlettype": [
+										"",
+										"",
+										"",
+										"bang"
+									],
+									"name": "shared",
+									"add": [
+										"l",
+										0,
+										0.0,
+										1.0,
+										400.0,
+										-0.5,
+										1000.0,
+										1.0
+									]
+								}
+							}
+						],
+						"lines": [
+							{
+								"patchline": {
+									"source": [
+										"obj-6",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-8",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-10",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-11",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-13",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-14",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-16",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-5",
+										0
+									],
+									"destination": [
+										"obj-18",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-5",
+										1
+									],
+									"destination": [
+										"obj-20",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-20",
+										0
+									],
+									"destination": [
+										"obj-21",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-5",
+										2
+									],
+									"destination": [
+										"obj-23",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-23",
+										0
+									],
+									"destination": [
+										"obj-24",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-5",
+										3
+									],
+									"destination": [
+										"obj-26",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-26",
+										0
+									],
+									"destination": [
+										"obj-27",
+										0
+									]
+								}
+							}
+						],
+						"showontab": 1
+					}
+				}
+			},
+			{
+				"box": {
+					"id": "obj-12",
+					"maxclass": "newobj",
+					"text": "p attributes",
+					"patching_rect": [
+						10.0,
+						350.0,
+						140.0,
+						22.0
+					],
+					"numinlets": 0,
+					"numoutlets": 0,
+					"patcher": {
+						"fileversion": 1,
+						"appversion": {
+							"major": 8,
+							"minor": 6,
+							"revision": 0,
+							"architecture": "x64",
+							"modernui": 1
+						},
+						"classnamespace": "box",
+						"rect": [
+							0.0,
+							26.0,
+							1024.0,
+							768.0
+						],
+						"bglocked": 0,
+						"openinpresentation": 0,
+						"default_fontsize": 12.0,
+						"default_fontface": 0,
+						"default_fontname": "Arial",
+						"gridonopen": 1,
+						"gridsize": [
+							15.0,
+							15.0
+						],
+						"gridsnaponopen": 1,
+						"objectsnaponopen": 1,
+						"statusbarvisible": 2,
+						"toolbarvisible": 1,
+						"boxes": [
+							{
+								"box": {
+									"id": "obj-1",
+									"maxclass": "comment",
+									"text": "qurvel",
+									"patching_rect": [
+										10.0,
+										8.0,
+										300.0,
+										34.0
+									],
+									"fontsize": 24.0,
+									"numinlets": 1,
+									"numoutlets": 0,
+									"fontface": 1
+								}
+							},
+							{
+								"box": {
+									"id": "obj-2",
+									"maxclass": "comment",
+									"text": "Draw, edit and read breakpoint functions of lines and curves",
+									"patching_rect": [
+										10.0,
+										42.0,
+										600.0,
+										24.0
+									],
+									"fontsize": 13.0,
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-3",
+									"maxclass": "comment",
+									"text": "Reference: the qurvel page of the documentation (docs/refpages/qurvel.maxref.xml); in Max, right-click the box and choose Open qurvel Reference.",
+									"patching_rect": [
+										10.0,
+										68.0,
+										900.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-4",
+									"maxclass": "comment",
+									"text": "Colours are R G B A from 0 to 1. domain and range are the X and Y shown; zoom_x and zoom_y show a part of them.",
+									"patching_rect": [
+										10.0,
+										96.0,
+										490.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-5",
+									"maxclass": "qurvel",
+									"patching_rect": [
+										520.0,
+										100.0,
+										420.0,
+										220.0
+									],
+									"numinlets": 1,
+									"numoutlets": 4,
+									"outlettype": [
+										"",
+										"",
+										"",
+										"bang"
+									],
+									"add": [
+										"l",
+										0,
+										0.0,
+										0.0,
+										500.0,
+										1.0,
+										1000.0,
+										0.0
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-6",
+									"maxclass": "message",
+									"text": "bgcolor 1 0.96 0.88 1",
+									"patching_rect": [
+										270.0,
+										142.0,
+										146.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-7",
+									"maxclass": "message",
+									"text": "bordercolor 0.2 0.2 0.6 1",
+									"patching_rect": [
+										270.0,
+										172.0,
+										171.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-8",
+									"maxclass": "comment",
+									"text": "bgcolor, bordercolor: the background and the frame.",
+									"patching_rect": [
+										10.0,
+										142.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-9",
+									"maxclass": "message",
+									"text": "linecolor 0.1 0.3 0.8 1",
+									"patching_rect": [
+										270.0,
+										202.0,
+										159.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-10",
+									"maxclass": "message",
+									"text": "bglinecolor 0.7 0.7 0.9 1",
+									"patching_rect": [
+										270.0,
+										232.0,
+										171.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-11",
+									"maxclass": "comment",
+									"text": "linecolor, bglinecolor: the working line and the other lines.",
+									"patching_rect": [
+										10.0,
+										202.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-12",
+									"maxclass": "message",
+									"text": "pointcolor 0.8 0.1 0.1 1",
+									"patching_rect": [
+										270.0,
+										262.0,
+										165.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-13",
+									"maxclass": "message",
+									"text": "pointhovercolor 0.1 0.7 0.2 1",
+									"patching_rect": [
+										270.0,
+										292.0,
+										196.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-14",
+									"maxclass": "comment",
+									"text": "pointcolor, pointhovercolor: points, and the point under the mouse.",
+									"patching_rect": [
+										10.0,
+										262.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-15",
+									"maxclass": "message",
+									"text": "pointfixcolor 0.9 0.5 0 1",
+									"patching_rect": [
+										270.0,
+										322.0,
+										171.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-16",
+									"maxclass": "message",
+									"text": "dragcolor 0.5 0.5 0.5 1",
+									"patching_rect": [
+										270.0,
+										352.0,
+										159.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-17",
+									"maxclass": "comment",
+									"text": "pointfixcolor, dragcolor: the ring of a fixed point, the drag marks.",
+									"patching_rect": [
+										10.0,
+										322.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-18",
+									"maxclass": "message",
+									"text": "assistlinecolor 0.3 0.3 0.3 1",
+									"patching_rect": [
+										270.0,
+										382.0,
+										196.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-19",
+									"maxclass": "message",
+									"text": "readlinecolor 0.9 0.3 0.3 0.8",
+									"patching_rect": [
+										270.0,
+										412.0,
+										196.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-20",
+									"maxclass": "comment",
+									"text": "assistlinecolor, readlinecolor: the control point lines, the read line.",
+									"patching_rect": [
+										10.0,
+										382.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-21",
+									"maxclass": "message",
+									"text": "textcolor 0 0 0 1",
+									"patching_rect": [
+										270.0,
+										442.0,
+										121.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-22",
+									"maxclass": "comment",
+									"text": "textcolor: the legend.",
+									"patching_rect": [
+										10.0,
+										442.0,
+										250.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-23",
+									"maxclass": "message",
+									"text": "domain 250 750",
+									"patching_rect": [
+										270.0,
+										472.0,
+										103.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-24",
+									"maxclass": "message",
+									"text": "domain 1000",
+									"patching_rect": [
+										381.0,
+										472.0,
+										84.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-25",
+									"maxclass": "comment",
+									"text": "domain: the X shown; one number is its high end.",
+									"patching_rect": [
+										10.0,
+										472.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-26",
+									"maxclass": "message",
+									"text": "range -2 2",
+									"patching_rect": [
+										270.0,
+										516.0,
+										78.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-27",
+									"maxclass": "message",
+									"text": "range -1 1",
+									"patching_rect": [
+										356.0,
+										516.0,
+										78.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-28",
+									"maxclass": "comment",
+									"text": "range: the Y shown.",
+									"patching_rect": [
+										10.0,
+										516.0,
+										250.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-29",
+									"maxclass": "message",
+									"text": "zoom_x 0.25 0.75",
+									"patching_rect": [
+										270.0,
+										546.0,
+										115.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-30",
+									"maxclass": "message",
+									"text": "zoom_x 0 1",
+									"patching_rect": [
+										393.0,
+										546.0,
+										78.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-31",
+									"maxclass": "comment",
+									"text": "zoom_x, zoom_y: the part of domain and range shown, as fractions.",
+									"patching_rect": [
+										10.0,
+										546.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-32",
+									"maxclass": "message",
+									"text": "zoom_y 0.5 1",
+									"patching_rect": [
+										270.0,
+										590.0,
+										90.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-33",
+									"maxclass": "message",
+									"text": "zoom_y 0 1",
+									"patching_rect": [
+										368.0,
+										590.0,
+										78.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-34",
+									"maxclass": "flonum",
+									"patching_rect": [
+										520.0,
+										340.0,
+										70.0,
+										22.0
+									],
+									"numinlets": 1,
+									"numoutlets": 2,
+									"outlettype": [
+										"",
+										"bang"
+									],
+									"parameter_enable": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-35",
+									"maxclass": "comment",
+									"text": "Y (outlet 0)",
+									"patching_rect": [
+										592.0,
+										342.0,
+										120.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-36",
+									"maxclass": "newobj",
+									"text": "prepend set",
+									"patching_rect": [
+										658.0,
+										372.0,
+										66.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-37",
+									"maxclass": "message",
+									"text": "",
+									"patching_rect": [
+										640.0,
+										404.0,
+										380.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-38",
+									"maxclass": "comment",
+									"text": "samples (outlet 1)",
+									"patching_rect": [
+										520.0,
+										406.0,
+										115.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-39",
+									"maxclass": "newobj",
+									"text": "prepend set",
+									"patching_rect": [
+										795.0,
+										372.0,
+										66.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-40",
+									"maxclass": "message",
+									"text": "",
+									"patching_rect": [
+										640.0,
+										434.0,
+										380.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-41",
+									"maxclass": "comment",
+									"text": "points (outlet 2)",
+									"patching_rect": [
+										520.0,
+										436.0,
+										115.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-42",
+									"maxclass": "newobj",
+									"text": "prepend set",
+									"patching_rect": [
+										933.0,
+										372.0,
+										66.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-43",
+									"maxclass": "message",
+									"text": "",
+									"patching_rect": [
+										640.0,
+										464.0,
+										380.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-44",
+									"maxclass": "comment",
+									"text": "changed (outlet 3)",
+									"patching_rect": [
+										520.0,
+										466.0,
+										115.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							}
+						],
+						"lines": [
+							{
+								"patchline": {
+									"source": [
+										"obj-6",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-7",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-9",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-10",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-12",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-13",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-15",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-16",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-18",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-19",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-21",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-23",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-24",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-26",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-27",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-29",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-30",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-32",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-33",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-5",
+										0
+									],
+									"destination": [
+										"obj-34",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-5",
+										1
+									],
+									"destination": [
+										"obj-36",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-36",
+										0
+									],
+									"destination": [
+										"obj-37",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-5",
+										2
+									],
+									"destination": [
+										"obj-39",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-39",
+										0
+									],
+									"destination": [
+										"obj-40",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-5",
+										3
+									],
+									"destination": [
+										"obj-42",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-42",
+										0
+									],
+									"destination": [
+										"obj-43",
+										0
+									]
+								}
+							}
+						],
+						"showontab": 1
+					}
+				}
+			},
+			{
+				"box": {
+					"id": "obj-13",
+					"maxclass": "comment",
+					"text": "See also: line, curve~, preset",
+					"patching_rect": [
+						10.0,
+						392.0,
 						400.0,
-						-0.5,
-						1000.0,
-						1.0
-					]
+						21.0
+					],
+					"numinlets": 1,
+					"numoutlets": 0
 				}
 			}
 		],
-		"lines": [
-			{
-				"patchline": {
-					"source": [
-						"obj-3",
-						0
-					],
-					"destination": [
-						"obj-33",
-						0
-					],
-					"midpoints": [
-						13.5,
-						124.0,
-						325.0,
-						124.0,
-						325.0,
-						36.0,
-						343.5,
-						36.0
-					]
-				}
-			},
-			{
-				"patchline": {
-					"source": [
-						"obj-4",
-						0
-					],
-					"destination": [
-						"obj-33",
-						0
-					],
-					"midpoints": [
-						13.5,
-						156.0,
-						325.0,
-						156.0,
-						325.0,
-						36.0,
-						343.5,
-						36.0
-					]
-				}
-			},
-			{
-				"patchline": {
-					"source": [
-						"obj-5",
-						0
-					],
-					"destination": [
-						"obj-33",
-						0
-					],
-					"midpoints": [
-						223.5,
-						156.0,
-						325.0,
-						156.0,
-						325.0,
-						36.0,
-						343.5,
-						36.0
-					]
-				}
-			},
-			{
-				"patchline": {
-					"source": [
-						"obj-7",
-						0
-					],
-					"destination": [
-						"obj-33",
-						0
-					],
-					"midpoints": [
-						13.5,
-						245.0,
-						325.0,
-						245.0,
-						325.0,
-						36.0,
-						343.5,
-						36.0
-					]
-				}
-			},
-			{
-				"patchline": {
-					"source": [
-						"obj-8",
-						0
-					],
-					"destination": [
-						"obj-33",
-						0
-					],
-					"midpoints": [
-						56.5,
-						245.0,
-						325.0,
-						245.0,
-						325.0,
-						36.0,
-						343.5,
-						36.0
-					]
-				}
-			},
-			{
-				"patchline": {
-					"source": [
-						"obj-10",
-						0
-					],
-					"destination": [
-						"obj-33",
-						0
-					],
-					"midpoints": [
-						13.5,
-						334.0,
-						325.0,
-						334.0,
-						325.0,
-						36.0,
-						343.5,
-						36.0
-					]
-				}
-			},
-			{
-				"patchline": {
-					"source": [
-						"obj-11",
-						0
-					],
-					"destination": [
-						"obj-33",
-						0
-					],
-					"midpoints": [
-						74.5,
-						334.0,
-						325.0,
-						334.0,
-						325.0,
-						36.0,
-						343.5,
-						36.0
-					]
-				}
-			},
-			{
-				"patchline": {
-					"source": [
-						"obj-12",
-						0
-					],
-					"destination": [
-						"obj-33",
-						0
-					],
-					"midpoints": [
-						135.5,
-						334.0,
-						325.0,
-						334.0,
-						325.0,
-						36.0,
-						343.5,
-						36.0
-					]
-				}
-			},
-			{
-				"patchline": {
-					"source": [
-						"obj-13",
-						0
-					],
-					"destination": [
-						"obj-33",
-						0
-					],
-					"midpoints": [
-						13.5,
-						366.0,
-						325.0,
-						366.0,
-						325.0,
-						36.0,
-						343.5,
-						36.0
-					]
-				}
-			},
-			{
-				"patchline": {
-					"source": [
-						"obj-15",
-						0
-					],
-					"destination": [
-						"obj-33",
-						0
-					],
-					"midpoints": [
-						13.5,
-						455.0,
-						325.0,
-						455.0,
-						325.0,
-						36.0,
-						343.5,
-						36.0
-					]
-				}
-			},
-			{
-				"patchline": {
-					"source": [
-						"obj-16",
-						0
-					],
-					"destination": [
-						"obj-33",
-						0
-					],
-					"midpoints": [
-						99.5,
-						455.0,
-						325.0,
-						455.0,
-						325.0,
-						36.0,
-						343.5,
-						36.0
-					]
-				}
-			},
-			{
-				"patchline": {
-					"source": [
-						"obj-17",
-						0
-					],
-					"destination": [
-						"obj-33",
-						0
-					],
-					"midpoints": [
-						185.5,
-						455.0,
-						325.0,
-						455.0,
-						325.0,
-						36.0,
-						343.5,
-						36.0
-					]
-				}
-			},
-			{
-				"patchline": {
-					"source": [
-						"obj-19",
-						0
-					],
-					"destination": [
-						"obj-33",
-						0
-					],
-					"midpoints": [
-						13.5,
-						529.0,
-						325.0,
-						529.0,
-						325.0,
-						36.0,
-						343.5,
-						36.0
-					]
-				}
-			},
-			{
-				"patchline": {
-					"source": [
-						"obj-20",
-						0
-					],
-					"destination": [
-						"obj-33",
-						0
-					],
-					"midpoints": [
-						62.5,
-						529.0,
-						325.0,
-						529.0,
-						325.0,
-						36.0,
-						343.5,
-						36.0
-					]
-				}
-			},
-			{
-				"patchline": {
-					"source": [
-						"obj-22",
-						0
-					],
-					"destination": [
-						"obj-33",
-						0
-					],
-					"midpoints": [
-						13.5,
-						633.0,
-						325.0,
-						633.0,
-						325.0,
-						36.0,
-						343.5,
-						36.0
-					]
-				}
-			},
-			{
-				"patchline": {
-					"source": [
-						"obj-23",
-						0
-					],
-					"destination": [
-						"obj-33",
-						0
-					],
-					"midpoints": [
-						62.5,
-						633.0,
-						325.0,
-						633.0,
-						325.0,
-						36.0,
-						343.5,
-						36.0
-					]
-				}
-			},
-			{
-				"patchline": {
-					"source": [
-						"obj-24",
-						0
-					],
-					"destination": [
-						"obj-33",
-						0
-					],
-					"midpoints": [
-						136.5,
-						633.0,
-						325.0,
-						633.0,
-						325.0,
-						36.0,
-						343.5,
-						36.0
-					]
-				}
-			},
-			{
-				"patchline": {
-					"source": [
-						"obj-26",
-						0
-					],
-					"destination": [
-						"obj-33",
-						0
-					],
-					"midpoints": [
-						13.5,
-						722.0,
-						325.0,
-						722.0,
-						325.0,
-						36.0,
-						343.5,
-						36.0
-					]
-				}
-			},
-			{
-				"patchline": {
-					"source": [
-						"obj-27",
-						0
-					],
-					"destination": [
-						"obj-33",
-						0
-					],
-					"midpoints": [
-						80.5,
-						722.0,
-						325.0,
-						722.0,
-						325.0,
-						36.0,
-						343.5,
-						36.0
-					]
-				}
-			},
-			{
-				"patchline": {
-					"source": [
-						"obj-28",
-						0
-					],
-					"destination": [
-						"obj-33",
-						0
-					],
-					"midpoints": [
-						147.5,
-						722.0,
-						325.0,
-						722.0,
-						325.0,
-						36.0,
-						343.5,
-						36.0
-					]
-				}
-			},
-			{
-				"patchline": {
-					"source": [
-						"obj-29",
-						0
-					],
-					"destination": [
-						"obj-33",
-						0
-					],
-					"midpoints": [
-						208.5,
-						722.0,
-						325.0,
-						722.0,
-						325.0,
-						36.0,
-						343.5,
-						36.0
-					]
-				}
-			},
-			{
-				"patchline": {
-					"source": [
-						"obj-31",
-						0
-					],
-					"destination": [
-						"obj-33",
-						0
-					],
-					"midpoints": [
-						13.5,
-						811.0,
-						325.0,
-						811.0,
-						325.0,
-						36.0,
-						343.5,
-						36.0
-					]
-				}
-			},
-			{
-				"patchline": {
-					"source": [
-						"obj-32",
-						0
-					],
-					"destination": [
-						"obj-33",
-						0
-					],
-					"midpoints": [
-						111.5,
-						811.0,
-						325.0,
-						811.0,
-						325.0,
-						36.0,
-						343.5,
-						36.0
-					]
-				}
-			},
-			{
-				"patchline": {
-					"source": [
-						"obj-33",
-						0
-					],
-					"destination": [
-						"obj-34",
-						0
-					]
-				}
-			},
-			{
-				"patchline": {
-					"source": [
-						"obj-33",
-						1
-					],
-					"destination": [
-						"obj-35",
-						0
-					]
-				}
-			},
-			{
-				"patchline": {
-					"source": [
-						"obj-33",
-						2
-					],
-					"destination": [
-						"obj-36",
-						0
-					]
-				}
-			},
-			{
-				"patchline": {
-					"source": [
-						"obj-33",
-						3
-					],
-					"destination": [
-						"obj-37",
-						0
-					]
-				}
-			}
-		]
+		"lines": []
 	}
 }

@@ -210,6 +210,15 @@ int line_copy(const t_point *first, t_point **head)
  * Function data
  * ----------------------------------------------------------------------------------------- */
 
+/* The last stamp given; only the editing thread gives them. */
+static uint64_t g_last_stamp = 0;
+
+void funcdata_changed(t_funcdata *data)
+{
+    if (data)
+        data->stamp = ++g_last_stamp;
+}
+
 /* A record with its arrays, every count 0 and every head none, or none. A negative line count
  * means no line; the arrays always get one entry at least so that a record of no lines is not
  * mistaken for a failed allocation. `arrays_failed` tells the caller which step failed. */
@@ -220,6 +229,7 @@ static t_funcdata *funcdata_alloc(long nlines, int *arrays_failed)
     if (!data)
         return NULL;
     memset(data, 0, sizeof(t_funcdata));
+    funcdata_changed(data);
     data->nlines = (int32_t)(nlines > 0 ? nlines : 0);
     long slots = data->nlines > 0 ? data->nlines : 1;
     data->counts = (int32_t *)sysmem_newptr((long)sizeof(int32_t) * slots);

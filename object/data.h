@@ -60,6 +60,9 @@ void funcdata_free(t_funcdata *data);
 /* A deep copy of x->data with a new, empty history; none when memory runs out ("Not enough
  * memory to create a command!" unless noerror). The caller owns the result. */
 t_funcdata *funcdata_copy(t_funcbox *x);
+/* Gives the function a new stamp, one it never had: called by every change of its points,
+ * their links or their pixel positions, before what it changes is read again. */
+void funcdata_changed(t_funcdata *data);
 /* Sets to none each of eval_cache, mirror_point, grab_point and grab_mirror that names
  * `point`; with point none, all four. */
 void funcdata_forget(t_funcdata *data, t_point *point);

@@ -127,6 +127,7 @@ void refresh_pixels(t_funcbox *x)
     t_funcdata *data = x->data;
     if (!data || !data->heads)
         return;
+    funcdata_changed(data);
     for (long i = 0; i < data->nlines; i++)
         for (t_point *p = data->heads[i]; p; p = p->next)
             value_to_pixel(x, p->x, p->y, &p->px, &p->py);
@@ -142,6 +143,7 @@ void pixels_touched(t_funcbox *x)
 
 void point_pixels(t_funcbox *x, t_point *p)
 {
+    funcdata_changed(x->data);
     value_to_pixel(x, p->x, p->y, &p->px, &p->py);
     pixels_touched(x);
 }
@@ -153,8 +155,6 @@ void pixels_follow(t_funcbox *x)
 {
     if (!x->data || !x->data->heads || !funcbox_shares(x))
         return;
-    critical_enter(0);
     if (!pixels_hold_view_of(x))
         refresh_pixels(x);
-    critical_exit(0);
 }

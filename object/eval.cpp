@@ -293,6 +293,11 @@ static double working_line_value_held(t_funcbox *x, double at)
         m = data->eval_cache;
     else
         m = data->heads[line];
+    /* An X nearer to the first point than to the cursor (an envelope played again from its
+     * start) walks from the first point: any start gives the same segment, and this one the
+     * shorter walk where the points are spread evenly. */
+    if (m && data->heads[line] && at < m->x && at - data->heads[line]->x < m->x - at)
+        m = data->heads[line];
     if (!m)
         return 0.0;
     /* the tests are "not less than", as the segment rule's: an X that is not a number is

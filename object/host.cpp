@@ -5,6 +5,7 @@
 #include "data.h"
 #include "display.h"
 #include "paint.h"
+#include "hit_index.h"
 #include "paint_frame.h"
 #include "eval.h"
 #include "messages.h"
@@ -318,6 +319,7 @@ void *funcbox_new(t_symbol *s, long argc, t_atom *argv)
     x->last_input_x = 0;
     x->anchor_x = 0;
     x->paint_frame = NULL;
+    x->hit_index = NULL;
     x->center_x = (x->setdomain[0] + x->setdomain[1]) * 0.5;
     x->center_y = (x->setrange[0] + x->setrange[1]) * 0.5;
 
@@ -368,6 +370,7 @@ void *funcbox_new(t_symbol *s, long argc, t_atom *argv)
 void funcbox_free(t_funcbox *x)
 {
     paint_frame_free(x);
+    hit_index_free(x);
     funcbox_drop_data(x);
     x->data = NULL;
     if (x->modified_qelem)

@@ -64,7 +64,7 @@ static void add_roll_back(t_funcbox *x, int recorded)
  * message in rising X, as the saved form is), and ends after ADD_HOLD_POINTS points, before a
  * longer walk, a report or the end; a number waits for a short stay at most. */
 #define ADD_PLACE_STEPS 64
-#define ADD_HOLD_POINTS 128
+#define ADD_HOLD_POINTS 32
 
 typedef struct _add_hold {
     int held;                   /* 1 while this message holds the region */

@@ -15,6 +15,7 @@
 
 #include "data.h"
 #include "display.h"
+#include "hit_index.h"
 #include "registry.h"
 #include "undo.h"
 
@@ -54,19 +55,16 @@ int hit_square(t_pt target, t_pt mouse, double tolerance)
         && target.y - tolerance <= mouse.y && mouse.y <= target.y + tolerance;
 }
 
+/* The walk takes no region: it runs on the editing thread, and the cached pixel positions it
+ * reads are that thread's alone. */
 t_point *hit_point(t_point *head, t_pt mouse)
 {
-    t_point *hit = NULL;
-    critical_enter(0);
     for (t_point *p = head; p; p = p->next) {
         t_pt at = { p->px, p->py };
-        if (hit_square(at, mouse, HIT_TOLERANCE)) {
-            hit = p;
-            break;
-        }
+        if (hit_square(at, mouse, HIT_TOLERANCE))
+            return p;
     }
-    critical_exit(0);
-    return hit;
+    return NULL;
 }
 
 static int hit_control(const t_funcbox *x, const double *c, t_pt mouse)
@@ -93,7 +91,7 @@ void update_hover(t_funcbox *x, t_pt mouse)
             return;
         }
     }
-    x->hover_point = working_line_ok(x) ? hit_point(x->data->heads[x->line], mouse) : NULL;
+    x->hover_point = working_line_ok(x) ? hit_index_find(x, mouse, HIT_TOLERANCE) : NULL;
     x->hover_part = -1;
 }
 

@@ -171,21 +171,22 @@ static void legend_fill(const t_funcbox *x, t_paintframe *f)
     }
 }
 
-/* Paint holds the global critical region while it reads the lines: messages may edit the
- * function from another thread, and the region is what guards every relink and free of
- * points (and the clearing of hover_point and selected_point with them), so inside it no
- * point read here can go away. */
+/* Paint runs on the thread that edits, so no point read here can change or go away while the
+ * frame is filled: the lines are read without the region. It is held only to read what a
+ * number on another thread writes (has_input, last_input_x), so a number never waits for a
+ * frame. */
 t_paintframe *paint_frame_fill(t_funcbox *x, t_object *patcherview)
 {
     if (!x->paint_frame)
         x->paint_frame = (t_paintframe *)calloc(1, sizeof(t_paintframe));
     t_paintframe *f = x->paint_frame;
     critical_enter(0);
+    int has_input = x->has_input;
+    double last_input_x = x->last_input_x;
+    critical_exit(0);
     plot_follow_box(x, patcherview);
-    if (!f) {
-        critical_exit(0);
+    if (!f)
         return NULL;
-    }
     pixels_follow(x);
     const t_funcdata *d = x->data;
     f->has_lines = d && d->heads;
@@ -204,7 +205,7 @@ t_paintframe *paint_frame_fill(t_funcbox *x, t_object *patcherview)
             t_pixelline *line = &f->lines[i];
             line->drawn = !x->hideotherlines || i == x->line;
             line->count = 0;
-            if (line->drawn || i == x->line)
+            if (line->drawn)
                 line_fill(x, line, d->heads[i], d->counts[i], i == x->line ? lit : NULL);
         }
         trace_fill(x, f);
@@ -213,14 +214,13 @@ t_paintframe *paint_frame_fill(t_funcbox *x, t_object *patcherview)
             pixel_of(x, sel, &f->selected);
             f->has_selected = (sel->flags & (POINT_B0 | POINT_B1)) != 0;
         }
-        if (x->readline && x->has_input) {
+        if (x->readline && has_input) {
             double ry;
-            value_to_pixel(x, x->last_input_x, 0, &f->read_px, &ry);
+            value_to_pixel(x, last_input_x, 0, &f->read_px, &ry);
             f->has_read = 1;
         }
         legend_fill(x, f);
     }
-    critical_exit(0);
     return f;
 }
 

@@ -97,6 +97,8 @@ typedef struct _funcdata {
     t_history *history;         /* the undo history; none when the record has none */
     double pixel_view[8];       /* the geometry every cached pixel position was set under:
                                    plot x, y, w, h, then view xspan, yspan, xlo, ylo */
+    uint64_t stamp;             /* changes with every change of its points or their pixels; never
+                                   the same for two states in the process (funcdata_changed) */
     uint8_t pixel_view_known;   /* 0 once positions of other geometries (another box's edit, a
                                    snapshot's) may be mixed in: pixel_view then says nothing */
 } t_funcdata;
@@ -159,6 +161,8 @@ typedef struct _funcbox {
     void *out_bang;             /* outlet 3: bang when changed with the mouse */
     struct _paintframe *paint_frame;  /* what paint read for its last frame, kept for its
                                          memory; none before the first paint */
+    struct _hitindex *hit_index;      /* the hover hit test's index of the working line; none
+                                         before the first hover */
 } t_funcbox;
 
 /* -------------------------------------------------------------------------------------------

@@ -334,6 +334,7 @@ void funcbox_remove_point(t_funcbox *x, long line, t_point *p)
 
     if (!p)
         return;
+    funcdata_changed(data);
     critical_enter(0);
     /* The cursor goes to a neighbour on the same line, not back to the first point. */
     if (data->eval_cache == p)

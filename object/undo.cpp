@@ -300,6 +300,7 @@ int command_apply(t_snapshot *snapshot, t_funcbox *sender)
         return 0;
     t_funcdata *data = b->data;
     t_funcbox *taker = sender ? sender : b;
+    funcdata_changed(data);
 
     /* The cursor moves on the other thread: where it stands is read inside the region. */
     critical_enter(0);
@@ -373,6 +374,8 @@ void command_release(void *entry)
 
 int record_edit(t_funcbox *x)
 {
+    /* Every edit records first, with history or without: its stamp goes here. */
+    funcdata_changed(x->data);
     if (!x->data || !x->data->history)
         return 0;
     t_command *command = command_new(x);

@@ -17,13 +17,7 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 jobs=${JOBS:-$(nproc)}
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-apt_install() {
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq || true
-  $sudo apt-get install -y -qq --no-install-recommends "$@" >&2
-}
+scripts/setup.sh mac >&2
 
 # A tool of Debian's LLVM, by its plain name or under the versioned names Debian gives it.
 llvm_tool() {
@@ -35,10 +29,8 @@ llvm_tool() {
   echo "$found"
 }
 ld64=$(llvm_tool ld64.lld)
-[ -n "$ld64" ] || { apt_install lld; ld64=$(llvm_tool ld64.lld); }
 lipo=$(llvm_tool llvm-lipo)
-[ -n "$lipo" ] || { apt_install llvm; lipo=$(llvm_tool llvm-lipo); }
-[ -n "$ld64" ] && [ -n "$lipo" ] || { echo "build-mac: no ld64.lld or llvm-lipo after installing lld and llvm" >&2; exit 1; }
+[ -n "$ld64" ] && [ -n "$lipo" ] || { echo "build-mac: no ld64.lld or llvm-lipo: install lld and llvm" >&2; exit 1; }
 
 # Zig, as the lockfile pins it; installed again only when the lockfile changes.
 cache=${QURVEL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/qurvel}
@@ -50,7 +42,6 @@ mkdir -p "$toolchain"
 exec 9>"$toolchain.lock"
 flock 9
 if ! [ -x "$zig" ] || ! cmp -s scripts/zig/package-lock.json "$toolchain/package-lock.json"; then
-  command -v npm >/dev/null || apt_install npm
   cp scripts/zig/package.json scripts/zig/package-lock.json "$toolchain/"
   (cd "$toolchain" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error >&2)
 fi
@@ -82,7 +73,7 @@ rm -rf "$out/obj" "$out/externals/qurvel.mxo"
 mkdir -p "$out/obj"
 # The tools and flags, for the tests that build bundles with them: wrong on purpose for the
 # check's own test, and through CMakeLists.txt's Apple branch.
-declare -p zig ld64 lipo flags min link_flags libsystem ZIG_GLOBAL_CACHE_DIR ZIG_LOCAL_CACHE_DIR \
+declare -p zig ld64 lipo min link_flags libsystem ZIG_GLOBAL_CACHE_DIR ZIG_LOCAL_CACHE_DIR \
   >"$out/obj/toolchain.sh"
 sources=("$root"/object/*.cpp)
 slices=()

@@ -9,7 +9,7 @@
 #     externals/                qurvel.mxl_x86_64 (Linux), qurvel.mxe64 (Windows), qurvel.mxo (Mac)
 #     help/qurvel.maxhelp       `qurvel help-patcher`
 #     docs/refpages/qurvel.maxref.xml   `qurvel refpage`
-#     examples/NAME.maxpat      each examples/NAME.qs played, saved as the patcher it leaves
+#     examples/NAME.maxpat      `qurvel example-patcher examples/NAME.qs`, as kept beside it
 #     License.md ReadMe.md
 #   OUT/qurvel-VERSION.zip      the same folder, zipped with its links and run bits
 # Each plug-in has a build folder of its own: --linux (default build-release, a Release build
@@ -71,30 +71,11 @@ done
 "$qurvel" help-patcher >"$pkg/help/qurvel.maxhelp"
 "$qurvel" refpage >"$pkg/docs/refpages/qurvel.maxref.xml"
 
-# An example is a script; the patcher it leaves when it ends is its patcher. Each plays in a
-# folder of its own, since scripts write the pictures and files they name.
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+# An example is a script; its patcher, made from the script by `qurvel example-patcher`, is
+# the one kept beside it.
 for script in "$root"/examples/*.qs; do
     name=$(basename "$script" .qs)
-    mkdir -p "$tmp/$name"
-    { cat "$script"; printf '\nsave %s\n' "$tmp/$name.json"; } >"$tmp/$name/play.qs"
-    (cd "$tmp/$name" && "$qurvel" run play.qs >/dev/null 2>&1) || true
-    [ -s "$tmp/$name.json" ] || { echo "package: $name.qs left no patcher" >&2; exit 1; }
-    python3 - "$tmp/$name.json" "$pkg/examples/$name.maxpat" <<'PY'
-import json, sys
-saved = json.load(open(sys.argv[1]))["patcher"]
-boxes = saved.get("boxes", [])
-if not boxes:
-    sys.exit(0)    # the script ended with no box: nothing to open
-right = max([b["box"]["patching_rect"][0] + b["box"]["patching_rect"][2] for b in boxes] + [200])
-bottom = max([b["box"]["patching_rect"][1] + b["box"]["patching_rect"][3] for b in boxes] + [100])
-patcher = {"fileversion": 1,
-           "appversion": {"major": 8, "minor": 0, "revision": 0, "architecture": "x64", "modernui": 1},
-           "classnamespace": "box", "rect": [100.0, 100.0, right + 20.0, bottom + 20.0]}
-patcher.update(saved)
-json.dump({"patcher": patcher}, open(sys.argv[2], "w"), indent=1)
-PY
+    "$qurvel" example-patcher "$script" >"$pkg/examples/$name.maxpat"
 done
 
 {

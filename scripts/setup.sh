@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the tools need, when they are missing.
-# Usage: scripts/setup.sh [base|gui|fuzz|windows|all]   (default: base)
+# Usage: scripts/setup.sh [base|gui|fuzz|windows|mac|all]   (default: base)
 set -euo pipefail
 want=${1:-base}
 base_pkgs="cmake g++ make pkg-config python3 libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
@@ -9,13 +9,18 @@ gui_pkgs="libgtk-3-dev xvfb xdotool x11-apps imagemagick puredata-gui"
 fuzz_pkgs="clang libclang-rt-14-dev"
 # The Windows cross build, and Wine to play it.
 windows_pkgs="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64"
+# The Mac cross build: the linker and lipo, and npm, with which scripts/build-mac.sh installs
+# Zig, unless the machine's Node.js already brings it.
+mac_pkgs="lld llvm"
+command -v npm >/dev/null || mac_pkgs="$mac_pkgs npm"
 case "$want" in
   base) pkgs=$base_pkgs ;;
   gui) pkgs="$base_pkgs $gui_pkgs" ;;
   fuzz) pkgs="$base_pkgs $fuzz_pkgs" ;;
   windows) pkgs="$base_pkgs $windows_pkgs" ;;
-  all) pkgs="$base_pkgs $gui_pkgs $fuzz_pkgs $windows_pkgs" ;;
-  *) echo "usage: $0 [base|gui|fuzz|windows|all]" >&2; exit 2 ;;
+  mac) pkgs="$base_pkgs $mac_pkgs" ;;
+  all) pkgs="$base_pkgs $gui_pkgs $fuzz_pkgs $windows_pkgs $mac_pkgs" ;;
+  *) echo "usage: $0 [base|gui|fuzz|windows|mac|all]" >&2; exit 2 ;;
 esac
 missing=()
 for p in $pkgs; do

@@ -4,9 +4,11 @@
 usage: check_refpage.py QURVEL_MAXREF_XML REFERENCE_MD
 
 The page must be well-formed XML in the host's form (a c74object named qurvel with digest,
-description, metadatalist, inletlist, outletlist, objarglist, methodlist, attributelist and
-misc), and name every message a patcher can send and every attribute of the class, each once,
-and nothing else. The class's names are read from docs/reference.md, whose tables are made
+description, metadatalist, inletlist, outletlist, objarglist, methodlist, attributelist, misc,
+discussion and seealsolist), and name every message a patcher can send and every attribute of
+the class, each once, and nothing else; each attribute with its default (all its values), its
+enumerated values and its range as the class has them; descriptions that say more than their
+digests; the attributes set only when the box is made as the box's arguments. The class's names are read from docs/reference.md, whose tables are made
 from the class as registered by other code (and checked against it by their own test).
 """
 import re
@@ -20,7 +22,8 @@ def fail(text):
 
 
 def reference_names(path):
-    messages, attributes, section = [], [], None
+    """The messages, and the attributes with their table cells, of docs/reference.md."""
+    messages, attributes, section = [], {}, None
     for line in open(path, encoding="utf-8"):
         if line.startswith("## "):
             section = line[3:].strip()
@@ -32,8 +35,14 @@ def reference_names(path):
         if section == "Messages":
             messages.append(m.group(1))
         elif section == "Attributes":
-            attributes.append(m.group(1))
+            cells = [c.strip() for c in re.split(r"(?<!\\)\|", line.strip())[1:-1]]
+            attributes[m.group(1)] = dict(zip(
+                ("name", "label", "type", "size", "default", "style", "values", "notes"), cells))
     return messages, attributes
+
+
+def words(text):
+    return re.sub(r"[^a-z0-9]+", " ", (text or "").lower()).strip()
 
 
 def main():
@@ -50,9 +59,18 @@ def main():
         if not root.get(attr):
             fail(f"c74object has no {attr}")
     for tag in ("digest", "description", "metadatalist", "inletlist", "outletlist",
-                "objarglist", "methodlist", "attributelist", "misc"):
+                "objarglist", "methodlist", "attributelist", "misc", "discussion", "seealsolist"):
         if root.find(tag) is None:
             fail(f"no <{tag}>")
+    if len(words(root.findtext("discussion")).split()) < 40:
+        fail("the discussion says too little")
+    if not root.find("seealsolist").findall("seealso"):
+        fail("no see also")
+    inlet_types = [i.get("type") for i in root.find("inletlist").findall("inlet")]
+    if inlet_types != ["anything"]:
+        fail(f"the inlet takes numbers, lists and messages: type {inlet_types}")
+    if "list" not in root.find("outletlist").find("outlet").get("type", "").split("/"):
+        fail("outlet 0 sends lists too (readmultiline)")
     for port in root.find("inletlist").findall("inlet") + root.find("outletlist").findall("outlet"):
         if not (port.findtext("digest") or "").strip():
             fail(f"<{port.tag} id={port.get('id')}> has no digest")
@@ -77,8 +95,40 @@ def main():
         for need in ("label", "category"):
             if need not in names:
                 fail(f"attribute {a.get('name')} has no {need}")
+        if words(a.findtext("description")) == words(a.findtext("digest")):
+            fail(f"attribute {a.get('name')}: the description repeats the digest")
+    for m in methods:
+        if words(m.findtext("description")) == words(m.findtext("digest")):
+            fail(f"method {m.get('name')}: the description repeats the digest")
 
-    want_messages, want_attributes = reference_names(sys.argv[2])
+    want_messages, table = reference_names(sys.argv[2])
+    want_attributes = list(table)
+    for a in attributes:
+        row = table.get(a.get("name"))
+        if row is None:
+            continue
+        inner = {x.get("name"): x for x in a.find("attributelist").findall("attribute")}
+        default = inner.get("default")
+        if row["default"]:
+            if default is None:
+                fail(f"attribute {a.get('name')} has no default")
+            if default.get("value") != row["default"] or default.get("size") != str(len(row["default"].split())):
+                fail(f"attribute {a.get('name')}: default {default.attrib}, the class's is {row['default']!r}")
+        values = row["values"]
+        if re.match(r"^0 ", values):
+            enums = [e.get("name") for e in inner["enumvals"].iter("enum")] if "enumvals" in inner else []
+            want = [re.sub(r"^\d+ ", "", v.strip()) for v in values.split(",")]
+            if enums != want:
+                fail(f"attribute {a.get('name')}: enum values {enums}, the class's are {want}")
+        elif " .. " in values:
+            low, high = values.split(" .. ")
+            got = (inner.get("min"), inner.get("max"))
+            if None in got or (got[0].get("value"), got[1].get("value")) != (low, high):
+                fail(f"attribute {a.get('name')}: range {[g.attrib if g is not None else None for g in got]}, the class's is {values}")
+    objargs = sorted(o.get("name") for o in root.find("objarglist").findall("objarg"))
+    made_only = sorted("@" + n for n, row in table.items() if "set only when the box is made" in row["notes"])
+    if objargs != made_only:
+        fail(f"box arguments {objargs}, the attributes set only when the box is made are {made_only}")
     got_messages = [m.get("name") for m in methods]
     got_attributes = [a.get("name") for a in attributes]
     for what, got, want in (("messages", got_messages, want_messages),

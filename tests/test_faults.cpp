@@ -349,6 +349,8 @@ const Outcome no_snapshot_B = {"B error: Not enough memory to create a command!\
                                State::after, nullptr};
 // A function made without its history works the same, silently (only undo is missing).
 const Outcome silent = {"*", State::after, nullptr};
+// A hover without memory for its index of the line tries every point: the same, silently.
+const Outcome hover_unindexed = silent;
 
 }  // namespace
 
@@ -572,13 +574,14 @@ TEST_F(Faults, MouseInSymmetryMode)
         {"mouse A enter 100 50", {}},
         {"mouse A down 53 28", {
             no_snapshot_A,
+            hover_unindexed,
             // the partner cannot be had: the point is added alone
             {"*", State::given, "A name=\n  0 [1]: 250 0.5\n"},
             // the point cannot be had: the partner added first stays, nothing is sent
             {"A error: Something went really wrong adding a new point!!", State::given,
              "A name=\n  0 [1]: 750 0.5\n"}}},
         {"mouse A up 53 28", {}},
-        {"mouse A down 120 50", {}},       // beside the curve: ends the selection only
+        {"mouse A down 120 50", {hover_unindexed}},   // beside the curve: ends the selection
         {"mouse A up 120 50", {}},
         {"mouse A down 76.5 72 4", {
             no_snapshot_A,
@@ -587,7 +590,7 @@ TEST_F(Faults, MouseInSymmetryMode)
              "A name=\n  0 [3]: 250 0.5 | 625 -0.5 | 750 0.5\n"}}},
         {"mouse A drag 60 72 4", {}},      // control-press then left: pulls out b0
         {"mouse A up 60 72", {}},
-        {"mouse A move 147 28", {}},
+        {"mouse A move 147 28", {hover_unindexed}},
         {"mouse A down 147 28", {no_snapshot_A}},       // selects (750, 0.5)
         {"mouse A up 147 28", {}},
         {"mouse A down 147 28 8", {no_snapshot_A}},     // alt: deletes it and its partner

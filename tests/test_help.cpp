@@ -1,37 +1,42 @@
-// test_help.cpp: the help patcher as a user plays it. It is loaded as the host opens it, every
-// message box is clicked in the order of the groups, and each click must do what the comment
-// above it says; the number box under the left outlet must show what came out of it.
+// test_help.cpp: the help patcher as a user plays it. It is loaded as the host opens it: its
+// tabs are subpatchers shown on tabs, each a page that fits a screen, and every message box of
+// every tab is clicked in order; each click must do what the comment beside it says, and show
+// it on screen, in the boxes under the qurvel box's outlets.
 #include "help_patcher.h"
 #include "host_fixture.h"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 
 namespace {
 
+const char *const HELP = QURVEL_SOURCE_DIR "/help/qurvel.maxhelp";
+const char *const TABS[] = {"basic", "lines and curves", "editing by message", "the mouse",
+                            "symmetry and fixing", "dumps", "sharing and undo", "attributes"};
+
+std::string file_text(const std::string &path)
+{
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
 class Help : public HostTest {
 public:
-    t_object *main_box = nullptr;   // the qurvel box every message box is wired to
-    t_object *y_box = nullptr;      // the flonum under its left outlet
-
     void SetUp() override
     {
         HostTest::SetUp();
         std::string why;
-        ASSERT_TRUE(runtime::patcher_load(QURVEL_SOURCE_DIR "/help/qurvel.maxhelp", why)) << why;
+        ASSERT_TRUE(runtime::patcher_load(HELP, why)) << why;
         runtime::after_step();
-        for (t_object *b : runtime::boxes()) {
-            const std::string cls = runtime::class_name(b);
-            if (cls == "qurvel" && !main_box)
-                main_box = b;
-            if (cls == "flonum")
-                y_box = b;
-        }
-        ASSERT_NE(main_box, nullptr);
-        ASSERT_NE(y_box, nullptr);
         rec.take();
     }
 
@@ -41,42 +46,58 @@ public:
         runtime::attr_get(b, "text", v);
         return v.size() == 1 && v[0].a_type == A_SYM ? v[0].a_w.w_sym->s_name : "";
     }
-    static bool is(t_object *b, const char *cls) { return runtime::class_name(b) == cls; }
-    // The box of this class showing this text.
-    static t_object *find(const char *cls, const std::string &text)
+    static runtime::Patcher tab(const std::string &name)
     {
-        for (t_object *b : runtime::boxes())
-            if (is(b, cls) && text_of(b) == text)
-                return b;
+        for (const runtime::Patcher &p : runtime::patchers())
+            if (p.name == name)
+                return p;
+        ADD_FAILURE() << "no tab " << name;
+        return {};
+    }
+    // The boxes of a tab of this class, in the order of the file.
+    static std::vector<t_object *> in_tab(const std::string &name, const char *cls)
+    {
+        std::vector<t_object *> out;
+        for (const std::string &id : tab(name).boxes)
+            if (t_object *b = runtime::box_find(id))
+                if (runtime::class_name(b) == cls)
+                    out.push_back(b);
+        return out;
+    }
+    // The box a cord from this outlet reaches, none for none.
+    static t_object *wired(t_object *from, int outlet)
+    {
+        for (const runtime::Cord &c : runtime::cords())
+            if (c.from == runtime::box_id(from) && c.outlet == outlet)
+                return runtime::box_find(c.to);
         return nullptr;
     }
-    t_object *message_box(const std::string &text) { return find("message", text); }
-    std::string shown(t_object *b)
+    // What a number box or message box shows after the step.
+    static std::string shown(t_object *b)
     {
+        if (!b)
+            return "(none)";
         runtime::after_step();
+        if (runtime::class_name(b) == "message")
+            return text_of(b);
         std::string s;
         for (const runtime::TextDrawn &t : runtime::texts_drawn(b))
             s += t.text;
         return s;
     }
-    // Lines of what a person sees, without the message boxes' own outlet lines.
-    std::vector<std::string> seen()
+    // The box that shows outlet `outlet` of the tab's box: a number box, one behind route, or
+    // a message box behind prepend set. For a route, `line` picks its outlet.
+    static t_object *display(t_object *box, int outlet, int line = 2)
     {
-        std::vector<std::string> out;
-        for (const std::string &l : rec.take())
-            if (l.find(" out0: ") == std::string::npos || l.rfind(runtime::box_id(main_box), 0) == 0)
-                out.push_back(l);
-        return out;
+        t_object *to = wired(box, outlet);
+        if (to && runtime::class_name(to) == "route")
+            return wired(to, line);
+        if (to && runtime::class_name(to) == "prepend")
+            return wired(to, 0);
+        return to;
     }
-    std::string points(long line) { return line_text(fb(main_box)->data, line); }
-    std::string print_id(const std::string &text)
-    {
-        t_object *b = find("print", text);
-        EXPECT_NE(b, nullptr) << "no " << text << " box";
-        return b ? runtime::box_id(b) : "";
-    }
-    // Lines equal word by word, numbers within 1e-4 (the curve is found by a root finder).
-    static bool same_line(const std::string &got, const std::string &want)
+    // Words equal, numbers within 1e-4 (a curve's Y is found by a root finder).
+    static bool same_words(const std::string &got, const std::string &want)
     {
         std::istringstream g(got), w(want);
         std::string a, b;
@@ -92,7 +113,6 @@ public:
                 return false;
         }
     }
-    std::string main_id() { return runtime::box_id(main_box); }
 };
 
 TEST(HelpPatcher, KeptFileIsTheGeneratedOne)
@@ -100,95 +120,237 @@ TEST(HelpPatcher, KeptFileIsTheGeneratedOne)
     runtime::init(ext_main);   // the object is linked in here, not loaded
     std::string text, why;
     ASSERT_TRUE(help_patcher_json(text, why)) << why;
-    std::ifstream in(QURVEL_SOURCE_DIR "/help/qurvel.maxhelp");
-    std::stringstream kept;
-    kept << in.rdbuf();
-    EXPECT_EQ(kept.str(), text) << "run: qurvel help-patcher > help/qurvel.maxhelp";
+    EXPECT_TRUE(file_text(HELP) == text) << "run: qurvel help-patcher > help/qurvel.maxhelp";
+}
+
+// Opened and saved again, the help patcher is the same file, byte for byte.
+TEST_F(Help, SavedAgainItIsTheSameFile)
+{
+    std::string saved = runtime::patcher_text(), kept = file_text(HELP);
+    EXPECT_TRUE(saved == kept) << "the first difference at byte "
+                               << std::mismatch(saved.begin(), saved.end(), kept.begin(), kept.end()).first - saved.begin();
+}
+
+// As the host's help patchers are: a title block, "see also", and one subpatcher per tab whose
+// patcher is shown on a tab; each tab a page of its own with its title block, that fits a
+// 1024 x 768 screen with no box over another, and cords straight from outlet to inlet.
+TEST_F(Help, TabsAreSubpatchersThatFitAScreen)
+{
+    std::vector<runtime::Patcher> ps = runtime::patchers();
+    ASSERT_EQ(ps.size(), 1 + sizeof TABS / sizeof TABS[0]);
+    std::vector<std::string> names;
+    for (const std::string &id : ps[0].boxes)
+        if (t_object *b = runtime::box_find(id))
+            if (runtime::class_name(b) == "p")
+                names.push_back(text_of(b));
+    std::vector<std::string> want;
+    for (const char *t : TABS)
+        want.push_back(std::string("p ") + t);
+    EXPECT_EQ(names, want);
+    for (size_t i = 0; i < ps.size(); i++) {
+        const runtime::Patcher &p = ps[i];
+        SCOPED_TRACE(p.name.empty() ? "top" : p.name);
+        EXPECT_EQ(p.showontab, i > 0);
+        std::vector<std::string> comments;
+        struct Rect {
+            std::string id;
+            double x, y, w, h;
+        };
+        std::vector<Rect> rects;
+        for (const std::string &id : p.boxes) {
+            t_object *b = runtime::box_find(id);
+            ASSERT_NE(b, nullptr) << id << ": every box of the help is of a class the host has";
+            std::vector<t_atom> r;
+            ASSERT_TRUE(runtime::attr_get(b, "patching_rect", r));
+            Rect q{id, atom_getfloat(&r[0]), atom_getfloat(&r[1]), atom_getfloat(&r[2]),
+                   atom_getfloat(&r[3])};
+            EXPECT_TRUE(q.x >= 0 && q.y >= 0 && q.x + q.w <= 1024 && q.y + q.h <= 768) << id;
+            for (const Rect &o : rects)
+                EXPECT_FALSE(q.x < o.x + o.w && o.x < q.x + q.w && q.y < o.y + o.h && o.y < q.y + q.h)
+                    << id << " lies over " << o.id;
+            rects.push_back(q);
+            if (runtime::class_name(b) == "comment")
+                comments.push_back(text_of(b));
+        }
+        ASSERT_GE(comments.size(), 3u);
+        EXPECT_EQ(comments[0], "qurvel");
+        EXPECT_NE(comments[1].find("breakpoint functions"), std::string::npos);
+        EXPECT_NE(comments[2].find("qurvel.maxref.xml"), std::string::npos);
+        if (i == 0) {
+            EXPECT_EQ(comments.back().rfind("See also: ", 0), 0u);
+        }
+    }
+    for (const runtime::Cord &c : runtime::cords())
+        EXPECT_TRUE(c.midpoints.empty()) << c.from << " -> " << c.to;
+}
+
+// Each tab's box shows every outlet on screen: Y in number boxes (through route when it reads
+// every line), the others in message boxes set by what they send; no print box whose result
+// only the console would see.
+TEST_F(Help, EveryOutletOfEveryTabShowsOnScreen)
+{
+    for (const char *name : TABS) {
+        SCOPED_TRACE(name);
+        std::vector<t_object *> qs = in_tab(name, "qurvel");
+        ASSERT_FALSE(qs.empty());
+        for (int outlet = 0; outlet < 4; outlet++) {
+            t_object *d = display(qs[0], outlet);
+            ASSERT_NE(d, nullptr) << "outlet " << outlet;
+            EXPECT_EQ(runtime::class_name(d), outlet == 0 ? "flonum" : "message") << outlet;
+        }
+        EXPECT_TRUE(in_tab(name, "print").empty());
+    }
+}
+
+// The mouse tab describes the seven gestures, and what a click does shows under the box.
+TEST_F(Help, TheMouseTabDescribesTheGesturesAndShowsTheChange)
+{
+    std::vector<std::string> gestures;
+    for (t_object *c : in_tab("the mouse", "comment"))
+        if (text_of(c).size() > 3 && text_of(c)[1] == '.' && std::isdigit((unsigned char)text_of(c)[0]))
+            gestures.push_back(text_of(c));
+    EXPECT_EQ(gestures.size(), 7u) << ::testing::PrintToString(gestures);
+    t_object *q = in_tab("the mouse", "qurvel")[0];
+    // A click on empty space adds a point; outlet 3's bang shows.
+    runtime::mouse(q, runtime::Mouse::enter, 100, 50, 0);
+    runtime::mouse(q, runtime::Mouse::down, 100, 50, 0);
+    runtime::mouse(q, runtime::Mouse::up, 100, 50, 0);
+    EXPECT_EQ(shown(display(q, 3)), "bang");
+    EXPECT_EQ(fb(q)->data->counts[0], 4);
 }
 
 TEST_F(Help, EveryMessageBoxDoesWhatItsCommentSays)
 {
-    const std::string q = main_id(), changed = q + " notify: modified";
-    const std::string points_print = print_id("print points"), samples_print = print_id("print samples");
-    using Lines = std::vector<std::string>;
-    // In the order of the file, each click after the ones above it. `points` is the working
-    // line after the click ("" for no check); `lines` what a person sees then (outlets of the
-    // qurvel box, prints, notices), whole; `check` anything more.
+    struct Shown {
+        int outlet;
+        int line;               // for a route: its outlet
+        const char *text;
+    };
+    // A box not listed here sets the attribute it names: the attribute must then hold what the
+    // box sent. `points` is the tab's working line after the click ("" for no check), `shown`
+    // what the boxes under the outlets show then.
     const struct Row {
+        const char *tab;
         const char *text;
         const char *points;
-        Lines lines;
-        std::function<void(Help &)> check;
+        std::vector<Shown> shown;
+        std::function<void(Help &, t_object *)> check;
     } rows[] = {
-        {"clear, add 0 0 500 1 1000 0", "0 0 | 500 1 | 1000 0", {changed}, nullptr},
-        {"clear, add 0 0 b1 300 1 1000 0", "0 0 b1 300 1 | 1000 0", {changed}, nullptr},
-        {"add 750 0.25", "0 0 b1 300 1 | 750 0.25 | 1000 0", {changed}, nullptr},
-        // The number box shows what the left outlet sent. By hand: the curve from (0, 0)
-        // through the control point (300, 1) to (750, 0.25) has x = 600t + 150t^2 and
-        // y = 2t(1 - t) + 0.25t^2; x = 250 at t = 0.380476.
-        {"250", "", {q + " out0: float 0.507617"},
-         [](Help &h) { EXPECT_TRUE(same_line(h.shown(h.y_box), "0.507617")); }},
-        {"750", "", {q + " out0: float 0.25"},
-         [](Help &h) { EXPECT_EQ(h.shown(h.y_box), "0.25"); }},
-        {"line 1", "0 -0.5 | 1000 0.5", {}, nullptr},
-        {"line 0", "0 0 b1 300 1 | 750 0.25 | 1000 0", {}, nullptr},
-        // Line 0 at 500 lies on the curve (t = 0.708013); line 1 at 500 is halfway from -0.5
-        // to 0.5.
-        {"readmultiline 1, 500", "", {q + " out0: list 0 0.538782", q + " out0: list 1 0.0"}, nullptr},
-        {"readmultiline 0", "", {},
-         [](Help &h) { EXPECT_EQ(attr_text(h.main_box, "readmultiline"), "0"); }},
-        {"editmode 0", "", {}, [](Help &h) { EXPECT_EQ(attr_text(h.main_box, "editmode"), "0"); }},
-        {"editmode 1", "", {}, [](Help &h) { EXPECT_EQ(attr_text(h.main_box, "editmode"), "1"); }},
-        {"editmode 2", "", {}, [](Help &h) { EXPECT_EQ(attr_text(h.main_box, "editmode"), "2"); }},
-        {"undo", "0 0 b1 300 1 | 1000 0", {changed}, nullptr},
-        {"redo", "0 0 b1 300 1 | 750 0.25 | 1000 0", {changed}, nullptr},
-        {"dump", "",
-         {q + " out2: list 0.0 0.0 b1 300.0 1.0", points_print + " print: 0.0 0.0 b1 300.0 1.0",
-          q + " out2: list 750.0 0.25", points_print + " print: 750.0 0.25",
-          q + " out2: list 1000.0 0.0", points_print + " print: 1000.0 0.0"},
-         nullptr},
-        {"listdump", "",
-         {q + " out2: list 0.0 0.0 b1 300.0 1.0 750.0 0.25 1000.0 0.0",
-          points_print + " print: 0.0 0.0 b1 300.0 1.0 750.0 0.25 1000.0 0.0"},
-         nullptr},
-        {"linedump 5", "",
-         {q + " out1: list 0.0 0.0", samples_print + " print: 0.0 0.0",
-          q + " out1: list 250.0 0.507617", samples_print + " print: 250.0 0.507617",
-          q + " out1: list 500.0 0.538782", samples_print + " print: 500.0 0.538782",
-          q + " out1: list 750.0 0.25", samples_print + " print: 750.0 0.25",
-          q + " out1: list 1000.0 0.0", samples_print + " print: 1000.0 0.0"},
-         nullptr},
-        {"fix 0 1", "0 0 b1 300 1 fix | 750 0.25 | 1000 0", {}, nullptr},
-        {"fix 0 0", "0 0 b1 300 1 | 750 0.25 | 1000 0", {}, nullptr},
-        {"getfix", "", {q + " out2: list fix 0 0 0", points_print + " print: fix 0 0 0"}, nullptr},
-        {"clear", "-", {}, nullptr},
-        // The box named shared below holds these points.
-        {"refer shared", "0 1 | 400 -0.5 | 1000 1", {}, nullptr},
-        {"derefer", "-", {}, nullptr},
+        {"basic", "clear, add 0 0 500 1 1000 0", "0 0 | 500 1 | 1000 0", {}, nullptr},
+        {"basic", "clear, add 0 0 b1 300 1 1000 0", "0 0 b1 300 1 | 1000 0", {}, nullptr},
+        {"basic", "add 750 0.25", "0 0 b1 300 1 | 750 0.25 | 1000 0", {}, nullptr},
+        // By hand: the curve from (0, 0) through the control point (300, 1) to (750, 0.25) has
+        // x = 600t + 150t^2 and y = 2t(1 - t) + 0.25t^2; x = 250 at t = 0.380476.
+        {"basic", "250", "", {{0, 2, "0.507617"}}, nullptr},
+        {"basic", "750.", "", {{0, 2, "0.25"}}, nullptr},
+        {"basic", "1 600 0.5", "0 0 b1 300 1 | 600 0.5 | 1000 0", {}, nullptr},
+        {"basic", "900 0.1", "0 0 b1 300 1 | 600 0.5 | 900 0.1 | 1000 0", {}, nullptr},
+        {"basic", "undo", "0 0 b1 300 1 | 600 0.5 | 1000 0", {}, nullptr},
+        {"basic", "redo", "0 0 b1 300 1 | 600 0.5 | 900 0.1 | 1000 0", {}, nullptr},
+
+        {"lines and curves", "clear, add 0 0 500 0.6 b0 300 0.6 b1 700 0.6 1000 0",
+         "0 0 | 500 0.6 b0 300 0.6 b1 700 0.6 | 1000 0", {}, nullptr},
+        {"lines and curves", "add l 1 500 0.2", "", {},
+         [](Help &, t_object *q) { EXPECT_EQ(line_text(fb(q)->data, 1), "0 -0.5 | 500 0.2 | 1000 0.5"); }},
+        {"lines and curves", "line 1", "0 -0.5 | 500 0.2 | 1000 0.5", {}, nullptr},
+        {"lines and curves", "line 0", "0 0 | 500 0.6 b0 300 0.6 b1 700 0.6 | 1000 0", {}, nullptr},
+        // Each line's Y in its own number box, not the line's index. By hand: line 0 from (0, 0)
+        // with the control point (300, 0.6) to (500, 0.6) has x = 600t - 100t^2, which is 250
+        // at t = 0.450490, where y = 1.2t - 0.6t^2; line 1 at 250 is halfway from -0.5 to 0.2.
+        {"lines and curves", "readmultiline 1, 250", "", {{0, 0, "0.418823"}, {0, 1, "-0.15"}}, nullptr},
+        {"lines and curves", "readmultiline 0, 250", "", {{0, 2, "0.418823"}}, nullptr},
+
+        {"editing by message", "set 1 300 0.8", "0 0 | 300 0.8 | 500 1 | 1000 0", {}, nullptr},
+        {"editing by message", "nth 2", "", {{0, 2, "1."}}, nullptr},
+        {"editing by message", "clear 1", "0 0 | 500 1 | 1000 0", {}, nullptr},
+        {"editing by message", "clearall", "-", {}, nullptr},
+        {"editing by message", "list 0 0 1000 1", "0 0 | 1000 1", {}, nullptr},
+        {"editing by message", "setdomain 0 2000", "0 0 | 2000 1", {}, nullptr},
+        {"editing by message", "setdomain 0 1000", "0 0 | 1000 1", {}, nullptr},
+        {"editing by message", "setrange 0 1", "0 0.5 | 1000 1", {}, nullptr},
+        {"editing by message", "setrange -1 1", "0 0 | 1000 1", {}, nullptr},
+
+        {"symmetry and fixing", "fix 0 1", "0 -1 fix | 1000 -1", {}, nullptr},
+        {"symmetry and fixing", "fix 0 0", "0 -1 | 1000 -1", {}, nullptr},
+        {"symmetry and fixing", "fixall", "0 -1 fix | 1000 -1 fix", {}, nullptr},
+        {"symmetry and fixing", "clearfix", "0 -1 | 1000 -1", {}, nullptr},
+        {"symmetry and fixing", "getfix", "", {{2, 0, "fix 0 0"}}, nullptr},
+        {"symmetry and fixing", "getfix 1", "", {{2, 0, "fix 1 0"}}, nullptr},
+
+        {"dumps", "dump", "", {{2, 0, "1000. 1. b0 800. 0.5"}}, nullptr},
+        {"dumps", "listdump", "", {{2, 0, "0. 0. 1000. 1. b0 800. 0.5"}}, nullptr},
+        {"dumps", "linedump 5", "", {{1, 0, "1000. 1."}}, nullptr},
+        // X 500 on the curve to (1000, 1) with the control point (800, 0.5): x = 1600t - 600t^2
+        // is 500 at t = 0.361508, and y = t.
+        {"dumps", "listlinedump 3 0 127", "", {{1, 0, "0 0 63.5 0.361508 127 1"}}, nullptr},
+        {"dumps", "listdump shown", "", {},
+         [](Help &h, t_object *) {
+             t_object *receive = h.in_tab("dumps", "receive")[0];
+             EXPECT_TRUE(same_words(h.shown(h.wired(h.wired(receive, 0), 0)), "0 0 1000 1 b0 800 0.5"));
+         }},
+
+        {"sharing and undo", "refer shared", "0 1 | 400 -0.5 | 1000 1", {}, nullptr},
+        {"sharing and undo", "add 500 0.9", "0 1 | 400 -0.5 | 500 0.9 | 1000 1", {},
+         [](Help &h, t_object *) {
+             t_object *other = h.in_tab("sharing and undo", "qurvel")[1];
+             EXPECT_EQ(line_text(fb(other)->data, 0), "0 1 | 400 -0.5 | 500 0.9 | 1000 1");
+         }},
+        {"sharing and undo", "undo", "0 1 | 400 -0.5 | 1000 1", {}, nullptr},
+        {"sharing and undo", "redo", "0 1 | 400 -0.5 | 500 0.9 | 1000 1", {}, nullptr},
+        {"sharing and undo", "duplicate", "0 1 | 400 -0.5 | 500 0.9 | 1000 1", {},
+         [](Help &, t_object *q) { EXPECT_EQ(attr_text(q, "name"), "\"\""); }},
+        {"sharing and undo", "duplicate mine", "", {},
+         [](Help &, t_object *q) { EXPECT_EQ(attr_text(q, "name"), "mine"); }},
+        {"sharing and undo", "derefer", "-", {},
+         [](Help &, t_object *q) { EXPECT_EQ(attr_text(q, "name"), "\"\""); }},
     };
-    size_t clicked = 0;
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.text);
-        t_object *m = message_box(row.text);
-        ASSERT_NE(m, nullptr) << "no message box \"" << row.text << "\"";
-        ASSERT_TRUE(runtime::box_click(m));
-        ++clicked;
-        runtime::after_step();
-        if (*row.points) {
-            EXPECT_EQ(points(fb(main_box)->line), row.points);
+    std::map<std::pair<std::string, std::string>, const Row *> by_box;
+    for (const Row &r : rows)
+        by_box[{r.tab, r.text}] = &r;
+    size_t clicked = 0, listed = 0;
+    for (const char *name : TABS) {
+        t_object *q = in_tab(name, "qurvel")[0];
+        for (t_object *m : in_tab(name, "message")) {
+            const std::string text = text_of(m);
+            if (text.empty() || runtime::box_id(wired(m, 0)) != runtime::box_id(q))
+                continue;   // a box that shows a result
+            SCOPED_TRACE(std::string(name) + ": " + text);
+            ASSERT_TRUE(runtime::box_click(m));
+            ++clicked;
+            runtime::after_step();
+            auto row = by_box.find({name, text});
+            if (row == by_box.end()) {
+                // An attribute's box: the attribute holds what it sent.
+                std::vector<t_atom> sent = parse(text);
+                ASSERT_FALSE(sent.empty());
+                ASSERT_EQ(sent[0].a_type, A_SYM) << "no row for this box";
+                std::vector<t_atom> held;
+                ASSERT_TRUE(runtime::attr_get(q, sent[0].a_w.w_sym->s_name, held)) << "no row for this box";
+                std::string want;
+                for (size_t i = 1; i < sent.size(); i++)
+                    want += runtime::atom_text(sent[i]) + " ";
+                std::string got;
+                for (const t_atom &a : held)
+                    got += runtime::atom_text(a) + " ";
+                // domain 1000 is the high end alone
+                if (text == "domain 1000")
+                    want = "0 1000";
+                EXPECT_TRUE(same_words(got, want)) << got << "/ " << want;
+                continue;
+            }
+            ++listed;
+            if (*row->second->points) {
+                EXPECT_EQ(line_text(fb(q)->data, fb(q)->line), row->second->points);
+            }
+            for (const Shown &s : row->second->shown)
+                EXPECT_TRUE(same_words(shown(display(q, s.outlet, s.line)), s.text))
+                    << "outlet " << s.outlet << ": " << shown(display(q, s.outlet, s.line));
+            if (row->second->check)
+                row->second->check(*this, q);
         }
-        Lines got = seen();
-        ASSERT_EQ(got.size(), row.lines.size()) << ::testing::PrintToString(got);
-        for (size_t i = 0; i < got.size(); i++)
-            EXPECT_TRUE(same_line(got[i], row.lines[i])) << got[i] << " / " << row.lines[i];
-        if (row.check)
-            row.check(*this);
     }
-    // Nothing in the file is left unclicked.
-    size_t messages = 0;
-    for (t_object *b : runtime::boxes())
-        messages += runtime::class_name(b) == "message";
-    EXPECT_EQ(messages, clicked);
+    EXPECT_EQ(listed, sizeof rows / sizeof rows[0]) << "every row names a box of its tab";
+    EXPECT_GT(clicked, listed);
 }
 
 }  // namespace

@@ -16,6 +16,16 @@ using runtime::Mouse;
 const long kShift = eShiftKey, kControl = eControlKey, kAlt = eAltKey, kRight = eRightButton;
 const double kEps = 1e-9;
 
+// A small deterministic generator: the same mouse path on every run.
+struct Lcg {
+    uint64_t s;
+    double between(double lo, double hi)
+    {
+        s = s * 6364136223846793005ULL + 1442695040888963407ULL;
+        return lo + (hi - lo) * (double)(s >> 11) / 9007199254740992.0;
+    }
+};
+
 t_pt at(double x, double y)
 {
     return { 6 + x / 5, 6 + 50 * (1 - y) };
@@ -92,6 +102,54 @@ TEST_F(MouseEdit, EarlierPointWinsWhereTheyOverlap)
         mouse(b, Mouse::move, r.mx, r.my);
         EXPECT_EQ(hover(b), 0) << r.name;
     }
+}
+
+// The hover finds its point through an index of the line kept between moves: after every
+// kind of change (points added, removed, moved, replaced by undo, a view that reverses X,
+// another working line) it finds what a walk over every point finds.
+TEST_F(MouseEdit, HoverFindsWhatAWalkFindsAfterEveryChange)
+{
+    t_object *a = editor("@nlines 2");
+    std::string pts = "add";
+    for (int i = 0; i <= 400; i++)
+        pts += " " + std::to_string(i * 2.5) + " " + std::to_string((i % 7) / 7.0);
+    send(a, pts);
+    send(a, "add l 1 100 0.5 600 -0.5");
+    mouse(a, Mouse::enter, 0, 0);
+    const char *steps[] = {
+        "",
+        "add 500 0.9 500.5 0.9",
+        "clear 200 201 202",
+        "undo",
+        "set 10 700 0.2",
+        "setdomain 1000 0",
+        "setdomain 0 1000",
+        "line 1",
+        "line 0",
+        "clearall",
+        "undo",
+    };
+    Lcg rng{ 7 };
+    for (const char *step : steps) {
+        if (*step)
+            send(a, step);
+        for (int k = 0; k < 25; k++) {
+            t_pt m = { rng.between(0, 212), rng.between(0, 112) };
+            mouse(a, Mouse::move, m.x, m.y);
+            t_point *walked = hit_point(fb(a)->data->heads[fb(a)->line], m);
+            EXPECT_EQ(fb(a)->hover_point, walked) << "after \"" << step << "\" at " << m.x
+                                                  << ", " << m.y;
+        }
+    }
+    // a drag moves the point: the next hover finds it where it went
+    t_point *p = fb(a)->data->heads[0]->next->next;
+    t_pt from = { p->px, p->py };
+    press(a, from);
+    drag(a, { from.x, from.y + 20 });
+    mouse(a, Mouse::up, from.x, from.y + 20);
+    mouse(a, Mouse::move, from.x, from.y + 20);
+    EXPECT_EQ(fb(a)->hover_point, hit_point(fb(a)->data->heads[0], { from.x, from.y + 20 }));
+    EXPECT_EQ(fb(a)->hover_point, p);
 }
 
 TEST_F(MouseEdit, MovesOutsideTheBoxChangeAndRedrawNothing)

@@ -303,4 +303,39 @@ TEST_F(Paint, NearlyFlatCurvesAreStrokedAlongTheirWholePath)
     }
 }
 
+// Segments and curves whose ends map billions of billions of pixels away (a range of 2e-290
+// around a line that crosses it): the box cuts them at its edges, and the part that crosses
+// the plot shows where the line crosses the view, at X 500, the plot's middle column.
+struct FarLine {
+    const char *name;
+    const char *add;
+};
+
+const FarLine far_lines[] = {
+    {"a straight segment", "add 0 -1 1000 1"},
+    {"a cubic", "add 300 -1 b1 400 1 700 1 b0 600 -1"},
+    {"a cubic from end to end of the domain", "add 0 -1 b1 500 1 1000 1 b0 500 -1"},
+};
+
+TEST_F(Paint, FarAwayLinesAreCutAtTheBox)
+{
+    for (const FarLine &row : far_lines) {
+        SCOPED_TRACE(row.name);
+        t_object *b = make("A", "@patching_rect 0 0 212 112 @range -1e-290 1e-290 @hidepoints 1");
+        send(b, row.add);
+        Picture pic(b, 212, 112);
+        // ink: how far a pixel went from the background .88 towards the line colour .33
+        auto ink = [&](int x, int y) {
+            double c[4];
+            pic.rgba(x, y, c);
+            return (0.88 - c[0]) / (0.88 - 0.33);
+        };
+        for (int y : {20, 56, 90})
+            EXPECT_GT(ink(105, y) + ink(106, y), 0.9) << "row " << y;
+        for (int x : {30, 80, 130, 180})
+            EXPECT_LT(ink(x, 56), 0.05) << "column " << x;
+        runtime::box_free(b);
+    }
+}
+
 }  // namespace

@@ -47,14 +47,19 @@ struct Lcg {
     double between(double lo, double hi) { return lo + (hi - lo) * (next() / 4294967296.0); }
 };
 
-// The numbers of one scenario: how late each was answered, in nanoseconds.
+// The numbers of one scenario: how late each was answered, in nanoseconds. The record is
+// written before the numbers start, so that its pages are there: a page fault of the sender
+// waits for whatever the main thread does to the memory map (a large free, say), which is
+// no wait of the host's.
 struct Numbers {
     std::atomic<bool> run{true};
     std::vector<long> late;
+    long count = 0;
+
+    explicit Numbers(double seconds) : late((size_t)(seconds * 1e9 / kPeriodNs * 8) + 100000, 1) {}
 
     void send_until_stopped(t_object *box)
     {
-        late.reserve(4000000);
         t_symbol *f = gensym("float");
         Clock::time_point start = Clock::now();
         for (long i = 0; run.load(std::memory_order_relaxed); i++) {
@@ -64,9 +69,11 @@ struct Numbers {
             t_atom a;
             atom_setfloat(&a, std::fmod((double)i * 0.37, 1000.0));
             runtime::send(box, f, 1, &a);
-            late.push_back((long)std::chrono::duration_cast<nanoseconds>(Clock::now() - due)
-                               .count());
+            if (count < (long)late.size())
+                late[(size_t)count++] =
+                    (long)std::chrono::duration_cast<nanoseconds>(Clock::now() - due).count();
         }
+        late.resize((size_t)count);
     }
 };
 
@@ -127,12 +134,15 @@ struct Editor {
         long long &worst = holds[name];
         worst = std::max(worst, held);
     }
+    // The frame: what the operations queued, then the paint of every box that asked (the box
+    // under test at least, which the numbers' read line keeps asking for).
     void paint()
     {
         op("paint", [&] {
             runtime::run_tasks();
-            runtime::paint_requested();
-            runtime::box_paint_to(box, cr);
+            std::vector<t_object *> painted = runtime::paint_requested();
+            if (std::find(painted.begin(), painted.end(), box) == painted.end())
+                runtime::box_paint_to(box, cr);
         });
     }
     void message(const char *name, std::vector<t_atom> atoms = {})
@@ -187,15 +197,14 @@ void load_and_free(Editor &e)
         e.op("load", [&] {
             std::string why;
             runtime::patcher_load_text(e.saved, why);
-            runtime::after_step();
         });
     } else {
         e.op("free", [&] {
             if (t_object *b = runtime::box_find("L"))
                 runtime::box_free(b);
-            runtime::after_step();
         });
     }
+    e.paint();
 }
 
 struct Scenario {
@@ -241,7 +250,7 @@ Result run(const Scenario &s, long n, double seconds)
     runtime::after_step();
     runtime::hold_meter_start();
 
-    Numbers numbers;
+    Numbers numbers(seconds);
     std::thread sender([&] { numbers.send_until_stopped(e.box); });
     Clock::time_point start = Clock::now();
     Clock::time_point end = start + std::chrono::duration_cast<Clock::duration>(

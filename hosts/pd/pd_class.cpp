@@ -142,6 +142,15 @@ static void qurvel_anything(t_object *x, t_symbol *s, int argc, t_atom *argv)
     message(x, s, argc, argv);
 }
 
+/* The size of the box in Pd, which has no handle to drag it by. */
+static void qurvel_size(t_object *x, t_floatarg width, t_floatarg height)
+{
+    sdk_box_set_size(x, width, height);
+    t_pd_box *b = pd_box_of(x);
+    if (b)
+        widget_resized(b);
+}
+
 static void qurvel_bang(t_object *x)
 {
     message(x, &s_bang, 0, NULL);
@@ -182,6 +191,7 @@ extern "C" __attribute__((visibility("default"))) void qurvel_setup(void)
     class_addlist(g_qurvel_class, PD_METHOD(qurvel_list));
     class_addbang(g_qurvel_class, PD_METHOD(qurvel_bang));
     class_addanything(g_qurvel_class, PD_METHOD(qurvel_anything));
+    class_addmethod(g_qurvel_class, PD_METHOD(qurvel_size), gensym("size"), A_FLOAT, A_FLOAT, A_NULL);
     class_setsavefn(g_qurvel_class, qurvel_save);
     widget_setup();
 }

@@ -45,6 +45,8 @@ void widget_setup(void);
 void widget_attach(t_pd_box *b);
 void widget_detach(t_pd_box *b);
 void widget_redraw(t_pd_box *b);
+/* After a change of size: drawn again at the new size, its cords following. */
+void widget_resized(t_pd_box *b);
 void widget_zoom(t_gobj *z, t_floatarg zoom);
 
 #endif

@@ -121,6 +121,16 @@ void widget_redraw(t_pd_box *b)
         clock_delay(b->redraw_clock, 0);
 }
 
+/* The inlets and outlets as Pd draws an object's: made the first time, then placed anew. */
+static void draw_iolets(t_pd_box *b, int first)
+{
+    int x1, y1, x2, y2;
+    box_rect(b, &x1, &y1, &x2, &y2);
+    char tag[64];
+    snprintf(tag, sizeof(tag), "qurvel%lx", (unsigned long)b->object);
+    glist_drawiofor(b->glist, b->object, first, tag, x1, y1, x2, y2);
+}
+
 static void draw(t_pd_box *b)
 {
     t_canvas *c = canvas_of(b);
@@ -133,9 +143,7 @@ static void draw(t_pd_box *b)
     sys_vgui(".x%lx.c create rectangle %d %d %d %d -width %d -outline %s "
              "-tags [list qurvel%lx qurvel_border%lx]\n",
              (unsigned long)c, x1, y1, x2, y2, zoom_of(b), b->selected ? "blue" : "black", id, id);
-    char tag[64];
-    snprintf(tag, sizeof(tag), "qurvel%lx", id);
-    glist_drawiofor(b->glist, b->object, 1, tag, x1, y1, x2, y2);
+    draw_iolets(b, 1);
     show_picture(b);
 }
 
@@ -146,7 +154,16 @@ static void erase(t_pd_box *b)
     snprintf(tag, sizeof(tag), "qurvel%lx", id);
     glist_eraseiofor(b->glist, b->object, tag);
     sys_vgui(".x%lx.c delete qurvel%lx\n", (unsigned long)canvas_of(b), id);
-    sys_vgui("image delete qurvel_picture%lx\n", id);
+    sys_vgui("catch {image delete qurvel_picture%lx}\n", id);
+}
+
+void widget_resized(t_pd_box *b)
+{
+    if (!b->visible)
+        return;
+    erase(b);
+    draw(b);
+    canvas_fixlinesfor(b->glist, b->object);
 }
 
 /* ---- The widget ---- */
@@ -166,9 +183,10 @@ static void w_displace(t_gobj *z, t_glist *glist, int dx, int dy)
     x->te_ypix += dy;
     if (b->visible) {
         int zoom = zoom_of(b);
-        /* The tag holds the picture, the border and the iolets alike. */
+        /* The tag holds the picture and the border; Pd's iolets are Pd's to place. */
         sys_vgui(".x%lx.c move qurvel%lx %d %d\n", (unsigned long)canvas_of(b),
                  (unsigned long)x, dx * zoom, dy * zoom);
+        draw_iolets(b, 0);
         canvas_fixlinesfor(glist, x);
     }
 }
@@ -197,10 +215,14 @@ static void w_vis(t_gobj *z, t_glist *glist, int flag)
 {
     (void)glist;
     t_pd_box *b = pd_box_of(z);
-    if (flag && !b->visible) {
+    if (flag) {
+        /* Pd may draw a canvas again without erasing it first (zoom does): old items go. */
+        if (b->visible)
+            sys_vgui(".x%lx.c delete qurvel%lx\n", (unsigned long)canvas_of(b),
+                     (unsigned long)b->object);
         b->visible = 1;
         draw(b);
-    } else if (!flag && b->visible) {
+    } else if (b->visible) {
         b->visible = 0;
         erase(b);
     }

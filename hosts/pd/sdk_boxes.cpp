@@ -465,6 +465,16 @@ void sdk_box_size(void *box, double *width, double *height)
     *height = r ? r->height : 0;
 }
 
+void sdk_box_set_size(void *box, double width, double height)
+{
+    t_sdk_box *r = sdk_box_of(box);
+    if (!r || !(width >= 1 && width <= 4096) || !(height >= 1 && height <= 4096))
+        return;
+    r->width = width;
+    r->height = height;
+    jbox_redraw((t_jbox *)box);
+}
+
 static_assert((long)BRIDGE_SHIFT == (long)eShiftKey && (long)BRIDGE_CONTROL == (long)eControlKey
                   && (long)BRIDGE_ALT == (long)eAltKey && (long)BRIDGE_RIGHT == (long)eRightButton,
               "the bridge's modifier bits are the SDK's");

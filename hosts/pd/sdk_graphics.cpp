@@ -36,6 +36,13 @@ void jgraphics_set_line_width(t_jgraphics *g, double width)
     cairo_set_line_width(g->cr, width);
 }
 
+void jgraphics_set_line_join(t_jgraphics *g, t_jgraphics_line_join line_join)
+{
+    cairo_set_line_join(g->cr, line_join == JGRAPHICS_LINE_JOIN_ROUND   ? CAIRO_LINE_JOIN_ROUND
+                               : line_join == JGRAPHICS_LINE_JOIN_BEVEL ? CAIRO_LINE_JOIN_BEVEL
+                                                                        : CAIRO_LINE_JOIN_MITER);
+}
+
 void jgraphics_move_to(t_jgraphics *g, double x, double y)
 {
     cairo_move_to(g->cr, x, y);

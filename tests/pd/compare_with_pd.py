@@ -66,6 +66,14 @@ def pd_modifiers(words):
     return sum(PD_MODS[b] for b in bits)
 
 
+def beyond_float32(word):
+    try:
+        v = abs(float(word.rstrip(",")))
+    except ValueError:
+        return False
+    return v > 3.4e38 and v != math.inf
+
+
 def box_size(args):
     for i, a in enumerate(args):
         if a == "@patching_rect" and i + 4 < len(args):
@@ -94,6 +102,8 @@ def translate(script):
             raise Unplayable("quotes or Pd's special characters")
         words = line.split()
         cmd = words[0]
+        if any(beyond_float32(w) for w in words):
+            raise Unplayable("a number beyond Pd's 32-bit floats")
         if cmd in UNPLAYABLE or (cmd == "bind" and len(words) > 2):
             raise Unplayable("command %s" % cmd)
         if cmd in DROPPED:

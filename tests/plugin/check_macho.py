@@ -12,7 +12,7 @@ Each slice must be:
 - importing only names that the library it binds them to exports (the SDK's stub, or libSystem
   as the text stub TBD lists it), or, left to the host at load (flat lookup), names of the
   SDK's host list (c74_linker_flags.txt); no name of the host's framework is bound to libSystem;
-- exporting _ext_main and nothing else;
+- exporting _ext_main and nothing else, with no debugging entries (which name the build's files);
 - signed where macOS requires it (arm64; other slices when they carry a signature): a code
   directory whose page hashes match the slice's bytes, so nothing touched it after linking.
 The bundle also holds the SDK's PkgInfo, and its Info.plist is the host's plug-in type.
@@ -100,6 +100,15 @@ class MachO:
                     if n_type & N_STAB:
                         continue
                     yield self.data[stroff + strx:].split(b"\0")[0].decode(), n_type, n_desc
+
+    def debug_entries(self):
+        """How many debugging entries (stabs) the symbol table holds: they name the build's files."""
+        count = 0
+        for cmd, body in self.commands:
+            if cmd == LC_SYMTAB:
+                symoff, nsyms = struct.unpack("<II", body[8:16])
+                count += sum(1 for i in range(nsyms) if self.data[symoff + 16 * i + 4] & N_STAB)
+        return count
 
     def imports(self):
         """{name: library ordinal} of the names it leaves to others."""
@@ -288,6 +297,8 @@ def main():
                     faults.append(f"{arch}: {name} is bound to libSystem, which does not export it")
             else:
                 faults.append(f"{arch}: {name} is bound to {lib or f'library ordinal {ordinal}'}")
+        if m.debug_entries():
+            faults.append(f"{arch}: carries {m.debug_entries()} debugging entries naming the build's files")
         exports = sorted(m.exports())
         if exports != ["_ext_main"]:
             faults.append(f"{arch}: exports {', '.join(exports) or 'nothing'}")

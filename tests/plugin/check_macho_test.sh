@@ -5,7 +5,7 @@
 set -euo pipefail
 dir=$1
 src=$2
-# zig, ld64, lipo, flags, min, link_flags, libsystem: as build-mac.sh used them.
+# zig, ld64, lipo, min, link_flags, libsystem: as build-mac.sh used them.
 source "$dir/obj/toolchain.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -17,12 +17,13 @@ bundle() {
 }
 
 # Linked wrong: a library rather than a bundle, for an older macOS, one slice only, a second
-# export, a name left to the host that is not one of the host's, a C++ runtime, no signature.
+# export, a name left to the host that is not one of the host's, a C++ runtime, no signature,
+# and a file compiled with debugging information.
 cat >"$work/faulty.cpp" <<'EOF'
 extern "C" void not_a_host_name(void);
 extern "C" __attribute__((visibility("default"))) void faulty_extra(void) { not_a_host_name(); }
 EOF
-"$zig" c++ -target "aarch64-macos.$min" "${flags[@]}" -c "$work/faulty.cpp" -o "$work/faulty.o"
+"$zig" c++ -target "aarch64-macos.$min" -O2 -g -c "$work/faulty.cpp" -o "$work/faulty.o"
 "$ld64" -arch arm64 -platform_version macos "$min" "$min" -dylib \
   -install_name /usr/lib/libc++.1.dylib -o "$work/libc++.1.dylib" "$libsystem"
 bundle linked_wrong
@@ -36,7 +37,8 @@ check "$work/linked_wrong.mxo" \
   --expect-fault "arm64: loads /usr/lib/libc++.1.dylib" \
   --expect-fault "arm64: _not_a_host_name is left to the host but is not a host name" \
   --expect-fault "arm64: exports _ext_main, _faulty_extra" \
-  --expect-fault "arm64: has no code signature"
+  --expect-fault "arm64: has no code signature" \
+  --expect-fault "debugging entries naming the build's files"
 
 # Touched after linking: a byte of the arm64 slice changed (as a tool that rewrites it without
 # signing again would), the x86_64 slice's header made flat namespace; no PkgInfo, and an
@@ -59,6 +61,41 @@ check "$work/touched.mxo" \
   --expect-fault "x86_64: not two-level namespace" \
   --expect-fault "PkgInfo is not the SDK's" \
   --expect-fault "Info.plist: the package type is not the host's plug-in type"
+
+# Bound to impostors: libraries with the install names of the host's framework and libSystem
+# that export names the real ones do not have.
+cat >"$work/impostor.cpp" <<'EOF'
+extern "C" void not_in_libsystem(void);
+extern "C" void not_in_framework(void);
+extern "C" __attribute__((visibility("default"))) void ext_main(void *) { not_in_libsystem(); not_in_framework(); }
+EOF
+cat >"$work/libsystem.cpp" <<'EOF'
+extern "C" void not_in_libsystem(void) {}
+extern "C" void stub_binder(void) __asm__("dyld_stub_binder");
+extern "C" void stub_binder(void) {}
+EOF
+echo 'extern "C" void not_in_framework(void) {}' >"$work/framework.cpp"
+framework_name=$(python3 - "$src" <<'EOF'
+import os, sys
+sys.path.insert(0, os.path.join(sys.argv[1], "tests/plugin"))
+import check_macho as c
+stub = os.path.join(sys.argv[1], "third_party/max-sdk-base/c74support/max-includes/MaxAPI.framework/Versions/A/MaxAPI")
+print(c.MachO(dict(c.slices(open(stub, "rb").read()))["arm64"]).install_name())
+EOF
+)
+for f in impostor libsystem framework; do
+  "$zig" c++ -target "aarch64-macos.$min" -O2 -c "$work/$f.cpp" -o "$work/$f.o"
+done
+"$ld64" -arch arm64 -platform_version macos "$min" "$min" -dylib -install_name /usr/lib/libSystem.B.dylib \
+  -o "$work/libSystem.dylib" "$work/libsystem.o"
+"$ld64" -arch arm64 -platform_version macos "$min" "$min" -dylib -install_name "$framework_name" \
+  -o "$work/MaxAPI.dylib" "$work/framework.o"
+bundle impostors
+"$ld64" -arch arm64 -platform_version macos "$min" "$min" -bundle -exported_symbol _ext_main \
+  -o "$work/impostors.mxo/Contents/MacOS/qurvel" "$work/impostor.o" "$work/libSystem.dylib" "$work/MaxAPI.dylib"
+check "$work/impostors.mxo" \
+  --expect-fault "arm64: _not_in_framework is bound to the host's framework, which does not export it" \
+  --expect-fault "arm64: _not_in_libsystem is bound to libSystem, which does not export it"
 
 # And the bundle build-mac.sh made passes.
 check "$good"

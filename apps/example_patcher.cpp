@@ -1,0 +1,209 @@
+// example_patcher.cpp: `qurvel example-patcher SCRIPT`: an example script (examples/*.qs) as a
+// patcher a user clicks through, from the script itself, so that the two cannot drift.
+//
+// The script's lines become, in their order, down a column on the left: each run of comment
+// lines a comment, each line of messages to a box (`A add 0 0 1000 1`) a message box wired to
+// that box. What a person does by hand (the mouse steps) or what only the stand-in does
+// (points, paint, save ...) is told by the script's own comments. Each box it makes
+// (`new ID qurvel @...`) stands in a column on the right, its id kept as its scripting name
+// (varname), and under it each outlet through [prepend set outN:] into a message box that
+// shows what the outlet sent last. A name the script binds gets a [receive NAME]: into the box
+// bound, or into a message box that shows what it got.
+#include "example_patcher.h"
+
+#include "patcher_builder.h"
+#include "runtime.h"
+
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+const char *const COMMANDS[] = {"new",  "free",   "mouse", "size",  "paint", "get",  "points",
+                                "state", "bind",  "save",  "load",  "preset", "fail", "trace",
+                                "click"};
+
+const double LEFT_X = 10, LEFT_W = 460, RIGHT_X = 500, ROW_GAP = 8, ROW_H = 28;
+
+bool is_command(const std::string &word) {
+    for (const char *c : COMMANDS)
+        if (word == c) return true;
+    return false;
+}
+
+std::string trimmed(const std::string &s) {
+    size_t a = s.find_first_not_of(" \t\r"), b = s.find_last_not_of(" \t\r");
+    return a == std::string::npos ? "" : s.substr(a, b - a + 1);
+}
+
+struct ScriptBox {
+    std::string id;             // in the patcher
+    double w, h;
+};
+
+// The box's size and its other attributes from the atoms typed after `new ID qurvel`.
+json box_keys(const std::string &typed, double &w, double &h) {
+    json keys = json::object();
+    std::vector<std::vector<t_atom>> ms;
+    std::string why;
+    w = 200;
+    h = 100;
+    if (!runtime::parse_messages(typed, ms, why) || ms.empty()) return keys;
+    const std::vector<t_atom> &a = ms[0];
+    for (size_t i = 0; i < a.size();) {
+        if (a[i].a_type != A_SYM || atom_getsym(&a[i])->s_name[0] != '@') {
+            ++i;
+            continue;
+        }
+        std::string key = atom_getsym(&a[i])->s_name + 1;
+        json values = json::array();
+        for (++i; i < a.size() && !(a[i].a_type == A_SYM && atom_getsym(&a[i])->s_name[0] == '@'); ++i) {
+            if (a[i].a_type == A_LONG) values.push_back((int64_t)a[i].a_w.w_long);
+            else if (a[i].a_type == A_FLOAT) values.push_back(a[i].a_w.w_float);
+            else values.push_back(atom_getsym(&a[i])->s_name);
+        }
+        if (key == "patching_rect" && values.size() == 4) {
+            w = values[2].get<double>();
+            h = values[3].get<double>();
+            continue;
+        }
+        keys[key] = values.size() == 1 ? values[0] : values;
+    }
+    return keys;
+}
+
+struct Layout {
+    PatcherBuilder b;
+    double left_y = 10, right_y = 10;
+    std::map<std::string, ScriptBox> boxes;     // by the script's id
+    std::string paragraph;
+    double message_x = LEFT_X;                  // where the next message box of a row goes
+    bool in_row = false;
+
+    void flush_paragraph() {
+        if (paragraph.empty()) return;
+        end_row();
+        json c = comment_box(paragraph, LEFT_X, left_y, LEFT_W);
+        left_y += c["patching_rect"][3].get<double>() + 4;
+        b.add(std::move(c));
+        paragraph.clear();
+    }
+    void end_row() {
+        if (!in_row) return;
+        left_y += BOX_HEIGHT + ROW_GAP;
+        message_x = LEFT_X;
+        in_row = false;
+    }
+    void message(const std::string &box, const std::string &text) {
+        flush_paragraph();
+        double w = std::min(message_width(text), LEFT_W);
+        if (in_row && message_x + w > LEFT_X + LEFT_W) end_row();
+        std::string m = b.add(message_box(text, message_x, left_y, w));
+        b.wire(m, 0, boxes[box].id, 0);
+        message_x += w + ROW_GAP;
+        in_row = true;
+    }
+    void box(const std::string &script_id, const std::string &typed) {
+        double w, h;
+        json keys = box_keys(typed, w, h);
+        json q = qurvel_box(RIGHT_X, right_y, w, h);
+        q["varname"] = script_id;
+        for (auto it = keys.begin(); it != keys.end(); ++it) q[it.key()] = it.value();
+        std::string id = b.add(std::move(q));
+        boxes[script_id] = ScriptBox{id, w, h};
+        double y = right_y + h + 16;
+        for (int i = 0; i < 4; ++i, y += ROW_H) {
+            std::string pre = b.add(object_box("prepend set out" + std::to_string(i) + ":", RIGHT_X, y, 110, 2, 1));
+            b.wire(id, i, pre, 0);
+            std::string shown = b.add(message_box("", RIGHT_X + 118, y, 360));
+            b.wire(pre, 0, shown, 0);
+        }
+        right_y = y + 16;
+    }
+    void receive(const std::string &name, const std::string &into) {
+        std::string r = b.add(object_box("receive " + name, RIGHT_X, right_y, 110, 0, 1));
+        auto target = boxes.find(into);
+        if (target != boxes.end()) {
+            b.wire(r, 0, target->second.id, 0);
+        } else {
+            std::string pre = b.add(object_box("prepend set " + name + ":", RIGHT_X, right_y + ROW_H, 110, 2, 1));
+            b.wire(r, 0, pre, 0);
+            std::string shown = b.add(message_box("", RIGHT_X + 118, right_y + ROW_H, 360));
+            b.wire(pre, 0, shown, 0);
+            right_y += ROW_H;
+        }
+        right_y += ROW_H + 8;
+    }
+};
+
+}  // namespace
+
+bool example_patcher_json(std::istream &script, std::string &out, std::string &why) {
+    Layout l;
+    std::string line;
+    while (std::getline(script, line)) {
+        std::string t = trimmed(line);
+        if (t.empty()) {
+            l.flush_paragraph();
+            continue;
+        }
+        if (t[0] == '#') {
+            std::string text = trimmed(t.substr(1));
+            l.paragraph += (l.paragraph.empty() ? "" : " ") + text;
+            continue;
+        }
+        std::istringstream words(t);
+        std::string first, second, third;
+        words >> first;
+        if (!is_command(first)) {
+            if (!l.boxes.count(first)) continue;    // a box the script never made
+            l.message(first, trimmed(t.substr(first.size())));
+            continue;
+        }
+        words >> second >> third;
+        if (first == "new" && third == "qurvel") {
+            std::string rest;
+            std::getline(words, rest);
+            l.box(second, rest);
+        } else if (first == "bind" && !second.empty()) {
+            l.receive(second, third);
+        }
+    }
+    l.flush_paragraph();
+    l.end_row();
+    if (l.boxes.empty()) {
+        why = "the script makes no qurvel box";
+        return false;
+    }
+    double bottom = std::max(l.left_y, l.right_y) + 20;
+    json patcher = json::parse(runtime::new_patcher_json(100, 100, 1000, std::min(bottom, 800.)));
+    l.b.into(patcher);
+    json root = json::object();
+    root["patcher"] = std::move(patcher);
+    out = patcher_file_text(root);
+    return true;
+}
+
+int example_patcher_main(int argc, char **argv) {
+    if (argc != 2) {
+        std::cerr << "usage: qurvel example-patcher SCRIPT\n";
+        return 2;
+    }
+    std::ifstream in(argv[1]);
+    if (!in) {
+        std::cerr << "qurvel example-patcher: cannot read " << argv[1] << '\n';
+        return 2;
+    }
+    std::string text, why;
+    if (!example_patcher_json(in, text, why)) {
+        std::cerr << "qurvel example-patcher: " << argv[1] << ": " << why << '\n';
+        return 1;
+    }
+    std::cout << text;
+    return 0;
+}

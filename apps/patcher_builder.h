@@ -1,0 +1,37 @@
+// patcher_builder.h: patchers written as the host writes them, for the help patcher and the
+// examples: boxes numbered obj-1, obj-2 ... in the order added, cords straight from an outlet
+// to an inlet, and the host's keys for each kind of box.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+const double BOX_HEIGHT = 22;
+
+struct PatcherBuilder {
+    nlohmann::ordered_json boxes = nlohmann::ordered_json::array();
+    nlohmann::ordered_json lines = nlohmann::ordered_json::array();
+    int next = 1;
+
+    // Adds a box, its id first; returns the id.
+    std::string add(nlohmann::ordered_json box);
+    void wire(const std::string &from, int outlet, const std::string &to, int inlet);
+    // Puts the boxes and cords into a patcher's "boxes" and "lines".
+    void into(nlohmann::ordered_json &patcher);
+};
+
+nlohmann::ordered_json rect_json(double x, double y, double w, double h);
+// A comment as high as its text wraps at this width, as the host draws it.
+nlohmann::ordered_json comment_box(const std::string &text, double x, double y, double w,
+                                   double fontsize = 11);
+nlohmann::ordered_json message_box(const std::string &text, double x, double y, double w);
+// An object box of the host's classes, typed as TEXT (route 0 1, prepend set, p NAME ...).
+nlohmann::ordered_json object_box(const std::string &text, double x, double y, double w,
+                                  int inlets, int outlets);
+nlohmann::ordered_json flonum_box(double x, double y);
+nlohmann::ordered_json qurvel_box(double x, double y, double w, double h);
+// The width a message box needs for its text.
+double message_width(const std::string &text);
+// A patcher file's text, as the host's runtime saves one.
+std::string patcher_file_text(const nlohmann::ordered_json &root);
