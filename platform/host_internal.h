@@ -330,8 +330,9 @@ void cords_carry(t_objrec *from, int outlet, t_symbol *sel, long argc, const t_a
 extern std::atomic<size_t> g_cord_count;
 inline bool cords_any() { return g_cord_count.load(std::memory_order_acquire) != 0; }
 // While set (by the main thread, around a box being made from a file), every key that
-// dictionary_getatoms finds is added to it: the keys a box reads are its own to write again.
-extern std::vector<t_symbol *> *g_keys_read;
+// dictionary_getatoms finds on that thread is added to it: the keys a box reads are its own to
+// write again.
+extern thread_local std::vector<t_symbol *> *g_keys_read;
 // Forgets the boxes of unknown classes that opened patchers kept.
 void kept_boxes_clear();
 
