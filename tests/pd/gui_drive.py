@@ -27,8 +27,8 @@ PATCH = """#N canvas 0 0 1000 700 12;
 #X obj 420 20 loadbang;
 #X msg 420 50 \\; qurvel-gui add 0 0 300 0.8 b0 200 0.1 700 -0.5 1000 0.6 \\; qurvel-gui float 300;
 #X obj 420 120 r qurvel-gui;
-#X obj 40 300 print changed;
-#X obj 160 300 print value;
+#X obj 290 230 print changed;
+#X obj 40 230 print value;
 #X connect 1 0 2 0;
 #X connect 3 0 0 0;
 #X connect 0 3 4 0;
@@ -126,7 +126,7 @@ def main():
         time.sleep(0.5)
         img, path = shot(work, "clicked.png")
         if picture:
-            subprocess.run(["convert", path, "-crop", "620x330+0+0", "+repage", picture],
+            subprocess.run(["convert", path, "-crop", "620x300+0+0", "+repage", picture],
                            check=True)
         # Edit mode: selected (Pd's blue) and moved with the mouse.
         xdotool("key", "ctrl+e")
