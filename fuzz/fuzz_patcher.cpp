@@ -25,15 +25,13 @@ bool cut(nlohmann::ordered_json &v, double most)
     return false;
 }
 
-std::string tame(const std::string &text)
+// Cuts the boxes of a patcher and of the subpatchers its boxes hold; true when it cut any.
+bool tame_patcher(nlohmann::ordered_json &patcher)
 {
-    nlohmann::ordered_json root = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object() || !root.contains("patcher")
-        || !root["patcher"].is_object() || !root["patcher"].contains("boxes")
-        || !root["patcher"]["boxes"].is_array())
-        return text;
+    if (!patcher.is_object() || !patcher.contains("boxes") || !patcher["boxes"].is_array())
+        return false;
     bool changed = false;
-    for (auto &entry : root["patcher"]["boxes"]) {
+    for (auto &entry : patcher["boxes"]) {
         if (!entry.is_object() || !entry.contains("box") || !entry["box"].is_object())
             continue;
         auto &box = entry["box"];
@@ -50,8 +48,18 @@ std::string tame(const std::string &text)
         if (box.contains("patching_rect") && box["patching_rect"].is_array())
             for (size_t i = 2; i < box["patching_rect"].size() && i < 4; i++)
                 changed |= cut(box["patching_rect"][i], MAX_SIZE);
+        if (box.contains("patcher"))
+            changed |= tame_patcher(box["patcher"]);
     }
-    return changed ? root.dump() : text;
+    return changed;
+}
+
+std::string tame(const std::string &text)
+{
+    nlohmann::ordered_json root = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (root.is_discarded() || !root.is_object() || !root.contains("patcher"))
+        return text;
+    return tame_patcher(root["patcher"]) ? root.dump() : text;
 }
 
 }  // namespace
@@ -61,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     runtime::init(ext_main);
     runtime::reset();
     std::string why;
-    runtime::patcher_load_text(tame(std::string((const char *)data, size)), why);
+    if (runtime::patcher_load_text(tame(std::string((const char *)data, size)), why))
+        runtime::patcher_text();   // saved again, kept keys and subpatchers with it
     runtime::after_step();
     runtime::reset();
     return 0;

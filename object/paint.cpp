@@ -13,10 +13,12 @@
 
 /* Side of the square drawn for a control point and diameter of a point's circle, pixels. */
 #define MARK_SIZE 5.0
-/* A point's marker that lies within this distance, on both axes, of the marker drawn just
- * before it, of the same look, is covered by it: drawn again it would change no pixel by more
- * than the blending of an edge. */
-#define MARK_COVERED 0.5
+/* A point's marker whose centre lies within this distance, on both axes, of a marker drawn
+ * just before it in the same look lands on pixels that one covers: it is not drawn again.
+ * The last MARKS_KEPT markers drawn since the look last changed are looked at, so that a line
+ * that goes to and fro (its points alternately at two heights) is thinned as well. */
+#define MARK_COVERED 1.0
+#define MARKS_KEPT 4
 
 static double box_width(const t_funcbox *x) { return 2 * x->plot_x + x->plot_w; }
 static double box_height(const t_funcbox *x) { return 2 * x->plot_y + x->plot_h; }
@@ -63,13 +65,16 @@ static void stroke_begin(t_funcbox *x, t_jgraphics *g, t_pathpen *pen, const t_j
 {
     set_color(g, c);
     jgraphics_set_line_width(g, 1);
+    jgraphics_set_line_join(g, JGRAPHICS_LINE_JOIN_BEVEL);
     path_begin(pen, g, box_width(x), box_height(x));
 }
 
+/* Strokes the path; the rectangles drawn after it keep their square corners. */
 static void stroke_end(t_jgraphics *g, t_pathpen *pen)
 {
     if (path_end(pen))
         jgraphics_stroke(g);
+    jgraphics_set_line_join(g, JGRAPHICS_LINE_JOIN_MITER);
 }
 
 static void paint_trace(t_funcbox *x, t_jgraphics *g, const t_paintframe *f)
@@ -97,7 +102,6 @@ static void paint_line(t_funcbox *x, t_jgraphics *g, const t_pixelline *line,
     const t_pixelpoint *last = &p[line->count - 1];
     t_pathpen pen;
     stroke_begin(x, g, &pen, color);
-    jgraphics_set_line_join(g, JGRAPHICS_LINE_JOIN_BEVEL);
     if (x->plot_x < p[0].px) {
         path_move(&pen, x->plot_x, p[0].py);
         path_line(&pen, p[0].px, p[0].py);
@@ -109,7 +113,6 @@ static void paint_line(t_funcbox *x, t_jgraphics *g, const t_pixelline *line,
     if (x->plot_x + x->plot_w > last->px)
         path_line(&pen, x->plot_x + x->plot_w, last->py);
     stroke_end(g, &pen);
-    jgraphics_set_line_join(g, JGRAPHICS_LINE_JOIN_MITER);
 }
 
 /* Every line from index 0 up: a line with a higher index is drawn over the working line. */
@@ -140,6 +143,37 @@ static void paint_marker(t_funcbox *x, t_jgraphics *g, const t_pixelpoint *p)
     }
 }
 
+/* The markers drawn last, all of one look. */
+typedef struct _marks {
+    uint32_t look;
+    int count;                  /* 0..MARKS_KEPT */
+    int next;                   /* the slot the next one takes */
+    double x[MARKS_KEPT], y[MARKS_KEPT];
+} t_marks;
+
+/* Whether p's marker lands where one of the markers just drawn, of its look, lies. */
+static int marks_cover(const t_marks *m, uint32_t look, const t_pixelpoint *p)
+{
+    if (m->count == 0 || look != m->look)
+        return 0;
+    for (int i = 0; i < m->count; i++)
+        if (fabs(m->x[i] - p->px) < MARK_COVERED && fabs(m->y[i] - p->py) < MARK_COVERED)
+            return 1;
+    return 0;
+}
+
+static void marks_add(t_marks *m, uint32_t look, const t_pixelpoint *p)
+{
+    if (look != m->look)
+        m->count = m->next = 0;
+    m->look = look;
+    m->x[m->next] = p->px;
+    m->y[m->next] = p->py;
+    m->next = (m->next + 1) % MARKS_KEPT;
+    if (m->count < MARKS_KEPT)
+        m->count++;
+}
+
 /* The working line's points inside the plot rectangle (edges included). */
 static void paint_points(t_funcbox *x, t_jgraphics *g, const t_paintframe *f)
 {
@@ -148,17 +182,18 @@ static void paint_points(t_funcbox *x, t_jgraphics *g, const t_paintframe *f)
     const t_pixelline *line = &f->lines[f->working];
     double left = x->plot_x, right = x->plot_x + x->plot_w;
     double top = x->plot_y, bottom = x->plot_y + x->plot_h;
-    const uint32_t look = POINT_FIX | PIXEL_LIT | PIXEL_HOLLOW;
-    const t_pixelpoint *before = NULL;
+    t_marks marks;
+    marks.look = 0;
+    marks.count = marks.next = 0;
     for (long i = 0; i < line->count; i++) {
         const t_pixelpoint *p = &line->points[i];
         if (!(left <= p->px && p->px <= right && top <= p->py && p->py <= bottom))
             continue;
-        if (before && (before->flags & look) == (p->flags & look) &&
-            fabs(before->px - p->px) < MARK_COVERED && fabs(before->py - p->py) < MARK_COVERED)
+        uint32_t look = p->flags & (POINT_FIX | PIXEL_LIT | PIXEL_HOLLOW);
+        if (marks_cover(&marks, look, p))
             continue;
         paint_marker(x, g, p);
-        before = p;
+        marks_add(&marks, look, p);
     }
 }
 

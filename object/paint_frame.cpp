@@ -205,7 +205,7 @@ t_paintframe *paint_frame_fill(t_funcbox *x, t_object *patcherview)
             t_pixelline *line = &f->lines[i];
             line->drawn = !x->hideotherlines || i == x->line;
             line->count = 0;
-            if (line->drawn || i == x->line)
+            if (line->drawn)
                 line_fill(x, line, d->heads[i], d->counts[i], i == x->line ? lit : NULL);
         }
         trace_fill(x, f);

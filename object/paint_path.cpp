@@ -36,43 +36,54 @@ void path_begin(t_pathpen *pen, t_jgraphics *g, double w, double h)
     pen->pieces = 0;
 }
 
-/* The part of the segment a..b inside the clip rectangle (Liang and Barsky), with halves so
- * that nothing overflows for ends near the largest doubles; 0 when none is. */
+enum { OUT_LEFT = 1, OUT_RIGHT = 2, OUT_TOP = 4, OUT_BOTTOM = 8 };
+
+static int outcode(const double *clip, double x, double y)
+{
+    return (x < clip[0] ? OUT_LEFT : 0) | (x > clip[2] ? OUT_RIGHT : 0) |
+           (y < clip[1] ? OUT_TOP : 0) | (y > clip[3] ? OUT_BOTTOM : 0);
+}
+
+/* Where the line through a and b meets the level v of one axis (u the other axis): from the
+ * end whose u is the smaller, so that a line between a far end and a near one is cut as
+ * exactly as the near end allows. Differences are taken by halves: the ends may be near the
+ * largest doubles. */
+static double cut_at(double v, double au, double av, double bu, double bv)
+{
+    double slope = (bu / 2 - au / 2) / (bv / 2 - av / 2);
+    if (fabs(bu) < fabs(au)) {
+        au = bu;
+        av = bv;
+    }
+    return au + 2 * ((v / 2 - av / 2) * slope);
+}
+
+/* The part of the segment a..b inside the clip rectangle (cut as Cohen and Sutherland do);
+ * 0 when none is. */
 static int clip_segment(const double *clip, double *ax, double *ay, double *bx, double *by)
 {
-    double hx = *ax / 2, hy = *ay / 2;
-    double dx = *bx / 2 - hx, dy = *by / 2 - hy;
-    double t0 = 0, t1 = 1;
-    double p[4] = { -dx, dx, -dy, dy };
-    double q[4] = { hx - clip[0] / 2, clip[2] / 2 - hx, hy - clip[1] / 2, clip[3] / 2 - hy };
-    for (int i = 0; i < 4; i++) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return 0;
-            continue;
-        }
-        double t = q[i] / p[i];
-        if (p[i] < 0) {
-            if (t > t1)
-                return 0;
-            if (t > t0)
-                t0 = t;
+    for (int round = 0; round < 8; round++) {
+        int ca = outcode(clip, *ax, *ay), cb = outcode(clip, *bx, *by);
+        if (!(ca | cb))
+            return 1;
+        if (ca & cb)
+            return 0;
+        int c = ca ? ca : cb;
+        double *x = ca ? ax : bx, *y = ca ? ay : by;
+        double nx, ny;
+        if (c & (OUT_TOP | OUT_BOTTOM)) {
+            ny = clip[(c & OUT_TOP) ? 1 : 3];
+            nx = cut_at(ny, *ax, *ay, *bx, *by);
         } else {
-            if (t < t0)
-                return 0;
-            if (t < t1)
-                t1 = t;
+            nx = clip[(c & OUT_LEFT) ? 0 : 2];
+            ny = cut_at(nx, *ay, *ax, *by, *bx);
         }
+        if (!isfinite(nx) || !isfinite(ny))
+            return 0;
+        *x = nx;
+        *y = ny;
     }
-    if (t1 > t0 && t1 < 1) {
-        *bx = 2 * (hx + t1 * dx);
-        *by = 2 * (hy + t1 * dy);
-    }
-    if (t0 > 0) {
-        *ax = 2 * (hx + t0 * dx);
-        *ay = 2 * (hy + t0 * dy);
-    }
-    return t1 > t0 || (t0 == 0 && t1 == 1);
+    return 0;
 }
 
 /* The graphics' current point becomes (x, y), moving there unless it is there already. */
@@ -104,6 +115,8 @@ static void keep_vertex(t_pathpen *pen, double x, double y)
     pen->last_y = y;
 }
 
+/* Keeps the column's first and last vertex, which join it to its neighbours, and its lowest
+ * and highest: the line's extent there. */
 static void fold_flush(t_pathpen *pen)
 {
     if (!pen->folded)

@@ -7,8 +7,9 @@
  *   follow it to within a tenth of a pixel (the graphics stroke such a curve poorly: the pen
  *   turns by its tangents at the ends, which the control points' tiny offsets set);
  * - inside one pixel column, a run of lines keeps only its first and last vertex and its
- *   lowest and highest, in their order: the extent of the line in that column, joined to
- *   its neighbours. A line of more segments than columns costs what its columns cost. */
+ *   lowest and highest, in their order: the extent of the line in that column, joined to its
+ *   neighbours, as audio editors draw waveforms. A line of more segments than columns costs
+ *   what its columns cost. */
 #ifndef QURVEL_PAINT_PATH_H
 #define QURVEL_PAINT_PATH_H
 
@@ -29,7 +30,7 @@ typedef struct _pathpen {
     int drawn;                  /* the graphics' current point is at drawn_x, drawn_y */
     double drawn_x, drawn_y;
     long order;                 /* vertices given so far */
-    double column;              /* the pixel column being gathered; folded > 0 while so */
+    double column;              /* the pixel column being gathered, while folded */
     int folded;
     t_pathvertex first, low, high, latest;
     int pieces;                 /* pieces handed to the graphics: nothing to stroke when 0 */

@@ -53,7 +53,7 @@ std::map<int, std::vector<t_preset_entry>> g_presets;
 
 namespace host {
 
-std::vector<t_symbol *> *g_keys_read = nullptr;
+thread_local std::vector<t_symbol *> *g_keys_read = nullptr;
 
 t_dictionary *dict_new() {
     t_dictrec *r = new t_dictrec();

@@ -24,52 +24,13 @@ namespace {
 bool finite1(double a) { return std::isfinite(a); }
 bool finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
 
-typedef void (*paint_fn)(void *, t_object *);
-
-std::atomic<paint_fn> g_paint_instead{nullptr};
-
-// Paints the box with cr as its graphics; the texts drawn replace those of the last paint.
+// Paints the box with cr as its graphics.
 bool paint_with(t_objrec *r, cairo_t *cr) {
-    const t_methodrec *m = class_find_method(r->cls, gensym("paint"));
-    if (!m) return false;
-    paint_fn instead = g_paint_instead.load(std::memory_order_relaxed);
     t_jgraphics g;
     figures_begin(&g, cr, r);
-    r->painting.clear();
-    t_jgraphics *outer = r->view.g;   // a paint inside a paint draws into its own context
-    r->view.g = &g;
-    memory_painting(true);
-    (instead ? instead : host::handler_as<paint_fn>(m->fn))(r->obj, &r->view.ob);
-    memory_painting(false);
-    r->view.g = outer;
+    bool painted = paint_run(r, &g);
     cairo_new_path(cr);
-    r->texts.swap(r->painting);
-    r->painting.clear();
-    return true;
-}
-
-// Bigger than any screen: refused rather than asking cairo for gigabytes.
-const double MAX_PICTURE_SIDE = 16384;
-
-// The picture's size in whole pixels; false, with the reason in *why when given, when the box
-// has none or one past MAX_PICTURE_SIDE.
-bool picture_size(t_objrec *r, int *w, int *h, std::string *why = nullptr) {
-    t_rect *rect = box_rect(r);
-    double width = rect ? std::ceil(rect->width) : 0, height = rect ? std::ceil(rect->height) : 0;
-    if (!rect || !finite(rect->width, rect->height) || width < 1 || height < 1) {
-        if (why) *why = "the box has no size to paint";
-        return false;
-    }
-    if (width > MAX_PICTURE_SIDE || height > MAX_PICTURE_SIDE) {
-        if (why) {
-            std::string side = std::to_string((int)MAX_PICTURE_SIDE);
-            *why = "the box is larger than the limit of " + side + " x " + side + " pixels";
-        }
-        return false;
-    }
-    *w = (int)width;
-    *h = (int)height;
-    return true;
+    return painted;
 }
 
 }  // namespace
@@ -83,7 +44,8 @@ void surface_free(t_objrec *r) {
 bool paint_box(t_objrec *r) {
     if (!r || !class_find_method(r->cls, gensym("paint"))) return false;
     int w, h;
-    if (!picture_size(r, &w, &h)) return false;
+    std::string why;
+    if (!picture_size(r, &w, &h, why)) return false;
     if (!r->surface || r->surface_w != w || r->surface_h != h) {
         surface_free(r);
         r->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
@@ -118,10 +80,6 @@ namespace host {
 
 void draw_text(t_jgraphics *g, const t_jtextlayout &layout) {
     const t_jtextlayout *t = &layout;
-    if (g->box)
-        g->box->painting.push_back(runtime::TextDrawn{t->text, t->x, t->y, t->width, t->height,
-                                                      t->justification,
-                                                      t->has_font ? t->font.family : ""});
     // a text drops the path under construction, and is drawn over what came before it
     cairo_t *cr = g->cr;
     cairo_new_path(cr);
@@ -190,26 +148,9 @@ bool picture_file_close(t_picture_file &pf, cairo_status_t status, std::string &
 
 }  // namespace
 
-namespace runtime {
+namespace host {
 
-std::vector<TextDrawn> texts_drawn(t_object *box) {
-    t_objrec *r = obj_rec(box);
-    return r ? r->texts : std::vector<TextDrawn>();
-}
-
-bool box_write_picture(t_object *box, const std::string &path, std::string &why) {
-    t_objrec *r = obj_rec(box);
-    if (!r || !r->live) {
-        why = "no such box";
-        return false;
-    }
-    if (!class_find_method(r->cls, gensym("paint"))) {
-        why = "the box does not paint";
-        return false;
-    }
-    int w, h;
-    if (!picture_size(r, &w, &h, &why)) return false;
-    if (is_recording_path(path)) return recording_write(r, path, why);
+bool picture_write(t_objrec *r, const std::string &path, int w, int h, std::string &why) {
     bool svg = path.size() >= 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
     if (!svg && (!r->surface || r->surface_w != w || r->surface_h != h || redraw_pending(r)))
         if (!paint_box(r)) {
@@ -236,9 +177,9 @@ bool box_write_picture(t_object *box, const std::string &path, std::string &why)
     return picture_file_close(pf, status, why);
 }
 
-void paint_method_instead(paint_method paint) {
-    g_paint_instead.store(paint, std::memory_order_relaxed);
-}
+}  // namespace host
+
+namespace runtime {
 
 void box_paint_to(t_object *box, void *cairo_context) {
     paint_into(obj_rec(box), (cairo_t *)cairo_context);

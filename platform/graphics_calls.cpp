@@ -3,6 +3,7 @@
 #include "graphics_calls.h"
 #include "host_internal.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +15,14 @@ namespace host {
 namespace {
 
 thread_local std::vector<t_paintcall> *g_recording = nullptr;
+// The box whose paint is under way on this thread, for the texts it draws.
+thread_local t_objrec *g_painting = nullptr;
+
+typedef void (*paint_fn)(void *, t_object *);
+std::atomic<paint_fn> g_paint_instead{nullptr};
+
+// Bigger than any screen: refused rather than asking for gigabytes.
+const double MAX_PICTURE_SIDE = 16384;
 
 void record(const char *name, std::initializer_list<double> numbers) {
     g_recording->push_back(t_paintcall{name, std::vector<double>(numbers), "", ""});
@@ -39,6 +48,43 @@ void quoted_text(std::string &out, const std::string &s) {
 }
 
 }  // namespace
+
+bool paint_run(t_objrec *r, t_jgraphics *g) {
+    const t_methodrec *m = class_find_method(r->cls, gensym("paint"));
+    if (!m) return false;
+    paint_fn instead = g_paint_instead.load(std::memory_order_relaxed);
+    r->painting.clear();
+    t_jgraphics *outer = r->view.g;   // a paint inside a paint draws into its own graphics
+    t_objrec *outer_box = g_painting;
+    r->view.g = g;
+    g_painting = r;
+    memory_painting(true);
+    (instead ? instead : handler_as<paint_fn>(m->fn))(r->obj, &r->view.ob);
+    memory_painting(false);
+    g_painting = outer_box;
+    r->view.g = outer;
+    r->texts.swap(r->painting);
+    r->painting.clear();
+    return true;
+}
+
+bool picture_size(t_objrec *r, int *w, int *h, std::string &why) {
+    t_rect *rect = box_rect(r);
+    double width = rect ? std::ceil(rect->width) : 0, height = rect ? std::ceil(rect->height) : 0;
+    if (!rect || !std::isfinite(rect->width) || !std::isfinite(rect->height) || width < 1 ||
+        height < 1) {
+        why = "the box has no size to paint";
+        return false;
+    }
+    if (width > MAX_PICTURE_SIDE || height > MAX_PICTURE_SIDE) {
+        std::string side = std::to_string((int)MAX_PICTURE_SIDE);
+        why = "the box is larger than the limit of " + side + " x " + side + " pixels";
+        return false;
+    }
+    *w = (int)width;
+    *h = (int)height;
+    return true;
+}
 
 void recording_begin(std::vector<t_paintcall> *calls) { g_recording = calls; }
 void recording_end() { g_recording = nullptr; }
@@ -92,6 +138,35 @@ bool recording_write(t_objrec *r, const std::string &path, std::string &why) {
 }  // namespace host
 
 using namespace host;
+
+namespace runtime {
+
+std::vector<TextDrawn> texts_drawn(t_object *box) {
+    t_objrec *r = obj_rec(box);
+    return r ? r->texts : std::vector<TextDrawn>();
+}
+
+bool box_write_picture(t_object *box, const std::string &path, std::string &why) {
+    t_objrec *r = obj_rec(box);
+    if (!r || !r->live) {
+        why = "no such box";
+        return false;
+    }
+    if (!class_find_method(r->cls, gensym("paint"))) {
+        why = "the box does not paint";
+        return false;
+    }
+    int w, h;
+    if (!picture_size(r, &w, &h, why)) return false;
+    if (is_recording_path(path)) return recording_write(r, path, why);
+    return picture_write(r, path, w, h, why);
+}
+
+void paint_method_instead(paint_method paint) {
+    g_paint_instead.store(paint, std::memory_order_relaxed);
+}
+
+}  // namespace runtime
 
 extern "C" {
 
@@ -222,6 +297,10 @@ void jtextlayout_draw(t_jtextlayout *t, t_jgraphics *g) {
              t->has_font ? t->font.size : 0., c.red, c.green, c.blue, c.alpha},
             t->text, t->has_font ? t->font.family : ""});
     }
+    if (g_painting)
+        g_painting->painting.push_back(runtime::TextDrawn{t->text, t->x, t->y, t->width,
+                                                          t->height, t->justification,
+                                                          t->has_font ? t->font.family : ""});
     draw_text(g, *t);
 }
 

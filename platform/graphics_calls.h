@@ -42,6 +42,16 @@ struct t_paintcall {
     std::string family;
 };
 
+// Runs the box's paint method with g as its graphics, as every build paints: the texts it draws
+// replace those of the last paint. False when the class has no paint method.
+bool paint_run(t_objrec *r, t_jgraphics *g);
+// The box's picture size in whole pixels; false with the reason when it has none or one
+// larger than a picture may be (16384 pixels a side).
+bool picture_size(t_objrec *r, int *w, int *h, std::string &why);
+// Writes the box's picture to path, in the form its extension names, at w x h (this build's
+// drawing); false with the reason.
+bool picture_write(t_objrec *r, const std::string &path, int w, int h, std::string &why);
+
 // The drawing of this build, called by the entry points with arguments as the object gave
 // them (none of g checked against none: the entry points do it).
 void draw_set_source(t_jgraphics *g, const t_jrgba &c);

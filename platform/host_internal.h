@@ -324,14 +324,23 @@ void cord_add(const t_cord &c);
 const std::vector<t_cord> &cords();
 void cords_drop_box(const std::string &id);
 void cords_clear();
+// One delivery nested in another (along a cord, to a name, the messages of a message box):
+// false, and nothing may be delivered, when the event went too deep (a loop: the host's
+// remark says "stack overflow: WHAT") or was stopped so; otherwise delivery_exit must follow.
+// delivery_stopped says whether the event under way was stopped, so that a delivery of
+// several messages sends no more.
+bool delivery_enter(const std::string &what);
+bool delivery_stopped();
+void delivery_exit();
 // Carries a message that outlet `outlet` of the box sent along its cords.
 void cords_carry(t_objrec *from, int outlet, t_symbol *sel, long argc, const t_atom *argv);
 // Whether any cord exists: an outlet with none to follow and nothing watching does no work.
 extern std::atomic<size_t> g_cord_count;
 inline bool cords_any() { return g_cord_count.load(std::memory_order_acquire) != 0; }
 // While set (by the main thread, around a box being made from a file), every key that
-// dictionary_getatoms finds is added to it: the keys a box reads are its own to write again.
-extern std::vector<t_symbol *> *g_keys_read;
+// dictionary_getatoms finds on that thread is added to it: the keys a box reads are its own to
+// write again.
+extern thread_local std::vector<t_symbol *> *g_keys_read;
 // Forgets the boxes of unknown classes that opened patchers kept.
 void kept_boxes_clear();
 

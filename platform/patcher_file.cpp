@@ -500,7 +500,15 @@ json new_patcher_keys(const json &boxes) {
     return json::parse(runtime::new_patcher_json(100, 100, right, bottom));
 }
 
-json patcher_json(size_t index, const std::unordered_map<std::string, size_t> &where_boxes) {
+// Where each box is (the patcher index of its slot), and which patcher each subpatcher box
+// holds, found once for a save.
+struct t_places {
+    std::unordered_map<std::string, size_t> box;
+    std::unordered_map<std::string, size_t> held;
+};
+
+json patcher_json(size_t index, const t_places &places) {
+    const std::unordered_map<std::string, size_t> &where_boxes = places.box;
     const std::vector<t_patcher_rec> &table = patcher_table();
     const t_patcher_rec &p = table[index];
     json boxes = json::array();
@@ -512,8 +520,8 @@ json patcher_json(size_t index, const std::unordered_map<std::string, size_t> &w
         t_object *box = runtime::box_find(s.id);
         if (!box) continue;
         json b = box_merged(box, s, box_written(box, s.id.substr(p.prefix.size())));
-        for (size_t i = 1; i < table.size(); ++i)
-            if (table[i].owner == s.id) b["patcher"] = patcher_json(i, where_boxes);
+        auto held = places.held.find(s.id);
+        if (held != places.held.end()) b["patcher"] = patcher_json(held->second, places);
         boxes.push_back(wrapped("box", std::move(b)));
     }
     if (index == 0)
@@ -613,7 +621,11 @@ std::string new_patcher_json(double x, double y, double width, double height) {
 
 std::string patcher_text() {
     json root = json::object();
-    root["patcher"] = patcher_json(0, box_patchers());
+    t_places places;
+    places.box = box_patchers();
+    const std::vector<t_patcher_rec> &table = patcher_table();
+    for (size_t i = 1; i < table.size(); ++i) places.held[table[i].owner] = i;
+    root["patcher"] = patcher_json(0, places);
     // Symbols hold whatever bytes were typed; text that is not UTF-8 is replaced, not thrown.
     return root.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
 }

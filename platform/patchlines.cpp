@@ -16,10 +16,11 @@ std::vector<host::t_cord> &cord_table() {
     return *t;
 }
 
-// Deliveries nested deeper than this are a loop of cords: the host stops it with a remark
-// rather than overflowing the stack. The whole event stops there, not only the branch that
-// went too deep: a loop that fans out (two cords from an outlet back into its box) would
-// otherwise come back down and go round again from every level, 2^depth deliveries.
+// Deliveries nested deeper than this are a loop (of cords, or of sends to names): the host
+// stops it with a remark rather than overflowing the stack. The whole event stops there, not
+// only the branch that went too deep: a loop that fans out (two cords from an outlet back into
+// its box) would otherwise come back down and go round again from every level, 2^depth
+// deliveries.
 const int MAX_DEPTH = 1000;
 thread_local int t_depth = 0;
 thread_local bool t_overflowed = false;
@@ -27,6 +28,24 @@ thread_local bool t_overflowed = false;
 }  // namespace
 
 namespace host {
+
+bool delivery_enter(const std::string &what) {
+    if (t_overflowed) return false;
+    if (t_depth >= MAX_DEPTH) {
+        report_remark("stack overflow: " + what);
+        t_overflowed = true;
+        return false;
+    }
+    ++t_depth;
+    return true;
+}
+
+bool delivery_stopped() { return t_overflowed; }
+
+void delivery_exit() {
+    // The event that overflowed is over once its first delivery returns.
+    if (--t_depth == 0) t_overflowed = false;
+}
 
 std::atomic<size_t> g_cord_count{0};
 
@@ -51,17 +70,12 @@ void cords_clear() {
 }
 
 void cords_carry(t_objrec *from, int outlet, t_symbol *sel, long argc, const t_atom *argv) {
-    if (!from || !from->live || cord_table().empty() || t_overflowed) return;
-    if (t_depth >= MAX_DEPTH) {
-        report_remark("stack overflow: the cords from " + from->id + " make a loop");
-        t_overflowed = true;
-        return;
-    }
-    ++t_depth;
+    if (!from || !from->live || cord_table().empty()) return;
+    if (!delivery_enter("the cords from " + from->id + " make a loop")) return;
     // A copy: a delivery may load, free or wire boxes.
     std::vector<t_cord> now = cord_table();
     for (const t_cord &c : now) {
-        if (t_overflowed) break;
+        if (delivery_stopped()) break;
         if (c.from != from->id || c.outlet != outlet) continue;
         t_object *to = runtime::box_find(c.to);
         if (!to) continue;
@@ -69,8 +83,7 @@ void cords_carry(t_objrec *from, int outlet, t_symbol *sel, long argc, const t_a
         else if (!standard_box_inlet(to, c.inlet, sel, argc, argv))
             report_remark(c.to + " has no inlet " + std::to_string(c.inlet));
     }
-    // The event that overflowed is over once its first delivery returns.
-    if (--t_depth == 0) t_overflowed = false;
+    delivery_exit();
 }
 
 }  // namespace host

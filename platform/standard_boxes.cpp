@@ -160,7 +160,10 @@ t_max_err text_set(t_stdbox *x, t_object *, long argc, t_atom *argv) {
 // nothing is bound to takes nothing.
 void send_named(t_symbol *name, std::vector<t_atom> &m) {
     if (!name || !name->s_thing || m.empty()) return;
+    if (!host::delivery_enter(std::string("the sends to ") + name->s_name + " make a loop"))
+        return;
     host::dispatch_message((t_object *)name->s_thing, nullptr, (long)m.size(), m.data());
+    host::delivery_exit();
 }
 
 // Sends the box's text, each message between commas in turn; "$1" .. "$9" take the atoms of
@@ -174,9 +177,13 @@ void message_send(t_stdbox *x, long argc, const t_atom *argv) {
         host::report_remark("message: " + why);
         return;
     }
+    // The messages are one delivery: a loop they start is stopped for all of them.
+    if (!host::delivery_enter("the messages of " + runtime::box_id(&x->box.b_ob) + " make a loop"))
+        return;
     bool to_outlet = true, name_next = false;
     t_symbol *receiver = nullptr;
     for (std::vector<t_atom> &m : messages) {
+        if (host::delivery_stopped()) break;
         if (m.size() == 1 && m[0].a_type == A_SEMI) {
             to_outlet = false;
             name_next = true;
@@ -205,6 +212,7 @@ void message_send(t_stdbox *x, long argc, const t_atom *argv) {
         }
         send_named(receiver, m);
     }
+    host::delivery_exit();
 }
 
 // The whole number an int box holds for a value: cut toward zero, and held at the ends of

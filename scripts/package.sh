@@ -117,7 +117,7 @@ mac_min=$(sed -n 's/^mac_min_version:[[:space:]]*//p' "$root/cmake/object-flags.
     echo
     echo '    xattr -dr com.apple.quarantine ~/Documents/Max\ 9/Packages/qurvel'
     echo
-    echo "and restart Max. A folder copied from a disk or built on the Mac itself has no mark."
+    echo "and restart Max. A package that no browser downloaded has no mark."
     echo
     echo "### On Windows"
     echo

@@ -22,3 +22,8 @@ for entry in "lines: lines.png" "multiline: multiline.png overview.png" "symmetr
   done
 done
 help_shot="$here/docs/help-patcher.png" tests/gui/edit_window_test.sh "$here/build/qurvel" docs/edit-window.png
+# The box in Pd's window, from the Pd window test, when Pd's headers and GUI are here.
+if [ -d build/pd ] && command -v pd >/dev/null 2>&1; then
+  cmake --build build -j2 --target qurvel_pd >/dev/null
+  tests/pd/gui_test.sh "$(command -v pd)" "$here/build/pd" "$here/docs/pd-window.png"
+fi

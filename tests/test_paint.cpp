@@ -107,16 +107,21 @@ protected:
 
     // Line `line` of n points over the domain, as the paint benchmark adds them: a few periods
     // of a sine, or a zig-zag between -0.8 and 0.8 that sweeps the plot at every segment.
-    void add_sine(t_object *b, long line, long n, bool zigzag = false)
+    // With `cubic`, the zig-zag's points carry control points a third of the way to their
+    // neighbours at the opposite height, as the benchmark's curves do.
+    void add_sine(t_object *b, long line, long n, bool zigzag = false, bool cubic = false)
     {
         std::ostringstream m;
         m.precision(17);
         m << "add l " << line;
+        double dx = 1000.0 / (double)(n - 1);
         for (long i = 0; i < n; i++) {
-            double x = 1000.0 * (double)i / (double)(n - 1);
+            double x = dx * (double)i;
             double y = zigzag ? ((i % 2) ? 0.8 : -0.8)
                               : 0.8 * std::sin(x * 0.006 * (double)(line + 1) + (double)line);
             m << " " << x << " " << y;
+            if (cubic)
+                m << " b0 " << x - dx / 3 << " " << -y << " b1 " << x + dx / 3 << " " << -y;
         }
         send(b, m.str());
     }
@@ -148,6 +153,15 @@ TEST_F(Paint, TheSweepingLinesAreAlikeBothWays)
     for (long line = 1; line < 4; line++)
         add_sine(b, line, 1000, true);
     expect_alike("sweeping lines", b, 800, 400);
+}
+
+TEST_F(Paint, TheSweepingCurvesAreAlikeBothWays)
+{
+    t_object *b = make("A", "@patching_rect 0 0 800 400 @nlines 4");
+    add_sine(b, 0, 10000, true, true);
+    for (long line = 1; line < 4; line++)
+        add_sine(b, line, 1000, true, true);
+    expect_alike("sweeping curves", b, 800, 400);
 }
 
 // Curves of every shape the box makes: control points on both sides, a single one, bent
@@ -299,6 +313,41 @@ TEST_F(Paint, NearlyFlatCurvesAreStrokedAlongTheirWholePath)
                         std::to_string(cx) + ", " + std::to_string(cy) + ")";
         }
         EXPECT_EQ(faint, 0) << where;
+        runtime::box_free(b);
+    }
+}
+
+// Segments and curves whose ends map billions of billions of pixels away (a range of 2e-290
+// around a line that crosses it): the box cuts them at its edges, and the part that crosses
+// the plot shows where the line crosses the view, at X 500, the plot's middle column.
+struct FarLine {
+    const char *name;
+    const char *add;
+};
+
+const FarLine far_lines[] = {
+    {"a straight segment", "add 0 -1 1000 1"},
+    {"a cubic", "add 300 -1 b1 400 1 700 1 b0 600 -1"},
+    {"a cubic from end to end of the domain", "add 0 -1 b1 500 1 1000 1 b0 500 -1"},
+};
+
+TEST_F(Paint, FarAwayLinesAreCutAtTheBox)
+{
+    for (const FarLine &row : far_lines) {
+        SCOPED_TRACE(row.name);
+        t_object *b = make("A", "@patching_rect 0 0 212 112 @range -1e-290 1e-290 @hidepoints 1");
+        send(b, row.add);
+        Picture pic(b, 212, 112);
+        // ink: how far a pixel went from the background .88 towards the line colour .33
+        auto ink = [&](int x, int y) {
+            double c[4];
+            pic.rgba(x, y, c);
+            return (0.88 - c[0]) / (0.88 - 0.33);
+        };
+        for (int y : {20, 56, 90})
+            EXPECT_GT(ink(105, y) + ink(106, y), 0.9) << "row " << y;
+        for (int x : {30, 80, 130, 180})
+            EXPECT_LT(ink(x, 56), 0.05) << "column " << x;
         runtime::box_free(b);
     }
 }

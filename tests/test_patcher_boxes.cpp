@@ -100,6 +100,12 @@ TEST_F(PatcherBoxes, ALoopThatFansOutStopsAtOnce)
     // The next event plays again from the start.
     ASSERT_TRUE(runtime::box_click(runtime::box_find("m")));
     EXPECT_EQ(rec.take().size(), got.size());
+
+    // A message box that sends itself a bang twice by its name stops the same way.
+    runtime::reset();
+    load(patcher_json({box_json("s", "message", "\"text\":\"; self bang; self bang\"")}, {}));
+    runtime::bind(gensym("self"), runtime::box_find("s"));
+    EXPECT_EQ(click("s"), (Lines{"host: stack overflow: the messages of s make a loop"}));
 }
 
 TEST_F(PatcherBoxes, MessageBoxSemicolonsSendToNamedReceivers)

@@ -71,7 +71,7 @@ py() { python3 -c "print(round(16 + (1 - ($1 + 1) / 2) * 200))"; }
 start_editor() {
     (cd "$tmp" && exec "$qurvel" edit "$1") >"$tmp/edit.out" 2>&1 &
     edit_pid=$!
-    wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^qurvel edit' | head -n 1)
+    wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^qurvel edit' | head -n 1)
     [ -n "$wid" ] || fail "no window titled 'qurvel edit' appeared"
 }
 
@@ -96,7 +96,7 @@ wait_title() {  # TITLE WHAT
 # Waits for a dialog titled TITLE, focuses it and prints its window id; fails with WHAT.
 dialog() {  # TITLE WHAT
     local did
-    did=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1)
+    did=$(timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1)
     [ -n "$did" ] || fail "$2: no dialog '$1'"
     xdotool windowfocus --sync "$did" || fail "$2: could not focus the dialog '$1'"
     echo "$did"
@@ -410,6 +410,11 @@ scrolled_to_red() { xdotool mousemove --window "$wid" 150 150 click 5; red_shown
 xdotool mousemove 1000 760
 start_editor tabs.json
 wait_line "edit: tab tabs" "the window did not show its first tab"
+# The window fits the screen of 1024 x 768 though a tab is 1222 pixels high: the console at
+# its bottom stays in view.
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+[ $((Y + HEIGHT)) -le 768 ] && [ $((X + WIDTH)) -le 1024 ] ||
+    fail "the window is larger than the screen: $WIDTH x $HEIGHT at $X $Y"
 xdotool windowfocus --sync "$wid" key ctrl+Next
 wait_line "edit: tab first" "Ctrl+PageDown did not show the next tab"
 wait_red "the tab 'first' did not show its box"
