@@ -20,16 +20,21 @@ namespace {
 
 const int kWidth = 800, kHeight = 400;
 
+// The scenes: smooth lines, lines that sweep the plot at every segment, and the same with
+// every segment a cubic.
+enum Scene { SMOOTH, ZIGZAG, CUBIC_ZIGZAG };
+
 // Line `line` of n points evenly spaced over [0, 1000], as one add message: a smooth curve
 // (a few periods of a sine, as a drawn envelope is), or the zig-zag of bench_host that
-// sweeps the whole plot height at every segment (the worst case for the rasteriser).
-void add_line(t_object *box, long line, long n, bool zigzag)
+// sweeps the whole plot height at every segment (the worst case for the rasteriser), of
+// straight segments or of cubics.
+void add_line(t_object *box, long line, long n, Scene scene)
 {
     std::vector<t_atom> av(2);
     atom_setsym(&av[0], gensym("l"));
     atom_setlong(&av[1], line);
-    if (zigzag) {
-        std::vector<t_atom> pts = benchhost::points_message(n, false);
+    if (scene != SMOOTH) {
+        std::vector<t_atom> pts = benchhost::points_message(n, scene == CUBIC_ZIGZAG);
         av.insert(av.end(), pts.begin(), pts.end());
     } else {
         t_atom a;
@@ -52,10 +57,10 @@ struct BigBox {
     cairo_t *cr = nullptr;
 
     // The 10k scene: lines of 10,000, 1,000, 1,000 and 1,000 points.
-    explicit BigBox(bool zigzag) : BigBox(std::vector<long>{10000, 1000, 1000, 1000}, zigzag) {}
+    explicit BigBox(Scene scene) : BigBox(std::vector<long>{10000, 1000, 1000, 1000}, scene) {}
 
-    // One smooth or zig-zag line of counts[i] points on line i.
-    BigBox(const std::vector<long> &counts, bool zigzag)
+    // A line of the scene of counts[i] points on line i.
+    BigBox(const std::vector<long> &counts, Scene scene)
     {
         benchhost::start();
         std::vector<t_atom> av(7);
@@ -74,7 +79,7 @@ struct BigBox {
         if (!box)
             return;
         for (size_t line = 0; line < counts.size(); line++)
-            add_line(box, (long)line, counts[line], zigzag);
+            add_line(box, (long)line, counts[line], scene);
         runtime::after_step();
     }
     ~BigBox()
@@ -88,10 +93,10 @@ struct BigBox {
     void paint() { runtime::box_paint_to(box, cr); }
 };
 
-// Argument 0: smooth lines; 1: zig-zag lines.
+// Argument: the Scene.
 void BM_PaintLargeBox(benchmark::State &state)
 {
-    BigBox b(state.range(0) != 0);
+    BigBox b((Scene)state.range(0));
     if (!b.box) {
         state.SkipWithError("box could not be made");
         return;
@@ -99,13 +104,13 @@ void BM_PaintLargeBox(benchmark::State &state)
     for (auto _ : state)
         b.paint();
 }
-BENCHMARK(BM_PaintLargeBox)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintLargeBox)->Arg(SMOOTH)->Arg(ZIGZAG)->Arg(CUBIC_ZIGZAG)->Unit(benchmark::kMillisecond);
 
 // Grabs a point in the middle of the smooth working line and drags it up and down: each
 // iteration is one drag step and the paint of its frame (drag trace and legend included).
 void BM_DragStepLargeBox(benchmark::State &state)
 {
-    BigBox b(false);
+    BigBox b(SMOOTH);
     if (!b.box) {
         state.SkipWithError("box could not be made");
         return;
@@ -147,7 +152,7 @@ double ms_per_paint(BigBox &b, int count)
 // call. Argument as BM_PaintLargeBox.
 void BM_RatioPaintVsReference(benchmark::State &state)
 {
-    BigBox b(state.range(0) != 0);
+    BigBox b((Scene)state.range(0));
     if (!b.box) {
         state.SkipWithError("box could not be made");
         return;
@@ -163,13 +168,13 @@ void BM_RatioPaintVsReference(benchmark::State &state)
     state.counters["ms_reference"] = reference / state.iterations();
     state.counters["ratio"] = ours / reference;
 }
-BENCHMARK(BM_RatioPaintVsReference)->ArgName("zigzag")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RatioPaintVsReference)->ArgName("scene")->Arg(SMOOTH)->Arg(ZIGZAG)->Arg(CUBIC_ZIGZAG)->Unit(benchmark::kMillisecond);
 
 // A whole frame of one smooth line of 100,000 points over one of 10,000, in boxes of one
 // size: a paint that grows with the pixels rather than the points gives about 1.
 void BM_RatioPaint100kVs10k(benchmark::State &state)
 {
-    BigBox big(std::vector<long>{100000}, false), small(std::vector<long>{10000}, false);
+    BigBox big(std::vector<long>{100000}, SMOOTH), small(std::vector<long>{10000}, SMOOTH);
     if (!big.box || !small.box) {
         state.SkipWithError("box could not be made");
         return;

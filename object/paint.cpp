@@ -65,13 +65,16 @@ static void stroke_begin(t_funcbox *x, t_jgraphics *g, t_pathpen *pen, const t_j
 {
     set_color(g, c);
     jgraphics_set_line_width(g, 1);
+    jgraphics_set_line_join(g, JGRAPHICS_LINE_JOIN_BEVEL);
     path_begin(pen, g, box_width(x), box_height(x));
 }
 
+/* Strokes the path; the rectangles drawn after it keep their square corners. */
 static void stroke_end(t_jgraphics *g, t_pathpen *pen)
 {
     if (path_end(pen))
         jgraphics_stroke(g);
+    jgraphics_set_line_join(g, JGRAPHICS_LINE_JOIN_MITER);
 }
 
 static void paint_trace(t_funcbox *x, t_jgraphics *g, const t_paintframe *f)
@@ -99,7 +102,6 @@ static void paint_line(t_funcbox *x, t_jgraphics *g, const t_pixelline *line,
     const t_pixelpoint *last = &p[line->count - 1];
     t_pathpen pen;
     stroke_begin(x, g, &pen, color);
-    jgraphics_set_line_join(g, JGRAPHICS_LINE_JOIN_BEVEL);
     if (x->plot_x < p[0].px) {
         path_move(&pen, x->plot_x, p[0].py);
         path_line(&pen, p[0].px, p[0].py);
@@ -111,7 +113,6 @@ static void paint_line(t_funcbox *x, t_jgraphics *g, const t_pixelline *line,
     if (x->plot_x + x->plot_w > last->px)
         path_line(&pen, x->plot_x + x->plot_w, last->py);
     stroke_end(g, &pen);
-    jgraphics_set_line_join(g, JGRAPHICS_LINE_JOIN_MITER);
 }
 
 /* Every line from index 0 up: a line with a higher index is drawn over the working line. */

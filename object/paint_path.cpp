@@ -33,7 +33,6 @@ void path_begin(t_pathpen *pen, t_jgraphics *g, double w, double h)
     pen->order = 0;
     pen->column = 0;
     pen->folded = 0;
-    pen->gathered = 0;
     pen->pieces = 0;
 }
 
@@ -116,25 +115,13 @@ static void keep_vertex(t_pathpen *pen, double x, double y)
     pen->last_y = y;
 }
 
-/* Keeps the column's vertices: a few as they came; many as their extent, from the end nearer
- * to the vertex kept before (the line crosses the column to and fro: what shows is the span
- * it sweeps). */
+/* Keeps the column's first and last vertex, which join it to its neighbours, and its lowest
+ * and highest: the line's extent there. */
 static void fold_flush(t_pathpen *pen)
 {
     if (!pen->folded)
         return;
     pen->folded = 0;
-    if (pen->gathered > 4) {
-        t_pathvertex a = pen->low, b = pen->high;
-        if (pen->has_last && fabs(b.y - pen->last_y) < fabs(a.y - pen->last_y)) {
-            a = pen->high;
-            b = pen->low;
-        }
-        keep_vertex(pen, a.x, a.y);
-        if (b.order != a.order)
-            keep_vertex(pen, b.x, b.y);
-        return;
-    }
     t_pathvertex v[4] = { pen->first, pen->low, pen->high, pen->latest };
     /* in the order they came, each once */
     for (int i = 1; i < 4; i++)
@@ -160,7 +147,6 @@ static void fold_add(t_pathpen *pen, double x, double y)
     }
     double column = floor(x);
     if (pen->folded && column == pen->column) {
-        pen->gathered++;
         pen->latest = v;
         if (y < pen->low.y)
             pen->low = v;
@@ -172,7 +158,6 @@ static void fold_add(t_pathpen *pen, double x, double y)
     pen->first = pen->low = pen->high = pen->latest = v;
     pen->column = column;
     pen->folded = 1;
-    pen->gathered = 1;
 }
 
 /* The path goes on unjoined after a piece left out. */

@@ -7,10 +7,9 @@
  *   follow it to within a tenth of a pixel (the graphics stroke such a curve poorly: the pen
  *   turns by its tangents at the ends, which the control points' tiny offsets set);
  * - inside one pixel column, a run of lines keeps only its first and last vertex and its
- *   lowest and highest, in their order, and a run of more than four only its lowest and
- *   highest: the extent of the line in that column, joined to its neighbours, as audio
- *   editors draw waveforms. A line of more segments than columns costs what its columns
- *   cost. */
+ *   lowest and highest, in their order: the extent of the line in that column, joined to its
+ *   neighbours, as audio editors draw waveforms. A line of more segments than columns costs
+ *   what its columns cost. */
 #ifndef QURVEL_PAINT_PATH_H
 #define QURVEL_PAINT_PATH_H
 
@@ -31,9 +30,8 @@ typedef struct _pathpen {
     int drawn;                  /* the graphics' current point is at drawn_x, drawn_y */
     double drawn_x, drawn_y;
     long order;                 /* vertices given so far */
-    double column;              /* the pixel column being gathered; folded > 0 while so */
+    double column;              /* the pixel column being gathered, while folded */
     int folded;
-    long gathered;              /* vertices in the column so far */
     t_pathvertex first, low, high, latest;
     int pieces;                 /* pieces handed to the graphics: nothing to stroke when 0 */
 } t_pathpen;

@@ -107,16 +107,21 @@ protected:
 
     // Line `line` of n points over the domain, as the paint benchmark adds them: a few periods
     // of a sine, or a zig-zag between -0.8 and 0.8 that sweeps the plot at every segment.
-    void add_sine(t_object *b, long line, long n, bool zigzag = false)
+    // With `cubic`, the zig-zag's points carry control points a third of the way to their
+    // neighbours at the opposite height, as the benchmark's curves do.
+    void add_sine(t_object *b, long line, long n, bool zigzag = false, bool cubic = false)
     {
         std::ostringstream m;
         m.precision(17);
         m << "add l " << line;
+        double dx = 1000.0 / (double)(n - 1);
         for (long i = 0; i < n; i++) {
-            double x = 1000.0 * (double)i / (double)(n - 1);
+            double x = dx * (double)i;
             double y = zigzag ? ((i % 2) ? 0.8 : -0.8)
                               : 0.8 * std::sin(x * 0.006 * (double)(line + 1) + (double)line);
             m << " " << x << " " << y;
+            if (cubic)
+                m << " b0 " << x - dx / 3 << " " << -y << " b1 " << x + dx / 3 << " " << -y;
         }
         send(b, m.str());
     }
@@ -148,6 +153,15 @@ TEST_F(Paint, TheSweepingLinesAreAlikeBothWays)
     for (long line = 1; line < 4; line++)
         add_sine(b, line, 1000, true);
     expect_alike("sweeping lines", b, 800, 400);
+}
+
+TEST_F(Paint, TheSweepingCurvesAreAlikeBothWays)
+{
+    t_object *b = make("A", "@patching_rect 0 0 800 400 @nlines 4");
+    add_sine(b, 0, 10000, true, true);
+    for (long line = 1; line < 4; line++)
+        add_sine(b, line, 1000, true, true);
+    expect_alike("sweeping curves", b, 800, 400);
 }
 
 // Curves of every shape the box makes: control points on both sides, a single one, bent
