@@ -51,6 +51,7 @@ struct t_editor {
     GtkWidget *notebook;             // the tabs, shown when the patcher has more than one
     std::vector<t_tab> tabs;
     int open_tab;                    // the tab a double click opens at the release, or -1
+    bool opening;                    // the patcher is being opened: its notices are not shown
     GtkWidget *lock;                 // toggle button showing (and switching) the lock
     GtkWidget *entry;                // message entry
     GtkWidget *target;               // label naming the box the entry sends to
@@ -132,6 +133,10 @@ struct t_console_watcher : runtime::Watcher {
     }
     void notify(t_object *box, t_symbol *message) override
     {
+        // Restoring the saved points goes through `add`, which tells the host that the
+        // patcher changed; the window opens on the file as it is, so that notice is no event.
+        if (ed.opening && message == gensym("modified"))
+            return;
         console_line(box_label(box) + " notify: " + message->s_name, "quiet");
         if (message == gensym("modified")) {
             ed.dirty = true;
@@ -993,6 +998,7 @@ int edit_main(int argc, char **argv)
 
     ed.locked = true;
     ed.open_tab = -1;
+    ed.opening = true;
     build_window();
     runtime::set_watcher(&watcher);
     runtime::init(nullptr);
@@ -1023,10 +1029,8 @@ int edit_main(int argc, char **argv)
     }
     make_tabs();
     select_box(patcher_first_target());
-    // Restoring the saved points goes through `add`, which tells the host that the patcher
-    // changed; the window opens on the file as it is, so that notice does not count.
     runtime::after_step();
-    ed.dirty = false;
+    ed.opening = false;
 
     // A file that cannot be written is told now, not when the work of the session is lost.
     std::string unwritable = ed.path.empty() ? "" : unwritable_reason(ed.path);

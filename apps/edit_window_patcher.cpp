@@ -71,10 +71,9 @@ std::vector<t_object *> patcher_shown_boxes() {
 }
 
 t_object *patcher_first_target() {
-    std::vector<t_object *> all = patcher_shown_boxes();
-    for (t_object *box : all)
+    for (t_object *box : patcher_shown_boxes())
         if (runtime::class_name(box) == "qurvel") return box;
-    return all.empty() ? nullptr : all.front();
+    return nullptr;
 }
 
 void patcher_draw_cords(cairo_t *cr) {

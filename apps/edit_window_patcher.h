@@ -28,7 +28,7 @@ std::vector<t_object *> patcher_shown_boxes();
 // Draws the cords of the patcher shown, under the boxes: call before painting them.
 void patcher_draw_cords(cairo_t *cr);
 // The box that typed messages go to when a patcher is shown: its first qurvel box (a help
-// patcher begins with comments), else its first box, none for no box.
+// patcher begins with comments), none when it has none (a click on a box chooses one).
 t_object *patcher_first_target();
 // Draws each kept box of an unknown class of the patcher shown as an empty box with its text.
 void patcher_draw_kept_boxes(cairo_t *cr);

@@ -216,7 +216,7 @@ std::vector<HelpTab> help_tabs() {
 // A page's size: every tab fits a 1024 x 768 screen.
 const double PAGE_W = 1024, PAGE_H = 768;
 const double ROW_X = 10, COMMENT_W = 250, MESSAGES_X = 270, MESSAGES_END = 500;
-const double BOX_X = 520, BOX_Y = 100, BOX_W = 420, BOX_H = 220, INTRO_Y = 96;
+const double BOX_X = 510, BOX_Y = 100, BOX_W = 410, BOX_H = 220, INTRO_Y = 96;
 
 // The title block every page begins with: the name, what it does, where the reference is.
 void title_block(PatcherBuilder &b) {
@@ -254,7 +254,7 @@ void readouts(PatcherBuilder &b, const std::string &box, Reading reading) {
         std::string prepend = b.add(object_box("prepend set", x, top, 66, 2, 1));
         b.wire(box, i, prepend, 0);
         double y = top + 32 + (i - 1) * 30;
-        std::string shown = b.add(message_box("", BOX_X + 120, y, 380));
+        std::string shown = b.add(message_box("", BOX_X + 120, y, 350));
         b.wire(prepend, 0, shown, 0);
         b.add(comment_box(labels[i - 1], BOX_X, y + 2, 115));
     }

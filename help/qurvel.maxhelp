@@ -205,9 +205,9 @@
 									"id": "obj-5",
 									"maxclass": "qurvel",
 									"patching_rect": [
-										520.0,
+										510.0,
 										100.0,
-										420.0,
+										410.0,
 										220.0
 									],
 									"numinlets": 1,
@@ -487,7 +487,7 @@
 									"id": "obj-21",
 									"maxclass": "flonum",
 									"patching_rect": [
-										520.0,
+										510.0,
 										340.0,
 										70.0,
 										22.0
@@ -507,7 +507,7 @@
 									"maxclass": "comment",
 									"text": "Y (outlet 0)",
 									"patching_rect": [
-										592.0,
+										582.0,
 										342.0,
 										120.0,
 										21.0
@@ -522,7 +522,7 @@
 									"maxclass": "newobj",
 									"text": "prepend set",
 									"patching_rect": [
-										658.0,
+										644.0,
 										372.0,
 										66.0,
 										22.0
@@ -540,9 +540,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										640.0,
+										630.0,
 										404.0,
-										380.0,
+										350.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -558,7 +558,7 @@
 									"maxclass": "comment",
 									"text": "samples (outlet 1)",
 									"patching_rect": [
-										520.0,
+										510.0,
 										406.0,
 										115.0,
 										21.0
@@ -573,7 +573,7 @@
 									"maxclass": "newobj",
 									"text": "prepend set",
 									"patching_rect": [
-										795.0,
+										779.0,
 										372.0,
 										66.0,
 										22.0
@@ -591,9 +591,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										640.0,
+										630.0,
 										434.0,
-										380.0,
+										350.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -609,7 +609,7 @@
 									"maxclass": "comment",
 									"text": "points (outlet 2)",
 									"patching_rect": [
-										520.0,
+										510.0,
 										436.0,
 										115.0,
 										21.0
@@ -624,7 +624,7 @@
 									"maxclass": "newobj",
 									"text": "prepend set",
 									"patching_rect": [
-										933.0,
+										913.0,
 										372.0,
 										66.0,
 										22.0
@@ -642,9 +642,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										640.0,
+										630.0,
 										464.0,
-										380.0,
+										350.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -660,7 +660,7 @@
 									"maxclass": "comment",
 									"text": "changed (outlet 3)",
 									"patching_rect": [
-										520.0,
+										510.0,
 										466.0,
 										115.0,
 										21.0
@@ -980,9 +980,9 @@
 									"id": "obj-5",
 									"maxclass": "qurvel",
 									"patching_rect": [
-										520.0,
+										510.0,
 										100.0,
-										420.0,
+										410.0,
 										220.0
 									],
 									"numinlets": 1,
@@ -1406,7 +1406,7 @@
 									"maxclass": "newobj",
 									"text": "route 0 1",
 									"patching_rect": [
-										520.0,
+										510.0,
 										340.0,
 										70.0,
 										22.0
@@ -1425,7 +1425,7 @@
 									"id": "obj-30",
 									"maxclass": "flonum",
 									"patching_rect": [
-										520.0,
+										510.0,
 										372.0,
 										70.0,
 										22.0
@@ -1445,7 +1445,7 @@
 									"maxclass": "comment",
 									"text": "line 0",
 									"patching_rect": [
-										592.0,
+										582.0,
 										374.0,
 										38.0,
 										21.0
@@ -1459,7 +1459,7 @@
 									"id": "obj-32",
 									"maxclass": "flonum",
 									"patching_rect": [
-										630.0,
+										620.0,
 										372.0,
 										70.0,
 										22.0
@@ -1479,7 +1479,7 @@
 									"maxclass": "comment",
 									"text": "line 1",
 									"patching_rect": [
-										702.0,
+										692.0,
 										374.0,
 										38.0,
 										21.0
@@ -1493,7 +1493,7 @@
 									"id": "obj-34",
 									"maxclass": "flonum",
 									"patching_rect": [
-										740.0,
+										730.0,
 										372.0,
 										70.0,
 										22.0
@@ -1513,7 +1513,7 @@
 									"maxclass": "comment",
 									"text": "Y",
 									"patching_rect": [
-										812.0,
+										802.0,
 										374.0,
 										38.0,
 										21.0
@@ -1528,7 +1528,7 @@
 									"maxclass": "newobj",
 									"text": "prepend set",
 									"patching_rect": [
-										658.0,
+										644.0,
 										404.0,
 										66.0,
 										22.0
@@ -1546,9 +1546,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										640.0,
+										630.0,
 										436.0,
-										380.0,
+										350.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -1564,7 +1564,7 @@
 									"maxclass": "comment",
 									"text": "samples (outlet 1)",
 									"patching_rect": [
-										520.0,
+										510.0,
 										438.0,
 										115.0,
 										21.0
@@ -1579,7 +1579,7 @@
 									"maxclass": "newobj",
 									"text": "prepend set",
 									"patching_rect": [
-										795.0,
+										779.0,
 										404.0,
 										66.0,
 										22.0
@@ -1597,9 +1597,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										640.0,
+										630.0,
 										466.0,
-										380.0,
+										350.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -1615,7 +1615,7 @@
 									"maxclass": "comment",
 									"text": "points (outlet 2)",
 									"patching_rect": [
-										520.0,
+										510.0,
 										468.0,
 										115.0,
 										21.0
@@ -1630,7 +1630,7 @@
 									"maxclass": "newobj",
 									"text": "prepend set",
 									"patching_rect": [
-										933.0,
+										913.0,
 										404.0,
 										66.0,
 										22.0
@@ -1648,9 +1648,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										640.0,
+										630.0,
 										496.0,
-										380.0,
+										350.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -1666,7 +1666,7 @@
 									"maxclass": "comment",
 									"text": "changed (outlet 3)",
 									"patching_rect": [
-										520.0,
+										510.0,
 										498.0,
 										115.0,
 										21.0
@@ -2082,9 +2082,9 @@
 									"id": "obj-5",
 									"maxclass": "qurvel",
 									"patching_rect": [
-										520.0,
+										510.0,
 										100.0,
-										420.0,
+										410.0,
 										220.0
 									],
 									"numinlets": 1,
@@ -2366,7 +2366,7 @@
 									"id": "obj-21",
 									"maxclass": "flonum",
 									"patching_rect": [
-										520.0,
+										510.0,
 										340.0,
 										70.0,
 										22.0
@@ -2386,7 +2386,7 @@
 									"maxclass": "comment",
 									"text": "Y (outlet 0)",
 									"patching_rect": [
-										592.0,
+										582.0,
 										342.0,
 										120.0,
 										21.0
@@ -2401,7 +2401,7 @@
 									"maxclass": "newobj",
 									"text": "prepend set",
 									"patching_rect": [
-										658.0,
+										644.0,
 										372.0,
 										66.0,
 										22.0
@@ -2419,9 +2419,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										640.0,
+										630.0,
 										404.0,
-										380.0,
+										350.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -2437,7 +2437,7 @@
 									"maxclass": "comment",
 									"text": "samples (outlet 1)",
 									"patching_rect": [
-										520.0,
+										510.0,
 										406.0,
 										115.0,
 										21.0
@@ -2452,7 +2452,7 @@
 									"maxclass": "newobj",
 									"text": "prepend set",
 									"patching_rect": [
-										795.0,
+										779.0,
 										372.0,
 										66.0,
 										22.0
@@ -2470,9 +2470,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										640.0,
+										630.0,
 										434.0,
-										380.0,
+										350.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -2488,7 +2488,7 @@
 									"maxclass": "comment",
 									"text": "points (outlet 2)",
 									"patching_rect": [
-										520.0,
+										510.0,
 										436.0,
 										115.0,
 										21.0
@@ -2503,7 +2503,7 @@
 									"maxclass": "newobj",
 									"text": "prepend set",
 									"patching_rect": [
-										933.0,
+										913.0,
 										372.0,
 										66.0,
 										22.0
@@ -2521,9 +2521,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										640.0,
+										630.0,
 										464.0,
-										380.0,
+										350.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -2539,7 +2539,7 @@
 									"maxclass": "comment",
 									"text": "changed (outlet 3)",
 									"patching_rect": [
-										520.0,
+										510.0,
 										466.0,
 										115.0,
 										21.0
@@ -2859,9 +2859,9 @@
 									"id": "obj-5",
 									"maxclass": "qurvel",
 									"patching_rect": [
-										520.0,
+										510.0,
 										100.0,
-										420.0,
+										410.0,
 										220.0
 									],
 									"numinlets": 1,
@@ -3300,7 +3300,7 @@
 									"id": "obj-31",
 									"maxclass": "flonum",
 									"patching_rect": [
-										520.0,
+										510.0,
 										340.0,
 										70.0,
 										22.0
@@ -3320,7 +3320,7 @@
 									"maxclass": "comment",
 									"text": "Y (outlet 0)",
 									"patching_rect": [
-										592.0,
+										582.0,
 										342.0,
 										120.0,
 										21.0
@@ -3335,7 +3335,7 @@
 									"maxclass": "newobj",
 									"text": "prepend set",
 									"patching_rect": [
-										658.0,
+										644.0,
 										372.0,
 										66.0,
 										22.0
@@ -3353,9 +3353,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										640.0,
+										630.0,
 										404.0,
-										380.0,
+										350.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -3371,7 +3371,7 @@
 									"maxclass": "comment",
 									"text": "samples (outlet 1)",
 									"patching_rect": [
-										520.0,
+										510.0,
 										406.0,
 										115.0,
 										21.0
@@ -3386,7 +3386,7 @@
 									"maxclass": "newobj",
 									"text": "prepend set",
 									"patching_rect": [
-										795.0,
+										779.0,
 										372.0,
 										66.0,
 										22.0
@@ -3404,9 +3404,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										640.0,
+										630.0,
 										434.0,
-										380.0,
+										350.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -3422,7 +3422,7 @@
 									"maxclass": "comment",
 									"text": "points (outlet 2)",
 									"patching_rect": [
-										520.0,
+										510.0,
 										436.0,
 										115.0,
 										21.0
@@ -3437,7 +3437,7 @@
 									"maxclass": "newobj",
 									"text": "prepend set",
 									"patching_rect": [
-										933.0,
+										913.0,
 										372.0,
 										66.0,
 										22.0
@@ -3455,9 +3455,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										640.0,
+										630.0,
 										464.0,
-										380.0,
+										350.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -3473,7 +3473,7 @@
 									"maxclass": "comment",
 									"text": "changed (outlet 3)",
 									"patching_rect": [
-										520.0,
+										510.0,
 										466.0,
 										115.0,
 										21.0
@@ -3829,9 +3829,9 @@
 									"id": "obj-5",
 									"maxclass": "qurvel",
 									"patching_rect": [
-										520.0,
+										510.0,
 										100.0,
-										420.0,
+										410.0,
 										220.0
 									],
 									"numinlets": 1,
@@ -4109,7 +4109,7 @@
 									"id": "obj-21",
 									"maxclass": "flonum",
 									"patching_rect": [
-										520.0,
+										510.0,
 										340.0,
 										70.0,
 										22.0
@@ -4129,7 +4129,7 @@
 									"maxclass": "comment",
 									"text": "Y (outlet 0)",
 									"patching_rect": [
-										592.0,
+										582.0,
 										342.0,
 										120.0,
 										21.0
@@ -4144,7 +4144,7 @@
 									"maxclass": "newobj",
 									"text": "prepend set",
 									"patching_rect": [
-										658.0,
+										644.0,
 										372.0,
 										66.0,
 										22.0
@@ -4162,9 +4162,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										640.0,
+										630.0,
 										404.0,
-										380.0,
+										350.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -4180,7 +4180,7 @@
 									"maxclass": "comment",
 									"text": "samples (outlet 1)",
 									"patching_rect": [
-										520.0,
+										510.0,
 										406.0,
 										115.0,
 										21.0
@@ -4195,7 +4195,7 @@
 									"maxclass": "newobj",
 									"text": "prepend set",
 									"patching_rect": [
-										795.0,
+										779.0,
 										372.0,
 										66.0,
 										22.0
@@ -4213,9 +4213,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										640.0,
+										630.0,
 										434.0,
-										380.0,
+										350.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -4231,7 +4231,7 @@
 									"maxclass": "comment",
 									"text": "points (outlet 2)",
 									"patching_rect": [
-										520.0,
+										510.0,
 										436.0,
 										115.0,
 										21.0
@@ -4246,7 +4246,7 @@
 									"maxclass": "newobj",
 									"text": "prepend set",
 									"patching_rect": [
-										933.0,
+										913.0,
 										372.0,
 										66.0,
 										22.0
@@ -4264,9 +4264,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										640.0,
+										630.0,
 										464.0,
-										380.0,
+										350.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -4282,7 +4282,7 @@
 									"maxclass": "comment",
 									"text": "changed (outlet 3)",
 									"patching_rect": [
-										520.0,
+										510.0,
 										466.0,
 										115.0,
 										21.0
@@ -4602,9 +4602,9 @@
 									"id": "obj-5",
 									"maxclass": "qurvel",
 									"patching_rect": [
-										520.0,
+										510.0,
 										100.0,
-										420.0,
+										410.0,
 										220.0
 									],
 									"numinlets": 1,
@@ -4864,7 +4864,7 @@
 									"id": "obj-20",
 									"maxclass": "flonum",
 									"patching_rect": [
-										520.0,
+										510.0,
 										340.0,
 										70.0,
 										22.0
@@ -4884,7 +4884,7 @@
 									"maxclass": "comment",
 									"text": "Y (outlet 0)",
 									"patching_rect": [
-										592.0,
+										582.0,
 										342.0,
 										120.0,
 										21.0
@@ -4899,7 +4899,7 @@
 									"maxclass": "newobj",
 									"text": "prepend set",
 									"patching_rect": [
-										658.0,
+										644.0,
 										372.0,
 										66.0,
 										22.0
@@ -4917,9 +4917,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										640.0,
+										630.0,
 										404.0,
-										380.0,
+										350.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -4935,7 +4935,7 @@
 									"maxclass": "comment",
 									"text": "samples (outlet 1)",
 									"patching_rect": [
-										520.0,
+										510.0,
 										406.0,
 										115.0,
 										21.0
@@ -4950,7 +4950,7 @@
 									"maxclass": "newobj",
 									"text": "prepend set",
 									"patching_rect": [
-										795.0,
+										779.0,
 										372.0,
 										66.0,
 										22.0
@@ -4968,9 +4968,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										640.0,
+										630.0,
 										434.0,
-										380.0,
+										350.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -4986,7 +4986,7 @@
 									"maxclass": "comment",
 									"text": "points (outlet 2)",
 									"patching_rect": [
-										520.0,
+										510.0,
 										436.0,
 										115.0,
 										21.0
@@ -5001,7 +5001,7 @@
 									"maxclass": "newobj",
 									"text": "prepend set",
 									"patching_rect": [
-										933.0,
+										913.0,
 										372.0,
 										66.0,
 										22.0
@@ -5019,9 +5019,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										640.0,
+										630.0,
 										464.0,
-										380.0,
+										350.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -5037,7 +5037,7 @@
 									"maxclass": "comment",
 									"text": "changed (outlet 3)",
 									"patching_rect": [
-										520.0,
+										510.0,
 										466.0,
 										115.0,
 										21.0
@@ -5052,7 +5052,7 @@
 									"maxclass": "newobj",
 									"text": "receive shown",
 									"patching_rect": [
-										520.0,
+										510.0,
 										510.0,
 										100.0,
 										22.0
@@ -5070,7 +5070,7 @@
 									"maxclass": "newobj",
 									"text": "prepend set",
 									"patching_rect": [
-										520.0,
+										510.0,
 										542.0,
 										66.0,
 										22.0
@@ -5088,7 +5088,7 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										520.0,
+										510.0,
 										574.0,
 										400.0,
 										22.0
@@ -5106,7 +5106,7 @@
 									"maxclass": "comment",
 									"text": "what the name shown gets",
 									"patching_rect": [
-										630.0,
+										620.0,
 										512.0,
 										200.0,
 										21.0
@@ -5426,9 +5426,9 @@
 									"id": "obj-5",
 									"maxclass": "qurvel",
 									"patching_rect": [
-										520.0,
+										510.0,
 										100.0,
-										420.0,
+										410.0,
 										220.0
 									],
 									"numinlets": 1,
@@ -5656,7 +5656,7 @@
 									"id": "obj-18",
 									"maxclass": "flonum",
 									"patching_rect": [
-										520.0,
+										510.0,
 										340.0,
 										70.0,
 										22.0
@@ -5676,7 +5676,7 @@
 									"maxclass": "comment",
 									"text": "Y (outlet 0)",
 									"patching_rect": [
-										592.0,
+										582.0,
 										342.0,
 										120.0,
 										21.0
@@ -5691,7 +5691,7 @@
 									"maxclass": "newobj",
 									"text": "prepend set",
 									"patching_rect": [
-										658.0,
+										644.0,
 										372.0,
 										66.0,
 										22.0
@@ -5709,9 +5709,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										640.0,
+										630.0,
 										404.0,
-										380.0,
+										350.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -5727,7 +5727,7 @@
 									"maxclass": "comment",
 									"text": "samples (outlet 1)",
 									"patching_rect": [
-										520.0,
+										510.0,
 										406.0,
 										115.0,
 										21.0
@@ -5742,7 +5742,7 @@
 									"maxclass": "newobj",
 									"text": "prepend set",
 									"patching_rect": [
-										795.0,
+										779.0,
 										372.0,
 										66.0,
 										22.0
@@ -5760,9 +5760,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										640.0,
+										630.0,
 										434.0,
-										380.0,
+										350.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -5778,7 +5778,7 @@
 									"maxclass": "comment",
 									"text": "points (outlet 2)",
 									"patching_rect": [
-										520.0,
+										510.0,
 										436.0,
 										115.0,
 										21.0
@@ -5793,7 +5793,7 @@
 									"maxclass": "newobj",
 									"text": "prepend set",
 									"patching_rect": [
-										933.0,
+										913.0,
 										372.0,
 										66.0,
 										22.0
@@ -5811,9 +5811,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										640.0,
+										630.0,
 										464.0,
-										380.0,
+										350.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -5829,7 +5829,7 @@
 									"maxclass": "comment",
 									"text": "changed (outlet 3)",
 									"patching_rect": [
-										520.0,
+										510.0,
 										466.0,
 										115.0,
 										21.0
@@ -5844,7 +5844,7 @@
 									"maxclass": "comment",
 									"text": "A box named shared (@name shared):",
 									"patching_rect": [
-										520.0,
+										510.0,
 										510.0,
 										300.0,
 										21.0
@@ -5858,7 +5858,7 @@
 									"id": "obj-30",
 									"maxclass": "qurvel",
 									"patching_rect": [
-										520.0,
+										510.0,
 										532.0,
 										300.0,
 										110.0
@@ -6171,9 +6171,9 @@
 									"id": "obj-5",
 									"maxclass": "qurvel",
 									"patching_rect": [
-										520.0,
+										510.0,
 										100.0,
-										420.0,
+										410.0,
 										220.0
 									],
 									"numinlets": 1,
@@ -6678,7 +6678,7 @@
 									"id": "obj-34",
 									"maxclass": "flonum",
 									"patching_rect": [
-										520.0,
+										510.0,
 										340.0,
 										70.0,
 										22.0
@@ -6698,7 +6698,7 @@
 									"maxclass": "comment",
 									"text": "Y (outlet 0)",
 									"patching_rect": [
-										592.0,
+										582.0,
 										342.0,
 										120.0,
 										21.0
@@ -6713,7 +6713,7 @@
 									"maxclass": "newobj",
 									"text": "prepend set",
 									"patching_rect": [
-										658.0,
+										644.0,
 										372.0,
 										66.0,
 										22.0
@@ -6731,9 +6731,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										640.0,
+										630.0,
 										404.0,
-										380.0,
+										350.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -6749,7 +6749,7 @@
 									"maxclass": "comment",
 									"text": "samples (outlet 1)",
 									"patching_rect": [
-										520.0,
+										510.0,
 										406.0,
 										115.0,
 										21.0
@@ -6764,7 +6764,7 @@
 									"maxclass": "newobj",
 									"text": "prepend set",
 									"patching_rect": [
-										795.0,
+										779.0,
 										372.0,
 										66.0,
 										22.0
@@ -6782,9 +6782,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										640.0,
+										630.0,
 										434.0,
-										380.0,
+										350.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -6800,7 +6800,7 @@
 									"maxclass": "comment",
 									"text": "points (outlet 2)",
 									"patching_rect": [
-										520.0,
+										510.0,
 										436.0,
 										115.0,
 										21.0
@@ -6815,7 +6815,7 @@
 									"maxclass": "newobj",
 									"text": "prepend set",
 									"patching_rect": [
-										933.0,
+										913.0,
 										372.0,
 										66.0,
 										22.0
@@ -6833,9 +6833,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										640.0,
+										630.0,
 										464.0,
-										380.0,
+										350.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -6851,7 +6851,7 @@
 									"maxclass": "comment",
 									"text": "changed (outlet 3)",
 									"patching_rect": [
-										520.0,
+										510.0,
 										466.0,
 										115.0,
 										21.0

@@ -59,36 +59,109 @@ static void add_roll_back(t_funcbox *x, int recorded)
         funcbox_undo(x);
 }
 
-/* The links of one message go in as few stays in the region as they can: a stay goes on from
- * point to point while each finds its place within ADD_PLACE_STEPS of the one before (a
- * message in rising X, as the saved form is), and ends after ADD_HOLD_POINTS points, before a
- * longer walk, a report or the end; a number waits for a short stay at most. */
+/* The links of one message go in as few short stays in the region as they can. Points that
+ * go after the last point of their line (a restore, or any message in rising X) are made
+ * into a chain of their own, which no reader can reach, and linked on in one step. Points
+ * that go between others are linked where they go: a stay goes on from point to point while
+ * each finds its place within ADD_PLACE_STEPS of the one before, and ends after
+ * ADD_HOLD_POINTS points, before a longer walk, a report or the end. */
 #define ADD_PLACE_STEPS 64
 #define ADD_HOLD_POINTS 32
 
-typedef struct _add_hold {
+typedef struct _add_links {
     int held;                   /* 1 while this message holds the region */
     long points;                /* points linked in this stay */
-} t_add_hold;
+    long line;                  /* the line the chain below goes onto */
+    t_point *first;             /* the chain of new points not linked yet; its prev is the
+                                   line's last point (none for an empty line), which does not
+                                   know it yet */
+    t_point *last;
+    long count;
+} t_add_links;
 
-static void add_hold_end(t_add_hold *h)
+static void add_hold_end(t_add_links *a)
 {
-    if (h->held)
+    if (a->held)
         critical_exit(0);
-    h->held = 0;
-    h->points = 0;
+    a->held = 0;
+    a->points = 0;
 }
 
-static void add_hold_begin(t_add_hold *h)
+static void add_hold_begin(t_add_links *a)
 {
-    if (!h->held)
+    if (!a->held)
         critical_enter(0);
-    h->held = 1;
+    a->held = 1;
+}
+
+/* Links the waiting chain on, then leaves the region: before a report, a roll back, the end. */
+static void add_settle(t_funcdata *data, t_add_links *a)
+{
+    if (a->first) {
+        add_hold_begin(a);
+        if (a->first->prev)
+            a->first->prev->next = a->first;
+        else
+            data->heads[a->line] = a->first;
+        data->counts[a->line] += (int32_t)a->count;
+        a->first = a->last = NULL;
+        a->count = 0;
+    }
+    add_hold_end(a);
+}
+
+/* Makes the point of a group and puts it where it goes: onto the waiting chain, at the end of
+ * its line as a new chain, or linked into the line. Returns none when memory runs out (the
+ * line unchanged); *chained tells a point of the chain. */
+static t_point *add_place(t_funcdata *data, t_add_links *a, long line, double vx, double vy,
+                          t_point *start, int *chained)
+{
+    t_point *p;
+    *chained = 1;
+    if (a->first && line == a->line && !(a->last->x > vx)) {
+        p = point_new(vx, vy);
+        if (p) {
+            p->prev = a->last;
+            a->last->next = p;
+            a->last = p;
+            a->count++;
+        }
+        return p;
+    }
+    t_point *after = NULL;
+    int found = 0;
+    if (a->held && !a->first)
+        after = line_place_within(data->heads[line], vx, start, ADD_PLACE_STEPS, &found);
+    if (!found) {
+        add_settle(data, a);
+        after = line_place(data->heads[line], vx, start);
+    }
+    if (after ? !after->next : !data->heads[line]) {
+        add_settle(data, a);
+        p = point_new(vx, vy);
+        if (p) {
+            p->prev = after;
+            a->line = line;
+            a->first = a->last = p;
+            a->count = 1;
+        }
+        return p;
+    }
+    *chained = 0;
+    p = point_new(vx, vy);
+    if (p) {
+        add_hold_begin(a);
+        point_link(p, after, data->heads[line]);
+        if (!p->prev)
+            data->heads[line] = p;
+        data->counts[line]++;
+    }
+    return p;
 }
 
 void funcbox_add(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
 {
-    t_add_hold hold = { 0, 0 };
+    t_add_links links = { 0, 0, 0, 0, 0, 0 };
     t_funcdata *data = x->data;
     long i = 0;
     long line;
@@ -110,9 +183,10 @@ void funcbox_add(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
         t_point *p;
         double vx, vy, b0[2], b1[2];
         uint32_t flags = 0;
+        int chained;
 
         if (atom_is_sym(&argv[i]) && atom_is_sym(&argv[i + 1])) {
-            add_hold_end(&hold);
+            add_settle(data, &links);
             object_warn((t_object *)x, "add: unknown arguments");
             add_roll_back(x, recorded);
             return;
@@ -121,7 +195,7 @@ void funcbox_add(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
             t_symbol *sym = atom_getsym(&argv[i]);
             t_atom_long n;
             if (sym != g_sym.l) {
-                add_hold_end(&hold);
+                add_settle(data, &links);
                 object_warn((t_object *)x, "add: unknown argument %s", sym->s_name);
                 add_roll_back(x, recorded);
                 return;
@@ -130,7 +204,7 @@ void funcbox_add(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
              * the reader never addresses a missing line nor reads past the atoms */
             n = atom_getlong(&argv[i + 1]);
             if (argc - i < 4 || n < 0 || !data->heads || n >= data->nlines) {
-                add_hold_end(&hold);
+                add_settle(data, &links);
                 object_warn((t_object *)x, "add: unknown argument %s", sym->s_name);
                 add_roll_back(x, recorded);
                 return;
@@ -139,7 +213,7 @@ void funcbox_add(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
             i += 2;
         }
         if (!data->heads || !data->counts || line < 0 || line >= data->nlines) {
-            add_hold_end(&hold);
+            add_settle(data, &links);
             object_warn((t_object *)x, "add: line %ld does not exist", line);
             add_roll_back(x, recorded);
             return;
@@ -150,34 +224,16 @@ void funcbox_add(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
         {
             const double v[2] = { vx, vy };
             if (!values_finite(v, 2)) {
-                add_hold_end(&hold);
+                add_settle(data, &links);
                 object_warn((t_object *)x, "%s: point values must be finite numbers", who);
                 add_roll_back(x, recorded);
                 return;
             }
         }
 
-        {
-            t_point *start = line == last_line ? last : 0;
-            t_point *after = 0;
-            int found = 0;
-            if (hold.held)
-                after = line_place_within(data->heads[line], vx, start, ADD_PLACE_STEPS, &found);
-            if (!found) {
-                add_hold_end(&hold);
-                after = line_place(data->heads[line], vx, start);
-            }
-            add_hold_begin(&hold);
-            p = point_new(vx, vy);
-            if (p) {
-                point_link(p, after, data->heads[line]);
-                if (!p->prev)
-                    data->heads[line] = p;
-                data->counts[line]++;
-            }
-        }
+        p = add_place(data, &links, line, vx, vy, line == last_line ? last : 0, &chained);
         if (!p) {
-            add_hold_end(&hold);
+            add_settle(data, &links);
             if (!x->noerror)
                 object_error((t_object *)x, "add: critical memory error.");
             add_roll_back(x, recorded);
@@ -202,19 +258,22 @@ void funcbox_add(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
                 i += 2;
                 if (!values_finite(c, 2)) {
                     /* the point is linked already: the roll back takes it out again */
-                    add_hold_end(&hold);
+                    add_settle(data, &links);
                     object_warn((t_object *)x, "%s: point values must be finite numbers", who);
                     add_roll_back(x, recorded);
                     return;
                 }
             } else {
                 /* only the symbol goes: its two numbers begin the next group */
-                add_hold_end(&hold);
+                add_settle(data, &links);
                 object_warn((t_object *)x, "add: unknown symbol, %s", sym->s_name);
             }
         }
 
-        add_hold_begin(&hold);
+        /* The chain is no reader's; its first point's clamp reaches the line's last point. */
+        int in_region = !chained || p == links.first;
+        if (in_region)
+            add_hold_begin(&links);
         if (flags & POINT_B0) {
             p->b0[0] = b0[0];
             p->b0[1] = b0[1];
@@ -225,10 +284,10 @@ void funcbox_add(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
         }
         p->flags |= flags;
         clamp_control_points(p, x);
-        if (++hold.points >= ADD_HOLD_POINTS)
-            add_hold_end(&hold);
+        if (chained || ++links.points >= ADD_HOLD_POINTS)
+            add_hold_end(&links);
     }
-    add_hold_end(&hold);
+    add_settle(data, &links);
     qelem_set(x->modified_qelem);
     redraw_all(x);
 }

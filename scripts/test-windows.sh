@@ -53,7 +53,7 @@ echo "== paints: Windows against Linux, call for call"
 python3 tests/compare_recordings.py "$recordings/linux" "$recordings/windows" | tee -a "$summary" |
   tail -20 || true
 
-echo "== the host under Wine: what a build without pictures and its memory say"
+echo "== the host under Wine: a build without pictures, its memory, the pages it prints"
 # check WHAT SCRIPT TEXT: the script must fail (exit status not 0) saying TEXT on stderr.
 checks_passed=0
 checks=0
@@ -78,6 +78,24 @@ check "a C runtime block given to sysmem_freeptr" 'new A wrongfree\nA sysmem\n' 
   "host: sysmem_freeptr was given"
 check "a sysmem block given to the C runtime's free" 'new A wrongfree\nA free\n' \
   "host: free was given"
+# same WHAT FILE ARGUMENTS...: the program prints FILE's text, as the Linux build does.
+same() {
+  local what=$1 file=$2 out
+  shift 2
+  out=$(mktemp)
+  checks=$((checks + 1))
+  if "$wine" "$win/qurvel.exe" --plugins "$win/externals" "$@" </dev/null >"$out" 2>&1 &&
+     cmp -s "$out" "$file"; then
+    checks_passed=$((checks_passed + 1))
+  else
+    echo "FAIL $what:"
+    diff "$file" "$out" | head -20
+  fi
+  rm -f "$out"
+}
+same "qurvel reference" docs/reference.md reference
+same "qurvel refpage" docs/refpages/qurvel.maxref.xml refpage
+same "qurvel help-patcher" help/qurvel.maxhelp help-patcher
 echo "$checks_passed of $checks checks passed" | tee -a "$summary"
 
 # "P of T cases passed", "... examples passed", "... scenes match", "... checks passed".

@@ -34,7 +34,9 @@ struct _pd_box {
     int inside;                 /* the mouse is over the box (the object was told so) */
     int pressed;                /* a press went to the object: motion is its drag */
     int raw_mods;               /* Pd's modifier bits of the last press, from the canvas */
+    double raw_x, raw_y;        /* and where it was, between pixels too */
     int have_raw_mods;
+    int press_x, press_y;       /* where the click callback reported the press */
 };
 
 t_pd_box *pd_box_of(void *box);

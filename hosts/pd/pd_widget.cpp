@@ -269,10 +269,15 @@ static int w_click(t_gobj *z, t_glist *glist, int xpix, int ypix, int shift, int
     t_pd_box *b = pd_box_of(z);
     if (!doit)
         return 1;
-    int mods = b->have_raw_mods ? b->raw_mods : (shift ? PD_SHIFT : 0) | (alt ? PD_ALT : 0);
+    /* The canvas's own message of this press, when the proxy saw it first: its modifiers
+     * and its position (Pd's callback has the pixel only). */
+    int raw = b->have_raw_mods && (int)b->raw_x == xpix && (int)b->raw_y == ypix;
+    int mods = raw ? b->raw_mods : (shift ? PD_SHIFT : 0) | (alt ? PD_ALT : 0);
     b->have_raw_mods = 0;
+    b->press_x = xpix;
+    b->press_y = ypix;
     double x, y;
-    box_point(b, xpix, ypix, &x, &y);
+    box_point(b, raw ? b->raw_x : xpix, raw ? b->raw_y : ypix, &x, &y);
     if (!b->inside) {
         b->inside = 1;
         sdk_box_mouse(b->object, BRIDGE_MOUSE_ENTER, x, y, 0);
@@ -308,9 +313,15 @@ static int edit_mode(const t_pd_box *b)
 static void proxy_mouse(t_mouse_proxy *p, t_floatarg x, t_floatarg y, t_floatarg which,
                         t_floatarg mods)
 {
-    (void)x, (void)y, (void)which;
-    p->box->raw_mods = (int)mods;
-    p->box->have_raw_mods = 1;
+    (void)which;
+    t_pd_box *b = p->box;
+    /* After the canvas: the click callback has had this press already. */
+    if (b->pressed && b->press_x == (int)x && b->press_y == (int)y)
+        return;
+    b->raw_mods = (int)mods;
+    b->raw_x = x;
+    b->raw_y = y;
+    b->have_raw_mods = 1;
 }
 
 static void proxy_motion(t_mouse_proxy *p, t_floatarg cx, t_floatarg cy, t_floatarg mods)

@@ -49,8 +49,12 @@ void jbox_initclass(t_class *c, long flags)
 t_max_err class_addmethod(t_class *cls, C74_CONST method m, C74_CONST char *name, ...)
 {
     t_sdk_class *c = (t_sdk_class *)cls;
-    if (!c || c->nmethods == SDK_MAX_METHODS)
+    if (!c)
         return MAX_ERR_GENERIC;
+    if (c->nmethods == SDK_MAX_METHODS) {
+        post("qurvel: the Pd host holds %d methods; %s is left out", SDK_MAX_METHODS, name);
+        return MAX_ERR_GENERIC;
+    }
     t_sdk_method *r = &c->methods[c->nmethods++];
     r->name = gensym(name);
     r->fn = m;
@@ -125,6 +129,9 @@ t_max_err class_addattr(t_class *cls, t_object *attr)
 {
     t_sdk_class *c = (t_sdk_class *)cls;
     t_sdk_attr *a = (t_sdk_attr *)attr;
+    if (c && a && c->nattrs == SDK_MAX_ATTRS)
+        post("qurvel: the Pd host holds %d attributes; %s is left out", SDK_MAX_ATTRS,
+             a->name->s_name);
     if (!c || !a || c->nattrs == SDK_MAX_ATTRS) {
         free(a);
         return MAX_ERR_GENERIC;

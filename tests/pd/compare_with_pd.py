@@ -8,8 +8,11 @@ Each script becomes a Pd patch whose one message box, banged at load, makes the 
 canvas (`obj`, `connect`), sends the messages to them through [receive]s and the mouse events
 to the canvas (`mouse`, `motion`, `mouseup`, as Pd's window sends them), then quits. `points ID`
 becomes `ID listdump` in both hosts, so that the function's state is compared too; `get` and
-`state` are dropped. A case that uses what Pd cannot play (saving, presets, failed memory,
-pictures, a doubleclick alone, empty symbols...) is skipped, with the reason. Numbers compare
+`state` are dropped; `size` is the box's size message in Pd; `bind NAME ID` a [receive NAME]
+into the box. The mouse cannot be in two boxes of one window at once: going to another box it
+leaves the first, in both hosts. A case that uses what Pd cannot play (saving, presets, failed
+memory, pictures, a doubleclick without its presses, empty symbols, a whole number typed as a
+float where the object reads the two apart...) is skipped, with the reason. Numbers compare
 to Pd's precision: 32-bit floats printed with %g.
 """
 
@@ -32,10 +35,12 @@ TIMEOUT = 20
 CANVAS = "pd-case.pd"
 BOX_X, BOX_GAP = 20, 60
 DROPPED = ("get", "state", "trace", "paint")
-UNPLAYABLE = ("save", "load", "preset", "fail", "click", "size", "free")
+UNPLAYABLE = ("save", "load", "preset", "fail", "click", "free")
 # Pd's modifier bits, with the object's right-button gestures as the help patch maps them.
 PD_MODS = {"shift": 1, "control": 2, "alt": 4}
-WHOLE_FLOAT_RE = re.compile(r"[+-]?[0-9]+\.0*,?$")
+WHOLE_FLOAT_RE = re.compile(r"[+-]?[0-9]+\.0*$")
+# The messages whose arguments mean another thing as a long than as a float.
+KIND_READERS = ("getfix", "linedump", "listlinedump")
 OUT_RE = re.compile(r"^(\S+) (out\d|recv): ?(.*)$")
 PD_OUT_RE = re.compile(r"^(\S+)-(out\d|recv): ?(.*)$")
 
@@ -85,6 +90,8 @@ def translate(script):
     """Returns (script for qurvel run, Pd patch text)."""
     steps, qurvel_lines = [], []
     boxes = {}          # id -> (x, y)
+    inside = set()      # the boxes the mouse entered and did not leave
+    left_for_another = set()
     objects = 2         # the loadbang and the message box come first
     top = 20
 
@@ -104,7 +111,7 @@ def translate(script):
         cmd = words[0]
         if any(beyond_float32(w) for w in words):
             raise Unplayable("a number beyond Pd's 32-bit floats")
-        if cmd in UNPLAYABLE or (cmd == "bind" and len(words) > 2):
+        if cmd in UNPLAYABLE:
             raise Unplayable("command %s" % cmd)
         if cmd in DROPPED:
             qurvel_lines.append(raw)
@@ -122,13 +129,20 @@ def translate(script):
             steps.append("%s obj %d %d qurvel %s" % (CANVAS, BOX_X, top, " ".join(args)))
             box = objects
             objects += 1
-            boxes[ident] = (BOX_X, top)
+            boxes[ident] = (BOX_X, top, box)
             top += int(h) + BOX_GAP
             r = add_object("r %s-in" % ident)
             steps.append("%s connect %d 0 %d 0" % (CANVAS, r, box))
             for n in range(4):
                 p = add_object("print %s-out%d" % (ident, n))
                 steps.append("%s connect %d %d %d 0" % (CANVAS, box, n, p))
+        elif cmd == "bind" and len(words) == 3:
+            if words[2] not in boxes:
+                raise Unplayable("bind to an unknown box")
+            r = add_object("r %s" % words[1])
+            steps.append("%s connect %d 0 %d 0" % (CANVAS, r, boxes[words[2]][2]))
+        elif cmd == "size":
+            steps.append("%s-in size %s %s" % (words[1], words[2], words[3]))
         elif cmd == "bind":
             r = add_object("r %s" % words[1])
             p = add_object("print %s-recv" % words[1])
@@ -138,27 +152,46 @@ def translate(script):
             if ident not in boxes:
                 raise Unplayable("mouse on an unknown box")
             x, y = float(words[3]), float(words[4])
-            if x != int(x) or y != int(y):
-                raise Unplayable("a mouse position between pixels")
-            bx, by = boxes[ident]
-            cx, cy = bx + int(x), by + int(y)
+            # One mouse over one window cannot be inside two boxes: going to this box, it
+            # leaves the other first, in both hosts.
+            # A script that goes back to that box as if still inside it needs two mice.
+            if ident in left_for_another and event != "enter":
+                raise Unplayable("the mouse inside two boxes at once")
+            left_for_another.discard(ident)
+            for other in sorted(inside - {ident}):
+                qurvel_lines.append("mouse %s leave 0 0" % other)
+                steps.append("%s motion 2 2 0" % CANVAS)
+                inside.discard(other)
+                left_for_another.add(other)
+            if event == "leave":
+                inside.discard(ident)
+            else:
+                inside.add(ident)
+            bx, by = boxes[ident][:2]
+            cx, cy = "%.17g" % (bx + x), "%.17g" % (by + y)
             mods = pd_modifiers(words[5:])
             if event == "down":
-                steps.append("%s mouse %d %d 1 %d" % (CANVAS, cx, cy, mods))
+                steps.append("%s mouse %s %s 1 %d" % (CANVAS, cx, cy, mods))
             elif event in ("drag", "move", "enter"):
-                steps.append("%s motion %d %d %d" % (CANVAS, cx, cy, mods))
+                steps.append("%s motion %s %s %d" % (CANVAS, cx, cy, mods))
             elif event == "up":
-                steps.append("%s mouseup %d %d 1" % (CANVAS, cx, cy))
+                steps.append("%s mouseup %s %s 1" % (CANVAS, cx, cy))
             elif event == "leave":
                 steps.append("%s motion 2 2 0" % CANVAS)
+            elif event == "doubleclick":
+                # Pd finds the double click itself: the press before came at once after another.
+                if not re.match(r"%s mouse " % CANVAS, steps[-1] if steps else ""):
+                    raise Unplayable("a doubleclick without the press just before it")
             else:
                 raise Unplayable("mouse %s" % event)
         elif cmd in boxes:
-            if any(WHOLE_FLOAT_RE.match(w) for w in words[1:]):
-                raise Unplayable("a whole number typed as a float (Pd has one number type)")
             for message in " ".join(words[1:]).split(","):
-                if message.strip():
-                    steps.append("%s-in %s" % (cmd, message.strip()))
+                atoms = message.split()
+                if not atoms:
+                    continue
+                if atoms[0] in KIND_READERS and any(WHOLE_FLOAT_RE.match(a) for a in atoms):
+                    raise Unplayable("a whole number typed as a float (Pd has one number type)")
+                steps.append("%s-in %s" % (cmd, " ".join(atoms)))
         else:
             raise Unplayable("line %r" % line)
         qurvel_lines.append(line)
@@ -225,6 +258,8 @@ def compare(qurvel, pd, pd_dir, path):
     ok = len(want) == len(got) and all(
         a[0] == b[0] and len(a[1]) == len(b[1]) and all(map(same_word, a[1], b[1]))
         for a, b in zip(want, got))
+    if ok and p.returncode == 0 and not want:
+        return "skip", "nothing that Pd shows to compare"
     if ok and p.returncode == 0:
         return "pass", "%d lines" % len(want)
     report = ["qurvel run:"] + ["  %s: %s" % (k, " ".join(v)) for k, v in want]
