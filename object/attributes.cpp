@@ -118,28 +118,27 @@ static t_point *line_reverse(t_point *head)
 }
 
 /* Moves the points of line `line` of x's function into the new bounds; see above for when it
- * leaves them. Runs inside the global region, as evaluation holds it over its whole walk: a
- * number arriving on another thread sees the line either before or after, never half moved. */
+ * leaves them. The check only reads, on the editing thread, and needs no region; the move
+ * runs inside it, as evaluation holds it over its whole walk: a number arriving on another
+ * thread sees the line either before or after, never half moved. */
 static void rescale_line(t_funcbox *x, long line, const t_rescale *r)
 {
     t_point *head = funcdata_head(x->data, line);
-    if (!head)
+    if (!head || !rescale_possible(r, head))
         return;
     critical_enter(0);
-    if (rescale_possible(r, head)) {
-        for (t_point *p = head; p; p = p->next) {
-            if (r->axis)
-                p->y = rescale_value(r, p->y);
-            else
-                p->x = rescale_value(r, p->x);
-            if (p->flags & POINT_B0)
-                p->b0[r->axis] = rescale_value(r, p->b0[r->axis]);
-            if (p->flags & POINT_B1)
-                p->b1[r->axis] = rescale_value(r, p->b1[r->axis]);
-        }
-        if (r->axis == 0 && (r->hi - r->lo) / (r->old_hi - r->old_lo) < 0)
-            x->data->heads[line] = line_reverse(head);
+    for (t_point *p = head; p; p = p->next) {
+        if (r->axis)
+            p->y = rescale_value(r, p->y);
+        else
+            p->x = rescale_value(r, p->x);
+        if (p->flags & POINT_B0)
+            p->b0[r->axis] = rescale_value(r, p->b0[r->axis]);
+        if (p->flags & POINT_B1)
+            p->b1[r->axis] = rescale_value(r, p->b1[r->axis]);
     }
+    if (r->axis == 0 && (r->hi - r->lo) / (r->old_hi - r->old_lo) < 0)
+        x->data->heads[line] = line_reverse(head);
     critical_exit(0);
 }
 

@@ -179,6 +179,24 @@ void retired_free(t_point *pile)
     }
 }
 
+/* Points whose fix mark changes in one stay in the region: readers read the flags, but the
+ * mark is none of theirs, so a line half marked is no state they could mind. */
+#define FIX_STAY_POINTS 256
+
+void line_set_fix(t_point *first, int on)
+{
+    while (first) {
+        critical_enter(0);
+        for (int k = 0; first && k < FIX_STAY_POINTS; k++, first = first->next) {
+            if (on)
+                first->flags |= POINT_FIX;
+            else
+                first->flags &= ~(uint32_t)POINT_FIX;
+        }
+        critical_exit(0);
+    }
+}
+
 /* Returns 1 with the copy's head in *head (the caller owns the copied chain), or 0 with *head
  * none and nothing left allocated. The copy is no reader's until its owner installs it, so it
  * is linked without the region, each point after the one before. */

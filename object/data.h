@@ -43,6 +43,9 @@ void line_free(t_point *point);
  * chain's first point links the next chain of the pile through its prev. */
 void retired_push(t_point **pile, t_point *first);
 void retired_free(t_point *pile);
+/* Sets (on) or clears POINT_FIX on every point of the chain from `first`, a few hundred
+ * points to a stay in the region. */
+void line_set_fix(t_point *first, int on);
 /* Copies the chain starting at `first` into new points with every field but the links.
  * Linear in the length; takes no region (the copy is the caller's). Returns 1 and the copy's
  * head in *head (none for an empty line), or 0 with nothing allocated left over when memory

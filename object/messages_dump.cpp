@@ -3,12 +3,12 @@
  * Each handler only checks that the working line has points and defers its body to the
  * host's main thread. A body sends to the box's own outlet or to the object bound to a name.
  *
- * The point dumps copy the line into an atom buffer inside the global critical region and
- * send from the copy. Sending while walking the points would be unsafe: the receiver may be
- * a box that shares this function (its clear frees the points being walked, its list adds a
- * point after the one just sent, which the walk would meet and send again, without end), and
- * an edit may arrive on another thread. The sampled dumps need no copy: each sample is one
- * evaluation, complete inside the region.
+ * The point dumps copy the line into an atom buffer and send from the copy. Sending while
+ * walking the points would be unsafe: the receiver may be a box that shares this function
+ * (its clear frees the points being walked, its list adds a point after the one just sent,
+ * which the walk would meet and send again, without end). The copy takes no region: a body
+ * runs on the main thread, the one that edits, so the line cannot change under it. The
+ * sampled dumps need no copy: each sample is one evaluation, complete inside the region.
  */
 #include "messages.h"
 
@@ -100,7 +100,6 @@ static t_atom *dump_copy_line_into(t_funcbox *x, const char *message, t_atom *at
     t_point *p;
     long n = 0, i = 0;
 
-    critical_enter(0);
     for (p = funcdata_head(x->data, x->line); p; p = p->next)
         n += group_size(p);
     if (!atoms || n > room) {
@@ -114,7 +113,6 @@ static t_atom *dump_copy_line_into(t_funcbox *x, const char *message, t_atom *at
         for (p = funcdata_head(x->data, x->line); p; p = p->next)
             i += group_write(p, &atoms[i]);
     }
-    critical_exit(0);
     if (!atoms) {
         if (!x->noerror)
             object_error((t_object *)x, "%s: not enough memory", message);

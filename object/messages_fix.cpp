@@ -36,14 +36,7 @@ static void fix_every_point(t_funcbox *x, int on)
 
     if (!p)
         return;
-    critical_enter(0);
-    for (; p; p = p->next) {
-        if (on)
-            p->flags |= POINT_FIX;
-        else
-            p->flags &= ~(uint32_t)POINT_FIX;
-    }
-    critical_exit(0);
+    line_set_fix(p, on);
     redraw_all(x);
 }
 

@@ -469,19 +469,12 @@ void funcbox_mousedoubleclick(t_funcbox *x, t_object *patcherview, t_pt pt, long
         return;
     if (!working_line_ok(x))
         return;
-    critical_enter(0);
     t_point *head = x->data->heads[x->line];
     int all_fixed = 1;
-    for (t_point *p = head; p; p = p->next)
+    for (t_point *p = head; p && all_fixed; p = p->next)
         if (!(p->flags & POINT_FIX))
             all_fixed = 0;
-    for (t_point *p = head; p; p = p->next) {
-        if (all_fixed)
-            p->flags &= ~(uint32_t)POINT_FIX;
-        else
-            p->flags |= POINT_FIX;
-    }
-    critical_exit(0);
+    line_set_fix(head, !all_fixed);
     redraw_all(x);
 }
 

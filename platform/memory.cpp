@@ -52,10 +52,16 @@ void runtime_free(void *p) {
     if (p && is_host_block(p)) wrong_allocator("free", p);
     free(p);
 }
+
+void *runtime_realloc(void *p, size_t n) {
+    if (is_host_block(p)) wrong_allocator("realloc", p);
+    return realloc(p, n);
+}
 #else
 void *host_block_new(size_t n) { return malloc(n); }
 void host_block_free(void *p) { free(p); }
 void runtime_free(void *p) { free(p); }
+void *runtime_realloc(void *p, size_t n) { return realloc(p, n); }
 #endif
 
 std::mutex g_mutex;
@@ -123,7 +129,7 @@ QURVEL_HOST_EXPORT void *__wrap_calloc(size_t n, size_t size) {
 QURVEL_HOST_EXPORT void *__wrap_realloc(void *p, size_t n) {
     if (!p) return __wrap_malloc(n);
     if (!alloc_may_proceed()) return nullptr;
-    return realloc(p, n ? n : 1);
+    return runtime_realloc(p, n ? n : 1);
 }
 
 QURVEL_HOST_EXPORT void __wrap_free(void *p) {

@@ -47,8 +47,19 @@ class Options:
         self.launcher = launcher
         self.recordings = recordings
 
-    def command(self, qurvel, *args):
-        return ([self.launcher] if self.launcher else []) + [qurvel] + list(args)
+    def run(self, qurvel, args, folder):
+        """Runs QURVEL with args in folder, through the launcher when there is one. Every play
+        prints at least the plug-in's banner or a reason; under a launcher (Wine) a run that
+        printed nothing at all never started, which Wine does now and then under load: it is
+        run once more, and said so on standard error."""
+        command = ([self.launcher] if self.launcher else []) + [qurvel] + list(args)
+        for attempt in (1, 2):
+            done = subprocess.run(command, cwd=folder, capture_output=True, text=True,
+                                  timeout=TIMEOUT_SECONDS, stdin=subprocess.DEVNULL)
+            if not self.launcher or done.stdout or done.stderr or attempt == 2:
+                return done
+            print("run_cases.py: %s printed nothing (exit status %d): run again"
+                  % (" ".join(command), done.returncode), file=sys.stderr)
 
     def script(self, text):
         return PAINT_RE.sub(r"\1\2.txt\3", text) if self.recordings else text
@@ -265,9 +276,7 @@ def run_case(qurvel, path, verbose, options):
         with open(script, "w", encoding="utf-8") as f:
             f.write(options.script(case["script"]))
         try:
-            done = subprocess.run(options.command(qurvel, "run", "case.qs"), cwd=folder,
-                                  capture_output=True, text=True, timeout=TIMEOUT_SECONDS,
-                                  stdin=subprocess.DEVNULL)
+            done = options.run(qurvel, ["run", "case.qs"], folder)
         except subprocess.TimeoutExpired:
             return ["no end after %d s" % TIMEOUT_SECONDS]
         failures = []
@@ -339,9 +348,7 @@ def run_example(qurvel, path, update, verbose, options):
             with open(script, "w", encoding="utf-8") as f:
                 f.write(text)
         try:
-            done = subprocess.run(options.command(qurvel, "run", script), cwd=folder,
-                                  capture_output=True, text=True, timeout=TIMEOUT_SECONDS,
-                                  stdin=subprocess.DEVNULL)
+            done = options.run(qurvel, ["run", script], folder)
         except subprocess.TimeoutExpired:
             return ["no end after %d s" % TIMEOUT_SECONDS]
         failures = []

@@ -12,6 +12,9 @@
 #include "runtime.h"
 
 #include <cairo.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -47,6 +50,15 @@ struct Lcg {
     double between(double lo, double hi) { return lo + (hi - lo) * (next() / 4294967296.0); }
 };
 
+// The host's scheduler thread runs above the others; so does the sender, where the system
+// lets it (as root), so that other programs on the machine delay it less. Returns 0 when
+// the priority stayed.
+bool g_raised = false;
+void raise_priority()
+{
+    g_raised = setpriority(PRIO_PROCESS, (id_t)syscall(SYS_gettid), -20) == 0;
+}
+
 // The numbers of one scenario: how late each was answered, in nanoseconds. The record is
 // written before the numbers start, so that its pages are there: a page fault of the sender
 // waits for whatever the main thread does to the memory map (a large free, say), which is
@@ -60,6 +72,7 @@ struct Numbers {
 
     void send_until_stopped(t_object *box)
     {
+        raise_priority();
         t_symbol *f = gensym("float");
         Clock::time_point start = Clock::now();
         for (long i = 0; run.load(std::memory_order_relaxed); i++) {
@@ -354,6 +367,9 @@ int main(int argc, char **argv)
                         r.scenario.c_str(), h.first.c_str(), r.points, (double)h.second / 1000.0);
         }
     }
+    std::printf("the sending thread ran at %s\n",
+                g_raised ? "nice -20, as a scheduler thread runs above the others"
+                         : "the normal priority (raising it needs root)");
     std::printf("%d passed, %d failed\n", passed, failed);
     return 0;
 }
