@@ -117,10 +117,12 @@ std::string own_folder() {
         return "";
 #ifdef _WIN32
     size_t slash = path.find_last_of("/\\");
+    bool root = slash == 0 || (slash == 2 && path[1] == ':');   // a root keeps its separator
 #else
     size_t slash = path.rfind('/');
+    bool root = slash == 0;                                      // "/"
 #endif
-    return slash == std::string::npos ? "." : path.substr(0, slash ? slash : 1);
+    return slash == std::string::npos ? "." : path.substr(0, root ? slash + 1 : slash);
 }
 
 std::vector<std::string> search_path(const std::vector<std::string> &given) {

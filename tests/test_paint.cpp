@@ -352,4 +352,30 @@ TEST_F(Paint, FarAwayLinesAreCutAtTheBox)
     }
 }
 
+// Points at two heights by turns, 2 pixels apart across and 4 apart along each height, as a
+// line that goes to and fro: none is covered by a circle drawn before it, so every one shows
+// its own; the one under the mouse shows in the hover colour.
+TEST_F(Paint, EveryPointNotCoveredShowsItsCircle)
+{
+    t_object *b = make("A", "@patching_rect 0 0 212 112");
+    std::ostringstream m;
+    m << "add";
+    for (int i = 0; i < 40; i++)
+        m << " " << 100 + 10 * i << " " << ((i % 2) ? 0.5 : -0.5);
+    send(b, m.str());
+    t_point *lit = point_at(b, 21);
+    ASSERT_NE(lit, nullptr);
+    mouse(b, runtime::Mouse::enter, lit->px, lit->py);
+    mouse(b, runtime::Mouse::move, lit->px, lit->py);
+    ASSERT_EQ(hover(b), 21);
+    Picture pic(b, 212, 112);
+    for (const t_point &p : points(b)) {
+        if (p.x == lit->x)
+            continue;
+        EXPECT_TRUE(view_test::colour_near(pic, (int)p.px, (int)p.py, 0.32, 0.32, 0.32, 0.04))
+            << "the point at " << p.x;
+    }
+    EXPECT_TRUE(view_test::colour_near(pic, (int)lit->px, (int)lit->py, 0.84, 0.74, 0.43, 0.04));
+}
+
 }  // namespace

@@ -216,6 +216,12 @@ static void w_vis(t_gobj *z, t_glist *glist, int flag)
     (void)glist;
     t_pd_box *b = pd_box_of(z);
     if (flag) {
+        /* The window's name is bound by the canvas when its window opens: bound again now,
+         * the proxy comes first and sees each press before the canvas hands it on. */
+        if (b->proxy) {
+            pd_unbind(&b->proxy->pd, b->bound[0]);
+            pd_bind(&b->proxy->pd, b->bound[0]);
+        }
         /* Pd may draw a canvas again without erasing it first (zoom does): old items go. */
         if (b->visible)
             sys_vgui(".x%lx.c delete qurvel%lx\n", (unsigned long)canvas_of(b),

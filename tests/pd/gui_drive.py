@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Drives Pd with its GUI on the X server of $DISPLAY (gui_test.sh starts one): the qurvel box
-must be drawn (its picture on the canvas), take a click in run mode, be selected and moved in
+must be drawn (its picture on the canvas), take a click and a control+alt+click (the fix, which
+needs the modifiers of the canvas's own mouse message) in run mode, be selected and moved in
 edit mode, follow a zoom, and save what was done.
 
 usage: gui_drive.py PD PD_EXTERNAL_DIR WORK_DIR [PICTURE.png]
@@ -21,12 +22,13 @@ from run_cases import read_png  # noqa: E402
 
 BG = (224, 224, 224)        # the box's background colour, .88 grey
 SELECTED = (0, 0, 255)      # Pd's selection colour
+FIXED = (214, 189, 110)     # the box's fix colour, .84 .74 .43
 W, H = 300, 150
 PATCH = """#N canvas 0 0 1000 700 12;
 #X obj 40 40 qurvel @size %d %d;
 #X obj 420 20 loadbang;
 #X msg 420 50 \\; qurvel-gui add 0 0 300 0.8 b0 200 0.1 700 -0.5 1000 0.6 \\; qurvel-gui float 300;
-#X obj 420 120 r qurvel-gui;
+#X obj 40 6 r qurvel-gui;
 #X obj 290 230 print changed;
 #X obj 40 230 print value;
 #X connect 1 0 2 0;
@@ -128,6 +130,27 @@ def main():
         if picture:
             subprocess.run(["convert", path, "-crop", "620x300+0+0", "+repage", picture],
                            check=True)
+        # control+alt+click (the object's control + right press) fixes the point at (300,
+        # 0.8): with the mouse gone, it shows in the fix colour. Pd's own click callback
+        # cannot tell control from alt: this comes from the canvas's mouse message.
+        px, py = bx + 6 + 0.3 * (W - 12), by + 6 + 0.1 * (H - 12)
+        xdotool("mousemove", round(px), round(py))
+        time.sleep(0.3)
+        xdotool("keydown", "ctrl", "keydown", "alt")
+        time.sleep(0.2)
+        xdotool("click", 1)
+        time.sleep(0.2)
+        xdotool("keyup", "alt", "keyup", "ctrl")
+        time.sleep(0.3)
+        xdotool("mousemove", bx + W + 150, by + H + 150)
+        time.sleep(0.5)
+        img, _ = shot(work, "fixed.png")
+        # A fixed point is ringed in the fix colour (antialiased: the nearest of its pixels).
+        ring = [pixel(img, round(px) + dx, round(py) + dy)
+                for dx in range(-4, 5) for dy in range(-4, 5)]
+        if min(sum(abs(p - q) for p, q in zip(c, FIXED)) for c in ring) > 30:
+            raise Fault("control+alt+click did not fix the point: %s"
+                        % (pixel(img, round(px), round(py)),))
         # Edit mode: selected (Pd's blue) and moved with the mouse.
         xdotool("key", "ctrl+e")
         time.sleep(0.3)
