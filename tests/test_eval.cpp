@@ -113,6 +113,47 @@ TEST_F(Eval, SegmentRuleAndCursor)
     }
 }
 
+// After an edit that replaces the points the cursor stood on, it stands again on the new
+// line, where the last number read, instead of sending the next number from the first point;
+// the answers are those of the rule all the same.
+TEST_F(Eval, CursorStaysOnTheNewLine)
+{
+    struct Case {
+        const char *name;
+        const char *edit;
+        double cursor_x;        // X of the point the cursor stands on after it; NAN: none
+    } cases[] = {
+        { "undo", "undo", 800 },
+        { "redo", "undo, redo", 800 },
+        { "clear of the point it stood on", "clear 8", 900 },
+        { "clear of the working line", "clear", NAN },
+        { "refer to a new name", "refer fresh", NAN },
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        t_object *box = make("C" + std::to_string(n++));
+        send(box, "add 0 0 100 0.1 200 0.2 300 0.3 400 0.4 500 0.5 600 0.6 700 0.7 800 0.8");
+        send(box, "add 900 0.9 1000 1");
+        answers(box, { 750.0 });     // the cursor stands at the point at 800
+        send(box, c.edit);
+        rec.take();
+        const t_point *cursor = fb(box)->data->eval_cache;
+        if (std::isnan(c.cursor_x)) {
+            EXPECT_EQ(cursor, nullptr);
+        } else {
+            ASSERT_NE(cursor, nullptr);
+            EXPECT_EQ(cursor->x, c.cursor_x);
+            EXPECT_EQ(fb(box)->data->eval_line, 0);
+        }
+        std::vector<double> got = answers(box, { 750.0, 50.0 });
+        long code;
+        ASSERT_EQ(got.size(), 2u);
+        EXPECT_EQ(got[0], line_value(fb(box), 0, 750.0, &code));
+        EXPECT_EQ(got[1], line_value(fb(box), 0, 50.0, &code));
+    }
+}
+
 TEST_F(Eval, LineValueCodes)
 {
     t_object *box = make("A", "@nlines 3");

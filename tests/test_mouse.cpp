@@ -245,6 +245,21 @@ TEST_F(MouseEdit, ClickOnEmptySpaceAddsSelectsAndTellsOnce)
     EXPECT_EQ(count(a), 1);
 }
 
+// A host that paints later than it passes the mouse on (Pd, with no window open) still has
+// the press land where the box shows it: the plot follows the box's rectangle at the press.
+TEST_F(MouseEdit, APressBeforeAnyPaintMapsAsTheBoxIsShown)
+{
+    t_object *a = box("A", "@patching_rect 0 0 212 112");   // never painted
+    ASSERT_NE(a, nullptr);
+    const t_pt p = at(250, 0.5);
+    for (Mouse event : { Mouse::enter, Mouse::move, Mouse::down, Mouse::up })
+        runtime::mouse(a, event, p.x, p.y, 0);
+    std::vector<t_point> pts = points(a);
+    ASSERT_EQ(pts.size(), 1u);
+    EXPECT_NEAR(pts[0].x, 250, kEps);
+    EXPECT_NEAR(pts[0].y, 0.5, kEps);
+}
+
 TEST_F(MouseEdit, WithoutClickaddAPressOnlyHidesTheReadLine)
 {
     t_object *a = editor("@clickadd 0");

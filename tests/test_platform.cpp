@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -521,6 +522,31 @@ TEST_F(Platform, ReceiversReportAndBoundBoxesTakeMessages) {
 // ---------------------------------------------------------------------------------------------
 // Queue elements, defer, redraws
 // ---------------------------------------------------------------------------------------------
+
+// The hold meter keeps the longest outermost hold of the calling thread: a nested entry
+// is part of the hold around it, a hold of another thread is not the caller's, and taking
+// the figure starts again.
+TEST_F(Platform, HoldMeterKeepsTheLongestOutermostHold) {
+    using namespace std::chrono;
+    runtime::hold_meter_start();
+    critical_enter(0);
+    critical_enter(0);
+    critical_exit(0);          // the inner exit ends no hold
+    std::this_thread::sleep_for(milliseconds(20));
+    critical_exit(0);
+    critical_enter(0);         // a short hold after it keeps the longest
+    critical_exit(0);
+    std::thread other([] {
+        critical_enter(0);
+        std::this_thread::sleep_for(milliseconds(300));
+        critical_exit(0);
+    });
+    other.join();
+    long long longest = runtime::hold_meter_take();
+    EXPECT_GE(longest, 20000000LL);
+    EXPECT_LT(longest, 300000000LL);
+    EXPECT_EQ(runtime::hold_meter_take(), 0);
+}
 
 TEST_F(Platform, StepRunsQueuedWorkOnceInOrderThenPaints) {
     t_object *a = make("A");
