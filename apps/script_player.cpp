@@ -494,7 +494,7 @@ const Command commands[] = {
     {"free", cmd_free, 1, 1, "free ID", "frees the box"},
     {"mouse", cmd_mouse, 4, ANY, "mouse ID EVENT X Y [MODS...]",
      "EVENT (enter leave move down drag up doubleclick) at box pixels X Y; MODS: shift "
-     "control alt right, or the host's bit mask"},
+     "control alt right, or the host's bit mask of them (2 4 8 32)"},
     {"size", cmd_size, 3, 3, "size ID W H", "resizes the box"},
     {"paint", cmd_paint, 2, 2, "paint ID FILE.png|.svg|.txt",
      "writes the box's picture (PNG, or SVG for .svg), or for .txt its paint's graphics calls "

@@ -2,7 +2,8 @@
 # Makes the pictures of docs/ from the examples: each example is played in a temporary folder
 # and the pictures it paints that the docs show are copied into docs/. The picture of the
 # window (docs/edit-window.png) is the one the window test takes under Xvfb, when the program
-# has its window, and the help patcher's (docs/help-patcher.png) from the same test.
+# has its window, and the unlocked window's and the help patcher's (docs/edit-window-unlocked.png,
+# docs/help-patcher.png) from the same test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh gui
@@ -21,7 +22,8 @@ for entry in "lines: lines.png" "multiline: multiline.png overview.png" "symmetr
     echo "docs/$picture"
   done
 done
-help_shot="$here/docs/help-patcher.png" tests/gui/edit_window_test.sh "$here/build/qurvel" docs/edit-window.png
+help_shot="$here/docs/help-patcher.png" unlocked_shot="$here/docs/edit-window-unlocked.png" \
+  tests/gui/edit_window_test.sh "$here/build/qurvel" docs/edit-window.png
 # The box in Pd's window, from the Pd window test, when Pd's headers and GUI are here.
 if [ -d build/pd ] && command -v pd >/dev/null 2>&1; then
   cmake --build build -j2 --target qurvel_pd >/dev/null

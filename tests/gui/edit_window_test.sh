@@ -11,7 +11,7 @@
 # (default: ./edit-window.png); the editor runs in its own folder on a relative file name, so
 # that no path of this machine shows in it.
 # Last, the help patcher opens and a click on one of its message boxes plays it; its picture
-# goes to $help_shot when that is set.
+# goes to $help_shot when that is set, and that of the unlocked patcher to $unlocked_shot.
 #
 # Only a machine without an Xvfb binary skips (exit 0, a SKIP line); anything else missing
 # is a failure.
@@ -294,6 +294,13 @@ wait_title "qurvel edit - fresh.json" "Ctrl+S did not mark the window unchanged"
 # points stay as they were). Ctrl+E locks again.
 xdotool key ctrl+e
 wait_match '^edit: unlocked' "Ctrl+E did not unlock the patcher"
+# The picture of an unlocked patcher: its grid, and the grip of the box under the pointer.
+xdotool mousemove --window "$wid" 300 150
+unlocked_grid() {
+    import -window "$wid" "${unlocked_shot:-$tmp/unlocked.png}" 2>/dev/null &&
+        grey_near "$(pixel "${unlocked_shot:-$tmp/unlocked.png}" 15 5)" 0.87
+}
+retry unlocked_grid || fail "the unlocked patcher shows no grid"
 xdotool mousemove --window "$wid" 518 218 mousedown 1 mousemove --window "$wid" 540 240 \
     mousemove --window "$wid" 568 268 mouseup 1 || fail "xdotool could not drag the corner"
 xdotool mousemove --window "$wid" 300 100 mousedown 1 mousemove --window "$wid" 310 115 \
