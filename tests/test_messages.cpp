@@ -83,6 +83,70 @@ TEST_F(Messages, AddTable)
     }
 }
 
+// One message of many groups ends where the same groups sent one message each end: every
+// point in its place, with its control points as clamped against its neighbours of the
+// moment, whether the points run on past the end of their line (made into a chain and
+// linked on at once), go between others, or switch lines.
+TEST_F(Messages, ManyGroupsEndAsOneGroupAtATime)
+{
+    struct Pattern {
+        const char *name;
+        int kind;               // 0 rising, 1 falling, 2 random, 3 runs on two lines
+    } patterns[] = { { "rising", 0 }, { "falling", 1 }, { "random", 2 }, { "two lines", 3 } };
+    uint64_t seed = 11;
+    auto next = [&seed](double lo, double hi) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return lo + (hi - lo) * (double)(seed >> 11) / 9007199254740992.0;
+    };
+    int made = 0;
+    for (const Pattern &pt : patterns) {
+        SCOPED_TRACE(pt.name);
+        t_object *one = make("O" + std::to_string(made), "@nlines 2");
+        t_object *each = make("E" + std::to_string(made++), "@nlines 2");
+        for (t_object *b : { one, each })
+            send(b, "add 200 0 400 0.5 400 0.6 600 -0.5");
+        std::string all = "add";
+        for (int i = 0; i < 60; i++) {
+            double x = pt.kind == 0   ? 300 + 10 * i + (i % 3 == 0 ? 0 : 5)
+                       : pt.kind == 1 ? 900 - 12 * i
+                       : pt.kind == 2 ? std::round(next(0, 1000))
+                                      : (i % 20) * 50.0;
+            std::string group;
+            if (pt.kind == 3 && i % 20 == 0)
+                group += std::string(" l ") + ((i / 20) % 2 ? "1" : "0");
+            group += " " + std::to_string(x) + " " + std::to_string(next(-1, 1));
+            if (i % 4 == 1)
+                group += " b0 " + std::to_string(x - next(0, 80)) + " " + std::to_string(next(-2, 2));
+            if (i % 3 == 2)
+                group += " b1 " + std::to_string(x + next(0, 80)) + " " + std::to_string(next(-2, 2));
+            all += group;
+            std::string alone = group;
+            if (pt.kind == 3 && i % 20 != 0)
+                alone = std::string(" l ") + ((i / 20) % 2 ? "1" : "0") + group;
+            send(each, "add" + alone);
+        }
+        send(one, all);
+        for (long line = 0; line < 2; line++) {
+            const t_funcdata *a = fb(one)->data, *b = fb(each)->data;
+            ASSERT_EQ(a->counts[line], b->counts[line]) << "line " << line;
+            const t_point *p = a->heads[line], *q = b->heads[line];
+            const t_point *before = nullptr;
+            for (long k = 0; p && q; k++, before = p, p = p->next, q = q->next) {
+                EXPECT_EQ(p->prev, before) << "line " << line << " point " << k;
+                EXPECT_EQ(p->x, q->x) << "line " << line << " point " << k;
+                EXPECT_EQ(p->y, q->y) << "line " << line << " point " << k;
+                EXPECT_EQ(p->flags, q->flags) << "line " << line << " point " << k;
+                for (int c = 0; c < 2; c++) {
+                    EXPECT_EQ(p->b0[c], q->b0[c]) << "line " << line << " point " << k;
+                    EXPECT_EQ(p->b1[c], q->b1[c]) << "line " << line << " point " << k;
+                }
+            }
+            EXPECT_EQ(p, nullptr);
+            EXPECT_EQ(q, nullptr);
+        }
+    }
+}
+
 TEST_F(Messages, AddMarksThePatcherChangedOnlyWhenItAdds)
 {
     t_object *box = make("A");
