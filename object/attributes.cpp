@@ -8,6 +8,7 @@
  *   of them on display; rescaling the first moves the working line's points, the second only
  *   the picture.
  */
+#include "host.h"
 #include "attributes.h"
 
 #include "data.h"
@@ -187,6 +188,8 @@ t_max_err funcbox_set_hideotherlines(t_funcbox *x, t_object *attr, long argc, t_
 
 t_max_err funcbox_set_line(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
 {
+    if (funcbox_edit_elsewhere(x, "line", argc, argv))
+        return 0;
     (void)attr;
     if (argc < 1 || !argv)
         return -1;
@@ -270,6 +273,8 @@ static t_point *bounds_apply(t_funcbox *x, const t_rescale *r)
 
 t_max_err funcbox_set_setdomain(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
 {
+    if (funcbox_edit_elsewhere(x, "setdomain", argc, argv))
+        return 0;
     (void)attr;
     if (argc < 1 || !argv) {
         /* Accepted though nothing is taken: the host's own "setdomain" with no values. */
@@ -305,6 +310,8 @@ t_max_err funcbox_set_setdomain(t_funcbox *x, t_object *attr, long argc, t_atom 
 
 t_max_err funcbox_set_setrange(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
 {
+    if (funcbox_edit_elsewhere(x, "setrange", argc, argv))
+        return 0;
     if (argc != 2 || !argv) {
         object_post((t_object *)x, "setrange: no arguments!");
         return -1;
@@ -339,6 +346,8 @@ t_max_err funcbox_set_setrange(t_funcbox *x, t_object *attr, long argc, t_atom *
 
 t_max_err funcbox_set_domain(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
 {
+    if (funcbox_edit_elsewhere(x, "domain", argc, argv))
+        return 0;
     (void)attr;
     if (argc > 2) {
         object_post((t_object *)x, "domain: no arguments!");
@@ -366,6 +375,8 @@ t_max_err funcbox_set_domain(t_funcbox *x, t_object *attr, long argc, t_atom *ar
 
 t_max_err funcbox_set_range(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
 {
+    if (funcbox_edit_elsewhere(x, "range", argc, argv))
+        return 0;
     (void)attr;
     if (argc == 1 || argc > 2) {
         object_post((t_object *)x, "range: no arguments!");
@@ -409,12 +420,16 @@ static t_max_err set_zoom(t_funcbox *x, double *zoom, const char *label, long ar
 
 t_max_err funcbox_set_zoom_x(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
 {
+    if (funcbox_edit_elsewhere(x, "zoom_x", argc, argv))
+        return 0;
     (void)attr;
     return set_zoom(x, x->zoom_x, "zoomx", argc, argv);
 }
 
 t_max_err funcbox_set_zoom_y(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
 {
+    if (funcbox_edit_elsewhere(x, "zoom_y", argc, argv))
+        return 0;
     (void)attr;
     return set_zoom(x, x->zoom_y, "zoomy", argc, argv);
 }

@@ -14,6 +14,7 @@
 #include "registry.h"
 #include "undo.h"
 
+#include <limits.h>
 #include <stddef.h>
 #include <stdio.h>
 
@@ -400,4 +401,24 @@ void funcbox_assist(t_funcbox *x, void *b, long m, long a, char *s)
 void funcbox_modified(t_funcbox *x)
 {
     object_notify(x, gensym("modified"), NULL);
+}
+
+/* Runs on the main thread: the host's own dispatch finds the method or the attribute again, as
+ * if the message had been sent there. */
+static void edit_on_main_thread(t_funcbox *x, t_symbol *s, short argc, t_atom *argv)
+{
+    object_method_typed(x, s, argc, argv, NULL);
+}
+
+int funcbox_edit_elsewhere(t_funcbox *x, const char *selector, long argc, t_atom *argv)
+{
+    if (systhread_ismainthread())
+        return 0;
+    if (argc > SHRT_MAX) {
+        object_error((t_object *)x, "%s: too many arguments to pass to the main thread",
+                     selector);
+        return 1;
+    }
+    defer_low(x, QURVEL_METHOD(edit_on_main_thread), gensym(selector), (short)argc, argv);
+    return 1;
 }

@@ -9,6 +9,7 @@
  * the region is held for a few steps at a time. It is recursive, so the point operations may
  * take it again inside.
  */
+#include "host.h"
 #include "messages.h"
 
 #include "data.h"
@@ -22,6 +23,8 @@
 
 void funcbox_list(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
 {
+    if (funcbox_edit_elsewhere(x, "list", argc, argv))
+        return;
     if (argc == 0)
         object_warn((t_object *)x, "list: no arguments");
     else if (argc == 1)
@@ -161,6 +164,8 @@ static t_point *add_place(t_funcdata *data, t_add_links *a, long line, double vx
 
 void funcbox_add(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
 {
+    if (funcbox_edit_elsewhere(x, "add", argc, argv))
+        return;
     t_add_links links = { 0, 0, 0, 0, 0, 0 };
     t_funcdata *data = x->data;
     long i = 0;
@@ -296,6 +301,8 @@ void funcbox_add(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
 
 void funcbox_set(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
 {
+    if (funcbox_edit_elsewhere(x, "set", argc, argv))
+        return;
     t_funcdata *data = x->data;
     t_point *p, *head;
     t_atom_long index, k;
@@ -391,6 +398,8 @@ static t_atom_long clear_last_named(long argc, t_atom *argv)
 
 void funcbox_clear(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
 {
+    if (funcbox_edit_elsewhere(x, "clear", argc, argv))
+        return;
     t_funcdata *data = x->data;
     long line = x->line;
     t_point *p, *next;
@@ -450,6 +459,8 @@ void funcbox_clear(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
 
 void funcbox_clearall(t_funcbox *x)
 {
+    if (funcbox_edit_elsewhere(x, "clearall", 0, NULL))
+        return;
     t_funcdata *data = x->data;
     long i;
 

@@ -4,6 +4,7 @@
  * another thread reads for the control points in use, so each change is made inside the
  * global critical region; the reports are built inside it and sent after leaving it.
  */
+#include "host.h"
 #include "messages.h"
 
 #include "data.h"
@@ -11,6 +12,13 @@
 
 void funcbox_fix(t_funcbox *x, t_atom_long index, t_atom_long value)
 {
+    if (!systhread_ismainthread()) {
+        t_atom args[2];
+        atom_setlong(&args[0], index);
+        atom_setlong(&args[1], value);
+        funcbox_edit_elsewhere(x, "fix", 2, args);
+        return;
+    }
     t_funcdata *data = x->data;
     t_point *p = funcdata_head(data, x->line);
     t_atom_long i;
@@ -42,11 +50,15 @@ static void fix_every_point(t_funcbox *x, int on)
 
 void funcbox_fixall(t_funcbox *x)
 {
+    if (funcbox_edit_elsewhere(x, "fixall", 0, NULL))
+        return;
     fix_every_point(x, 1);
 }
 
 void funcbox_clearfix(t_funcbox *x)
 {
+    if (funcbox_edit_elsewhere(x, "clearfix", 0, NULL))
+        return;
     fix_every_point(x, 0);
 }
 

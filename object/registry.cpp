@@ -9,6 +9,7 @@
  * constructor and the destructor. What it changes that a number on another thread could read
  * (a box's data, the points of a released function) changes inside the global region.
  */
+#include "host.h"
 #include "registry.h"
 
 #include "data.h"
@@ -242,6 +243,12 @@ static void install_data(t_funcbox *x, t_funcdata *data)
 
 void funcbox_refer(t_funcbox *x, t_symbol *s)
 {
+    if (!systhread_ismainthread()) {
+        t_atom name;
+        atom_setsym(&name, s ? s : empty_symbol());
+        funcbox_edit_elsewhere(x, "refer", 1, &name);
+        return;
+    }
     if (s == x->name)
         return;
     /* An entry of the empty name could never be told from "no name". */
@@ -280,6 +287,8 @@ void funcbox_refer(t_funcbox *x, t_symbol *s)
 
 void funcbox_derefer(t_funcbox *x)
 {
+    if (funcbox_edit_elsewhere(x, "derefer", 0, NULL))
+        return;
     t_funcdata *fresh = funcdata_new(x);
     if (!fresh)
         return;
@@ -293,6 +302,12 @@ void funcbox_derefer(t_funcbox *x)
 
 void funcbox_duplicate(t_funcbox *x, t_symbol *s)
 {
+    if (!systhread_ismainthread()) {
+        t_atom name;
+        atom_setsym(&name, s ? s : empty_symbol());
+        funcbox_edit_elsewhere(x, "duplicate", 1, &name);
+        return;
+    }
     if (!s)
         s = empty_symbol();
     int named = symbol_named(x->name);

@@ -14,6 +14,7 @@
  * that leaves the function or is freed is forgotten by every snapshot (history_forget_box),
  * and such a snapshot is installed through the box that sends undo or redo.
  */
+#include "host.h"
 #include "undo.h"
 
 #include "data.h"
@@ -402,6 +403,8 @@ static void history_step(t_funcbox *x, t_ring *from, t_ring *to)
 
 void funcbox_undo(t_funcbox *x)
 {
+    if (funcbox_edit_elsewhere(x, "undo", 0, NULL))
+        return;
     t_history *history = x->data ? x->data->history : NULL;
     if (!history || history->undo_ring->count == 0)
         return;
@@ -410,6 +413,8 @@ void funcbox_undo(t_funcbox *x)
 
 void funcbox_redo(t_funcbox *x)
 {
+    if (funcbox_edit_elsewhere(x, "redo", 0, NULL))
+        return;
     t_history *history = x->data ? x->data->history : NULL;
     if (!history || history->redo_ring->count == 0)
         return;

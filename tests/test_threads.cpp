@@ -242,3 +242,89 @@ TEST(Threads, NumbersOnASecondThreadWhileEditingAndPainting)
     for (const std::string &w : answers.wrong)
         ADD_FAILURE() << w;
 }
+
+namespace {
+
+// The working line of a box as "x y [fix]" groups, read on the main thread.
+std::string line_text(t_object *box)
+{
+    const t_funcbox *x = (const t_funcbox *)box;
+    std::string out;
+    for (const t_point *p = x->data->heads[x->line]; p; p = p->next) {
+        char group[64];
+        std::snprintf(group, sizeof group, "%s%g %g%s", out.empty() ? "" : " | ", p->x, p->y,
+                      (p->flags & POINT_FIX) ? " fix" : "");
+        out += group;
+    }
+    return out;
+}
+
+}  // namespace
+
+// The main thread walks the lines without the region (paint, the hover), so an edit sent from
+// another thread must not change them there: it waits for the main thread's next step, and
+// edits keep the order in which they were sent.
+TEST(Threads, EditsSentFromASecondThreadRunOnTheMainThreadInOrder)
+{
+    runtime::init(ext_main);
+    runtime::reset();
+    Answers answers;
+    runtime::set_watcher(&answers);
+    t_object *a = runtime::box_new("A", "qurvel", 0, nullptr);
+    ASSERT_TRUE(a);
+    message(a, "add", {fl(0), fl(0), fl(1000), fl(1)});
+    runtime::after_step();
+
+    std::thread editor([&] {
+        t_atom i[2];
+        atom_setlong(&i[0], 1);
+        atom_setlong(&i[1], 1);
+        message(a, "clear");
+        message(a, "add", {fl(100), fl(0.5), fl(900), fl(-0.5), fl(500), fl(0.25)});
+        message(a, "fix", {i[0], i[1]});
+        message(a, "setrange", {fl(-2), fl(2)});
+    });
+    editor.join();
+    EXPECT_EQ(line_text(a), "0 0 | 1000 1") << "nothing changes off the main thread";
+    runtime::after_step();
+    EXPECT_EQ(line_text(a), "100 1 | 500 0.5 fix | 900 -1");
+
+    // Edits in a stream from the other thread while this one paints and hovers: each lands
+    // whole in a step of this thread, so every line read here is in X order.
+    std::atomic<bool> done(false);
+    std::thread stream([&] {
+        Lcg g{3};
+        for (int k = 0; k < 2000; k++) {
+            if (k % 16 == 0)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            t_atom n;
+            atom_setlong(&n, g.next() % 4);
+            switch (g.next() % 5) {
+            case 0: message(a, "add", {fl(g.between(0, 1000)), fl(g.between(-1, 1))}); break;
+            case 1: message(a, "clear", {n}); break;
+            case 2: message(a, "undo"); break;
+            case 3: message(a, "set", {n, fl(g.between(0, 1000)), fl(g.between(-1, 1))}); break;
+            default: message(a, "domain", {fl(0), fl(g.between(500, 1000))});
+            }
+        }
+        done = true;
+    });
+    Lcg g{5};
+    while (!done.load()) {
+        runtime::mouse(a, runtime::Mouse::move, g.between(6, 194), g.between(6, 94), 0);
+        runtime::after_step();
+        const t_funcbox *x = (const t_funcbox *)a;
+        double last = -1e300;
+        for (const t_point *p = x->data->heads[x->line]; p; p = p->next) {
+            ASSERT_LE(last, p->x) << "a line in X order";
+            last = p->x;
+        }
+    }
+    stream.join();
+    runtime::after_step();
+    runtime::box_free(a);
+    runtime::set_watcher(nullptr);
+    runtime::reset();
+    for (const std::string &w : answers.wrong)
+        ADD_FAILURE() << w;
+}
