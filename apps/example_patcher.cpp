@@ -78,6 +78,7 @@ json box_keys(const std::string &typed, double &w, double &h) {
 }
 
 struct Layout {
+    t_class *cls;
     PatcherBuilder b;
     double left_y = 10, right_y = 10;
     std::map<std::string, ScriptBox> boxes;     // by the script's id
@@ -108,12 +109,12 @@ struct Layout {
         message_x += w + ROW_GAP;
         in_row = true;
     }
-    void box(const std::string &script_id, const std::string &typed) {
+    bool box(const std::string &script_id, const std::string &typed) {
         double w, h;
         json keys = box_keys(typed, w, h);
-        json q = qurvel_box(RIGHT_X, right_y, w, h);
-        q["varname"] = script_id;
-        for (auto it = keys.begin(); it != keys.end(); ++it) q[it.key()] = it.value();
+        keys["varname"] = script_id;
+        json q = qurvel_box(cls, RIGHT_X, right_y, w, h, keys);
+        if (q.is_null()) return false;
         std::string id = b.add(std::move(q));
         boxes[script_id] = ScriptBox{id, w, h};
         double y = right_y + h + 16;
@@ -124,6 +125,7 @@ struct Layout {
             b.wire(pre, 0, shown, 0);
         }
         right_y = y + 16;
+        return true;
     }
     void receive(const std::string &name, const std::string &into) {
         std::string r = b.add(object_box("receive " + name, RIGHT_X, right_y, 110, 0, 1));
@@ -145,6 +147,8 @@ struct Layout {
 
 bool example_patcher_json(std::istream &script, std::string &out, std::string &why) {
     Layout l;
+    l.cls = qurvel_class(why);
+    if (!l.cls) return false;
     std::string line;
     while (std::getline(script, line)) {
         std::string t = trimmed(line);
@@ -169,7 +173,10 @@ bool example_patcher_json(std::istream &script, std::string &out, std::string &w
         if (first == "new" && third == "qurvel") {
             std::string rest;
             std::getline(words, rest);
-            l.box(second, rest);
+            if (!l.box(second, rest)) {
+                why = "an attribute qurvel saves has no default";
+                return false;
+            }
         } else if (first == "bind" && !second.empty()) {
             l.receive(second, third);
         }

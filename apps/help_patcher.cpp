@@ -285,14 +285,17 @@ double help_row(PatcherBuilder &b, const HelpRow &row, const std::string &box, d
     return std::max(bottom, comment_end) + 8;
 }
 
-json tab_patcher(const HelpTab &tab, std::string &why, double &bottom) {
+json tab_patcher(t_class *c, const HelpTab &tab, std::string &why, double &bottom) {
     PatcherBuilder b;
     title_block(b);
     json intro = comment_box(tab.intro, ROW_X, INTRO_Y, MESSAGES_END - ROW_X);
     double y = INTRO_Y + intro["patching_rect"][3].get<double>() + 10;
     b.add(std::move(intro));
-    json q = qurvel_box(BOX_X, BOX_Y, BOX_W, BOX_H);
-    for (auto it = tab.box.begin(); it != tab.box.end(); ++it) q[it.key()] = it.value();
+    json q = qurvel_box(c, BOX_X, BOX_Y, BOX_W, BOX_H, tab.box);
+    if (q.is_null()) {
+        why = "an attribute qurvel saves has no default";
+        return json();
+    }
     std::string box = b.add(std::move(q));
     for (const HelpRow &row : tab.rows) y = help_row(b, row, box, y);
     readouts(b, box, tab.reading);
@@ -300,10 +303,10 @@ json tab_patcher(const HelpTab &tab, std::string &why, double &bottom) {
     if (tab.shared_box) {
         double sy = right_bottom + 16;
         b.add(comment_box("A box named shared (@name shared):", BOX_X, sy, 300));
-        json shared = qurvel_box(BOX_X, sy + 22, 300, 110);
-        shared["name"] = "shared";
-        shared["add"] = points({"l", 0, 0.0, 1.0, 400.0, -0.5, 1000.0, 1.0});
-        b.add(std::move(shared));
+        json keys = json::object();
+        keys["name"] = "shared";
+        keys["add"] = points({"l", 0, 0.0, 1.0, 400.0, -0.5, 1000.0, 1.0});
+        b.add(qurvel_box(c, BOX_X, sy + 22, 300, 110, keys));
         right_bottom = sy + 22 + 110;
     }
     if (tab.name == std::string("dumps")) {
@@ -403,13 +406,8 @@ bool tabs_answered(t_class *c, const std::vector<HelpTab> &tabs, std::string &wh
 }  // namespace
 
 bool help_patcher_json(std::string &out, std::string &why) {
-    runtime::init(nullptr);
-    std::string load_why;
-    t_class *c = runtime::load_class("qurvel", load_why) ? runtime::find_class("qurvel") : nullptr;
-    if (!c) {
-        why = "qurvel is not registered: " + load_why;
-        return false;
-    }
+    t_class *c = qurvel_class(why);
+    if (!c) return false;
     std::vector<HelpTab> tabs = help_tabs();
     if (!tabs_answered(c, tabs, why)) return false;
 
@@ -421,7 +419,7 @@ bool help_patcher_json(std::string &out, std::string &why) {
     double y = 140;
     for (const HelpTab &t : tabs) {
         double bottom = 0;
-        json inner = tab_patcher(t, why, bottom);
+        json inner = tab_patcher(c, t, why, bottom);
         if (inner.is_null()) return false;
         json p = object_box(std::string("p ") + t.name, ROW_X, y, 140, 0, 0);
         p["patcher"] = std::move(inner);

@@ -83,13 +83,29 @@ json flonum_box(double x, double y) {
     return f;
 }
 
-json qurvel_box(double x, double y, double w, double h) {
+t_class *qurvel_class(std::string &why) {
+    runtime::init(nullptr);
+    std::string load_why;
+    if (runtime::load_class("qurvel", load_why)) return runtime::find_class("qurvel");
+    why = "qurvel is not registered: " + load_why;
+    return nullptr;
+}
+
+json qurvel_box(t_class *c, double x, double y, double w, double h, const json &keys) {
+    json defaults = json::parse(runtime::saved_defaults_json(c), nullptr, false);
+    if (!defaults.is_object()) return json();
     json q = json::object();
     q["maxclass"] = "qurvel";
     q["patching_rect"] = rect_json(x, y, w, h);
     q["numinlets"] = 1;
     q["numoutlets"] = 4;
     q["outlettype"] = json::array({"", "", "", "bang"});
+    for (auto it = defaults.begin(); it != defaults.end(); ++it) {
+        auto given = keys.find(it.key());
+        q[it.key()] = given != keys.end() ? *given : it.value();
+    }
+    for (auto it = keys.begin(); it != keys.end(); ++it)
+        if (!q.contains(it.key())) q[it.key()] = it.value();
     return q;
 }
 

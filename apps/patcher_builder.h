@@ -3,6 +3,8 @@
 // to an inlet, and the host's keys for each kind of box.
 #pragma once
 
+#include "host_sdk.h"
+
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -30,7 +32,13 @@ nlohmann::ordered_json message_box(const std::string &text, double x, double y, 
 nlohmann::ordered_json object_box(const std::string &text, double x, double y, double w,
                                   int inlets, int outlets);
 nlohmann::ordered_json flonum_box(double x, double y);
-nlohmann::ordered_json qurvel_box(double x, double y, double w, double h);
+// The qurvel class, its plug-in loaded as the host loads it; none with the reason.
+t_class *qurvel_class(std::string &why);
+// A qurvel box as the host saves one: its place and ports, every attribute its class saves
+// (the value in `keys`, else its default), then the other keys (add, varname) in their order.
+// None when the class saves an attribute that has no default.
+nlohmann::ordered_json qurvel_box(t_class *c, double x, double y, double w, double h,
+                                  const nlohmann::ordered_json &keys);
 // The width a message box needs for its text.
 double message_width(const std::string &text);
 // A patcher file's text, as the host's runtime saves one.

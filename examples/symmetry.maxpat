@@ -63,8 +63,116 @@
 						"",
 						"bang"
 					],
-					"varname": "A",
-					"editmode": 1
+					"bgcolor": [
+						0.88,
+						0.88,
+						0.88,
+						1.0
+					],
+					"bordercolor": [
+						0.5,
+						0.5,
+						0.5,
+						1.0
+					],
+					"linecolor": [
+						0.33,
+						0.33,
+						0.33,
+						1.0
+					],
+					"bglinecolor": [
+						0.6,
+						0.6,
+						0.6,
+						1.0
+					],
+					"pointcolor": [
+						0.32,
+						0.32,
+						0.32,
+						1.0
+					],
+					"pointhovercolor": [
+						0.84,
+						0.74,
+						0.43,
+						1.0
+					],
+					"pointfixcolor": [
+						0.84,
+						0.74,
+						0.43,
+						1.0
+					],
+					"dragcolor": [
+						0.5,
+						0.5,
+						0.5,
+						1.0
+					],
+					"assistlinecolor": [
+						0.33,
+						0.33,
+						0.33,
+						1.0
+					],
+					"readlinecolor": [
+						0.9,
+						0.3,
+						0.3,
+						0.8
+					],
+					"textcolor": [
+						0.0,
+						0.0,
+						0.0,
+						1.0
+					],
+					"name": "",
+					"undos": 10,
+					"nlines": 1,
+					"line": 0,
+					"editmode": 1,
+					"iter": 10,
+					"eps": -6,
+					"clickadd": 1,
+					"clicksustain": 1,
+					"clickmove": 1,
+					"autosustain": 0,
+					"legend": 1,
+					"allowedit": 1,
+					"hidepoints": 0,
+					"hideotherlines": 0,
+					"readline": 1,
+					"cleardump": 0,
+					"noerror": 0,
+					"readmultiline": 0,
+					"domain": [
+						0.0,
+						1000.0
+					],
+					"range": [
+						-1.0,
+						1.0
+					],
+					"setdomain": [
+						0.0,
+						1000.0
+					],
+					"setrange": [
+						-1.0,
+						1.0
+					],
+					"zoom_x": [
+						0.0,
+						1.0
+					],
+					"zoom_y": [
+						0.0,
+						1.0
+					],
+					"varname": "A"
 				}
 			},
 			{

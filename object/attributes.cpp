@@ -213,13 +213,13 @@ t_max_err funcbox_set_line(t_funcbox *x, t_object *attr, long argc, t_atom *argv
         x->selected_point = NULL;
         critical_exit(0);
     }
+    /* A number reads the working line inside the region; the cursor lies on the old one, and
+     * the next evaluation walks the new one. */
+    critical_enter(0);
     x->line = (int32_t)value;
-    if (x->data) {
-        /* The cursor lies on the old working line; the next evaluation walks the new one. */
-        critical_enter(0);
+    if (x->data)
         x->data->eval_cache = NULL;
-        critical_exit(0);
-    }
+    critical_exit(0);
     jbox_redraw((t_jbox *)x);
     return 0;
 }
@@ -249,6 +249,16 @@ t_max_err funcbox_set_eps(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
  * The function's own domain and range
  * ----------------------------------------------------------------------------------------- */
 
+/* Stores a pair of bounds inside the region: a preset stored on the scheduler's thread reads
+ * them there. */
+static void pair_store(double *pair, double lo, double hi)
+{
+    critical_enter(0);
+    pair[0] = lo;
+    pair[1] = hi;
+    critical_exit(0);
+}
+
 /* Stores the new bounds of one axis (setdomain or setrange) and its symmetry centre. With
  * function data the present state is recorded first (the snapshot takes the old bounds with
  * the old points: undo brings back both) and the working line is rescaled; returns its first
@@ -265,8 +275,7 @@ static t_point *bounds_apply(t_funcbox *x, const t_rescale *r)
         rescale_line(x, x->line, r);
         head = funcdata_head(x->data, x->line);
     }
-    bounds[0] = r->lo;
-    bounds[1] = r->hi;
+    pair_store(bounds, r->lo, r->hi);
     *center = (r->lo + r->hi) * 0.5;
     return head;
 }
@@ -298,8 +307,7 @@ t_max_err funcbox_set_setdomain(t_funcbox *x, t_object *attr, long argc, t_atom 
         return 0;
     if (!head) {
         /* Nothing on the working line to look at: show the whole new domain. */
-        x->domain[0] = r.lo;
-        x->domain[1] = r.hi;
+        pair_store(x->domain, r.lo, r.hi);
         refresh_view(x);
         redraw_others(x);
     }
@@ -357,16 +365,12 @@ t_max_err funcbox_set_domain(t_funcbox *x, t_object *attr, long argc, t_atom *ar
         object_post((t_object *)x, "domain: argument must be long or float!");
         return -1;
     }
-    if (argc == 0) {
-        x->domain[0] = x->setdomain[0];
-        x->domain[1] = x->setdomain[1];
-    } else if (argc == 1) {
-        x->domain[0] = x->setdomain[0];
-        x->domain[1] = atom_getfloat(&argv[0]);
-    } else {
-        x->domain[0] = atom_getfloat(&argv[0]);
-        x->domain[1] = atom_getfloat(&argv[1]);
-    }
+    if (argc == 0)
+        pair_store(x->domain, x->setdomain[0], x->setdomain[1]);
+    else if (argc == 1)
+        pair_store(x->domain, x->setdomain[0], atom_getfloat(&argv[0]));
+    else
+        pair_store(x->domain, atom_getfloat(&argv[0]), atom_getfloat(&argv[1]));
     refresh_view(x);
     redraw_others(x);
     jbox_redraw((t_jbox *)x);
@@ -386,13 +390,10 @@ t_max_err funcbox_set_range(t_funcbox *x, t_object *attr, long argc, t_atom *arg
         object_post((t_object *)x, "range: argument must be long or float!");
         return -1;
     }
-    if (argc == 0) {
-        x->range[0] = x->setrange[0];
-        x->range[1] = x->setrange[1];
-    } else {
-        x->range[0] = atom_getfloat(&argv[0]);
-        x->range[1] = atom_getfloat(&argv[1]);
-    }
+    if (argc == 0)
+        pair_store(x->range, x->setrange[0], x->setrange[1]);
+    else
+        pair_store(x->range, atom_getfloat(&argv[0]), atom_getfloat(&argv[1]));
     refresh_view(x);
     redraw_others(x);
     jbox_redraw((t_jbox *)x);

@@ -94,33 +94,45 @@ t_point *point_insert(t_point *first, double x, double y, t_point *start)
 
 /* A moved point goes only past neighbours strictly on the wrong side of it, so among points of
  * equal X it keeps the place it had. */
-void point_resort(t_point *point)
+t_point *point_resort_place(const t_point *point, double x, int *moves)
 {
-    if (!point)
-        return;
-    while (point->next && point->x > point->next->x) {
-        t_point *n = point->next;
-        t_point *before = point->prev;
-        if (before)
-            before->next = n;
-        n->prev = before;
-        point->next = n->next;
-        if (n->next)
-            n->next->prev = point;
-        n->next = point;
-        point->prev = n;
+    *moves = 0;
+    t_point *after = point->next;
+    if (after && x > after->x) {
+        while (after->next && x > after->next->x)
+            after = after->next;
+        *moves = 1;
+        return after;
     }
-    while (point->prev && point->prev->x > point->x) {
-        t_point *r = point->prev;
-        t_point *after = point->next;
-        if (after)
-            after->prev = r;
-        r->next = after;
-        point->prev = r->prev;
-        if (r->prev)
-            r->prev->next = point;
-        r->prev = point;
-        point->next = r;
+    t_point *before = point->prev;
+    if (before && before->x > x) {
+        while (before && before->x > x)
+            before = before->prev;
+        *moves = 1;
+        return before;
+    }
+    return point->prev;
+}
+
+void point_relink(t_point *point, t_point *after, t_point **head)
+{
+    if (*head == point)
+        *head = point->next;
+    if (point->prev)
+        point->prev->next = point->next;
+    if (point->next)
+        point->next->prev = point->prev;
+    point->prev = after;
+    if (after) {
+        point->next = after->next;
+        if (after->next)
+            after->next->prev = point;
+        after->next = point;
+    } else {
+        point->next = *head;
+        if (*head)
+            (*head)->prev = point;
+        *head = point;
     }
 }
 

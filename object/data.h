@@ -27,9 +27,14 @@ void point_link(t_point *point, t_point *after, t_point *first);
  * Returns the point, or none when memory runs out (line unchanged). The caller makes it the
  * line's head when it has no prev, and adds 1 to the count. */
 t_point *point_insert(t_point *first, double x, double y, t_point *start);
-/* After the caller changed point->x: moves it along its chain until X order holds again;
- * a point never passes a neighbour of equal X. Takes no region. */
-void point_resort(t_point *point);
+/* Where point goes when its X becomes x, so that X order holds again; a point never passes
+ * a neighbour of equal X. Returns the point it then follows (none: it goes first) with
+ * *moves 1, or *moves 0 when it stays. Reads only, without the region: the editing thread
+ * alone changes links. */
+t_point *point_resort_place(const t_point *point, double x, int *moves);
+/* Moves point to follow `after` (none: to the front of the line whose head is *head, updated).
+ * The caller holds the region: this only relinks. */
+void point_relink(t_point *point, t_point *after, t_point **head);
 /* Unlinks the point from its chain inside the region (none: nothing); it is then the
  * caller's, alone. The caller moved the head beforehand. */
 void point_unlink(t_point *point);

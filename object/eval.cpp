@@ -401,9 +401,8 @@ void funcbox_int(t_funcbox *x, t_atom_long n)
 }
 
 /* readmultiline: every line's Y at X as "line Y" pairs, the empty lines left out. */
-static void output_every_line(t_funcbox *x, double f)
+static void output_every_line(t_funcbox *x, double f, long nlines)
 {
-    long nlines = x->data ? x->data->nlines : 0;
     long i, code;
     double y;
     t_atom pair[2];
@@ -434,8 +433,10 @@ void funcbox_float(t_funcbox *x, double f)
     x->has_input = 1;
     x->last_input_x = f;
     if (x->readmultiline) {
+        /* read in the region: a refer on the main thread may free the function after it */
+        long nlines = x->data ? x->data->nlines : 0;
         critical_exit(0);
-        output_every_line(x, f);
+        output_every_line(x, f, nlines);
     } else {
         double y = working_line_value_held(x, f);
         critical_exit(0);

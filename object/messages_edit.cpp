@@ -304,7 +304,7 @@ void funcbox_set(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
     if (funcbox_edit_elsewhere(x, "set", argc, argv))
         return;
     t_funcdata *data = x->data;
-    t_point *p, *head;
+    t_point *p;
     t_atom_long index, k;
     double vx, vy;
     long i;
@@ -349,15 +349,14 @@ void funcbox_set(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
     else if (vy > x->setrange[1])
         vy = x->setrange[1];
 
+    /* its new place is found before the region: inside it the point is only relinked */
+    int moves;
+    t_point *after = point_resort_place(p, vx, &moves);
     critical_enter(0);
     p->x = vx;
     p->y = vy;
-    point_resort(p);
-    /* the point may have moved before the old head: the head is the first point of the chain */
-    head = data->heads[x->line];
-    while (head->prev)
-        head = head->prev;
-    data->heads[x->line] = head;
+    if (moves)
+        point_relink(p, after, &data->heads[x->line]);
     clamp_control_points(p, x);
     critical_exit(0);
 

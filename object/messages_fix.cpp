@@ -67,12 +67,13 @@ void funcbox_clearfix(t_funcbox *x)
  * sent. */
 static void getfix_all(t_funcbox *x)
 {
-    t_funcdata *data = x->data;
+    t_funcdata *data;
     t_point *p;
     t_atom *atoms;
     long n = 0, i;
 
     critical_enter(0);
+    data = x->data;
     for (p = funcdata_head(data, x->line); p; p = p->next)
         n++;
     if (n == 0 || (unsigned long)n >= 32767UL) {
@@ -97,13 +98,18 @@ static void getfix_all(t_funcbox *x)
     sysmem_freeptr(atoms);
 }
 
+/* getfix may come on the scheduler's thread, where a refer on the main thread may replace and
+ * free the function at any moment: x->data is read only inside the region. */
 void funcbox_getfix(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
 {
-    t_funcdata *data = x->data;
+    t_funcdata *data;
     long i;
 
     (void)s;
-    if (!funcdata_head(data, x->line))
+    critical_enter(0);
+    int empty = !funcdata_head(x->data, x->line);
+    critical_exit(0);
+    if (empty)
         return;
     if (argc == 0) {
         getfix_all(x);
@@ -119,6 +125,7 @@ void funcbox_getfix(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
             int mark = -1;
 
             critical_enter(0);
+            data = x->data;
             p = funcdata_head(data, x->line);
             if (p && index >= 0 && index < data->counts[x->line]) {
                 for (k = 0; p && k < index; k++)

@@ -140,9 +140,41 @@ static void entry_line(t_preset_entry *e, t_funcbox *x, t_symbol *classname, lon
     entry_insert(e);
 }
 
+/* The messages that rebuild the function, into e's buffer. clearall first: recalling must not
+ * add the points to whatever the box shows then. The bounds come while the lines are empty,
+ * since setdomain and setrange rescale the points of the working line, and the working line
+ * last, since each line's entries move it. */
+static void preset_write(t_preset_entry *e, t_funcbox *x)
+{
+    t_symbol *classname = gensym("qurvel");
+    entry_begin(e, x, classname, g_sym.clearall);
+    entry_insert(e);
+    entry_pair(e, x, classname, g_sym.setdomain, x->setdomain);
+    entry_pair(e, x, classname, g_sym.setrange, x->setrange);
+    entry_pair(e, x, classname, g_sym.domain, x->domain);
+    entry_pair(e, x, classname, g_sym.range, x->range);
+
+    t_funcdata *data = x->data;
+    long nlines = data ? data->nlines : 0;
+    for (long i = 0; i < nlines; i++) {
+        const t_point *head = funcdata_head(data, i);
+        if (!head)
+            continue;
+        entry_line(e, x, classname, i);
+        for (const t_point *p = head; p; p = p->next) {
+            entry_begin(e, x, classname, g_sym.add);
+            e->count = write_point(&e->atoms[e->count], p) - e->atoms;
+            entry_insert(e);
+        }
+    }
+    entry_line(e, x, classname, x->line);
+}
+
 /* Writes the messages that rebuild the function into the preset buffer. Without a buffer it
  * reports "preset: error!" (tagged with no box, whatever noerror says) and writes nothing. Allocates
- * nothing: every entry is built in one array on the stack. */
+ * nothing: every entry is built in one array on the stack. A preset may be stored from the
+ * scheduler's thread while the main thread edits: there the walk holds the region, as a
+ * number's does. The main thread alone changes the lines, so its own walk needs none. */
 void funcbox_preset(t_funcbox *x)
 {
     t_preset_entry e;
@@ -151,32 +183,12 @@ void funcbox_preset(t_funcbox *x)
         object_error(NULL, "preset: error!");
         return;
     }
-    t_symbol *classname = gensym("qurvel");
-
-    /* clearall first: recalling must not add the points to whatever the box shows then. The
-     * bounds come while the lines are empty, since setdomain and setrange rescale the points
-     * of the working line, and the working line last, since each line's entries move it. */
-    entry_begin(&e, x, classname, g_sym.clearall);
-    entry_insert(&e);
-    entry_pair(&e, x, classname, g_sym.setdomain, x->setdomain);
-    entry_pair(&e, x, classname, g_sym.setrange, x->setrange);
-    entry_pair(&e, x, classname, g_sym.domain, x->domain);
-    entry_pair(&e, x, classname, g_sym.range, x->range);
-
-    t_funcdata *data = x->data;
-    long nlines = data ? data->nlines : 0;
-    for (long i = 0; i < nlines; i++) {
-        const t_point *head = funcdata_head(data, i);
-        if (!head)
-            continue;
-        entry_line(&e, x, classname, i);
-        for (const t_point *p = head; p; p = p->next) {
-            entry_begin(&e, x, classname, g_sym.add);
-            e.count = write_point(&e.atoms[e.count], p) - e.atoms;
-            entry_insert(&e);
-        }
-    }
-    entry_line(&e, x, classname, x->line);
+    int held = !systhread_ismainthread();
+    if (held)
+        critical_enter(0);
+    preset_write(&e, x);
+    if (held)
+        critical_exit(0);
 }
 
 /* -------------------------------------------------------------------------------------------

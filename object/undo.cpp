@@ -334,18 +334,19 @@ int command_apply(t_snapshot *snapshot, t_funcbox *sender)
     b->selected_point = NULL;
     b->dragged = 0;
     sharers_forget(b, NULL);
-    critical_exit(0);
-    snapshot->counts = old_counts;
-    snapshot->heads = old_heads;
-    snapshot->bytes = lines_bytes(old_counts, snapshot->nlines)
-        + (int64_t)(sizeof(t_snapshot) + sizeof(t_command));
-
+    /* the bounds go with the points: a preset stored on another thread reads both */
     b->setdomain[0] = snapshot->setdomain[0];
     b->setdomain[1] = snapshot->setdomain[1];
     b->setrange[0] = snapshot->setrange[0];
     b->setrange[1] = snapshot->setrange[1];
     b->center_x = snapshot->center_x;
     b->center_y = snapshot->center_y;
+    critical_exit(0);
+    snapshot->counts = old_counts;
+    snapshot->heads = old_heads;
+    snapshot->bytes = lines_bytes(old_counts, snapshot->nlines)
+        + (int64_t)(sizeof(t_snapshot) + sizeof(t_command));
+
     snapshot->box = taker;
     snapshot->setdomain[0] = setdomain[0];
     snapshot->setdomain[1] = setdomain[1];

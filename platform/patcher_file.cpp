@@ -415,6 +415,11 @@ bool read_patcher(const json &patcher, t_read_patcher self, const std::string &w
     return read_lines(patcher, r.patchers[index].prefix, where, r.patchers[index].cords, why);
 }
 
+// An attribute a box writes when its patcher is saved: the class's own, marked to save.
+bool saved_attribute(const host::t_attrrec *a) {
+    return !a->host_attribute && host::attr_attr_on(a, "save");
+}
+
 // The keys a box writes of itself: id, maxclass, its place, the attributes its class saves and
 // what its jsave adds.
 json box_written(t_object *box, const std::string &file_id) {
@@ -429,7 +434,7 @@ json box_written(t_object *box, const std::string &file_id) {
             if (!std::isfinite(v.get<double>())) v = 0.0;
     }
     for (host::t_attrrec *a : r->cls->attrs) {
-        if (a->host_attribute || !host::attr_attr_on(a, "save")) continue;
+        if (!saved_attribute(a)) continue;
         host::attr_read(box, a, atoms);
         b[a->name] = atoms_json(atoms);
     }
@@ -456,26 +461,18 @@ bool same_atoms(const json &a, const json &b) {
     return true;
 }
 
-// Whether an attribute of the box's class has this value as its default.
-bool class_default(t_object *box, const std::string &key, const json &value) {
-    host::t_objrec *r = host::obj_rec(box);
-    host::t_attrrec *a = r ? host::class_find_attr(r->cls, gensym(key.c_str())) : nullptr;
-    const std::vector<t_atom> *def = a ? host::attr_attr(a, "default") : nullptr;
-    return def && same_atoms(atoms_json(*def), value);
-}
-
 // The file's box with what the box writes now: a key it read when opened and writes no more
-// goes, a value it changed is replaced where it stands, a new key goes at the end unless it
-// holds its class default (the box opens the same without it); the rest stays as the file
-// had it, in its form ([""] stays a list, 20 stays 20 rather than 20.0).
-json box_merged(t_object *box, const t_slot &s, const json &written) {
+// goes, a value it changed is replaced where it stands, a key the file lacks goes at the end
+// (so the box holds every attribute its class saves, at its default too, as a box saved
+// since it was made does); the rest stays as the file had it, in its form ([""] stays a list,
+// 20 stays 20 rather than 20.0).
+json box_merged(const t_slot &s, const json &written) {
     json out = s.raw;
     for (const std::string &k : s.own)
         if (!written.contains(k)) out.erase(k);
     for (auto it = written.begin(); it != written.end(); ++it) {
         auto was = out.find(it.key());
-        if (was != out.end() ? same_atoms(*was, it.value()) : class_default(box, it.key(), it.value()))
-            continue;
+        if (was != out.end() && same_atoms(*was, it.value())) continue;
         out[it.key()] = it.value();
     }
     return out;
@@ -519,7 +516,7 @@ json patcher_json(size_t index, const t_places &places) {
         }
         t_object *box = runtime::box_find(s.id);
         if (!box) continue;
-        json b = box_merged(box, s, box_written(box, s.id.substr(p.prefix.size())));
+        json b = box_merged(s, box_written(box, s.id.substr(p.prefix.size())));
         auto held = places.held.find(s.id);
         if (held != places.held.end()) b["patcher"] = patcher_json(held->second, places);
         boxes.push_back(wrapped("box", std::move(b)));
@@ -617,6 +614,18 @@ std::string new_patcher_json(double x, double y, double width, double height) {
     p["boxes"] = json::array();
     p["lines"] = json::array();
     return p.dump();
+}
+
+std::string saved_defaults_json(t_class *c) {
+    json out = json::object();
+    if (host::t_classrec *r = host::class_rec(c))
+        for (host::t_attrrec *a : r->attrs) {
+            if (!saved_attribute(a)) continue;
+            const std::vector<t_atom> *def = host::attr_attr(a, "default");
+            if (!def || def->empty()) return "";
+            out[a->name] = atoms_json(*def);
+        }
+    return out.dump();
 }
 
 std::string patcher_text() {

@@ -274,6 +274,10 @@ struct Patcher {
 std::vector<Patcher> patchers();
 // The id of the subpatcher box whose patcher holds the box; "" for the top patcher's.
 std::string box_patcher(const std::string &id);
+// The JSON object of the attributes a box of this class writes when saved, in class order,
+// each at its class default: what a saved box holds beside its place and its own keys. ""
+// when one of them has no default.
+std::string saved_defaults_json(t_class *c);
 // The JSON object of an empty patcher with the keys the host writes for a new one (version,
 // window rectangle, grid, fonts, "boxes", "lines").
 std::string new_patcher_json(double x, double y, double width, double height);

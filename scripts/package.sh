@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # package.sh [--out DIR] [--no-build] [--linux DIR] [--windows DIR] [--mac DIR]
 #
-# Builds the plug-in for Linux, Windows and the Mac and assembles the package a Max user drops
-# into the host's Packages folder:
+# Builds the plug-in for Linux, Windows and the Mac (installing what is missing) and assembles
+# the package a Max user drops into the host's Packages folder:
 #   OUT/qurvel/                 the package (OUT defaults to dist/)
 #     package-info.json         package-info.json.in filled (scripts/package_info.py): name,
 #                               version, author, description, tags, the host and OS versions
@@ -44,6 +44,8 @@ version=$(sed -n 's/^project(qurvel VERSION \([0-9][0-9.]*\).*/\1/p' "$root/CMak
 [ -n "$version" ] || { echo "package: no project(qurvel VERSION x.y.z) in CMakeLists.txt" >&2; exit 1; }
 
 if [ "$do_build" = 1 ]; then
+    # The Linux build's packages; the Windows and Mac scripts install their own.
+    "$root/scripts/setup.sh" base >&2
     { cmake -S "$root" -B "$linux" -DCMAKE_BUILD_TYPE=Release >/dev/null &&
       cmake --build "$linux" -j"${JOBS:-2}" --target qurvel qurvel_pd >&2; } ||
         { echo "package: the Linux plug-in could not be built in $linux" >&2; exit 1; }

@@ -53,7 +53,7 @@ echo "== paints: Windows against Linux, call for call"
 python3 tests/compare_recordings.py "$recordings/linux" "$recordings/windows" | tee -a "$summary" |
   tail -20 || true
 
-echo "== the host under Wine: a build without pictures, its memory, the pages it prints"
+echo "== the host under Wine: a build without pictures, its memory, the pages it prints; the plug-in check"
 # check WHAT SCRIPT TEXT: the script must fail (exit status not 0) saying TEXT on stderr.
 checks_passed=0
 checks=0
@@ -96,6 +96,23 @@ same() {
 same "qurvel reference" docs/reference.md reference
 same "qurvel refpage" docs/refpages/qurvel.maxref.xml refpage
 same "qurvel help-patcher" help/qurvel.maxhelp help-patcher
+# faults FILE VERSION TEXT...: the Windows plug-in check refuses FILE, saying each TEXT.
+faults() {
+  local file=$1 version=$2 said
+  shift 2
+  checks=$((checks + 1))
+  if said=$(python3 tests/plugin/check_pe.py "$file" --version "$version"); then
+    echo "FAIL check_pe.py passes $file"
+    return
+  fi
+  for text in "$@"; do
+    [[ $said == *"$text"* ]] || { echo "FAIL check_pe.py did not find '$text' in $file: $said"; return; }
+  done
+  checks_passed=$((checks_passed + 1))
+}
+faults "$win/MaxAPI.dll" 1.0.0 "imports from libstdc++-6.dll" "imports nothing from MaxAPI.dll" \
+  "not ext_main alone" "carries no version resource"
+faults "$win/externals/qurvel.mxe64" 0.0.1 "has file version $(sed -n 's/^project(qurvel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt).0, not 0.0.1.0"
 echo "$checks_passed of $checks checks passed" | tee -a "$summary"
 
 # "P of T cases passed", "... examples passed", "... scenes match", "... checks passed".

@@ -161,7 +161,7 @@ TEST_F(DataTest, InsertOutOfMemoryLeavesTheLine)
 }
 
 // ---------------------------------------------------------------------------------------------
-// point_resort, point_remove, line_free
+// point_resort_place and point_relink, point_remove, line_free
 // ---------------------------------------------------------------------------------------------
 
 TEST_F(DataTest, ResortRestoresOrderAndKeepsTheSideOfEquals)
@@ -185,20 +185,20 @@ TEST_F(DataTest, ResortRestoresOrderAndKeepsTheSideOfEquals)
     };
     for (const Row &r : rows) {
         Line l = build(r.xs);
-        t_point *old_head = l.head;
         t_point *p = l.nth(r.moved);
+        int moves = -1;
+        t_point *after = point_resort_place(p, r.x, &moves);
         p->x = r.x;
-        point_resort(p);
-        // The caller's way to the new head: follow prev from the old one.
-        t_point *h = old_head;
-        while (h->prev)
-            h = h->prev;
-        l.head = h;
+        if (moves)
+            point_relink(p, after, &l.head);
+        bool reordered = false;
+        for (size_t i = 0; i < r.tags.size(); i++)
+            reordered = reordered || r.tags[i] != (double)i;
+        EXPECT_EQ(moves, reordered ? 1 : 0) << r.name;
         EXPECT_EQ(text(l.tags()), text(r.tags)) << r.name;
         EXPECT_TRUE(chain_ok(l)) << r.name;
         l.free();
     }
-    point_resort(nullptr);
     EXPECT_EQ(runtime::allocations_outstanding(), baseline);
 }
 
@@ -290,8 +290,10 @@ TEST_F(DataTest, LineCopyAppendsAfterThePreviousCopy)
 {
     Line l = build({1, NAN, 2});
     t_point *last = l.nth(2);
+    int moves = -1;
+    point_resort_place(last, 0.5, &moves);
     last->x = 0.5;
-    point_resort(last);
+    ASSERT_EQ(moves, 0);
     ASSERT_EQ(text(l.tags()), "0 1 2");
     t_point *copy = nullptr;
     ASSERT_EQ(line_copy(l.head, &copy), 1);

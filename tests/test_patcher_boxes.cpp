@@ -224,7 +224,8 @@ TEST_F(PatcherBoxes, BadCordsRefuseTheFile)
 }
 
 // What a file held comes back as it was, key by key and box by box in place: a resave changes
-// only what the boxes changed.
+// only what the boxes changed, and adds what a box saves that the file lacked (every attribute
+// its class saves, at its default too) after the file's keys.
 TEST_F(PatcherBoxes, SavingKeepsTheFileWhole)
 {
     using nlohmann::ordered_json;
@@ -241,6 +242,12 @@ TEST_F(PatcherBoxes, SavingKeepsTheFileWhole)
         "\"lines\":[],\"dependency_cache\":[]}}";
     load(file);
     ordered_json want = ordered_json::parse(file);
+    ordered_json defaults = ordered_json::parse(runtime::saved_defaults_json(runtime::find_class("qurvel")));
+    ASSERT_GE(defaults.size(), 30u);
+    EXPECT_EQ(defaults["nlines"], 1);
+    EXPECT_EQ(defaults["domain"], ordered_json::parse("[0.0,1000.0]"));
+    for (auto it = defaults.begin(); it != defaults.end(); ++it)
+        want["patcher"]["boxes"][3]["box"][it.key()] = it.value();
     EXPECT_EQ(ordered_json::parse(runtime::patcher_text()), want);
 
     // A change is made where the key stands; a saved key that the box no longer writes goes.
@@ -249,7 +256,7 @@ TEST_F(PatcherBoxes, SavingKeepsTheFileWhole)
     want["patcher"]["boxes"][0]["box"]["patching_rect"] = ordered_json::parse("[10.0,10.0,60.0,22.0]");
     want["patcher"]["boxes"][3]["box"].erase("add");
     EXPECT_EQ(ordered_json::parse(runtime::patcher_text()), want);
-    // An attribute set away from its default is added after the file's keys.
+    // An attribute set away from its default changes where it stands.
     send(runtime::box_find("q"), "editmode 1");
     want["patcher"]["boxes"][3]["box"]["editmode"] = 1;
     EXPECT_EQ(ordered_json::parse(runtime::patcher_text()), want);
@@ -272,15 +279,17 @@ TEST_F(PatcherBoxes, ANewPatcherHasTheHostsKeys)
 // with showontab is a tab of its parent's window. Its boxes play and save as any other.
 TEST_F(PatcherBoxes, SubpatchersOpenPlayAndSaveInPlace)
 {
+    // Each box with its place, which every saved box holds.
+    const std::string at = "\"patching_rect\":[10,10,100,22],";
     const std::string inner =
         "{\"fileversion\":1,\"showontab\":1,\"rect\":[0,26,640,480],\"boxes\":[" +
-        box_json("obj-1", "message", "\"text\":\"hello 1\"") + "," +
-        box_json("obj-2", "newobj", "\"text\":\"print tab\"") + "],\"lines\":[" +
+        box_json("obj-1", "message", at + "\"text\":\"hello 1\"") + "," +
+        box_json("obj-2", "newobj", at + "\"text\":\"print tab\"") + "],\"lines\":[" +
         cord_json("obj-1", 0, "obj-2", 0) + "]}";
     const std::string file =
-        patcher_json({box_json("obj-1", "comment", "\"text\":\"title\""),
-                      box_json("obj-2", "newobj", "\"text\":\"p basic\",\"patcher\":" + inner),
-                      box_json("obj-3", "newobj", "\"text\":\"p hidden\",\"patcher\":"
+        patcher_json({box_json("obj-1", "comment", at + "\"text\":\"title\""),
+                      box_json("obj-2", "newobj", at + "\"text\":\"p basic\",\"patcher\":" + inner),
+                      box_json("obj-3", "newobj", at + "\"text\":\"p hidden\",\"patcher\":"
                                                   "{\"boxes\":[],\"lines\":[]}")},
                      {});
     load(file);

@@ -6,6 +6,8 @@
 #include "script_player.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
 
 #include <cerrno>
 #include <cstdlib>
@@ -197,6 +199,42 @@ TEST(Player, RefusedPatchersSayWhereInTheFile) {
         EXPECT_EQ(without_posts(p.out), "host: " + path + ": not a patcher: " + row.remark + "\n")
             << row.name;
     }
+}
+
+// A box opened from a file that held only some of its keys is saved as any box is: with its
+// place and every attribute its class saves, after the file's own keys (kept as they were),
+// the keys a box made by `new` is saved with; a second save of that file changes nothing.
+TEST(Player, ABoxOpenedFromAFileIsSavedWithEveryAttributeItsClassSaves) {
+    using json = nlohmann::ordered_json;
+    Folder f;
+    ASSERT_FALSE(f.path.empty());
+    std::string in = f.file("in.json",
+                            "{\"patcher\": {\"boxes\": [{\"box\": {\"id\": \"A\", \"maxclass\": "
+                            "\"qurvel\", \"mine\": 7, \"add\": [\"l\", 0, 0.0, 0.0, 1000.0, 1.0]}}]}}");
+    Played p = play("load " + in + "\nA legend 0\nsave " + f.path + "/a.json\nnew B qurvel\nsave " +
+                    f.path + "/b.json\nfree B\nload " + f.path + "/a.json\nsave " + f.path +
+                    "/again.json\n");
+    ASSERT_EQ(p.status, 0) << p.err;
+    auto read = [&](const char *name) {
+        std::ifstream file(f.path + "/" + name);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    };
+    json a = json::parse(read("a.json"))["patcher"]["boxes"][0]["box"];
+    json b = json::parse(read("b.json"))["patcher"]["boxes"][1]["box"];
+    std::vector<std::string> got, want = {"id", "maxclass", "mine", "add"};
+    for (auto it = a.begin(); it != a.end(); ++it) got.push_back(it.key());
+    for (auto it = b.begin(); it != b.end(); ++it)
+        if (it.key() != "id" && it.key() != "maxclass" && it.key() != "numinlets" &&
+            it.key() != "numoutlets")
+            want.push_back(it.key());
+    ASSERT_GE(want.size(), 30u);
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(a["legend"], 0);
+    EXPECT_EQ(a["nlines"], 1);
+    EXPECT_EQ(a["mine"], 7);
+    EXPECT_EQ(read("again.json"), read("a.json"));
 }
 
 TEST(Player, UnterminatedQuoteIsReportedOnItsLine) {

@@ -214,6 +214,17 @@ TEST(Threads, NumbersOnASecondThreadWhileEditingAndPainting)
                 sent++;
                 if (g.next() % 16 == 0)
                     message(a, "linedump", {five});
+                // Readers that walk the lines on this thread: the marks, and a preset stored
+                // from the scheduler as a patch's preset object does.
+                if (g.next() % 32 == 0)
+                    message(a, "getfix");
+                if (g.next() % 32 == 0) {
+                    t_atom one;
+                    atom_setlong(&one, 1);
+                    message(a, "getfix", {one});
+                }
+                if (g.next() % 64 == 0)
+                    runtime::preset_store(mode + 1);
             }
         });
         Lcg g{(uint64_t)mode * 13 + 5};

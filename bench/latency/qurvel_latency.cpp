@@ -204,6 +204,18 @@ void add_then_undo(Editor &e)
     e.paint();
 }
 
+// `set` of the first point to the far end of the line and back: the point passes every other
+// one, and the walk to its new place is no part of the hold.
+void set_across(Editor &e)
+{
+    t_atom at[3];
+    atom_setlong(&at[0], e.frame % 2 == 0 ? 0 : e.points - 1);
+    atom_setfloat(&at[1], e.frame % 2 == 0 ? 1000 : 0);
+    atom_setfloat(&at[2], e.rng.between(-1, 1));
+    e.message("set", {at[0], at[1], at[2]});
+    e.paint();
+}
+
 void load_and_free(Editor &e)
 {
     if (e.frame % 2 == 0) {
@@ -231,6 +243,7 @@ const Scenario kScenarios[] = {
     { "hover", hover },
     { "drag", drag },
     { "add 1,000 random points, then undo", add_then_undo },
+    { "set the first point last, and back", set_across },
     { "load and free a box", load_and_free },
 };
 
