@@ -125,6 +125,12 @@ def main():
         minimums = {check_macho.MachO(body).min_macos() for _, body in check_macho.slices(open(binary, "rb").read())}
         mac_min = systems.get("macintosh", {}).get("min_version") if isinstance(systems.get("macintosh"), dict) else None
         check(minimums == {mac_min}, f"package-info.json: macintosh min_version {mac_min}, the plug-in's {minimums}")
+        # The package manager's names for the slices' architectures.
+        names = {"x86_64": "x64", "arm64": "aarch64"}
+        archs = sorted(names.get(arch, arch) for arch, _ in check_macho.slices(open(binary, "rb").read()))
+        mac_platforms = systems.get("macintosh", {}).get("platform") if isinstance(systems.get("macintosh"), dict) else None
+        check(isinstance(mac_platforms, list) and sorted(mac_platforms) == archs,
+              f"package-info.json: macintosh platforms {mac_platforms}, the plug-in's {archs}")
 
     for kept in ("help/qurvel.maxhelp", "docs/refpages/qurvel.maxref.xml"):
         packed = os.path.join(pkg, kept)
