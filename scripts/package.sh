@@ -12,6 +12,9 @@
 #     examples/NAME.maxpat      `qurvel example-patcher examples/NAME.qs`, as kept beside it
 #     License.md ReadMe.md
 #   OUT/qurvel-VERSION.zip      the same folder, zipped with its links and run bits
+#   OUT/pd/qurvel/              the same object for Pure Data on Linux: qurvel.pd_linux (the
+#                               Linux build's pd/), qurvel-help.pd, License.md, ReadMe.md
+#   OUT/qurvel-pd-VERSION-linux-x86_64.zip   that folder, zipped
 # Each plug-in has a build folder of its own: --linux (default build-release, a Release build
 # with the qurvel program, which makes the help, reference and examples), --windows (default
 # build-windows, scripts/build-windows.sh) and --mac (default build-mac, scripts/build-mac.sh).
@@ -44,7 +47,7 @@ if [ "$do_build" = 1 ]; then
     # The Linux build's packages; the Windows and Mac scripts install their own.
     "$root/scripts/setup.sh" base >&2
     { cmake -S "$root" -B "$linux" -DCMAKE_BUILD_TYPE=Release >/dev/null &&
-      cmake --build "$linux" -j"${JOBS:-2}" --target qurvel >&2; } ||
+      cmake --build "$linux" -j"${JOBS:-2}" --target qurvel qurvel_pd >&2; } ||
         { echo "package: the Linux plug-in could not be built in $linux" >&2; exit 1; }
     "$root/scripts/build-windows.sh" "$windows" >/dev/null ||
         { echo "package: the Windows plug-in could not be built (scripts/build-windows.sh $windows)" >&2; exit 1; }
@@ -57,12 +60,15 @@ qurvel="$linux/qurvel"
 # copy beside the program.
 plugins=("Linux:$linux/externals/qurvel.mxl_x86_64" "Windows:$windows/externals/qurvel.mxe64"
          "Mac:$mac/externals/qurvel.mxo")
+pd_external="$linux/pd/qurvel.pd_linux"
+[ -e "$pd_external" ] || { echo "package: the Pd external is not built: no $pd_external (Pd's headers: scripts/setup.sh)" >&2; exit 1; }
 for plugin in "${plugins[@]}"; do
     [ -e "${plugin#*:}" ] || { echo "package: the ${plugin%%:*} plug-in is not built: no ${plugin#*:}" >&2; exit 1; }
 done
 
 pkg="$out/qurvel"
-rm -rf "$pkg" "$out/qurvel-$version.zip"
+pd_zip="qurvel-pd-$version-linux-x86_64.zip"
+rm -rf "$pkg" "$out/qurvel-$version.zip" "$out/pd" "$out/$pd_zip"
 mkdir -p "$pkg/externals" "$pkg/help" "$pkg/docs/refpages" "$pkg/examples"
 
 # Copied with the bundle's folder, its links and its run bits.
@@ -94,6 +100,33 @@ done
         cat "$sdk"
     fi
 } >"$pkg/License.md"
+
+# The Pd external, in the folder Pd users keep an external in, named after its class.
+pd_pkg="$out/pd/qurvel"
+mkdir -p "$pd_pkg"
+cp -p "$pd_external" "$pd_pkg/"
+cp "$root/hosts/pd/qurvel-help.pd" "$pd_pkg/"
+cp "$pkg/License.md" "$pd_pkg/"
+{
+    echo "# qurvel $version for Pure Data"
+    echo
+    echo "A box that draws, edits and evaluates breakpoint functions of lines and curves: several"
+    echo "lines per box, mouse editing with symmetry modes, fixed points, undo, sharing by name."
+    echo "Built with Pd 0.53's headers, for Pd on Linux, x86_64."
+    echo
+    echo "## Install"
+    echo
+    echo "Copy this folder, qurvel, into ~/.local/lib/pd/extra, which Pd searches for externals"
+    echo "(or into any folder, and add that folder in File > Preferences > Path):"
+    echo
+    echo "    mkdir -p ~/.local/lib/pd/extra"
+    echo "    cp -r qurvel ~/.local/lib/pd/extra/"
+    echo
+    echo "Then type qurvel into an object box; right click on it and choose Help for"
+    echo "qurvel-help.pd, which shows every message, attribute and mouse gesture."
+    echo
+    echo "The external needs the cairo library (Debian and Ubuntu: apt install libcairo2)."
+} >"$pd_pkg/ReadMe.md"
 
 mac_min=$(sed -n 's/^mac_min_version:[[:space:]]*//p' "$root/cmake/object-flags.txt")
 {
@@ -139,9 +172,11 @@ python3 "$root/scripts/package_info.py" json >"$pkg/package-info.json"
 
 # A zip that keeps what the folder holds: each entry with its Unix mode (run bits), links as
 # links, folders as entries of their own.
-python3 - "$out" qurvel "qurvel-$version.zip" <<'PY'
+zip_folder() {  # IN_DIR TOP ZIP
+    python3 - "$1" "$2" "$3" <<'PY'
 import os, stat, sys, zipfile
 out, top, name = sys.argv[1:]
+name = os.path.abspath(name)
 os.chdir(out)
 with zipfile.ZipFile(name, "w", zipfile.ZIP_DEFLATED) as z:
     for folder, dirs, files in os.walk(top):
@@ -161,4 +196,8 @@ with zipfile.ZipFile(name, "w", zipfile.ZIP_DEFLATED) as z:
                 with open(entry, "rb") as f:
                     z.writestr(info, f.read())
 PY
+}
+zip_folder "$out" qurvel "$out/qurvel-$version.zip"
+zip_folder "$out/pd" qurvel "$out/$pd_zip"
+echo "$out/$pd_zip"
 echo "$out/qurvel-$version.zip"

@@ -10,7 +10,9 @@ plug-ins as their builds made them (the Mac bundle file by file, with its run bi
 patcher and the reference page (the kept files), one patcher per example that the stand-in
 opens, License.md (with the SDK's notice when the SDK's files are in the tree), ReadMe.md (how
 to install, and what a Mac user does about the quarantine mark), and a zip holding exactly the
-folder, each entry with its mode and links as links.
+folder, each entry with its mode and links as links. Beside it, pd/qurvel/ and
+qurvel-pd-VERSION-linux-x86_64.zip: the Pd external as built (BUILD_DIR/pd), its help patch
+(the kept file), the licence, a ReadMe that says how to install it, and a zip of that folder.
 """
 import json
 import os
@@ -70,6 +72,24 @@ def check_info(info, version, pkg):
     for key in ("reverse_domain", "copyright"):
         check(isinstance(extra.get(key), str) and extra.get(key), f"package-info.json: package_extra has no {key}")
     return systems
+
+
+def check_zip(zpath, folder):
+    """The zip holds exactly the folder, each entry with its content and mode, links as links."""
+    try:
+        entries = {}
+        with zipfile.ZipFile(zpath) as z:
+            for i in z.infolist():
+                mode = i.external_attr >> 16
+                entries[i.filename.rstrip("/")] = (mode, z.read(i) if stat.S_ISREG(mode) else
+                                                   z.read(i).decode() if stat.S_ISLNK(mode) else None)
+    except (OSError, zipfile.BadZipFile) as e:
+        entries = {}
+        check(False, f"{zpath}: {e}")
+    files = tree(folder)
+    differ = sorted(n for n in set(entries) | set(files) if entries.get(n) != files.get(n))
+    check(not differ, f"{os.path.basename(zpath)} differs from the folder (content, mode or link): {differ}")
+    return files
 
 
 def main():
@@ -145,20 +165,21 @@ def main():
     check("Packages" in readme, "ReadMe.md does not say how to install")
     check("xattr -dr com.apple.quarantine" in readme, "ReadMe.md does not say how a Mac user clears the quarantine")
 
-    zpath = os.path.join(out, f"qurvel-{version}.zip")
-    try:
-        entries = {}
-        with zipfile.ZipFile(zpath) as z:
-            for i in z.infolist():
-                mode = i.external_attr >> 16
-                entries[i.filename.rstrip("/")] = (mode, z.read(i) if stat.S_ISREG(mode) else
-                                                   z.read(i).decode() if stat.S_ISLNK(mode) else None)
-    except (OSError, zipfile.BadZipFile) as e:
-        entries = {}
-        check(False, f"{zpath}: {e}")
-    files = tree(pkg)
-    differ = sorted(n for n in set(entries) | set(files) if entries.get(n) != files.get(n))
-    check(not differ, f"the zip differs from the folder (content, mode or link): {differ}")
+    files = check_zip(os.path.join(out, f"qurvel-{version}.zip"), pkg)
+
+    pd_pkg = os.path.join(out, "pd", "qurvel")
+    for name, kept in (("qurvel.pd_linux", os.path.join(build, "pd", "qurvel.pd_linux")),
+                       ("qurvel-help.pd", os.path.join(src, "hosts", "pd", "qurvel-help.pd")),
+                       ("License.md", os.path.join(pkg, "License.md"))):
+        packed = os.path.join(pd_pkg, name)
+        check(os.path.exists(packed) and os.path.exists(kept)
+              and open(packed, "rb").read() == open(kept, "rb").read(),
+              f"pd/qurvel/{name} is not {kept}")
+    pd_readme = os.path.join(pd_pkg, "ReadMe.md")
+    pd_readme = open(pd_readme).read() if os.path.exists(pd_readme) else ""
+    check("~/.local/lib/pd/extra" in pd_readme and "Preferences > Path" in pd_readme,
+          "pd/qurvel/ReadMe.md does not say how to install the external")
+    files.update(check_zip(os.path.join(out, f"qurvel-pd-{version}-linux-x86_64.zip"), pd_pkg))
 
     for f in failures:
         print(f"FAIL: package: {f}")
