@@ -22,10 +22,10 @@ void funcbox_modified(t_funcbox *x);
 /* Edits run on the host's main thread, the one that paints and takes the mouse: that thread
  * walks the lines without the critical region, so it must be the only one that changes them.
  * A message that edits and arrives on another thread (the scheduler's, in overdrive) is queued
- * for the main thread with a copy of its atoms, behind what is queued already, so that edits
- * keep their order. Returns 1 when the message was queued (or refused: more atoms than the
- * queue carries) and the caller returns at once, 0 when the caller is on the main thread and
- * goes on. */
+ * on the box with a copy of its atoms, behind what waits already, and the box's queue element
+ * sends the waiting edits in order on the main thread; freeing the box cancels them. Returns 1
+ * when the message was queued (or refused, reported, for lack of memory) and the caller returns
+ * at once, 0 when the caller is on the main thread and goes on. */
 int funcbox_edit_elsewhere(t_funcbox *x, const char *selector, long argc, t_atom *argv);
 
 #endif

@@ -163,6 +163,11 @@ typedef struct _funcbox {
                                          memory; none before the first paint */
     struct _hitindex *hit_index;      /* the hover hit test's index of the working line; none
                                          before the first hover */
+    struct _queuededit *edits;        /* edits sent from another thread, oldest first, waiting
+                                         for the main thread; linked inside the region */
+    struct _queuededit *edits_last;   /* the newest of them, after which the next goes */
+    void *edit_qelem;                 /* runs them on the main thread; freed with the box,
+                                         which cancels it */
 } t_funcbox;
 
 /* -------------------------------------------------------------------------------------------

@@ -193,17 +193,6 @@ void *defer(void *ob, method fn, t_symbol *sym, short argc, t_atom *argv) {
     return nullptr;
 }
 
-// Always queued, behind what is queued already, whichever thread calls: the body runs in the
-// main thread's next step. A box that is freed first drops its bodies (queue_drop_object).
-void *defer_low(void *ob, method fn, t_symbol *sym, short argc, t_atom *argv) {
-    if (!fn) return nullptr;
-    if (argc < 0 || !argv) argc = 0;
-    std::lock_guard<std::mutex> lock(g_queue_mutex);
-    g_queue.push_back(t_task{g_next_seq++, nullptr, ob, fn, sym,
-                             std::vector<t_atom>(argv, argv + argc)});
-    return nullptr;
-}
-
 short systhread_ismainthread(void) {
     return host::on_main_thread() ? 1 : 0;
 }

@@ -333,7 +333,14 @@ TEST(Threads, EditsSentFromASecondThreadRunOnTheMainThreadInOrder)
     }
     stream.join();
     runtime::after_step();
+
+    // Edits still waiting when the box is freed go with it, unsent: nothing runs on the freed
+    // box, and nothing is left over (the sanitizers' leak check).
+    std::thread last([&] { message(a, "add", {fl(1), fl(0.5)}); message(a, "undo"); });
+    last.join();
+    ASSERT_TRUE(((const t_funcbox *)a)->edits) << "queued on the box";
     runtime::box_free(a);
+    runtime::after_step();
     runtime::set_watcher(nullptr);
     runtime::reset();
     for (const std::string &w : answers.wrong)

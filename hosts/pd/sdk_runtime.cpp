@@ -304,51 +304,7 @@ void *defer(void *ob, method fn, t_symbol *sym, short argc, t_atom *argv)
     return NULL;
 }
 
-/* A body that always waits: it runs from a clock of no delay, after the message that queued it,
- * with its own copy of the atoms. The object defers its edits only from a thread other than
- * the main one, which Pd, running every message on its one thread, never has. */
-typedef struct _deferred {
-    void *clock;                /* the clock that runs it, freed with it */
-    void *ob;                   /* the object the body is called with */
-    method fn;                  /* the body */
-    t_symbol *sym;              /* its selector */
-    short argc;                 /* the count of atoms after the record */
-    t_atom argv[1];             /* the atoms, copied */
-} t_deferred;
-
-static void deferred_run(void *p)
-{
-    typedef void (*body_fn)(void *, t_symbol *, short, t_atom *);
-    t_deferred *d = (t_deferred *)p;
-    ((body_fn)(void (*)(void))d->fn)(d->ob, d->sym, d->argc, d->argc ? d->argv : NULL);
-    bridge_clock_free(d->clock);
-    free(d);
-}
-
-void *defer_low(void *ob, method fn, t_symbol *sym, short argc, t_atom *argv)
-{
-    if (!fn)
-        return NULL;
-    if (argc < 0 || !argv)
-        argc = 0;
-    t_deferred *d = (t_deferred *)calloc(1, sizeof(t_deferred) + (size_t)argc * sizeof(t_atom));
-    if (!d)
-        return NULL;
-    d->clock = bridge_clock_new(d, deferred_run);
-    if (!d->clock) {
-        free(d);
-        return NULL;
-    }
-    d->ob = ob;
-    d->fn = fn;
-    d->sym = sym;
-    d->argc = argc;
-    if (argc)
-        memcpy(d->argv, argv, (size_t)argc * sizeof(t_atom));
-    bridge_clock_set(d->clock);
-    return NULL;
-}
-
+/* Pd runs every message on its one thread. */
 short systhread_ismainthread(void)
 {
     return 1;
