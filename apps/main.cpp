@@ -9,6 +9,7 @@
 
 #include "runtime.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -81,8 +82,12 @@ const char path_separator = ':';
 
 void usage(FILE *to) {
     std::fprintf(to, "usage: qurvel [--plugins FOLDER]... COMMAND [ARGS...]\n");
+    // The summaries in one column, two blanks after the longest command.
+    int width = 0;
     for (const Command &c : commands)
-        std::fprintf(to, "  qurvel %-19s%s\n", c.synopsis, c.summary);
+        width = std::max(width, (int)std::strlen(c.synopsis) + 2);
+    for (const Command &c : commands)
+        std::fprintf(to, "  qurvel %-*s%s\n", width, c.synopsis, c.summary);
     std::fprintf(to, "qurvel COMMAND --help says more about one command.\n");
     std::fprintf(to,
                  "\nThe program is the host; the object is the plug-in %s, loaded before a\n"

@@ -138,6 +138,9 @@ static t_funcdata *funcbox_let_go(t_funcbox *x, t_funcdata *next)
     if (!member)
         orphan = x->data;
     x->data = next;
+    /* the working line a number reads stays one of the new function's */
+    if (next && x->line >= next->nlines)
+        x->line = next->nlines > 0 ? next->nlines - 1 : 0;
     x->hover_point = NULL;
     x->selected_point = NULL;
     critical_exit(0);
@@ -280,8 +283,6 @@ void funcbox_refer(t_funcbox *x, t_symbol *s)
         x->name = empty_symbol();
     }
     x->nlines = fresh->nlines;
-    if (x->line >= x->nlines)
-        x->line = x->nlines > 0 ? x->nlines - 1 : 0;
     jbox_redraw((t_jbox *)x);
 }
 
@@ -295,8 +296,6 @@ void funcbox_derefer(t_funcbox *x)
     install_data(x, fresh);
     x->name = empty_symbol();
     x->nlines = fresh->nlines;
-    if (x->line >= x->nlines)
-        x->line = x->nlines > 0 ? x->nlines - 1 : 0;
     jbox_redraw((t_jbox *)x);
 }
 

@@ -7,6 +7,7 @@ usage: program_usage_test.py QURVEL
 """
 
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -49,6 +50,17 @@ def main(argv):
         if os.listdir(folder):
             failures.append("asking for help made files: %s" % os.listdir(folder))
 
+        # The program's usage gives each command with its operands, then what it does, in one
+        # column, apart from the longest command too.
+        lines = [l for l in run(qurvel, ["--help"], folder).stdout.splitlines()
+                 if l.startswith("  qurvel ")]
+        columns = set()
+        for line in lines:
+            m = re.match(r"  qurvel \S+(?: \S+)* {2,}(?=\S)", line)
+            columns.add(m.end() if m else None)
+        if len(lines) < 6 or len(columns) != 1 or None in columns:
+            failures.append("qurvel --help: the commands' summaries are not in one column: %r"
+                            % lines)
         # The help of run lists every command a script may use, each with its operands.
         script_commands = ["new ID CLASS", "free ID", "mouse ID EVENT X Y", "size ID W H",
                            "paint ID FILE.png", "get ID ATTR", "points ID", "state ID",

@@ -20,9 +20,10 @@ chmod +x "$work/bin/codesign"
 export QURVEL_ZIG=$zig QURVEL_LD64=$ld64 QURVEL_LIPO=$lipo QURVEL_LIBSYSTEM=$libsystem
 export CODESIGN_LOG="$work/codesign.log" PATH="$work/bin:$PATH"
 cc="$src/tests/plugin/xcode_standin.py"
+# No build type: the one a Mac user gets without asking must make the bundle a user installs.
 cmake -S "$src" -B "$work/build" -DCMAKE_SYSTEM_NAME=Darwin -DCMAKE_C_COMPILER="$cc" \
   -DCMAKE_CXX_COMPILER="$cc" -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY \
-  -DCMAKE_OSX_SYSROOT="$work/sdk" -DCMAKE_BUILD_TYPE=Release >"$work/configure.log" ||
+  -DCMAKE_OSX_SYSROOT="$work/sdk" >"$work/configure.log" ||
   { cat "$work/configure.log"; exit 1; }
 cmake --build "$work/build" -j"${JOBS:-2}" >"$work/build.log" || { cat "$work/build.log"; exit 1; }
 bundle="$work/build/externals/qurvel.mxo"
