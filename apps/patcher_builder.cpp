@@ -99,7 +99,7 @@ json qurvel_box(t_class *c, double x, double y, double w, double h, const json &
     q["patching_rect"] = rect_json(x, y, w, h);
     q["numinlets"] = 1;
     q["numoutlets"] = 4;
-    q["outlettype"] = json::array({"", "", "", "bang"});
+    q["outlettype"] = json::array({"", "list", "list", "bang"});
     for (auto it = defaults.begin(); it != defaults.end(); ++it) {
         auto given = keys.find(it.key());
         q[it.key()] = given != keys.end() ? *given : it.value();

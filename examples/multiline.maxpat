@@ -59,8 +59,8 @@
 					"numoutlets": 4,
 					"outlettype": [
 						"",
-						"",
-						"",
+						"list",
+						"list",
 						"bang"
 					],
 					"bgcolor": [

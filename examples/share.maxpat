@@ -59,8 +59,8 @@
 					"numoutlets": 4,
 					"outlettype": [
 						"",
-						"",
-						"",
+						"list",
+						"list",
 						"bang"
 					],
 					"bgcolor": [
@@ -333,8 +333,8 @@
 					"numoutlets": 4,
 					"outlettype": [
 						"",
-						"",
-						"",
+						"list",
+						"list",
 						"bang"
 					],
 					"bgcolor": [
@@ -874,8 +874,8 @@
 					"numoutlets": 4,
 					"outlettype": [
 						"",
-						"",
-						"",
+						"list",
+						"list",
 						"bang"
 					],
 					"bgcolor": [

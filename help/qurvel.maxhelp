@@ -214,8 +214,8 @@
 									"numoutlets": 4,
 									"outlettype": [
 										"",
-										"",
-										"",
+										"list",
+										"list",
 										"bang"
 									],
 									"bgcolor": [
@@ -1098,8 +1098,8 @@
 									"numoutlets": 4,
 									"outlettype": [
 										"",
-										"",
-										"",
+										"list",
+										"list",
 										"bang"
 									],
 									"bgcolor": [
@@ -2307,8 +2307,8 @@
 									"numoutlets": 4,
 									"outlettype": [
 										"",
-										"",
-										"",
+										"list",
+										"list",
 										"bang"
 									],
 									"bgcolor": [
@@ -3193,8 +3193,8 @@
 									"numoutlets": 4,
 									"outlettype": [
 										"",
-										"",
-										"",
+										"list",
+										"list",
 										"bang"
 									],
 									"bgcolor": [
@@ -4272,8 +4272,8 @@
 									"numoutlets": 4,
 									"outlettype": [
 										"",
-										"",
-										"",
+										"list",
+										"list",
 										"bang"
 									],
 									"bgcolor": [
@@ -5154,8 +5154,8 @@
 									"numoutlets": 4,
 									"outlettype": [
 										"",
-										"",
-										"",
+										"list",
+										"list",
 										"bang"
 									],
 									"bgcolor": [
@@ -6087,8 +6087,8 @@
 									"numoutlets": 4,
 									"outlettype": [
 										"",
-										"",
-										"",
+										"list",
+										"list",
 										"bang"
 									],
 									"bgcolor": [
@@ -6627,8 +6627,8 @@
 									"numoutlets": 4,
 									"outlettype": [
 										"",
-										"",
-										"",
+										"list",
+										"list",
 										"bang"
 									],
 									"bgcolor": [
@@ -7048,8 +7048,8 @@
 									"numoutlets": 4,
 									"outlettype": [
 										"",
-										"",
-										"",
+										"list",
+										"list",
 										"bang"
 									],
 									"bgcolor": [

@@ -176,6 +176,7 @@ struct t_viewrec {
 struct t_outletrec {
     struct t_objrec *owner;
     size_t order;               // 0 for the first made
+    std::string type;           // what it was made to send: "" for anything, "bang", "list"
 };
 
 struct t_objrec {

@@ -43,7 +43,7 @@ void outlet_report(void *o, t_symbol *sel, long argc, const t_atom *argv) {
     host::cords_carry(out->owner, index, sel, argc, argv);
 }
 
-void *outlet_make(void *x) {
+void *outlet_make(void *x, const char *type) {
     host::t_objrec *r = host::obj_rec(x);
     if (!r) return nullptr;
     if (!g_selectors[0]) {
@@ -55,6 +55,7 @@ void *outlet_make(void *x) {
     host::t_outletrec *out = new host::t_outletrec;
     out->owner = r;
     out->order = r->outlets.size();
+    out->type = type ? type : "";
     r->outlets.push_back(out);
     return out;
 }
@@ -132,14 +133,12 @@ std::string format(const char *fmt, ...) {
 
 extern "C" {
 
-void *outlet_new(void *x, const char *type) {
-    (void)type;   // every outlet here carries any message
-    return outlet_make(x);
-}
+// Every outlet here carries any message; its type is only what a saved box names.
+void *outlet_new(void *x, const char *type) { return outlet_make(x, type); }
 
-void *bangout(void *x) { return outlet_make(x); }
+void *bangout(void *x) { return outlet_make(x, "bang"); }
 
-void *listout(void *x) { return outlet_make(x); }
+void *listout(void *x) { return outlet_make(x, "list"); }
 
 
 void *outlet_bang(void *o) {

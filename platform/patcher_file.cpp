@@ -530,6 +530,13 @@ json patcher_json(size_t index, const t_places &places) {
             runtime::box_ports(box, inlets, outlets);
             b["numinlets"] = inlets;
             b["numoutlets"] = outlets;
+            // What each outlet was made to send, left to right (the last made is outlet 0).
+            host::t_objrec *r = host::obj_rec(box);
+            if (outlets > 0 && r && r->outlets.size() == (size_t)outlets) {
+                json types = json::array();
+                for (size_t i = r->outlets.size(); i-- > 0;) types.push_back(r->outlets[i]->type);
+                b["outlettype"] = std::move(types);
+            }
             boxes.push_back(wrapped("box", std::move(b)));
         }
     json lines = json::array();

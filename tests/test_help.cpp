@@ -131,6 +131,30 @@ TEST_F(Help, SavedAgainItIsTheSameFile)
                                << std::mismatch(saved.begin(), saved.end(), kept.begin(), kept.end()).first - saved.begin();
 }
 
+// Its qurvel boxes name the ports that a box made here is saved with.
+TEST_F(Help, QurvelBoxesHaveThePortsOfABoxMadeHere)
+{
+    using json = nlohmann::ordered_json;
+    ASSERT_NE(runtime::box_new("fresh", "qurvel", 0, nullptr), nullptr);
+    json made = json::parse(runtime::patcher_text())["patcher"]["boxes"].back()["box"];
+    ASSERT_EQ(made["id"], "fresh");
+    int seen = 0;
+    std::function<void(const json &)> walk = [&](const json &patcher) {
+        for (const json &entry : patcher["boxes"]) {
+            const json &box = entry["box"];
+            if (box.contains("patcher"))
+                walk(box["patcher"]);
+            if (box["maxclass"] != "qurvel")
+                continue;
+            seen++;
+            for (const char *key : {"numinlets", "numoutlets", "outlettype"})
+                EXPECT_EQ(box[key], made[key]) << box["id"] << " " << key;
+        }
+    };
+    walk(json::parse(file_text(HELP))["patcher"]);
+    EXPECT_GE(seen, 8);
+}
+
 // As the host's help patchers are: a title block, "see also", and one subpatcher per tab whose
 // patcher is shown on a tab; each tab a page of its own with its title block, that fits a
 // 1024 x 768 screen with no box over another, and cords straight from outlet to inlet.

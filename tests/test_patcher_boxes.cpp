@@ -272,6 +272,7 @@ TEST_F(PatcherBoxes, ANewPatcherHasTheHostsKeys)
     const nlohmann::ordered_json &box = p["boxes"][0]["box"];
     EXPECT_EQ(box["numinlets"], 1);
     EXPECT_EQ(box["numoutlets"], 4);
+    EXPECT_EQ(box["outlettype"], nlohmann::ordered_json::parse("[\"\", \"list\", \"list\", \"bang\"]"));
     EXPECT_TRUE(p["lines"].is_array());
 }
 

@@ -227,7 +227,7 @@ TEST(Player, ABoxOpenedFromAFileIsSavedWithEveryAttributeItsClassSaves) {
     for (auto it = a.begin(); it != a.end(); ++it) got.push_back(it.key());
     for (auto it = b.begin(); it != b.end(); ++it)
         if (it.key() != "id" && it.key() != "maxclass" && it.key() != "numinlets" &&
-            it.key() != "numoutlets")
+            it.key() != "numoutlets" && it.key() != "outlettype")   // the ports: the host's
             want.push_back(it.key());
     ASSERT_GE(want.size(), 30u);
     EXPECT_EQ(got, want);
