@@ -63,7 +63,15 @@ void add_args(benchmark::internal::Benchmark *b)
     b->Unit(benchmark::kMillisecond);
 }
 
+// An undo is a swap whatever the size, so the timing would ask for millions of rounds, each
+// with an untimed add of up to 100,000 points: a fixed count ends in seconds.
+void undo_args(benchmark::internal::Benchmark *b)
+{
+    add_args(b);
+    b->Iterations(300);
+}
+
 BENCHMARK(BM_AddPoints)->Apply(add_args);
-BENCHMARK(BM_UndoAdd)->Apply(add_args);
+BENCHMARK(BM_UndoAdd)->Apply(undo_args);
 
 }  // namespace
