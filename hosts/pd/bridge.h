@@ -69,7 +69,7 @@ void sdk_box_save(void *box, t_bridge_emit emit, void *context);
 void sdk_box_mouse(void *box, int event, double x, double y, long modifiers);
 void sdk_box_paint(void *box, cairo_t *cr);
 void sdk_box_size(void *box, double *width, double *height);
-/* Resizes the box, within 1 .. 4096 pixels a side, and asks for a redraw. */
+/* Resizes the box and asks for a redraw; a side beyond 1 .. 4096 pixels is refused, said. */
 void sdk_box_set_size(void *box, double width, double height);
 
 #ifdef __cplusplus

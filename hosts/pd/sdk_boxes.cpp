@@ -165,6 +165,17 @@ t_max_err object_free(void *x)
     return MAX_ERR_NONE;
 }
 
+/* A side of the box is 1 to 4096 pixels. */
+static int size_fits(double width, double height)
+{
+    return width >= 1 && width <= 4096 && height >= 1 && height <= 4096;
+}
+
+static void size_refused(t_object *box, double width, double height)
+{
+    object_error(box, "size %g %g: each side is 1 to 4096 pixels", width, height);
+}
+
 /* The size comes from the dictionary: `size W H`, or the host's `patching_rect X Y W H`. */
 t_max_err jbox_new(t_jbox *b, long flags, long argc, t_atom *argv)
 {
@@ -183,10 +194,12 @@ t_max_err jbox_new(t_jbox *b, long flags, long argc, t_atom *argv)
         r->width = atom_getfloat(&e->atoms[0]);
         r->height = atom_getfloat(&e->atoms[1]);
     }
-    if (!(r->width >= 1 && r->width <= 4096))
+    if (!size_fits(r->width, r->height)) {
+        if (e)
+            size_refused((t_object *)b, r->width, r->height);
         r->width = g_sdk_class->width;
-    if (!(r->height >= 1 && r->height <= 4096))
         r->height = g_sdk_class->height;
+    }
     return MAX_ERR_NONE;
 }
 
@@ -468,8 +481,12 @@ void sdk_box_size(void *box, double *width, double *height)
 void sdk_box_set_size(void *box, double width, double height)
 {
     t_sdk_box *r = sdk_box_of(box);
-    if (!r || !(width >= 1 && width <= 4096) || !(height >= 1 && height <= 4096))
+    if (!r)
         return;
+    if (!size_fits(width, height)) {
+        size_refused((t_object *)box, width, height);
+        return;
+    }
     r->width = width;
     r->height = height;
     jbox_redraw((t_jbox *)box);

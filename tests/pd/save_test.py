@@ -9,6 +9,7 @@ usage: save_test.py PD PD_EXTERNAL_DIR
    text, so every double came back as it was (each is written in a form that reads back
    exactly), and its points dump as they were made.
 3. Hand-written lines with plain numbers (an older patch) load, dump, and save as they read.
+4. A size beyond 1 .. 4096 pixels, typed in the box or sent, is refused with an error.
 """
 import os
 import re
@@ -93,6 +94,15 @@ def main():
             faults.append("the hand-written line dumps %s" % dumps(log))
         if saved != "#X obj 10 10 qurvel @domain 0 500 @add l 0 0 0 250 0.5 b0 200 0.4 500 1;":
             faults.append("the hand-written line saves as %s" % saved)
+
+        # A size Pd cannot show is refused, said, and the box keeps the size it had.
+        for box, messages, kept in (("@size 300 120", ["q size 5000 50"], "@size 300 120;"),
+                                    ("@size 0 20", [], "qurvel;")):
+            saved, log = save_and_read(pd, ext_dir, tmp, "sized", "#X obj 10 10 qurvel %s;" % box,
+                                       messages)
+            if "each side is 1 to 4096 pixels" not in log or not saved.endswith(kept):
+                faults.append("a size beyond 1 .. 4096 (%s %s) saves as %s, said %r"
+                              % (box, messages, saved, log))
     for f in faults:
         print(f)
     print("saved exactly" if not faults else "%d faults" % len(faults))
