@@ -49,7 +49,7 @@ bool box_describe(t_object *box, BoxDescription &out, std::string &why) {
         return false;
     }
     void *err = object_method(box, gensym("describe"), d);
-    std::vector<long> head, nlines, state, limits;
+    std::vector<long> head, nlines, function, counts, state, limits;
     bool ok = false;
     if (err != nullptr)
         why = "the box could not describe itself (lack of memory)";
@@ -58,12 +58,15 @@ bool box_describe(t_object *box, BoxDescription &out, std::string &why) {
     else if (head[0] != k_format)
         why = "the box describes itself in form " + std::to_string(head[0]) + ", this program reads form "
               + std::to_string(k_format) + ": the plug-in and the program are of different revisions";
-    else if (!longs(d, "nlines", 1, nlines) || !longs(d, "state", 7, state)
+    else if (!longs(d, "nlines", 1, nlines) || !longs(d, "function", 1, function)
+             || !longs(d, "counts", nlines[0], counts) || !longs(d, "state", 7, state)
              || !longs(d, "limits", 6, limits))
         why = "the box's description lacks its counts or state";
     else {
         ok = true;
         out = BoxDescription();
+        out.function = function[0];
+        out.counts = counts;
         out.lines.resize(nlines[0] > 0 ? nlines[0] : 0);
         for (long i = 0; ok && i < nlines[0]; i++)
             ok = read_line(d, i, out.lines[i]);

@@ -16,7 +16,9 @@ struct BoxPoint {
 };
 
 struct BoxDescription {
-    std::vector<std::vector<BoxPoint>> lines;  // each line's points in order of X
+    long function = 0;                         // the same for the boxes that share a function
+    std::vector<std::vector<BoxPoint>> lines;  // each line's points, as its links go
+    std::vector<long> counts;                  // the count each line keeps: its points' number
     long hover = -1, part = -1, selected = -1; // mouse state; indexes on the working line
     long dragged = 0, inside = 0, input = 0, pending = 0;
     long max_lines = 0, max_undos = 0, history_times = 0, history_floor = 0;

@@ -29,22 +29,22 @@ static t_max_err append_longs(t_dictionary *d, const char *key, const t_atom_lon
 }
 
 /* One line's points, DESCRIBE_STRIDE atoms each, in one buffer from the host's memory that is
- * given back before returning. Read inside the region: a number on another thread may be
- * walking the same links. */
+ * given back before returning. The walk follows the links, not the count, for one point past
+ * the count at most: a host that compares the two sees a count that is not the line's. Read
+ * inside the region: a number on another thread may be walking the same links. */
 static t_max_err describe_line(t_funcbox *x, t_dictionary *d, int32_t line)
 {
     const t_funcdata *f = x->data;
     char key[24];
     snprintf(key, sizeof key, "line %d", (int)line);
     long count = f->counts ? f->counts[line] : 0;
-    if (count <= 0)
-        return dictionary_appendatoms(d, gensym(key), 0, NULL);
-    t_atom *atoms = (t_atom *)sysmem_newptr(count * DESCRIBE_STRIDE * (long)sizeof(t_atom));
+    long room = (count > 0 ? count + 1 : 1) * DESCRIBE_STRIDE;
+    t_atom *atoms = (t_atom *)sysmem_newptr(room * (long)sizeof(t_atom));
     if (!atoms)
         return MAX_ERR_OUT_OF_MEM;
     long n = 0;
     critical_enter(0);
-    for (const t_point *p = f->heads[line]; p && n < count * DESCRIBE_STRIDE; p = p->next) {
+    for (const t_point *p = f->heads ? f->heads[line] : NULL; p && n < room; p = p->next) {
         int b0 = (p->flags & POINT_B0) != 0, b1 = (p->flags & POINT_B1) != 0;
         atom_setfloat(atoms + n++, p->x);
         atom_setfloat(atoms + n++, p->y);
@@ -60,6 +60,20 @@ static t_max_err describe_line(t_funcbox *x, t_dictionary *d, int32_t line)
     return err;
 }
 
+/* The count each line keeps, nlines atoms in a buffer from the host's memory. */
+static t_max_err describe_counts(t_funcbox *x, t_dictionary *d)
+{
+    const t_funcdata *f = x->data;
+    t_atom *atoms = (t_atom *)sysmem_newptr((f->nlines > 0 ? f->nlines : 1) * (long)sizeof(t_atom));
+    if (!atoms)
+        return MAX_ERR_OUT_OF_MEM;
+    for (int32_t i = 0; i < f->nlines; i++)
+        atom_setlong(atoms + i, f->counts ? f->counts[i] : 0);
+    t_max_err err = dictionary_appendatoms(d, gensym("counts"), f->nlines, atoms);
+    sysmem_freeptr(atoms);
+    return err;
+}
+
 t_max_err funcbox_describe(t_funcbox *x, t_dictionary *d)
 {
     if (!x || !d || !x->data)
@@ -69,6 +83,12 @@ t_max_err funcbox_describe(t_funcbox *x, t_dictionary *d)
     t_atom_long nlines[1] = {x->data->nlines};
     if (!err)
         err = append_longs(d, "nlines", nlines, 1);
+    /* The function's identity: boxes that share one answer the same number. */
+    t_atom_long function[1] = {(t_atom_long)(intptr_t)x->data};
+    if (!err)
+        err = append_longs(d, "function", function, 1);
+    if (!err)
+        err = describe_counts(x, d);
     for (int32_t i = 0; !err && i < x->data->nlines; i++)
         err = describe_line(x, d, i);
     if (!err) {

@@ -6,6 +6,8 @@
  * missing or differently shaped key) rather than read the wrong bytes. The keys:
  *   "describe"  DESCRIBE_FORMAT, the shape of what follows;
  *   "nlines"    the number of lines;
+ *   "function"  a number that names the function: the boxes that share one give the same;
+ *   "counts"    the count of points each line keeps;
  *   "line N"    for each line N, DESCRIBE_STRIDE numbers per point:
  *               x y flags b0x b0y b1x b1y (a control point's numbers are 0 while its flag is
  *               off; flags are the POINT_ bits);
