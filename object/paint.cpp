@@ -2,23 +2,22 @@
  * that frame, in the order that later steps draw over earlier ones: background, drag trace,
  * lines, points, control points, read line, legend.
  *
- * The graphics draw each call as it comes, so paint asks for little: a line of one colour is
- * one path and one stroke (straight segments as lines, curves as curves, clipped to the box,
- * a pixel column of many segments as its extent: paint_path.h), and a point's marker is not
- * drawn again where the one before it, of the same look, already covers it. */
+ * The graphics draw each call as it comes, so paint asks for little, and what it asks is
+ * bounded by the box's pixels rather than the function's points: a line of one colour is one
+ * stroked path and one filled area (straight segments as lines, curves as curves, clipped to
+ * the box, a pixel column of many segments as its extent, filled where the line crosses it
+ * many times: paint_path.h); the markers of one look are one path, at most one marker in
+ * each marker-sized cell of the plot. */
 #include "paint.h"
 
 #include <math.h>
 #include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
 
-/* Side of the square drawn for a control point and diameter of a point's circle, pixels. */
+/* Side of the square drawn for a control point and diameter of a point's circle, pixels;
+ * also the side of a cell of the markers' occupancy grid. */
 #define MARK_SIZE 5.0
-/* A point's marker whose centre lies within this distance, on both axes, of a marker drawn
- * just before it in the same look lands on pixels that one covers: it is not drawn again.
- * The last MARKS_KEPT markers drawn since the look last changed are looked at, so that a line
- * that goes to and fro (its points alternately at two heights) is thinned as well. */
-#define MARK_COVERED 1.0
-#define MARKS_KEPT 4
 
 static double box_width(const t_funcbox *x) { return 2 * x->plot_x + x->plot_w; }
 static double box_height(const t_funcbox *x) { return 2 * x->plot_y + x->plot_h; }
@@ -61,19 +60,23 @@ void paint_segment(t_pathpen *pen, const t_pixelpoint *a, const t_pixelpoint *b)
 
 /* Begins a stroked path in colour c: width 1, its segments joined bevelled (each segment
  * stroked alone ends square at the joint, and a bevel fills the least beyond that). */
-static void stroke_begin(t_funcbox *x, t_jgraphics *g, t_pathpen *pen, const t_jrgba *c)
+static void stroke_begin(t_funcbox *x, t_jgraphics *g, t_pathpen *pen, const t_jrgba *c,
+                         t_pathstore *area)
 {
     set_color(g, c);
     jgraphics_set_line_width(g, 1);
     jgraphics_set_line_join(g, JGRAPHICS_LINE_JOIN_BEVEL);
-    path_begin(pen, g, box_width(x), box_height(x));
+    path_begin(pen, g, box_width(x), box_height(x), area);
 }
 
-/* Strokes the path; the rectangles drawn after it keep their square corners. */
+/* Strokes the path, then fills the columns it left to the area in the same colour; the
+ * rectangles drawn after it keep their square corners. */
 static void stroke_end(t_jgraphics *g, t_pathpen *pen)
 {
     if (path_end(pen))
         jgraphics_stroke(g);
+    if (path_area(pen))
+        jgraphics_fill(g);
     jgraphics_set_line_join(g, JGRAPHICS_LINE_JOIN_MITER);
 }
 
@@ -82,7 +85,7 @@ static void paint_trace(t_funcbox *x, t_jgraphics *g, const t_paintframe *f)
     if (!f->trace_pieces)
         return;
     t_pathpen pen;
-    stroke_begin(x, g, &pen, &x->dragcolor);
+    stroke_begin(x, g, &pen, &x->dragcolor, NULL);
     for (long i = 0; i < f->trace_pieces; i++) {
         const t_pixelpoint *a = &f->trace[2 * i], *b = &f->trace[2 * i + 1];
         path_move(&pen, a->px, a->py);
@@ -93,7 +96,7 @@ static void paint_trace(t_funcbox *x, t_jgraphics *g, const t_paintframe *f)
 
 /* A line is drawn flat at the height of its first point from the plot's left edge, and flat
  * at the height of its last point to the right edge. */
-static void paint_line(t_funcbox *x, t_jgraphics *g, const t_pixelline *line,
+static void paint_line(t_funcbox *x, t_jgraphics *g, t_paintframe *f, const t_pixelline *line,
                        const t_jrgba *color)
 {
     if (line->count == 0)
@@ -101,7 +104,7 @@ static void paint_line(t_funcbox *x, t_jgraphics *g, const t_pixelline *line,
     const t_pixelpoint *p = line->points;
     const t_pixelpoint *last = &p[line->count - 1];
     t_pathpen pen;
-    stroke_begin(x, g, &pen, color);
+    stroke_begin(x, g, &pen, color, &f->area);
     if (x->plot_x < p[0].px) {
         path_move(&pen, x->plot_x, p[0].py);
         path_line(&pen, p[0].px, p[0].py);
@@ -116,14 +119,15 @@ static void paint_line(t_funcbox *x, t_jgraphics *g, const t_pixelline *line,
 }
 
 /* Every line from index 0 up: a line with a higher index is drawn over the working line. */
-static void paint_lines(t_funcbox *x, t_jgraphics *g, const t_paintframe *f)
+static void paint_lines(t_funcbox *x, t_jgraphics *g, t_paintframe *f)
 {
     paint_trace(x, g, f);
     for (long i = 0; f->lines_read && i < f->nlines; i++)
         if (f->lines[i].drawn)
-            paint_line(x, g, &f->lines[i], i == f->working ? &x->linecolor : &x->bglinecolor);
+            paint_line(x, g, f, &f->lines[i], i == f->working ? &x->linecolor : &x->bglinecolor);
 }
 
+/* A marker that always shows, on top of the others: its own figures. */
 static void paint_marker(t_funcbox *x, t_jgraphics *g, const t_pixelpoint *p)
 {
     const double half = MARK_SIZE / 2;
@@ -143,57 +147,105 @@ static void paint_marker(t_funcbox *x, t_jgraphics *g, const t_pixelpoint *p)
     }
 }
 
-/* The markers drawn last, all of one look. */
-typedef struct _marks {
-    uint32_t look;
-    int count;                  /* 0..MARKS_KEPT */
-    int next;                   /* the slot the next one takes */
-    double x[MARKS_KEPT], y[MARKS_KEPT];
-} t_marks;
+/* The occupancy grid of the markers: one cell of MARK_SIZE a side per marker, over the plot
+ * rectangle, cleared; none when its memory cannot be had (then every marker is drawn). */
+typedef struct _markgrid {
+    uint8_t *cells;
+    long columns, rows;
+    double left, top;
+} t_markgrid;
 
-/* Whether p's marker lands where one of the markers just drawn, of its look, lies. */
-static int marks_cover(const t_marks *m, uint32_t look, const t_pixelpoint *p)
+static int markgrid_make(t_funcbox *x, t_paintframe *f, t_markgrid *grid)
 {
-    if (m->count == 0 || look != m->look)
+    double w = x->plot_w > 0 ? x->plot_w : 0, h = x->plot_h > 0 ? x->plot_h : 0;
+    grid->columns = (long)(w / MARK_SIZE) + 1;
+    grid->rows = (long)(h / MARK_SIZE) + 1;
+    grid->left = x->plot_x;
+    grid->top = x->plot_y;
+    grid->cells = NULL;
+    long need = grid->columns * grid->rows;
+    if (need > f->cell_capacity) {
+        uint8_t *grown = (uint8_t *)realloc(f->cells, (size_t)need);
+        if (!grown)
+            return 0;
+        f->cells = grown;
+        f->cell_capacity = need;
+    }
+    memset(f->cells, 0, (size_t)need);
+    grid->cells = f->cells;
+    return 1;
+}
+
+/* Takes p's cell for a marker of its look (filled or hollow: one of each may share a cell);
+ * 0 when a marker of that look holds it already. */
+static int markgrid_take(t_markgrid *grid, const t_pixelpoint *p)
+{
+    if (!grid->cells)
+        return 1;
+    long cx = (long)((p->px - grid->left) / MARK_SIZE), cy = (long)((p->py - grid->top) / MARK_SIZE);
+    if (cx >= grid->columns)
+        cx = grid->columns - 1;
+    if (cy >= grid->rows)
+        cy = grid->rows - 1;
+    uint8_t bit = (p->flags & PIXEL_HOLLOW) ? 2 : 1;
+    uint8_t *cell = &grid->cells[cy * grid->columns + cx];
+    if (*cell & bit)
         return 0;
-    for (int i = 0; i < m->count; i++)
-        if (fabs(m->x[i] - p->px) < MARK_COVERED && fabs(m->y[i] - p->py) < MARK_COVERED)
-            return 1;
-    return 0;
+    *cell |= bit;
+    return 1;
 }
 
-static void marks_add(t_marks *m, uint32_t look, const t_pixelpoint *p)
+/* The markers of one look, filled or stroked, in one path: those whose cells they took. */
+static void paint_plain_markers(t_funcbox *x, t_jgraphics *g, const t_pixelline *line,
+                                const t_markgrid *grid_in, uint32_t hollow)
 {
-    if (look != m->look)
-        m->count = m->next = 0;
-    m->look = look;
-    m->x[m->next] = p->px;
-    m->y[m->next] = p->py;
-    m->next = (m->next + 1) % MARKS_KEPT;
-    if (m->count < MARKS_KEPT)
-        m->count++;
+    t_markgrid grid = *grid_in;
+    double left = x->plot_x, right = x->plot_x + x->plot_w;
+    double top = x->plot_y, bottom = x->plot_y + x->plot_h;
+    const double half = MARK_SIZE / 2;
+    long drawn = 0;
+    for (long i = 0; i < line->count; i++) {
+        const t_pixelpoint *p = &line->points[i];
+        if ((p->flags & (POINT_FIX | PIXEL_LIT)) || (p->flags & PIXEL_HOLLOW) != hollow)
+            continue;
+        if (!(left <= p->px && p->px <= right && top <= p->py && p->py <= bottom))
+            continue;
+        if (!markgrid_take(&grid, p))
+            continue;
+        if (drawn++ == 0)
+            set_color(g, &x->pointcolor);
+        jgraphics_oval(g, p->px - half, p->py - half, MARK_SIZE, MARK_SIZE);
+    }
+    if (!drawn)
+        return;
+    if (hollow) {
+        jgraphics_set_line_width(g, 1);
+        jgraphics_stroke(g);
+    } else {
+        jgraphics_fill(g);
+    }
 }
 
-/* The working line's points inside the plot rectangle (edges included). */
-static void paint_points(t_funcbox *x, t_jgraphics *g, const t_paintframe *f)
+/* The working line's points inside the plot rectangle (edges included): at most one marker
+ * of a look in a cell, since more would only darken the pixels that one covers, and then,
+ * over them, the highlighted and the fixed points, which always show. */
+static void paint_points(t_funcbox *x, t_jgraphics *g, t_paintframe *f)
 {
     if (!f->lines_read || f->working < 0 || f->working >= f->nlines)
         return;
     const t_pixelline *line = &f->lines[f->working];
+    t_markgrid grid;
+    markgrid_make(x, f, &grid);
+    paint_plain_markers(x, g, line, &grid, 0);
+    paint_plain_markers(x, g, line, &grid, PIXEL_HOLLOW);
     double left = x->plot_x, right = x->plot_x + x->plot_w;
     double top = x->plot_y, bottom = x->plot_y + x->plot_h;
-    t_marks marks;
-    marks.look = 0;
-    marks.count = marks.next = 0;
     for (long i = 0; i < line->count; i++) {
         const t_pixelpoint *p = &line->points[i];
-        if (!(left <= p->px && p->px <= right && top <= p->py && p->py <= bottom))
+        if (!(p->flags & (POINT_FIX | PIXEL_LIT)))
             continue;
-        uint32_t look = p->flags & (POINT_FIX | PIXEL_LIT | PIXEL_HOLLOW);
-        if (marks_cover(&marks, look, p))
-            continue;
-        paint_marker(x, g, p);
-        marks_add(&marks, look, p);
+        if (left <= p->px && p->px <= right && top <= p->py && p->py <= bottom)
+            paint_marker(x, g, p);
     }
 }
 
@@ -201,7 +253,7 @@ static void paint_control_point(t_funcbox *x, t_jgraphics *g, const t_pixelpoint
                                 double qy)
 {
     t_pathpen pen;
-    stroke_begin(x, g, &pen, &x->assistlinecolor);
+    stroke_begin(x, g, &pen, &x->assistlinecolor, NULL);
     path_move(&pen, p->px, p->py);
     path_line(&pen, qx, qy);
     stroke_end(g, &pen);
@@ -227,7 +279,7 @@ static void paint_control_points(t_funcbox *x, t_jgraphics *g, const t_paintfram
 static void paint_read_line(t_funcbox *x, t_jgraphics *g, const t_paintframe *f)
 {
     t_pathpen pen;
-    stroke_begin(x, g, &pen, &x->readlinecolor);
+    stroke_begin(x, g, &pen, &x->readlinecolor, NULL);
     path_move(&pen, f->read_px, x->plot_y);
     path_line(&pen, f->read_px, x->plot_y + x->plot_h);
     stroke_end(g, &pen);
@@ -289,7 +341,7 @@ void funcbox_paint(t_funcbox *x, t_object *patcherview)
     t_jgraphics *g = (t_jgraphics *)patcherview_get_jgraphics(patcherview);
     if (!g)
         return;
-    const t_paintframe *f = paint_frame_fill(x, patcherview);
+    t_paintframe *f = paint_frame_fill(x, patcherview);
     paint_background(x, g);
     if (!f || !f->has_lines)
         return;

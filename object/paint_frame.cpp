@@ -232,6 +232,8 @@ void paint_frame_free(t_funcbox *x)
     for (long i = 0; i < f->line_slots; i++)
         free(f->lines[i].points);
     free(f->lines);
+    path_store_free(&f->area);
+    free(f->cells);
     free(f);
     x->paint_frame = NULL;
 }

@@ -7,6 +7,7 @@
 #ifndef QURVEL_PAINT_FRAME_H
 #define QURVEL_PAINT_FRAME_H
 
+#include "paint_path.h"
 #include "records.h"
 
 enum {
@@ -47,6 +48,9 @@ typedef struct _paintframe {
     double read_px;
     int8_t has_shown;           /* the legend shows shown_x, shown_y */
     double shown_x, shown_y;
+    t_pathstore area;           /* the filled columns of the line being drawn */
+    uint8_t *cells;             /* the markers' occupancy grid, cell_capacity cells */
+    long cell_capacity;
 } t_paintframe;
 
 /* Takes the box's size in patcherview, then reads what paint shows of x into its frame (made

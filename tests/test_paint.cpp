@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -259,6 +260,16 @@ const FlatCurve flat_curves[] = {
      "b0 502.63157894736844 0.9"},
     {"an overshoot of a fraction of a pixel", "@patching_rect 0 0 202 102",
      "add 502.63157894736844 -0.6 b1 502.63157894736844 0.22 502.63157894736844 0.2"},
+    {"a vertical segment whose b1, clamped to the range's top, just overshoots the upper point",
+     "@patching_rect 0 0 202 102", "add 500 -0.8 b1 500 1 500 0.999"},
+    {"the same with b0 of the upper point on the range's top", "@patching_rect 0 0 202 102",
+     "add 502.63157894736844 -0.8 502.63157894736844 0.998 b0 502.63157894736844 1"},
+    {"the same downwards, both handles on the range's bottom", "@patching_rect 0 0 202 102",
+     "add 500 0.8 b1 500 -1 500 -0.999 b0 500 -1"},
+    {"a level chord whose handle just overshoots its end", "@patching_rect 0 0 202 102",
+     "add 250 0.5 b1 750.5 0.5 750 0.5"},
+    {"a slanted chord whose handle lies on its line just beyond the end",
+     "@patching_rect 0 0 202 102", "add 200 -0.6 b1 800.5 0.6010 800 0.6"},
 };
 
 TEST_F(Paint, NearlyFlatCurvesAreStrokedAlongTheirWholePath)
@@ -352,16 +363,16 @@ TEST_F(Paint, FarAwayLinesAreCutAtTheBox)
     }
 }
 
-// Points at two heights by turns, 2 pixels apart across and 4 apart along each height, as a
-// line that goes to and fro: none is covered by a circle drawn before it, so every one shows
-// its own; the one under the mouse shows in the hover colour.
-TEST_F(Paint, EveryPointNotCoveredShowsItsCircle)
+// Points at two heights by turns, 3 pixels apart across and 6 apart along each height, as a
+// line that goes to and fro: each lies in a marker-sized cell of its own, so every one shows
+// its own circle; the one under the mouse shows in the hover colour.
+TEST_F(Paint, EveryPointInACellOfItsOwnShowsItsCircle)
 {
     t_object *b = make("A", "@patching_rect 0 0 212 112");
     std::ostringstream m;
     m << "add";
     for (int i = 0; i < 40; i++)
-        m << " " << 100 + 10 * i << " " << ((i % 2) ? 0.5 : -0.5);
+        m << " " << 100 + 15 * i << " " << ((i % 2) ? 0.5 : -0.5);
     send(b, m.str());
     t_point *lit = point_at(b, 21);
     ASSERT_NE(lit, nullptr);
@@ -376,6 +387,109 @@ TEST_F(Paint, EveryPointNotCoveredShowsItsCircle)
             << "the point at " << p.x;
     }
     EXPECT_TRUE(view_test::colour_near(pic, (int)lit->px, (int)lit->py, 0.84, 0.74, 0.43, 0.04));
+}
+
+// The ovals of a paint, read from its recorded calls, with the colour each was drawn in.
+struct Oval {
+    double cx, cy, red;
+};
+
+std::vector<Oval> recorded_ovals(t_object *b)
+{
+    std::string path = ::testing::TempDir() + "/qurvel_ovals_" + std::to_string(getpid()) + ".txt";
+    std::string why;
+    EXPECT_TRUE(runtime::box_write_picture(b, path, why)) << why;
+    std::istringstream in(read_file(path));
+    std::remove(path.c_str());
+    std::vector<Oval> ovals;
+    std::string line;
+    double red = -1;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string name;
+        words >> name;
+        if (name == "jgraphics_set_source_jrgba")
+            words >> red;
+        if (name == "jgraphics_oval") {
+            double x, y, w, h;
+            words >> x >> y >> w >> h;
+            ovals.push_back({x + w / 2, y + h / 2, red});
+        }
+    }
+    return ovals;
+}
+
+// Lines of many points closer together than a marker: at most one marker in each cell of
+// the marker's size, and one in every cell a point of the line lies in (filled and hollow
+// ones each on their own), while the hovered point and the fixed ones always show.
+struct DenseMarkers {
+    const char *name;
+    long count;           // points evenly spread over the domain
+    double amplitude;     // of a sine of 20 periods; at 1 the peaks lie on the range's bounds
+};
+
+const DenseMarkers dense_markers[] = {
+    {"a smooth line of 2,000 points", 2000, 0.5},
+    {"a waveform of 5,000 points reaching the bounds", 5000, 1.0},
+};
+
+TEST_F(Paint, DenseLinesShowOneMarkerACell)
+{
+    for (const DenseMarkers &row : dense_markers) {
+        SCOPED_TRACE(row.name);
+        t_object *b = make("A", "@patching_rect 0 0 212 112");
+        std::ostringstream m;
+        m.precision(17);
+        m << "add";
+        for (long i = 0; i < row.count; i++) {
+            double x = 1000.0 * (double)i / (double)(row.count - 1);
+            m << " " << x << " " << row.amplitude * std::sin(x * 0.04 * 3.14159265358979);
+        }
+        send(b, m.str());
+        send(b, "fix 10 1");
+        send(b, "fix 900 1");
+        t_point *lit = point_at(b, 500);
+        ASSERT_NE(lit, nullptr);
+        mouse(b, runtime::Mouse::enter, lit->px, lit->py);
+        mouse(b, runtime::Mouse::move, lit->px, lit->py);
+        long hovered = hover(b);
+        ASSERT_GE(hovered, 0);
+        std::vector<t_point> pts = points(b);
+        t_funcbox *x = fb(b);
+        auto cell = [&](double px, double py, bool hollow) {
+            return (long)((px - x->plot_x) / 5) * 1000 + (long)((py - x->plot_y) / 5) +
+                   (hollow ? 1000000 : 0);
+        };
+        std::set<long> wanted;
+        for (long i = 0; i < (long)pts.size(); i++)
+            if (!(pts[i].flags & POINT_FIX) && i != hovered)
+                wanted.insert(cell(pts[i].px, pts[i].py, !(-1 < pts[i].y && pts[i].y < 1)));
+        std::vector<Oval> ovals = recorded_ovals(b);
+        std::set<long> shown;
+        long plain = 0, fixed_rings = 0, lit_shown = 0;
+        for (const Oval &o : ovals) {
+            const t_point *at = nullptr;
+            for (const t_point &p : pts)
+                if (std::fabs(p.px - o.cx) < 1e-6 && std::fabs(p.py - o.cy) < 1e-6)
+                    at = &p;  // the recording keeps 12 digits
+            ASSERT_NE(at, nullptr) << "a marker off the points at " << o.cx << ", " << o.cy;
+            if (std::fabs(o.red - 0.32) < 1e-9 && !(at->flags & POINT_FIX)) {
+                plain++;
+                shown.insert(cell(at->px, at->py, !(-1 < at->y && at->y < 1)));
+            } else if (std::fabs(o.red - 0.84) < 1e-9) {
+                bool is_lit = at == &pts[hovered];
+                lit_shown += is_lit;
+                fixed_rings += !is_lit && (at->flags & POINT_FIX);
+            }
+        }
+        EXPECT_EQ(fixed_rings, 2);
+        EXPECT_EQ(lit_shown, 1);
+        EXPECT_LT(plain, row.count / 4) << "markers are not thinned";
+        // one marker in each cell a point of its look lies in, and no cell twice
+        EXPECT_EQ(shown, wanted);
+        EXPECT_EQ(plain, (long)shown.size());
+        runtime::box_free(b);
+    }
 }
 
 }  // namespace
