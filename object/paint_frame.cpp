@@ -234,6 +234,7 @@ void paint_frame_free(t_funcbox *x)
     free(f->lines);
     path_store_free(&f->area);
     free(f->cells);
+    free(f->cover);
     free(f);
     x->paint_frame = NULL;
 }

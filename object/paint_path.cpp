@@ -18,25 +18,36 @@
 #define FLAT 0.1
 /* Halvings of one curve at most; a piece that still reaches far goes as its chord. */
 #define MAX_DEPTH 48
-/* A column is filled when the line has at least DENSE_VERTICES vertices in it and spans at
- * least DENSE_HEIGHT pixels there: then its strokes overlap into one area. A column crossed
- * once or twice, or by a line nearly level, is stroked: there a filled extent would be a
- * staircase where the stroke is a slanted band. */
+/* A column is filled when the line has at least DENSE_VERTICES vertices in it, spans at least
+ * DENSE_HEIGHT pixels there and travels its height DENSE_TRAVEL times at least (down and up
+ * again): then its strokes lie side by side across the column and overlap into one area. A
+ * column that the line crosses once, however steeply and in however many segments, or that a
+ * line nearly level crosses, is stroked: there a filled extent would be a block a column wide
+ * where the stroke is a band a pen wide. */
 #define DENSE_VERTICES 4
 #define DENSE_HEIGHT 2.0
-#define HALF_PEN 0.5
+#define DENSE_TRAVEL 2.0
 
 /* Inline: these run for every vertex and every curve of a frame. */
 static inline double dmin(double a, double b) { return a < b ? a : b; }
 static inline double dmax(double a, double b) { return a > b ? a : b; }
-
-void path_begin(t_pathpen *pen, t_jgraphics *g, double w, double h, t_pathstore *store)
+/* The pixel column of x, for x within the clip rectangle (far inside a long's range). */
+static inline double column_of(double x)
 {
+    double t = (double)(long long)x;
+    return t > x ? t - 1 : t;
+}
+
+void path_begin(t_pathpen *pen, t_jgraphics *g, double w, double h, double width,
+                t_pathstore *store)
+{
+    double margin = CLIP_MARGIN + (width > 1 ? (width - 1) / 2 : 0);
     pen->g = g;
-    pen->clip[0] = -CLIP_MARGIN;
-    pen->clip[1] = -CLIP_MARGIN;
-    pen->clip[2] = w + CLIP_MARGIN;
-    pen->clip[3] = h + CLIP_MARGIN;
+    pen->half = width / 2;
+    pen->clip[0] = -margin;
+    pen->clip[1] = -margin;
+    pen->clip[2] = w + margin;
+    pen->clip[3] = h + margin;
     pen->x = pen->y = 0;
     pen->at = 0;
     pen->has_last = 0;
@@ -48,6 +59,7 @@ void path_begin(t_pathpen *pen, t_jgraphics *g, double w, double h, t_pathstore 
     pen->folded = 0;
     pen->gathered = 0;
     pen->reach_lo = pen->reach_hi = 0;
+    pen->travel = 0;
     pen->filled_last = 0;
     pen->filled_column = 0;
     pen->store = store;
@@ -149,8 +161,8 @@ static int store_column(t_pathpen *pen)
         s->columns = grown;
         s->capacity = want;
     }
-    double top = dmax(pen->reach_lo - HALF_PEN, pen->clip[1]);
-    double bottom = dmin(pen->reach_hi + HALF_PEN, pen->clip[3]);
+    double top = dmax(pen->reach_lo - pen->half, pen->clip[1]);
+    double bottom = dmin(pen->reach_hi + pen->half, pen->clip[3]);
     if (top < bottom) {
         t_pathcolumn *c = &s->columns[s->count++];
         c->column = pen->column;
@@ -165,8 +177,9 @@ static int store_column(t_pathpen *pen)
  * from one to the other), and goes on from its last. */
 static int fold_fill(t_pathpen *pen)
 {
-    if (!pen->store || pen->gathered < DENSE_VERTICES ||
-        pen->reach_hi - pen->reach_lo < DENSE_HEIGHT)
+    double height = pen->reach_hi - pen->reach_lo;
+    if (!pen->store || pen->gathered < DENSE_VERTICES || height < DENSE_HEIGHT ||
+        pen->travel < DENSE_TRAVEL * height)
         return 0;
     int joined = pen->filled_last && fabs(pen->column - pen->filled_column) == 1;
     if (!joined)
@@ -205,7 +218,7 @@ static void fold_flush(t_pathpen *pen)
 
 /* A vertex the path reaches by a straight piece (or begins at): gathered into its pixel
  * column while it lies across the box, kept at once elsewhere. */
-static void fold_add(t_pathpen *pen, double x, double y)
+static inline void fold_add(t_pathpen *pen, double x, double y)
 {
     t_pathvertex v = { x, y, pen->order++ };
     if (!(pen->clip[0] <= x && x <= pen->clip[2])) {
@@ -213,8 +226,9 @@ static void fold_add(t_pathpen *pen, double x, double y)
         keep_vertex(pen, x, y);
         return;
     }
-    double column = floor(x);
+    double column = column_of(x);
     if (pen->folded && column == pen->column) {
+        pen->travel += fabs(y - pen->latest.y);
         pen->latest = v;
         pen->gathered++;
         if (y < pen->low.y)
@@ -227,7 +241,7 @@ static void fold_add(t_pathpen *pen, double x, double y)
     }
     /* Into the neighbouring column: the height where the line crosses between them belongs
      * to the extent of both. */
-    double lo = y, hi = y;
+    double lo = y, hi = y, travel = 0;
     if (pen->folded && fabs(column - pen->column) == 1) {
         double edge = dmax(column, pen->column);
         double cross = pen->latest.y + (y - pen->latest.y) * ((edge - pen->latest.x) / (x - pen->latest.x));
@@ -236,6 +250,8 @@ static void fold_add(t_pathpen *pen, double x, double y)
             pen->reach_hi = dmax(pen->reach_hi, cross);
             lo = dmin(lo, cross);
             hi = dmax(hi, cross);
+            pen->travel += fabs(cross - pen->latest.y);
+            travel = fabs(y - cross);
         }
     }
     fold_flush(pen);
@@ -244,6 +260,7 @@ static void fold_add(t_pathpen *pen, double x, double y)
     pen->gathered = 1;
     pen->reach_lo = lo;
     pen->reach_hi = hi;
+    pen->travel = travel;
     pen->folded = 1;
 }
 
@@ -383,7 +400,7 @@ static void curve_piece(t_pathpen *pen, const double *c, int depth)
         piece_line(pen, c[0], c[1], c[6], c[7]);
         return;
     }
-    if (safe && lox >= clip[0] && hix <= clip[2] && floor(lox) == floor(hix)) {
+    if (safe && lox >= clip[0] && hix <= clip[2] && column_of(lox) == column_of(hix)) {
         curve_in_column(pen, c);
         return;
     }
@@ -455,35 +472,40 @@ int path_end(t_pathpen *pen)
 /* One polygon of the run of neighbouring columns from..to (indices into the store, in path
  * order), walked from left to right whichever way the path went, so that every polygon turns
  * the same way and overlapping ones fill as their union. Each column's extent is widened by
- * half the pen sideways too, as a stroke through it reaches: from the middle of one column to
- * the middle of the next, the area spans what either of them spans. */
-static void area_run(t_jgraphics *g, const t_pathcolumn *cols, long from, long to)
+ * half the pen sideways too, as a stroke through it reaches: over each pixel wide stretch,
+ * from the middle of one column to the middle of the next for a pen of width 1, the area
+ * spans what any column reaching it spans. */
+static void area_run(t_jgraphics *g, const t_pathcolumn *cols, long from, long to, double half)
 {
-    long lo = from, hi = to, step = 1;
+    long n = (to > from ? to - from : from - to) + 1;
+    long lo = from, dir = to >= from ? 1 : -1;
     if (cols[to].column < cols[from].column) {
         lo = to;
-        hi = from;
-        step = -1;
+        dir = -dir;
     }
+    long reach = (long)(2 * half + 0.5);  /* the columns before one that reach it */
+    long stretches = n + reach;
+    double x0 = cols[lo].column - half;
     /* along the top from left to right, then back along the bottom */
-    jgraphics_move_to(g, cols[lo].column - HALF_PEN, cols[lo].top);
-    jgraphics_line_to(g, cols[lo].column + HALF_PEN, cols[lo].top);
-    for (long i = lo; i != hi; i += step) {
-        double top = dmin(cols[i].top, cols[i + step].top), x = cols[i].column + HALF_PEN;
-        jgraphics_line_to(g, x, top);
-        jgraphics_line_to(g, x + 1, top);
+    for (long j = 0; j < stretches; j++) {
+        long k0 = j - reach > 0 ? j - reach : 0, k1 = j < n - 1 ? j : n - 1;
+        double top = cols[lo + k0 * dir].top;
+        for (long k = k0 + 1; k <= k1; k++)
+            top = dmin(top, cols[lo + k * dir].top);
+        if (j == 0)
+            jgraphics_move_to(g, x0, top);
+        else
+            jgraphics_line_to(g, x0 + (double)j, top);
+        jgraphics_line_to(g, x0 + (double)j + 1, top);
     }
-    jgraphics_line_to(g, cols[hi].column + HALF_PEN, cols[hi].top);
-    jgraphics_line_to(g, cols[hi].column + 1 + HALF_PEN, cols[hi].top);
-    jgraphics_line_to(g, cols[hi].column + 1 + HALF_PEN, cols[hi].bottom);
-    jgraphics_line_to(g, cols[hi].column + HALF_PEN, cols[hi].bottom);
-    for (long i = hi; i != lo; i -= step) {
-        double bottom = dmax(cols[i].bottom, cols[i - step].bottom), x = cols[i].column + HALF_PEN;
-        jgraphics_line_to(g, x, bottom);
-        jgraphics_line_to(g, x - 1, bottom);
+    for (long j = stretches - 1; j >= 0; j--) {
+        long k0 = j - reach > 0 ? j - reach : 0, k1 = j < n - 1 ? j : n - 1;
+        double bottom = cols[lo + k0 * dir].bottom;
+        for (long k = k0 + 1; k <= k1; k++)
+            bottom = dmax(bottom, cols[lo + k * dir].bottom);
+        jgraphics_line_to(g, x0 + (double)j + 1, bottom);
+        jgraphics_line_to(g, x0 + (double)j, bottom);
     }
-    jgraphics_line_to(g, cols[lo].column + HALF_PEN, cols[lo].bottom);
-    jgraphics_line_to(g, cols[lo].column - HALF_PEN, cols[lo].bottom);
 }
 
 int path_area(t_pathpen *pen)
@@ -501,7 +523,7 @@ int path_area(t_pathpen *pen)
             step = d;
             continue;
         }
-        area_run(pen->g, cols, from, i - 1);
+        area_run(pen->g, cols, from, i - 1, pen->half);
         from = i;
         step = 0;
     }

@@ -11,7 +11,7 @@
  * - inside one pixel column, a run of lines keeps only its first and last vertex and its
  *   lowest and highest, in their order: the extent of the line in that column, joined to its
  *   neighbours, as audio editors draw waveforms;
- * - a column the line crosses many times over a height is not stroked at all: its extent,
+ * - a column the line crosses to and fro over a height is not stroked at all: its extent,
  *   widened by half the pen, is filled with the other such columns after the stroke (one
  *   polygon a run of neighbouring columns), so that a line of more segments than columns
  *   costs what its pixels cost. */
@@ -40,6 +40,7 @@ typedef struct _pathstore {
 
 typedef struct _pathpen {
     t_jgraphics *g;
+    double half;                /* half the pen's width */
     double clip[4];             /* left, top, right, bottom: what may show */
     double x, y;                /* where the path is: the end of the last piece given */
     int at;                     /* a piece was begun: (x, y) holds */
@@ -53,15 +54,17 @@ typedef struct _pathpen {
     t_pathvertex first, low, high, latest;
     long gathered;              /* vertices of the column being gathered */
     double reach_lo, reach_hi;  /* the line's extent in it, where it enters and leaves too */
+    double travel;              /* how far the line went up and down in it */
     int filled_last;            /* the column kept last was filled: filled_column */
     double filled_column;
     t_pathstore *store;         /* none: every column is stroked */
     int pieces;                 /* pieces handed to the graphics: nothing to stroke when 0 */
 } t_pathpen;
 
-/* Readies pen to build a path into g, clipped to the box of w x h pixels; store, which may be
- * none, takes the filled columns. */
-void path_begin(t_pathpen *pen, t_jgraphics *g, double w, double h, t_pathstore *store);
+/* Readies pen to build a path into g, clipped to the box of w x h pixels, for a stroke of the
+ * given width; store, which may be none, takes the filled columns. */
+void path_begin(t_pathpen *pen, t_jgraphics *g, double w, double h, double width,
+                t_pathstore *store);
 /* Begins a piece at (x, y), not joined to what came before. */
 void path_move(t_pathpen *pen, double x, double y);
 /* A straight piece from where the path is to (x, y). */

@@ -165,6 +165,25 @@ TEST_F(Paint, TheSweepingCurvesAreAlikeBothWays)
     expect_alike("sweeping curves", b, 800, 400);
 }
 
+// A recorded sound drawn into the box: a sine period every 105 points, at 10,000 points (some
+// twelve points a pixel column, the line sweeping most of the height every four columns) and
+// at 100,000 (a period in less than a column: a solid band).
+TEST_F(Paint, TheDenseWaveformIsAlikeBothWays)
+{
+    for (long n : {10000L, 100000L}) {
+        t_object *b = make("A", "@patching_rect 0 0 800 400");
+        std::ostringstream m;
+        m.precision(17);
+        m << "add";
+        for (long i = 0; i < n; i++)
+            m << " " << 1000.0 * (double)i / (double)(n - 1) << " "
+              << 0.8 * std::sin(2 * 3.14159265358979323846 * (double)i / 105.0);
+        send(b, m.str());
+        expect_alike(n > 10000 ? "waveform 100k" : "waveform 10k", b, 800, 400);
+        runtime::box_free(b);
+    }
+}
+
 // Curves of every shape the box makes: control points on both sides, a single one, bent
 // back over the chord, points on the range's bounds (hollow), fixed ones, a selected point
 // with its handles, the translucent read line and the legend.
@@ -419,18 +438,21 @@ std::vector<Oval> recorded_ovals(t_object *b)
     return ovals;
 }
 
-// Lines of many points closer together than a marker: at most one marker in each cell of
-// the marker's size, and one in every cell a point of the line lies in (filled and hollow
-// ones each on their own), while the hovered point and the fixed ones always show.
+// Lines of many points: where neighbouring points lie within 2 pixels of each other on both
+// axes their circles are drawn as one band (a stroke of the marker's width through them,
+// whose ends are the circles of the chain's first and last points); every other point shows
+// a circle, at most one of a look in each 3-pixel cell of the plot; the hovered point and the
+// fixed ones always show their own.
 struct DenseMarkers {
     const char *name;
-    long count;           // points evenly spread over the domain
-    double amplitude;     // of a sine of 20 periods; at 1 the peaks lie on the range's bounds
+    long count;           // points from X 100 on, `step` apart
+    double step;
+    bool to_and_fro;      // at 0.5 and -0.5 by turns; otherwise a smooth sine
 };
 
 const DenseMarkers dense_markers[] = {
-    {"a smooth line of 2,000 points", 2000, 0.5},
-    {"a waveform of 5,000 points reaching the bounds", 5000, 1.0},
+    {"a smooth line of 2,000 points, a tenth of a pixel apart", 2000, 0.4, false},
+    {"a line to and fro, its points half a pixel apart across", 150, 2.5, true},
 };
 
 TEST_F(Paint, DenseLinesShowOneMarkerACell)
@@ -442,13 +464,14 @@ TEST_F(Paint, DenseLinesShowOneMarkerACell)
         m.precision(17);
         m << "add";
         for (long i = 0; i < row.count; i++) {
-            double x = 1000.0 * (double)i / (double)(row.count - 1);
-            m << " " << x << " " << row.amplitude * std::sin(x * 0.04 * 3.14159265358979);
+            double x = 100 + row.step * (double)i;
+            m << " " << x << " "
+              << (row.to_and_fro ? ((i % 2) ? 0.5 : -0.5) : 0.6 * std::sin(x * 0.01));
         }
         send(b, m.str());
         send(b, "fix 10 1");
-        send(b, "fix 900 1");
-        t_point *lit = point_at(b, 500);
+        send(b, "fix 100 1");
+        t_point *lit = point_at(b, row.count / 2);
         ASSERT_NE(lit, nullptr);
         mouse(b, runtime::Mouse::enter, lit->px, lit->py);
         mouse(b, runtime::Mouse::move, lit->px, lit->py);
@@ -456,17 +479,24 @@ TEST_F(Paint, DenseLinesShowOneMarkerACell)
         ASSERT_GE(hovered, 0);
         std::vector<t_point> pts = points(b);
         t_funcbox *x = fb(b);
-        auto cell = [&](double px, double py, bool hollow) {
-            return (long)((px - x->plot_x) / 5) * 1000 + (long)((py - x->plot_y) / 5) +
-                   (hollow ? 1000000 : 0);
+        auto cell = [&](double px, double py) {
+            return (long)((px - x->plot_x) / 3) * 1000 + (long)((py - x->plot_y) / 3);
+        };
+        auto plain = [&](long i) {
+            return i >= 0 && i < (long)pts.size() && !(pts[i].flags & POINT_FIX) &&
+                   i != hovered && -1 < pts[i].y && pts[i].y < 1;
+        };
+        auto chained = [&](long i) {
+            return plain(i) && plain(i + 1) && std::fabs(pts[i].px - pts[i + 1].px) <= 2 &&
+                   std::fabs(pts[i].py - pts[i + 1].py) <= 2;
         };
         std::set<long> wanted;
         for (long i = 0; i < (long)pts.size(); i++)
-            if (!(pts[i].flags & POINT_FIX) && i != hovered)
-                wanted.insert(cell(pts[i].px, pts[i].py, !(-1 < pts[i].y && pts[i].y < 1)));
+            if (plain(i) && !(chained(i - 1) && chained(i)))
+                wanted.insert(cell(pts[i].px, pts[i].py));
         std::vector<Oval> ovals = recorded_ovals(b);
         std::set<long> shown;
-        long plain = 0, fixed_rings = 0, lit_shown = 0;
+        long circles = 0, fixed_rings = 0, lit_shown = 0;
         for (const Oval &o : ovals) {
             const t_point *at = nullptr;
             for (const t_point &p : pts)
@@ -474,8 +504,8 @@ TEST_F(Paint, DenseLinesShowOneMarkerACell)
                     at = &p;  // the recording keeps 12 digits
             ASSERT_NE(at, nullptr) << "a marker off the points at " << o.cx << ", " << o.cy;
             if (std::fabs(o.red - 0.32) < 1e-9 && !(at->flags & POINT_FIX)) {
-                plain++;
-                shown.insert(cell(at->px, at->py, !(-1 < at->y && at->y < 1)));
+                circles++;
+                shown.insert(cell(at->px, at->py));
             } else if (std::fabs(o.red - 0.84) < 1e-9) {
                 bool is_lit = at == &pts[hovered];
                 lit_shown += is_lit;
@@ -484,10 +514,10 @@ TEST_F(Paint, DenseLinesShowOneMarkerACell)
         }
         EXPECT_EQ(fixed_rings, 2);
         EXPECT_EQ(lit_shown, 1);
-        EXPECT_LT(plain, row.count / 4) << "markers are not thinned";
-        // one marker in each cell a point of its look lies in, and no cell twice
+        EXPECT_LT(circles, row.count / 2) << "markers are not thinned";
+        // a circle in each cell where a point not inside a band lies, and no cell twice
         EXPECT_EQ(shown, wanted);
-        EXPECT_EQ(plain, (long)shown.size());
+        EXPECT_EQ(circles, (long)shown.size());
         runtime::box_free(b);
     }
 }
