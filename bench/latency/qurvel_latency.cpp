@@ -72,6 +72,7 @@ struct Numbers {
 
     void send_until_stopped(t_object *box)
     {
+        runtime::set_scheduler_thread();
         raise_priority();
         t_symbol *f = gensym("float");
         Clock::time_point start = Clock::now();
