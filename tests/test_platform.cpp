@@ -1003,11 +1003,6 @@ TEST_F(Platform, FilesThatAreNoPatcherMakeNoBox) {
         {"id empty", patcher("{\"box\":{\"id\":\"\",\"maxclass\":\"ptest\"}}")},
         {"no maxclass", patcher("{\"box\":{\"id\":\"A\"}}")},
         {"duplicate ids", patcher(ok_box + "," + ok_box)},
-        {"nested array", with("\"x\":[1,[2]]")},
-        {"object in array", with("\"x\":[{\"a\":1}]")},
-        {"object value", with("\"x\":{\"a\":1}")},
-        {"boolean", with("\"x\":true")},
-        {"null", with("\"x\":null")},
         {"integer out of range", with("\"x\":18446744073709551615")},
         {"nested deeply", std::string(100000, '[')},
         {"too many boxes", patcher(many)},
@@ -1057,6 +1052,37 @@ TEST_F(Platform, FilesThatAreNoPatcherMakeNoBox) {
     ASSERT_EQ(runtime::boxes().size(), 1u);
     EXPECT_EQ(get(runtime::box_find("A"), "count"), " 3");
     EXPECT_EQ(watch.count_prefix("host:"), 1u);
+
+    // Values that are no atoms are kept out of the box's dictionary and open all the same,
+    // whichever attribute they stand for (the attribute keeps its default, 4); a key given
+    // twice takes its last value.
+    std::string many_keys;
+    for (int i = 0; i < 40; ++i) many_keys += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    const struct {
+        const char *name;
+        std::string extra;
+        const char *count;
+    } unread[] = {
+        {"nested array", "\"extra\":[1,[2]]", " 4"},
+        {"object in array", "\"extra\":[{\"a\":1}]", " 4"},
+        {"object value", "\"extra\":{\"a\":1}", " 4"},
+        {"boolean", "\"extra\":true", " 4"},
+        {"null", "\"extra\":null", " 4"},
+        {"an attribute's value an object", "\"count\":{\"a\":1}", " 4"},
+        {"an attribute's value true", "\"count\":true", " 4"},
+        {"a key twice", "\"count\":4,\"count\":5", " 5"},
+        {"a key twice among many", many_keys + "\"count\":6," + many_keys + "\"count\":7", " 7"},
+    };
+    for (auto &row : unread) {
+        runtime::reset();
+        g_log.clear();
+        std::string why;
+        EXPECT_TRUE(runtime::patcher_load_text(with(row.extra), why)) << row.name << ": " << why;
+        ASSERT_EQ(runtime::boxes().size(), 1u) << row.name;
+        for (const std::string &line : g_log)
+            EXPECT_NE(line.rfind("extra", 0), 0u) << row.name << ": " << line;
+        EXPECT_EQ(get(runtime::box_find("A"), "count"), row.count) << row.name;
+    }
 }
 
 TEST_F(Platform, PresetsStoreEveryBoxAndReplayThroughDispatch) {
