@@ -77,7 +77,8 @@ struct Printer : runtime::Watcher {
         if (trace_redraw)
             out << runtime::box_id(box) << " redraw\n";
     }
-    void printed(t_object *box, const std::string &text) override {
+    void printed(t_object *box, t_symbol *selector, long argc, const t_atom *argv) override {
+        std::string text = runtime::print_text(selector, argc, argv);
         out << runtime::box_id(box) << " print:" << (text.empty() ? "" : " ") << text << '\n';
     }
 };
