@@ -4,7 +4,8 @@
 // A line is read whole before anything happens: a command checks all its operands first, so
 // a line that is reported has done nothing. The host's own remarks (an unknown selector, a box
 // that could not be made, a refused patcher) are events, not reading errors: they print on
-// the output as "host:" lines and leave the exit status alone.
+// the output as "host:" lines and leave the exit status alone; only a `load` the host refused
+// fails its line as well, since the script then plays on without the patcher it asked for.
 #include "script_player.h"
 
 #include "box_description.h"
@@ -76,7 +77,8 @@ struct Printer : runtime::Watcher {
         if (trace_redraw)
             out << runtime::box_id(box) << " redraw\n";
     }
-    void printed(t_object *box, const std::string &text) override {
+    void printed(t_object *box, t_symbol *selector, long argc, const t_atom *argv) override {
+        std::string text = runtime::print_text(selector, argc, argv);
         out << runtime::box_id(box) << " print:" << (text.empty() ? "" : " ") << text << '\n';
     }
 };
@@ -91,6 +93,7 @@ struct Player {
     const std::string &file;
     long line_no = 0;
     bool failed = false;
+    bool on_scheduler = false;      // message lines go to the host's scheduler thread
     Printer printer;
 
     Player(std::ostream &o, std::ostream &e, const std::string &f)
@@ -226,8 +229,12 @@ std::string cmd_mouse(Player &, const Atoms &args) {
     for (const auto &e : events)
         if (word_is(args[2], e.name))
             event = &e.event;
-    if (!event)
-        return "bad mouse event: " + operand_text(args[2]);
+    if (!event) {
+        std::string valid;
+        for (const auto &e : events)
+            valid += std::string(valid.empty() ? "" : " ") + e.name;
+        return "bad mouse event: " + operand_text(args[2]) + " (one of " + valid + ")";
+    }
     double x = 0, y = 0;
     if (!number_operand(args[3], x, why, "x") || !number_operand(args[4], y, why, "y"))
         return why;
@@ -244,8 +251,13 @@ std::string cmd_mouse(Player &, const Atoms &args) {
         for (const auto &k : keys)
             if (word_is(args[i], k.name))
                 bit = k.bit;
-        if (!bit)
-            return "bad modifier: " + operand_text(args[i]);
+        if (!bit) {
+            std::string valid;
+            for (const auto &k : keys)
+                valid += std::string(valid.empty() ? "" : " ") + k.name;
+            return "bad modifier: " + operand_text(args[i]) + " (" + valid +
+                   ", or their bit mask 2 4 8 32)";
+        }
         modifiers |= bit;
     }
     runtime::mouse(box, *event, x, y, modifiers);
@@ -377,7 +389,8 @@ std::string cmd_load(Player &p, const Atoms &args) {
     if (!name_operand(args[1], path, why, "file name"))
         return why;
     // A file that is no patcher is the host refusing it, as a person opening it would see; a
-    // file that cannot be read at all is the script's slip, as for save and paint.
+    // file that cannot be read at all is the script's slip, as for save and paint. Either way
+    // the script did not get the patcher it asked for: the line fails.
     std::string reason;
     bool unreadable = false;
     if (runtime::patcher_load(path, reason, &unreadable))
@@ -385,7 +398,7 @@ std::string cmd_load(Player &p, const Atoms &args) {
     if (unreadable)
         return reason;
     p.printer.remark(reason);
-    return "";
+    return "no patcher loaded from " + path;
 }
 
 std::string cmd_preset(Player &, const Atoms &args) {
@@ -445,6 +458,16 @@ std::string cmd_click(Player &, const Atoms &args) {
     return "";
 }
 
+std::string cmd_thread(Player &p, const Atoms &args) {
+    if (word_is(args[1], "scheduler"))
+        p.on_scheduler = true;
+    else if (word_is(args[1], "main"))
+        p.on_scheduler = false;
+    else
+        return "bad thread: " + operand_text(args[1]) + " (scheduler or main)";
+    return "";
+}
+
 struct Command {
     const char *name;
     std::string (*run)(Player &, const Atoms &);
@@ -479,6 +502,9 @@ const Command commands[] = {
      "the Nth allocation from now and COUNT - 1 after it fail; off ends it"},
     {"trace", cmd_trace, 2, 2, "trace redraw on|off", "prints ID redraw at every paint"},
     {"click", cmd_click, 1, 1, "click ID", "a message box of a loaded patcher sends its text"},
+    {"thread", cmd_thread, 1, 1, "thread scheduler|main",
+     "the message lines after it are delivered on the host's scheduler thread, each waited "
+     "for before the step goes on, or on the main thread again (as at the start)"},
 };
 
 const Command *command_find(const std::string &word) {
@@ -552,17 +578,25 @@ void play_line(Player &p, const std::string &text) {
         p.report("unknown command or box: " + operand_text(head));
         return;
     }
-    for (size_t i = 0; i < messages.size(); i++) {
-        Atoms msg = i == 0 ? Atoms(messages[0].begin() + 1, messages[0].end()) : messages[i];
-        if (msg.empty())
-            continue;
-        // Looked up again for every message: one message of a line may free what another
-        // names.
-        t_object *box = runtime::box_find(word);
-        if (!box)
-            break;
-        send_message(box, msg);
-    }
+    auto deliver = [&] {
+        for (size_t i = 0; i < messages.size(); i++) {
+            Atoms msg = i == 0 ? Atoms(messages[0].begin() + 1, messages[0].end()) : messages[i];
+            if (msg.empty())
+                continue;
+            // Looked up again for every message: one message of a line may free what another
+            // names.
+            t_object *box = runtime::box_find(word);
+            if (!box)
+                break;
+            send_message(box, msg);
+        }
+    };
+    // The whole line is one event of the scheduler, as a message box's commas are; the main
+    // thread waits for it, so what it prints comes before the step's deferred work.
+    if (p.on_scheduler)
+        runtime::scheduler_call(deliver);
+    else
+        deliver();
 }
 
 bool is_skipped(const std::string &line) {
@@ -601,7 +635,16 @@ std::string commands_help() {
     }
     text += "  What it prints, one line per event: ID outN: SELECTOR ATOMS, ID post: TEXT (warn,\n"
             "  error), ID notify: modified, NAME recv: SELECTOR ATOMS, ID print: ATOMS, and\n"
-            "  host: TEXT for the host's own remarks.\n";
+            "  host: TEXT for the host's own remarks.\n"
+            "  Exit status: 0 when every line played; 1 when a line failed (it is reported on\n"
+            "  standard error as FILE:LINE: WHY), a load of a file the host refused as no\n"
+            "  patcher included (an extension of the script format: its host: line prints\n"
+            "  too); 2 when the script cannot be opened.\n"
+            "  Threads: commands and, at first, message lines run on the host's main thread.\n"
+            "  After thread scheduler, each message line is delivered on the host's scheduler\n"
+            "  thread; there defer queues its body at the front of the main thread's queue, so\n"
+            "  it runs in the step after the line, before what was queued at the back. What\n"
+            "  the threads print comes out in the order it happens.\n";
     return text;
 }
 

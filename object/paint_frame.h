@@ -50,6 +50,7 @@ typedef struct _paintframe {
     double read_px;
     int8_t has_shown;           /* the legend shows shown_x, shown_y */
     double shown_x, shown_y;
+    double shown_px, shown_py;  /* that point in box pixels: the legend's texts keep off it */
     t_pathstore area;           /* the filled columns of the line being drawn */
     uint8_t *cells;             /* the markers' occupancy grid, cell_capacity cells */
     long cell_capacity;
