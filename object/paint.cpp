@@ -8,6 +8,8 @@
  * drawn again where the one before it, of the same look, already covers it. */
 #include "paint.h"
 
+#include "grid.h"
+
 #include <math.h>
 #include <stdio.h>
 
@@ -291,6 +293,7 @@ void funcbox_paint(t_funcbox *x, t_object *patcherview)
         return;
     const t_paintframe *f = paint_frame_fill(x, patcherview);
     paint_background(x, g);
+    paint_grid(x, g);
     if (!f || !f->has_lines)
         return;
     paint_lines(x, g, f);
