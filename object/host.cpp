@@ -254,6 +254,11 @@ static void add_attributes(t_class *c)
     add_attr_group(c, "UI Options", ROWS(ui_attrs), 0, 1);
     add_attr_group(c, "UI Options", ROWS(aid_ui_attrs), 0, 0);
 #undef ROWS
+    /* What the legend and the read line show follows these without a setter of their own:
+     * the host redraws the box when one is set. */
+    static const char *const painting[] = { "editmode", "legend", "readline", "readout" };
+    for (size_t i = 0; i < sizeof(painting) / sizeof(painting[0]); i++)
+        class_attr_addattr_parse(c, painting[i], "paint", gensym("long"), 0, "1");
 }
 
 static void make_symbols(void)
