@@ -10,6 +10,8 @@
  * each marker-sized cell of the plot. */
 #include "paint.h"
 
+#include "grid.h"
+
 #include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -507,6 +509,7 @@ void funcbox_paint(t_funcbox *x, t_object *patcherview)
         return;
     t_paintframe *f = paint_frame_fill(x, patcherview);
     paint_background(x, g);
+    paint_grid(x, g);
     if (!f || !f->has_lines)
         return;
     paint_lines(x, g, f);
