@@ -286,13 +286,13 @@ static int w_click(t_gobj *z, t_glist *glist, int xpix, int ypix, int shift, int
     box_point(b, raw ? b->raw_x : xpix, raw ? b->raw_y : ypix, &x, &y);
     if (!b->inside) {
         b->inside = 1;
-        sdk_box_mouse(b->object, BRIDGE_MOUSE_ENTER, x, y, 0);
-        sdk_box_mouse(b->object, BRIDGE_MOUSE_MOVE, x, y, 0);
+        undo_mouse(b, BRIDGE_MOUSE_ENTER, x, y, 0);
+        undo_mouse(b, BRIDGE_MOUSE_MOVE, x, y, 0);
     }
     b->pressed = 1;
-    sdk_box_mouse(b->object, BRIDGE_MOUSE_DOWN, x, y, sdk_modifiers(mods));
+    undo_mouse(b, BRIDGE_MOUSE_DOWN, x, y, sdk_modifiers(mods));
     if (dbl)
-        sdk_box_mouse(b->object, BRIDGE_MOUSE_DOUBLECLICK, x, y, sdk_modifiers(mods));
+        undo_mouse(b, BRIDGE_MOUSE_DOUBLECLICK, x, y, sdk_modifiers(mods));
     return 1;
 }
 
@@ -336,20 +336,20 @@ static void proxy_motion(t_mouse_proxy *p, t_floatarg cx, t_floatarg cy, t_float
     double x, y;
     box_point(b, cx, cy, &x, &y);
     if (b->pressed) {
-        sdk_box_mouse(b->object, BRIDGE_MOUSE_DRAG, x, y, sdk_modifiers((int)mods));
+        undo_mouse(b, BRIDGE_MOUSE_DRAG, x, y, sdk_modifiers((int)mods));
         return;
     }
     int over = over_box(b, cx, cy) && !edit_mode(b);
     if (over && !b->inside) {
         b->inside = 1;
-        sdk_box_mouse(b->object, BRIDGE_MOUSE_ENTER, x, y, 0);
+        undo_mouse(b, BRIDGE_MOUSE_ENTER, x, y, 0);
     } else if (!over && b->inside) {
         b->inside = 0;
-        sdk_box_mouse(b->object, BRIDGE_MOUSE_LEAVE, x, y, 0);
+        undo_mouse(b, BRIDGE_MOUSE_LEAVE, x, y, 0);
         return;
     }
     if (over)
-        sdk_box_mouse(b->object, BRIDGE_MOUSE_MOVE, x, y, sdk_modifiers((int)mods));
+        undo_mouse(b, BRIDGE_MOUSE_MOVE, x, y, sdk_modifiers((int)mods));
 }
 
 static void proxy_mouseup(t_mouse_proxy *p, t_floatarg cx, t_floatarg cy, t_floatarg which)
@@ -361,10 +361,10 @@ static void proxy_mouseup(t_mouse_proxy *p, t_floatarg cx, t_floatarg cy, t_floa
     b->pressed = 0;
     double x, y;
     box_point(b, cx, cy, &x, &y);
-    sdk_box_mouse(b->object, BRIDGE_MOUSE_UP, x, y, 0);
+    undo_mouse(b, BRIDGE_MOUSE_UP, x, y, 0);
     if (!over_box(b, cx, cy) && b->inside) {
         b->inside = 0;
-        sdk_box_mouse(b->object, BRIDGE_MOUSE_LEAVE, x, y, 0);
+        undo_mouse(b, BRIDGE_MOUSE_LEAVE, x, y, 0);
     }
 }
 
