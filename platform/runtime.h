@@ -185,9 +185,9 @@ std::vector<t_object *> paint_requested();
 // program's own thread that delivers what the host's scheduler would.
 void set_scheduler_thread();
 bool on_scheduler_thread();
-// Runs the job on the host's scheduler thread (made at the first call, a scheduler thread
-// until the process ends) and returns when the job has returned; one job at a time. Called
-// on a scheduler thread, it runs the job at once.
+// Runs the job on the host's scheduler thread (made at the first call after init or reset,
+// which ends it) and returns when the job has returned; one job at a time. Called on a
+// scheduler thread, it runs the job at once.
 void scheduler_call(const std::function<void()> &job);
 
 // The global critical region's holds by the calling thread: from the start, the longest
