@@ -59,6 +59,8 @@ void undo_setup(void);
 int undo_with_pd(void);
 /* A mouse event to the object; one that changed the function becomes a step of Pd's undo. */
 void undo_mouse(t_pd_box *b, int event, double x, double y, long modifiers);
+/* A key to the object, likewise. */
+void undo_key(t_pd_box *b, long code, long modifiers, long character);
 /* Called with every outlet the object bangs, before Pd hears it. */
 void undo_outlet_bang(void *outlet);
 

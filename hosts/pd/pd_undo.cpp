@@ -4,8 +4,8 @@
  * Pd 0.52 and later keep "object state" steps: two messages that Pd sends the object to undo
  * and to redo. The box keeps its own history already, so the step's messages only move that
  * history: `_pdundo undo` and `_pdundo redo`, answered with the box's undo and redo. A mouse
- * edit is what bangs the box's change outlet during a mouse event (the object bangs it for
- * mouse changes only); a gesture that changes nothing adds no step. */
+ * edit is what bangs the box's change outlet during a mouse or key event of the box (the
+ * object bangs it for such changes only); a gesture that changes nothing adds no step. */
 #include "pd_internal.h"
 
 /* Pd 0.52 and later declare it; a Pd before 0.52 that loads this build leaves it null. */
@@ -45,17 +45,37 @@ static void undo_join(t_pd_box *b)
 #endif
 }
 
-void undo_mouse(t_pd_box *b, int event, double x, double y, long modifiers)
+/* Around one event of the box: begin returns the box of an event it came inside of (none),
+ * end puts that back and adds the step when the event changed the function. */
+static t_pd_box *event_begin(t_pd_box *b)
 {
     t_pd_box *outer = g_mouse_box;
     g_mouse_box = b;
     b->mouse_edit = 0;
-    sdk_box_mouse(b->object, event, x, y, modifiers);
+    return outer;
+}
+
+static void event_end(t_pd_box *b, t_pd_box *outer)
+{
     g_mouse_box = outer;
     if (b->mouse_edit) {
         b->mouse_edit = 0;
         undo_join(b);
     }
+}
+
+void undo_mouse(t_pd_box *b, int event, double x, double y, long modifiers)
+{
+    t_pd_box *outer = event_begin(b);
+    sdk_box_mouse(b->object, event, x, y, modifiers);
+    event_end(b, outer);
+}
+
+void undo_key(t_pd_box *b, long code, long modifiers, long character)
+{
+    t_pd_box *outer = event_begin(b);
+    sdk_box_key(b->object, code, modifiers, character);
+    event_end(b, outer);
 }
 
 void undo_outlet_bang(void *outlet)
