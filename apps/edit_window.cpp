@@ -3,7 +3,8 @@
 // The window plays the part of the patcher view of the stand-in host. It paints every box
 // with the object's own paint into the window's cairo context (runtime::box_paint_to, the
 // same code as the off-screen pictures), turns pointer events into the host's mouse events
-// in box pixels, sends what is typed into the message entry to the box clicked last, and
+// in box pixels, sends what is typed into the message entry to the box clicked last (but for
+// a message box, whose click only plays it), and
 // shows in a console pane what the outlets send and what the object posts, in the line forms
 // of `qurvel run`.
 //
@@ -59,9 +60,11 @@ struct t_editor {
     GtkTextBuffer *buffer;
     std::string path;                // the patcher's file; empty until one is chosen
     bool dirty;                      // changed since loaded or saved
-    t_object *selected;              // the box clicked last: typed messages go to it
+    t_object *selected;              // the box clicked last that takes typing: typed messages go
+                                     // to it
     t_object *hover;                 // the box that had mouseenter and no mouseleave yet
     t_object *pressed;               // the box that had mousedown, until the release
+    t_object *keyed;                 // the box pressed last, locked: it gets the keys first
     guint pressed_button;            // the GDK button of that press
     // Locked, the mouse goes to the boxes, as a patcher that plays; unlocked, it arranges
     // them: a press moves a box, or resizes it from its grip, and no box sees the mouse.
@@ -98,12 +101,13 @@ static void console_line(const std::string &text, const char *tag = "")
     gtk_text_view_scroll_mark_onscreen(GTK_TEXT_VIEW(ed.console), mark);
 }
 
-// "SELECTOR ATOMS" as `qurvel run` prints a message: atoms after one blank each.
+// "SELECTOR ATOMS" in the line form of `qurvel run`, atoms after one blank each; numbers as
+// the host's console shows them to a person, not in the exact forms a script compares.
 static std::string message_text(t_symbol *selector, long argc, const t_atom *argv)
 {
     std::string s = selector ? selector->s_name : "";
     for (long i = 0; i < argc; i++)
-        s += " " + runtime::atom_text(argv[i]);
+        s += " " + runtime::atom_text(argv[i], runtime::AtomForm::console);
     return s;
 }
 
@@ -150,8 +154,9 @@ struct t_console_watcher : runtime::Watcher {
     }
     void remark(const std::string &text) override { console_line("host: " + text, "host"); }
     void painted(t_object *) override {}
-    void printed(t_object *box, const std::string &text) override
+    void printed(t_object *box, t_symbol *selector, long argc, const t_atom *argv) override
     {
+        std::string text = runtime::print_text(selector, argc, argv, runtime::AtomForm::console);
         console_line(box_label(box) + " print:" + (text.empty() ? "" : " ") + text);
     }
 };
@@ -241,6 +246,26 @@ static void queue_box(t_object *box)
     gtk_widget_queue_draw_area(ed.canvas, x0, y0, x1 - x0, y1 - y0);
 }
 
+// The box as a person reads it in the patcher: its class, then its text (a message box's,
+// a number box's) or the name it shares ("qurvel @name shared"); ids are the file's business.
+static std::string box_title(t_object *box)
+{
+    std::string title = runtime::class_name(box);
+    std::vector<t_atom> a;
+    for (const char *key : {"text", "name"}) {
+        if (!runtime::attr_get(box, key, a) || a.empty())
+            continue;
+        std::string words;
+        for (const t_atom &w : a)
+            words += " " + runtime::atom_text(w, runtime::AtomForm::console);
+        if (words == " \"\"")
+            continue;   // no name
+        title += std::string(*key == 'n' ? " @name" : "") + words;
+        break;
+    }
+    return title;
+}
+
 static void select_box(t_object *box)
 {
     if (box != ed.selected) {
@@ -248,11 +273,21 @@ static void select_box(t_object *box)
         queue_box(box);
     }
     ed.selected = box;
-    std::string text = box ? box_label(box) + " \xe2\x86\x90" : std::string("no box");
+    std::string text = box ? box_title(box) + " \xe2\x86\x90" : std::string("no box");
     gtk_label_set_text(GTK_LABEL(ed.target), text.c_str());
 }
 
-// The host's modifier bits from GDK's: shift 2, control 4, alt 8, right button 32. `button`
+// A click that only plays a box (a message box sends its text) or a comment leaves the entry's
+// target where it was: typed messages are for the box being worked on, and a message box
+// given them would replay its own text into its cords.
+static bool takes_typing(t_object *box)
+{
+    std::string cls = runtime::class_name(box);
+    return cls != "message" && cls != "comment";
+}
+
+// The host's modifier bits from GDK's: shift 2, control 4, alt 8, right button 32, command 1
+// (the Super or Meta key, where the desktop lets it through). `button`
 // is the button of a press (its own bit is not yet in the state), 0 for other events.
 static long host_modifiers(guint state, guint button)
 {
@@ -265,6 +300,8 @@ static long host_modifiers(guint state, guint button)
         m |= eAltKey;
     if (button == 3 || (state & GDK_BUTTON3_MASK))
         m |= eRightButton;
+    if (state & (GDK_SUPER_MASK | GDK_META_MASK))
+        m |= eCommandKey;
     return m;
 }
 
@@ -418,7 +455,8 @@ static void arrange_press(const GdkEventButton *e)
     t_object *box = e->button == 1 ? box_at(e->x, e->y) : nullptr;
     if (!box)
         return;
-    select_box(box);
+    if (takes_typing(box))
+        select_box(box);
     box_rect(box, ed.grabbed);
     ed.press_x = e->x;
     ed.press_y = e->y;
@@ -485,11 +523,15 @@ static gboolean on_press(GtkWidget *, GdkEventButton *e, gpointer)
     if (box_at(e->x, e->y) != ed.hover)
         track_pointer(e->x, e->y, host_modifiers(e->state, 0), true);
     t_object *box = ed.hover;
+    ed.keyed = box;
     if (!box) {
         step();
         return TRUE;
     }
-    select_box(box);
+    // The canvas takes the keyboard from the entry: the keys go to the box clicked.
+    gtk_widget_grab_focus(ed.canvas);
+    if (takes_typing(box))
+        select_box(box);
     ed.pressed = box;
     ed.pressed_button = e->button;
     box_mouse(box, runtime::Mouse::down, e->x, e->y, mods);
@@ -573,7 +615,7 @@ static bool send_text(const std::string &text)
     }
     std::vector<std::vector<t_atom>> messages;
     std::string why;
-    console_line("> " + box_label(ed.selected) + " " + text, "quiet");
+    console_line("> " + box_title(ed.selected) + ": " + text, "quiet");
     if (!runtime::parse_messages(text, messages, why)) {
         console_line("edit: " + why, "error");
         return false;
@@ -706,6 +748,7 @@ static void show_tab(size_t i)
         ed.hover = nullptr;
     }
     ed.grip = nullptr;
+    ed.keyed = nullptr;
     patcher_show(ed.tabs[i].owner);
     select_box(patcher_first_target());
     fit_canvas();
@@ -792,7 +835,62 @@ static void on_lock_toggled(GtkToggleButton *b, gpointer)
         gtk_toggle_button_set_active(b, ed.locked);
 }
 
-static gboolean on_key(GtkWidget *, GdkEventKey *e, gpointer)
+// A key for the box clicked last, as the host gives it to a box of a locked patcher: the
+// SDK's key code (the character, or a JKEY_ code) and the character typed. False for a key the
+// box does not take (then the window's own keys apply).
+static bool key_to_box(GdkEventKey *e)
+{
+    if (!ed.locked || !ed.keyed || ed.pressed || !gtk_widget_has_focus(ed.canvas))
+        return false;
+    static const struct {
+        guint keyval;
+        long code;
+    } named[] = {
+        {GDK_KEY_Delete, JKEY_DELETE}, {GDK_KEY_KP_Delete, JKEY_DELETE},
+        {GDK_KEY_BackSpace, JKEY_BACKSPACE}, {GDK_KEY_Left, JKEY_LEFTARROW},
+        {GDK_KEY_Right, JKEY_RIGHTARROW}, {GDK_KEY_Up, JKEY_UPARROW},
+        {GDK_KEY_Down, JKEY_DOWNARROW}, {GDK_KEY_Tab, JKEY_TAB},
+        {GDK_KEY_ISO_Left_Tab, JKEY_TAB}, {GDK_KEY_Escape, JKEY_ESC},
+    };
+    long code = 0, character = 0;
+    for (const auto &k : named)
+        if (e->keyval == k.keyval)
+            code = k.code;
+    if (!code) {
+        gunichar c = gdk_keyval_to_unicode(e->keyval);
+        if (c == 0 || c > 0x7f)
+            return false;
+        character = (long)c;
+        code = (long)gdk_keyval_to_unicode(gdk_keyval_to_lower(e->keyval));
+    }
+    bool used = runtime::key(ed.keyed, code, host_modifiers(e->state, 0), character);
+    step();
+    return used;
+}
+
+// The wheel over a box goes to it first; what it does not take scrolls the canvas.
+static gboolean on_scroll(GtkWidget *, GdkEventScroll *e, gpointer)
+{
+    t_object *box = ed.locked ? box_at(e->x, e->y) : nullptr;
+    t_rect r;
+    if (!box || !box_rect(box, r))
+        return FALSE;
+    double dx = 0, dy = 0;
+    switch (e->direction) {
+    case GDK_SCROLL_UP: dy = 1; break;
+    case GDK_SCROLL_DOWN: dy = -1; break;
+    case GDK_SCROLL_LEFT: dx = -1; break;
+    case GDK_SCROLL_RIGHT: dx = 1; break;
+    case GDK_SCROLL_SMOOTH: dx = e->delta_x; dy = -e->delta_y; break;
+    default: break;
+    }
+    bool used = runtime::wheel(box, e->x - r.x, e->y - r.y, host_modifiers(e->state, 0), dx, dy);
+    step();
+    return used ? TRUE : FALSE;
+}
+
+// The window's own keys: Ctrl+Z, Ctrl+Shift+Z, Ctrl+S, Ctrl+Q, Ctrl+E, Ctrl+PageUp/PageDown.
+static gboolean window_key(GdkEventKey *e)
 {
     guint mods = e->state & gtk_accelerator_get_default_mod_mask();
     guint key = gdk_keyval_to_lower(e->keyval);
@@ -825,6 +923,17 @@ static gboolean on_key(GtkWidget *, GdkEventKey *e, gpointer)
         }
         return TRUE;
     }
+    return FALSE;
+}
+
+static gboolean on_key(GtkWidget *, GdkEventKey *e, gpointer)
+{
+    if (key_to_box(e) || window_key(e))
+        return TRUE;
+    // A character that neither the box nor the window takes goes to the entry, as typing did
+    // before the box had keys: after a click on a box, typing writes a message.
+    if (gtk_widget_has_focus(ed.canvas) && gdk_keyval_to_unicode(e->keyval) >= 0x20)
+        gtk_entry_grab_focus_without_selecting(GTK_ENTRY(ed.entry));
     return FALSE;
 }
 
@@ -881,7 +990,10 @@ static void build_window()
     ed.canvas = gtk_drawing_area_new();
     gtk_widget_add_events(ed.canvas, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK |
                                          GDK_BUTTON_RELEASE_MASK | GDK_ENTER_NOTIFY_MASK |
-                                         GDK_LEAVE_NOTIFY_MASK);
+                                         GDK_LEAVE_NOTIFY_MASK | GDK_SCROLL_MASK |
+                                         GDK_KEY_PRESS_MASK);
+    gtk_widget_set_can_focus(ed.canvas, TRUE);
+    g_signal_connect(ed.canvas, "scroll-event", G_CALLBACK(on_scroll), NULL);
     g_signal_connect(ed.canvas, "draw", G_CALLBACK(on_draw), NULL);
     g_signal_connect(ed.canvas, "button-press-event", G_CALLBACK(on_press), NULL);
     g_signal_connect(ed.canvas, "button-release-event", G_CALLBACK(on_release), NULL);

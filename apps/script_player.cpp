@@ -4,10 +4,11 @@
 // A line is read whole before anything happens: a command checks all its operands first, so
 // a line that is reported has done nothing. The host's own remarks (an unknown selector, a box
 // that could not be made, a refused patcher) are events, not reading errors: they print on
-// the output as "host:" lines and leave the exit status alone.
+// the output as "host:" lines and leave the exit status alone; only a `load` the host refused
+// fails its line as well, since the script then plays on without the patcher it asked for.
 #include "script_player.h"
 
-#include "records.h"
+#include "box_description.h"
 #include "runtime.h"
 
 #include <cctype>
@@ -76,7 +77,8 @@ struct Printer : runtime::Watcher {
         if (trace_redraw)
             out << runtime::box_id(box) << " redraw\n";
     }
-    void printed(t_object *box, const std::string &text) override {
+    void printed(t_object *box, t_symbol *selector, long argc, const t_atom *argv) override {
+        std::string text = runtime::print_text(selector, argc, argv);
         out << runtime::box_id(box) << " print:" << (text.empty() ? "" : " ") << text << '\n';
     }
 };
@@ -91,6 +93,7 @@ struct Player {
     const std::string &file;
     long line_no = 0;
     bool failed = false;
+    bool on_scheduler = false;      // message lines go to the host's scheduler thread
     Printer printer;
 
     Player(std::ostream &o, std::ostream &e, const std::string &f)
@@ -123,9 +126,8 @@ bool box_operand(const t_atom &a, t_object *&box, std::string &why) {
     return true;
 }
 
-// A box that `points` and `state` may read as a t_funcbox.
-bool funcbox_operand(const t_atom &a, t_funcbox *&x, std::string &why) {
-    t_object *box = nullptr;
+// A qurvel box that `points` and `state` ask to describe itself.
+bool funcbox_operand(const t_atom &a, t_object *&box, BoxDescription &desc, std::string &why) {
     if (!box_operand(a, box, why))
         return false;
     t_class *qurvel = runtime::find_class("qurvel");
@@ -133,8 +135,7 @@ bool funcbox_operand(const t_atom &a, t_funcbox *&x, std::string &why) {
         why = "not a qurvel box: " + operand_text(a);
         return false;
     }
-    x = reinterpret_cast<t_funcbox *>(box);
-    return true;
+    return box_describe(box, desc, why);
 }
 
 bool long_operand(const t_atom &a, long lo, long hi, long &value, std::string &why,
@@ -203,6 +204,41 @@ std::string cmd_free(Player &, const Atoms &args) {
     return "";
 }
 
+// MODS from args[first] on: words, or one long holding the host's bit mask.
+bool modifiers_operand(const Atoms &args, size_t first, long &modifiers, std::string &why) {
+    static const struct {
+        const char *name;
+        long bit;
+    } keys[] = {
+        {"shift", eShiftKey}, {"control", eControlKey}, {"alt", eAltKey},
+        {"right", eRightButton}, {"command", eCommandKey},
+    };
+    modifiers = 0;
+    for (size_t i = first; i < args.size(); i++) {
+        if (args[i].a_type == A_LONG) {
+            long mask = 0;
+            if (!long_operand(args[i], 0, LONG_MAX, mask, why, "modifier mask"))
+                return false;
+            modifiers |= mask;
+            continue;
+        }
+        long bit = 0;
+        for (const auto &k : keys)
+            if (word_is(args[i], k.name))
+                bit = k.bit;
+        if (!bit) {
+            std::string valid;
+            for (const auto &k : keys)
+                valid += std::string(valid.empty() ? "" : " ") + k.name;
+            why = "bad modifier: " + operand_text(args[i]) + " (" + valid +
+                  ", or their bit mask 2 4 8 32 1)";
+            return false;
+        }
+        modifiers |= bit;
+    }
+    return true;
+}
+
 std::string cmd_mouse(Player &, const Atoms &args) {
     static const struct {
         const char *name;
@@ -213,13 +249,6 @@ std::string cmd_mouse(Player &, const Atoms &args) {
         {"drag", runtime::Mouse::drag},   {"up", runtime::Mouse::up},
         {"doubleclick", runtime::Mouse::doubleclick},
     };
-    static const struct {
-        const char *name;
-        long bit;
-    } keys[] = {
-        {"shift", eShiftKey}, {"control", eControlKey}, {"alt", eAltKey},
-        {"right", eRightButton},
-    };
     t_object *box = nullptr;
     std::string why;
     if (!box_operand(args[1], box, why))
@@ -228,29 +257,73 @@ std::string cmd_mouse(Player &, const Atoms &args) {
     for (const auto &e : events)
         if (word_is(args[2], e.name))
             event = &e.event;
-    if (!event)
-        return "bad mouse event: " + operand_text(args[2]);
+    if (!event) {
+        std::string valid;
+        for (const auto &e : events)
+            valid += std::string(valid.empty() ? "" : " ") + e.name;
+        return "bad mouse event: " + operand_text(args[2]) + " (one of " + valid + ")";
+    }
     double x = 0, y = 0;
     if (!number_operand(args[3], x, why, "x") || !number_operand(args[4], y, why, "y"))
         return why;
     long modifiers = 0;
-    for (size_t i = 5; i < args.size(); i++) {
-        if (args[i].a_type == A_LONG) {
-            long mask = 0;
-            if (!long_operand(args[i], 0, LONG_MAX, mask, why, "modifier mask"))
-                return why;
-            modifiers |= mask;
-            continue;
-        }
-        long bit = 0;
-        for (const auto &k : keys)
-            if (word_is(args[i], k.name))
-                bit = k.bit;
-        if (!bit)
-            return "bad modifier: " + operand_text(args[i]);
-        modifiers |= bit;
-    }
+    if (!modifiers_operand(args, 5, modifiers, why))
+        return why;
     runtime::mouse(box, *event, x, y, modifiers);
+    return "";
+}
+
+// `key ID KEY [MODS...]`: KEY one character, or a named key.
+std::string cmd_key(Player &, const Atoms &args) {
+    static const struct {
+        const char *name;
+        long code;
+    } named[] = {
+        {"delete", JKEY_DELETE}, {"backspace", JKEY_BACKSPACE}, {"left", JKEY_LEFTARROW},
+        {"right", JKEY_RIGHTARROW}, {"up", JKEY_UPARROW}, {"down", JKEY_DOWNARROW},
+        {"tab", JKEY_TAB}, {"escape", JKEY_ESC},
+    };
+    t_object *box = nullptr;
+    std::string why;
+    if (!box_operand(args[1], box, why))
+        return why;
+    long code = 0, character = 0;
+    for (const auto &k : named)
+        if (word_is(args[2], k.name))
+            code = k.code;
+    if (!code) {
+        std::string text = args[2].a_type == A_SYM ? symbol_text(args[2].a_w.w_sym)
+                           : args[2].a_type == A_LONG ? std::to_string(args[2].a_w.w_long)
+                                                      : "";
+        if (text.size() != 1) {
+            std::string names;
+            for (const auto &k : named)
+                names += std::string(names.empty() ? "" : " ") + k.name;
+            return "bad key: " + operand_text(args[2]) + " (one character, or " + names + ")";
+        }
+        character = (unsigned char)text[0];
+        code = std::tolower((int)character);
+    }
+    long modifiers = 0;
+    if (!modifiers_operand(args, 3, modifiers, why))
+        return why;
+    runtime::key(box, code, modifiers, character);
+    return "";
+}
+
+// `wheel ID X Y DX DY [MODS...]`.
+std::string cmd_wheel(Player &, const Atoms &args) {
+    t_object *box = nullptr;
+    std::string why;
+    double x = 0, y = 0, dx = 0, dy = 0;
+    if (!box_operand(args[1], box, why) || !number_operand(args[2], x, why, "x")
+        || !number_operand(args[3], y, why, "y") || !number_operand(args[4], dx, why, "dx")
+        || !number_operand(args[5], dy, why, "dy"))
+        return why;
+    long modifiers = 0;
+    if (!modifiers_operand(args, 6, modifiers, why))
+        return why;
+    runtime::wheel(box, x, y, modifiers, dx, dy);
     return "";
 }
 
@@ -305,75 +378,45 @@ std::string cmd_get(Player &p, const Atoms &args) {
     return "";
 }
 
-std::string point_group(const t_point *pt) {
-    std::string s = float_text(pt->x) + ' ' + float_text(pt->y);
-    if (pt->flags & POINT_B0)
-        s += " b0 " + float_text(pt->b0[0]) + ' ' + float_text(pt->b0[1]);
-    if (pt->flags & POINT_B1)
-        s += " b1 " + float_text(pt->b1[0]) + ' ' + float_text(pt->b1[1]);
-    if (pt->flags & POINT_FIX)
+std::string point_group(const BoxPoint &pt) {
+    std::string s = float_text(pt.x) + ' ' + float_text(pt.y);
+    if (pt.flags & BOX_POINT_B0)
+        s += " b0 " + float_text(pt.b0[0]) + ' ' + float_text(pt.b0[1]);
+    if (pt.flags & BOX_POINT_B1)
+        s += " b1 " + float_text(pt.b1[0]) + ' ' + float_text(pt.b1[1]);
+    if (pt.flags & BOX_POINT_FIX)
         s += " fix";
     return s;
 }
 
 std::string cmd_points(Player &p, const Atoms &args) {
-    t_funcbox *x = nullptr;
+    t_object *box = nullptr;
+    BoxDescription desc;
     std::string why;
-    if (!funcbox_operand(args[1], x, why))
+    if (!funcbox_operand(args[1], box, desc, why))
         return why;
-    const std::string &id = runtime::box_id(&x->box.b_ob);
-    const t_funcdata *d = x->data;
-    if (!d)
-        return "";
-    // Read under the region that every change of links takes, as a number on another thread
-    // could be walking or editing the same points.
-    std::vector<std::string> lines;
-    critical_enter(0);
-    for (int32_t i = 0; i < d->nlines; i++) {
-        long count = d->counts ? d->counts[i] : 0;
-        const t_point *pt = d->heads ? d->heads[i] : nullptr;
-        std::string s = id + " line " + std::to_string(i) + " [" + std::to_string(count) + "]: ";
-        if (!pt)
-            s += '-';
-        for (bool first = true; pt; pt = pt->next, first = false) {
-            if (!first)
-                s += " | ";
-            s += point_group(pt);
-        }
-        lines.push_back(s);
+    const std::string &id = runtime::box_id(box);
+    for (size_t i = 0; i < desc.lines.size(); i++) {
+        const std::vector<BoxPoint> &line = desc.lines[i];
+        p.out << id << " line " << i << " [" << line.size() << "]: ";
+        if (line.empty())
+            p.out << '-';
+        for (size_t k = 0; k < line.size(); k++)
+            p.out << (k ? " | " : "") << point_group(line[k]);
+        p.out << '\n';
     }
-    critical_exit(0);
-    for (const std::string &s : lines)
-        p.out << s << '\n';
     return "";
 }
 
-// Position of `target` in the box's working line, -1 when none or not on it.
-long working_index(const t_funcbox *x, const t_point *target) {
-    const t_funcdata *d = x->data;
-    if (!target || !d || !d->heads || x->line < 0 || x->line >= d->nlines)
-        return -1;
-    long i = 0;
-    for (const t_point *pt = d->heads[x->line]; pt; pt = pt->next, i++)
-        if (pt == target)
-            return i;
-    return -1;
-}
-
 std::string cmd_state(Player &p, const Atoms &args) {
-    t_funcbox *x = nullptr;
+    t_object *box = nullptr;
+    BoxDescription d;
     std::string why;
-    if (!funcbox_operand(args[1], x, why))
+    if (!funcbox_operand(args[1], box, d, why))
         return why;
-    critical_enter(0);
-    long hover = working_index(x, x->hover_point);
-    long selected = working_index(x, x->selected_point);
-    critical_exit(0);
-    p.out << runtime::box_id(&x->box.b_ob) << " state: hover " << hover << " part "
-          << static_cast<int>(x->hover_part) << " selected " << selected << " dragged "
-          << static_cast<int>(x->dragged) << " inside " << static_cast<int>(x->mouse_inside)
-          << " input " << static_cast<int>(x->has_input) << " pending "
-          << static_cast<int>(x->cp_pending) << '\n';
+    p.out << runtime::box_id(box) << " state: hover " << d.hover << " part " << d.part
+          << " selected " << d.selected << " dragged " << d.dragged << " inside " << d.inside
+          << " input " << d.input << " pending " << d.pending << '\n';
     return "";
 }
 
@@ -409,7 +452,8 @@ std::string cmd_load(Player &p, const Atoms &args) {
     if (!name_operand(args[1], path, why, "file name"))
         return why;
     // A file that is no patcher is the host refusing it, as a person opening it would see; a
-    // file that cannot be read at all is the script's slip, as for save and paint.
+    // file that cannot be read at all is the script's slip, as for save and paint. Either way
+    // the script did not get the patcher it asked for: the line fails.
     std::string reason;
     bool unreadable = false;
     if (runtime::patcher_load(path, reason, &unreadable))
@@ -417,7 +461,7 @@ std::string cmd_load(Player &p, const Atoms &args) {
     if (unreadable)
         return reason;
     p.printer.remark(reason);
-    return "";
+    return "no patcher loaded from " + path;
 }
 
 std::string cmd_preset(Player &, const Atoms &args) {
@@ -477,6 +521,16 @@ std::string cmd_click(Player &, const Atoms &args) {
     return "";
 }
 
+std::string cmd_thread(Player &p, const Atoms &args) {
+    if (word_is(args[1], "scheduler"))
+        p.on_scheduler = true;
+    else if (word_is(args[1], "main"))
+        p.on_scheduler = false;
+    else
+        return "bad thread: " + operand_text(args[1]) + " (scheduler or main)";
+    return "";
+}
+
 struct Command {
     const char *name;
     std::string (*run)(Player &, const Atoms &);
@@ -494,7 +548,12 @@ const Command commands[] = {
     {"free", cmd_free, 1, 1, "free ID", "frees the box"},
     {"mouse", cmd_mouse, 4, ANY, "mouse ID EVENT X Y [MODS...]",
      "EVENT (enter leave move down drag up doubleclick) at box pixels X Y; MODS: shift "
-     "control alt right, or the host's bit mask of them (2 4 8 32)"},
+     "control alt right command, or the host's bit mask of them (2 4 8 32 1)"},
+    {"key", cmd_key, 2, ANY, "key ID KEY [MODS...]",
+     "a key press for the box clicked last: KEY a character or delete backspace left right "
+     "up down tab escape; MODS as for mouse"},
+    {"wheel", cmd_wheel, 5, ANY, "wheel ID X Y DX DY [MODS...]",
+     "the mouse wheel over the box at box pixels X Y, by DX DY; MODS as for mouse"},
     {"size", cmd_size, 3, 3, "size ID W H", "resizes the box"},
     {"paint", cmd_paint, 2, 2, "paint ID FILE.png|.svg|.txt",
      "writes the box's picture (PNG, or SVG for .svg), or for .txt its paint's graphics calls "
@@ -511,6 +570,9 @@ const Command commands[] = {
      "the Nth allocation from now and COUNT - 1 after it fail; off ends it"},
     {"trace", cmd_trace, 2, 2, "trace redraw on|off", "prints ID redraw at every paint"},
     {"click", cmd_click, 1, 1, "click ID", "a message box of a loaded patcher sends its text"},
+    {"thread", cmd_thread, 1, 1, "thread scheduler|main",
+     "the message lines after it are delivered on the host's scheduler thread, each waited "
+     "for before the step goes on, or on the main thread again (as at the start)"},
 };
 
 const Command *command_find(const std::string &word) {
@@ -584,17 +646,25 @@ void play_line(Player &p, const std::string &text) {
         p.report("unknown command or box: " + operand_text(head));
         return;
     }
-    for (size_t i = 0; i < messages.size(); i++) {
-        Atoms msg = i == 0 ? Atoms(messages[0].begin() + 1, messages[0].end()) : messages[i];
-        if (msg.empty())
-            continue;
-        // Looked up again for every message: one message of a line may free what another
-        // names.
-        t_object *box = runtime::box_find(word);
-        if (!box)
-            break;
-        send_message(box, msg);
-    }
+    auto deliver = [&] {
+        for (size_t i = 0; i < messages.size(); i++) {
+            Atoms msg = i == 0 ? Atoms(messages[0].begin() + 1, messages[0].end()) : messages[i];
+            if (msg.empty())
+                continue;
+            // Looked up again for every message: one message of a line may free what another
+            // names.
+            t_object *box = runtime::box_find(word);
+            if (!box)
+                break;
+            send_message(box, msg);
+        }
+    };
+    // The whole line is one event of the scheduler, as a message box's commas are; the main
+    // thread waits for it, so what it prints comes before the step's deferred work.
+    if (p.on_scheduler)
+        runtime::scheduler_call(deliver);
+    else
+        deliver();
 }
 
 bool is_skipped(const std::string &line) {
@@ -633,7 +703,16 @@ std::string commands_help() {
     }
     text += "  What it prints, one line per event: ID outN: SELECTOR ATOMS, ID post: TEXT (warn,\n"
             "  error), ID notify: modified, NAME recv: SELECTOR ATOMS, ID print: ATOMS, and\n"
-            "  host: TEXT for the host's own remarks.\n";
+            "  host: TEXT for the host's own remarks.\n"
+            "  Exit status: 0 when every line played; 1 when a line failed (it is reported on\n"
+            "  standard error as FILE:LINE: WHY), a load of a file the host refused as no\n"
+            "  patcher included (an extension of the script format: its host: line prints\n"
+            "  too); 2 when the script cannot be opened.\n"
+            "  Threads: commands and, at first, message lines run on the host's main thread.\n"
+            "  After thread scheduler, each message line is delivered on the host's scheduler\n"
+            "  thread; there defer queues its body at the front of the main thread's queue, so\n"
+            "  it runs in the step after the line, before what was queued at the back. What\n"
+            "  the threads print comes out in the order it happens.\n";
     return text;
 }
 

@@ -1,12 +1,16 @@
 /* host.cpp: the class qurvel, its registration at load, and the life of one box. */
 #include "host.h"
 
+#include "aids.h"
 #include "attributes.h"
 #include "data.h"
+#include "describe.h"
 #include "display.h"
 #include "edit.h"
 #include "paint.h"
+#include "grid.h"
 #include "hit_index.h"
+#include "keyboard.h"
 #include "paint_frame.h"
 #include "eval.h"
 #include "messages.h"
@@ -14,6 +18,7 @@
 #include "persist.h"
 #include "registry.h"
 #include "undo.h"
+#include "wheel.h"
 
 #include <limits.h>
 #include <stddef.h>
@@ -51,9 +56,12 @@ t_symbols g_sym;
     X(MOUSE, funcbox_mouseenter, "mouseenter", EDITS, "C", A_CANT) \
     X(MOUSE, funcbox_mouseleave, "mouseleave", EDITS, "C", A_CANT) \
     X(MOUSE, funcbox_mousemove, "mousemove", EDITS, "C", A_CANT) \
+    X(WHEEL, funcbox_mousewheel, "mousewheel", EDITS, "C", A_CANT) \
+    X(KEY, funcbox_key, "key", EDITS, "C", A_CANT) \
     X(NOTIFY, jbox_notify, "notify", READS, "C", A_CANT) \
     X(NONE, funcbox_preset, "preset", EDITS, "", A_NOTHING) \
     X(SAVE, funcbox_jsave, "jsave", EDITS, "C", A_CANT) \
+    X(DESCRIBE, funcbox_describe, "describe", EDITS, "C", A_CANT) \
     X(LONG, funcbox_int, "int", READS, "L", A_LONG) \
     X(FLOAT, funcbox_float, "float", READS, "F", A_FLOAT) \
     X(GIMME, funcbox_list, "list", EDITS, "G", A_GIMME) \
@@ -98,6 +106,18 @@ t_symbols g_sym;
 #define WRAP_SAVE(f, name, begin, end) \
     static void rule_##f(t_funcbox *x, t_dictionary *d) \
     { t_edit e; begin(x, &e, name); f(x, d); end(x, &e); }
+#define WRAP_DESCRIBE(f, name, begin, end) \
+    static t_max_err rule_##f(t_funcbox *x, t_dictionary *d) \
+    { t_edit e; begin(x, &e, name); t_max_err r = f(x, d); end(x, &e); return r; }
+#define WRAP_WHEEL(f, name, begin, end) \
+    static long rule_##f(t_funcbox *x, t_object *view, t_pt pt, long modifiers, double dx, \
+                         double dy) \
+    { t_edit e; begin(x, &e, name); long r = f(x, view, pt, modifiers, dx, dy); end(x, &e); \
+      return r; }
+#define WRAP_KEY(f, name, begin, end) \
+    static long rule_##f(t_funcbox *x, t_object *view, long keycode, long modifiers, long text) \
+    { t_edit e; begin(x, &e, name); long r = f(x, view, keycode, modifiers, text); \
+      end(x, &e); return r; }
 #define WRAPPER_READS(kind, f, name)
 #define WRAPPER_PAINTS(kind, f, name) WRAP_##kind(f, name, paint_begin, paint_end)
 #define WRAPPER_EDITS(kind, f, name) WRAP_##kind(f, name, edit_begin, edit_end)
@@ -130,7 +150,7 @@ static void add_methods(t_class *c)
  * wrapper (rule_funcbox_set_...) as its setter. */
 #define EDITING_SETTERS(X) \
     X(line) X(setdomain) X(setrange) X(domain) X(range) X(zoom_x) X(zoom_y) X(hidepoints) \
-    X(hideotherlines)
+    X(hideotherlines) X(grid)
 #define WRAP_SETTER(f) \
     static t_max_err rule_funcbox_set_##f(t_funcbox *x, t_object *attr, long argc, \
                                           t_atom *argv) \
@@ -235,7 +255,20 @@ typedef struct _attr_spec {
     PAIR(X, zoom_x, "Horizontal Zoom Factors", QURVEL_METHOD(rule_funcbox_set_zoom_x), "0. 1.") \
     PAIR(X, zoom_y, "Vertical Zoom Factors", QURVEL_METHOD(rule_funcbox_set_zoom_y), "0. 1.")
 
+/* The editing aids (aids.h): the host does not save them, the box does when they are set. */
+#define AID_COLOR_ATTRS(X) RGBA(X, gridcolor, "Grid Color", AIDS_GRIDCOLOR_DEFAULT)
+#define AID_OPTION_ATTRS(X) \
+    ONOFF(X, snap, "Snap Points to the Grid", "0") \
+    ONOFF(X, readout, "Show the Value under the Mouse", "0") \
+    ONOFF(X, wheelzoom, "Zoom and Scroll with the Mouse Wheel", "0")
+#define AID_UI_ATTRS(X) \
+    PAIR(X, grid, "Grid Steps (X and Y; 0 for None)", QURVEL_METHOD(rule_funcbox_set_grid), \
+         AIDS_GRID_DEFAULT)
+
 static const t_attr_row color_attrs[] = { COLOR_ATTRS(ATTR_ROW) };
+static const t_attr_row aid_color_attrs[] = { AID_COLOR_ATTRS(ATTR_ROW) };
+static const t_attr_row aid_option_attrs[] = { AID_OPTION_ATTRS(ATTR_ROW) };
+static const t_attr_row aid_ui_attrs[] = { AID_UI_ATTRS(ATTR_ROW) };
 static const t_attr_row value_attrs[] = { VALUE_ATTRS(ATTR_ROW) };
 static const t_attr_row option_attrs[] = { OPTION_ATTRS(ATTR_ROW) };
 static const t_attr_row ui_attrs[] = { UI_ATTRS(ATTR_ROW) };
@@ -244,6 +277,9 @@ COLOR_ATTRS(ATTR_CHECK)
 VALUE_ATTRS(ATTR_CHECK)
 OPTION_ATTRS(ATTR_CHECK)
 UI_ATTRS(ATTR_CHECK)
+AID_COLOR_ATTRS(ATTR_CHECK)
+AID_OPTION_ATTRS(ATTR_CHECK)
+AID_UI_ATTRS(ATTR_CHECK)
 
 /* Labels are quoted so that the host reads each as one symbol. */
 static void add_quoted_label(t_class *c, const char *attr, const char *label)
@@ -256,7 +292,7 @@ static void add_quoted_label(t_class *c, const char *attr, const char *label)
 /* Adds a group of attributes under one category. The colours carry their defaults with save
  * and paint after the group, as the host expects of colour attributes. */
 static void add_attr_group(t_class *c, const char *category, const t_attr_row *rows,
-                           size_t n, int colors)
+                           size_t n, int colors, int saved)
 {
     /* The host's sticky attribute-attribute: its name, then an attribute that carries the
      * value; quoted so that a category with a blank ("UI Options") stays one symbol. */
@@ -280,7 +316,8 @@ static void add_attr_group(t_class *c, const char *category, const t_attr_row *r
         if (!colors) {
             if (a->deflt)
                 class_attr_addattr_parse(c, a->name, "default", gensym(a->type), 0, a->deflt);
-            class_attr_addattr_parse(c, a->name, "save", gensym("long"), 0, "1");
+            if (saved)
+                class_attr_addattr_parse(c, a->name, "save", gensym("long"), 0, "1");
         }
     }
     class_sticky_clear(c, sticky, key);
@@ -288,7 +325,8 @@ static void add_attr_group(t_class *c, const char *category, const t_attr_row *r
         for (size_t i = 0; i < n; i++) {
             class_attr_addattr_parse(c, rows[i].name, "default", gensym("float64"), 0,
                                      rows[i].deflt);
-            class_attr_addattr_parse(c, rows[i].name, "save", gensym("long"), 0, "1");
+            if (saved)
+                class_attr_addattr_parse(c, rows[i].name, "save", gensym("long"), 0, "1");
             class_attr_addattr_parse(c, rows[i].name, "paint", gensym("long"), 0, "1");
         }
     }
@@ -296,16 +334,26 @@ static void add_attr_group(t_class *c, const char *category, const t_attr_row *r
 
 static void add_attributes(t_class *c)
 {
-    add_attr_group(c, "Color", color_attrs, sizeof(color_attrs) / sizeof(color_attrs[0]), 1);
-    add_attr_group(c, "Values", value_attrs, sizeof(value_attrs) / sizeof(value_attrs[0]), 0);
+#define ROWS(t) t, sizeof(t) / sizeof(t[0])
+    add_attr_group(c, "Color", ROWS(color_attrs), 1, 1);
+    add_attr_group(c, "Color", ROWS(aid_color_attrs), 1, 0);
+    add_attr_group(c, "Values", ROWS(value_attrs), 0, 1);
     class_attr_addattr_parse(c, "editmode", "enumvals", gensym("atom"), 0,
                              "Normal \"Vertical Symmetry\" \"Diagonal Symmetry\"");
     class_attr_addattr_parse(c, "iter", "min", gensym("long"), 0, "5");
     class_attr_addattr_parse(c, "iter", "max", gensym("long"), 0, "30");
     class_attr_addattr_parse(c, "eps", "min", gensym("long"), 0, "-20");
     class_attr_addattr_parse(c, "eps", "max", gensym("long"), 0, "10");
-    add_attr_group(c, "Options", option_attrs, sizeof(option_attrs) / sizeof(option_attrs[0]), 0);
-    add_attr_group(c, "UI Options", ui_attrs, sizeof(ui_attrs) / sizeof(ui_attrs[0]), 0);
+    add_attr_group(c, "Options", ROWS(option_attrs), 0, 1);
+    add_attr_group(c, "Options", ROWS(aid_option_attrs), 0, 0);
+    add_attr_group(c, "UI Options", ROWS(ui_attrs), 0, 1);
+    add_attr_group(c, "UI Options", ROWS(aid_ui_attrs), 0, 0);
+#undef ROWS
+    /* What the legend and the read line show follows these without a setter of their own:
+     * the host redraws the box when one is set. */
+    static const char *const painting[] = { "editmode", "legend", "readline", "readout" };
+    for (size_t i = 0; i < sizeof(painting) / sizeof(painting[0]); i++)
+        class_attr_addattr_parse(c, painting[i], "paint", gensym("long"), 0, "1");
 }
 
 static void make_symbols(void)

@@ -9,11 +9,15 @@
 // Threads: the thread that calls runtime::init is the main thread. send() may be called from
 // any thread (numbers arrive on the scheduler thread in the real host); watcher callbacks then
 // come from that thread too, one at a time. Everything else belongs to the main thread.
+// A scheduler thread is one the SDK's isr() and systhread_istimerthread() answer true on:
+// defer there queues its body at the front of the main thread's queue, while defer anywhere
+// else runs it at once; defer_low always queues it at the back.
 #pragma once
 
 #include "host_sdk.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,10 +45,12 @@ struct Watcher {
     virtual void remark(const std::string &text) = 0;
     // a box was painted after a step (for tracing redraws)
     virtual void painted(t_object *box) = 0;
-    // a print box got a message: its atoms as text, the selector first unless a number's
-    virtual void printed(t_object *box, const std::string &text) {
+    // a print box got a message (print_text writes it as the box prints it)
+    virtual void printed(t_object *box, t_symbol *selector, long argc, const t_atom *argv) {
         (void)box;
-        (void)text;
+        (void)selector;
+        (void)argc;
+        (void)argv;
     }
 };
 
@@ -175,6 +181,15 @@ void run_tasks();
 std::vector<t_object *> redraws_pending();
 std::vector<t_object *> paint_requested();
 
+// Marks the calling thread as a scheduler thread for the rest of its life: a test's or a
+// program's own thread that delivers what the host's scheduler would.
+void set_scheduler_thread();
+bool on_scheduler_thread();
+// Runs the job on the host's scheduler thread (made at the first call after init or reset,
+// which ends it) and returns when the job has returned; one job at a time. Called on a
+// scheduler thread, it runs the job at once.
+void scheduler_call(const std::function<void()> &job);
+
 // The global critical region's holds by the calling thread: from the start, the longest
 // outermost hold (enter to the matching exit) in nanoseconds; take returns it and starts
 // again. For the latency program: what a number on another thread may wait for.
@@ -183,6 +198,13 @@ long long hold_meter_take();
 
 enum class Mouse { enter, leave, move, down, drag, up, doubleclick };
 void mouse(t_object *box, Mouse event, double x, double y, long modifiers);
+// Calls the box's `key` method as the host does for the box clicked last in a locked patcher
+// (keycode: the character, or one of the SDK's JKEY_ codes). True when the box used the key;
+// false for a key the host keeps (the box has no such method, or did not use it).
+bool key(t_object *box, long keycode, long modifiers, long textcharacter);
+// Calls the box's `mousewheel` method at box pixels x, y with the wheel's increments. True when
+// the box used the wheel.
+bool wheel(t_object *box, double x, double y, long modifiers, double dx, double dy);
 
 // Sets patching_rect's size; asks for a redraw.
 void box_resize(t_object *box, double width, double height);
@@ -313,8 +335,15 @@ long allocations_asked_painting();
 // Atoms
 // ---------------------------------------------------------------------------------------------
 
-// An atom as the script output prints it (long, shortest round-trip float, quoted symbol).
-std::string atom_text(const t_atom &a);
+// How atoms are written: exactly, as the script output prints them (a float in the shortest
+// form that reads back as the same double), or as the host's console shows them to a person
+// (a float to six decimals, its trailing zeros dropped: 0.6, 1000., 0.333333).
+enum class AtomForm { exact, console };
+// An atom in that form (long, float, quoted symbol).
+std::string atom_text(const t_atom &a, AtomForm form = AtomForm::exact);
+// The line of a print box: the selector first unless it is float, int or list, then the atoms.
+std::string print_text(t_symbol *selector, long argc, const t_atom *argv,
+                       AtomForm form = AtomForm::exact);
 // Reads atoms as a message box does: longs, floats, symbols, "quoted symbols" ("" is the
 // empty symbol). A comma, alone or ending an atom, ends one message and starts the next; a
 // message ended by a comma may be empty (", a" gives an empty message, then "a"), while

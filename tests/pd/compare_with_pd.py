@@ -35,7 +35,8 @@ TIMEOUT = 20
 CANVAS = "pd-case.pd"
 BOX_X, BOX_GAP = 20, 60
 DROPPED = ("get", "state", "trace", "paint")
-UNPLAYABLE = ("save", "load", "preset", "fail", "click", "free")
+# Pd has one thread, so a script that moves its messages to the scheduler cannot be played there.
+UNPLAYABLE = ("save", "load", "preset", "fail", "click", "free", "thread")
 # Pd's modifier bits, with the object's right-button gestures as the help patch maps them.
 PD_MODS = {"shift": 1, "control": 2, "alt": 4}
 WHOLE_FLOAT_RE = re.compile(r"[+-]?[0-9]+\.0*$")
@@ -192,6 +193,21 @@ def translate(script):
                     raise Unplayable("a doubleclick without the press just before it")
             else:
                 raise Unplayable("mouse %s" % event)
+        elif cmd == "key":
+            # As Pd's window sends a key to its canvas: a number for a character and for the
+            # keys that have one, a name for the arrows; only shift comes with it.
+            if words[1] not in boxes:
+                raise Unplayable("a key for an unknown box")
+            if any(m != "shift" for m in words[3:]):
+                raise Unplayable("a key with a modifier other than shift")
+            named = {"escape": "27", "tab": "9", "delete": "127", "backspace": "8",
+                     "up": "Up", "down": "Down", "left": "Left", "right": "Right"}
+            k = named.get(words[2], str(ord(words[2])) if len(words[2]) == 1 else None)
+            if k is None:
+                raise Unplayable("key %s" % words[2])
+            steps.append("%s key 1 %s %d" % (CANVAS, k, 1 if "shift" in words[3:] else 0))
+        elif cmd == "wheel":
+            raise Unplayable("Pd gives a box no mouse wheel")
         elif cmd in boxes:
             for message in " ".join(words[1:]).split(","):
                 atoms = message.split()
