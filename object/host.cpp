@@ -1,12 +1,15 @@
 /* host.cpp: the class qurvel, its registration at load, and the life of one box. */
 #include "host.h"
 
+#include "aids.h"
 #include "attributes.h"
 #include "data.h"
 #include "describe.h"
 #include "display.h"
 #include "paint.h"
+#include "grid.h"
 #include "hit_index.h"
+#include "keyboard.h"
 #include "paint_frame.h"
 #include "eval.h"
 #include "messages.h"
@@ -14,6 +17,7 @@
 #include "persist.h"
 #include "registry.h"
 #include "undo.h"
+#include "wheel.h"
 
 #include <limits.h>
 #include <stddef.h>
@@ -47,6 +51,8 @@ static void add_methods(t_class *c)
     class_addmethod(c, QURVEL_METHOD(funcbox_mouseenter), "mouseenter", A_CANT, 0);
     class_addmethod(c, QURVEL_METHOD(funcbox_mouseleave), "mouseleave", A_CANT, 0);
     class_addmethod(c, QURVEL_METHOD(funcbox_mousemove), "mousemove", A_CANT, 0);
+    class_addmethod(c, QURVEL_METHOD(funcbox_mousewheel), "mousewheel", A_CANT, 0);
+    class_addmethod(c, QURVEL_METHOD(funcbox_key), "key", A_CANT, 0);
     class_addmethod(c, QURVEL_METHOD(jbox_notify), "notify", A_CANT, 0);
     class_addmethod(c, QURVEL_METHOD(funcbox_preset), "preset", 0);
     class_addmethod(c, QURVEL_METHOD(funcbox_jsave), "jsave", A_CANT, 0);
@@ -154,7 +160,20 @@ typedef struct _attr_spec {
     PAIR(X, zoom_x, "Horizontal Zoom Factors", QURVEL_METHOD(funcbox_set_zoom_x), "0. 1.") \
     PAIR(X, zoom_y, "Vertical Zoom Factors", QURVEL_METHOD(funcbox_set_zoom_y), "0. 1.")
 
+/* The editing aids (aids.h): the host does not save them, the box does when they are set. */
+#define AID_COLOR_ATTRS(X) RGBA(X, gridcolor, "Grid Color", AIDS_GRIDCOLOR_DEFAULT)
+#define AID_OPTION_ATTRS(X) \
+    ONOFF(X, snap, "Snap Points to the Grid", "0") \
+    ONOFF(X, readout, "Show the Value under the Mouse", "0") \
+    ONOFF(X, wheelzoom, "Zoom and Scroll with the Mouse Wheel", "0")
+#define AID_UI_ATTRS(X) \
+    PAIR(X, grid, "Grid Steps (X and Y; 0 for None)", QURVEL_METHOD(funcbox_set_grid), \
+         AIDS_GRID_DEFAULT)
+
 static const t_attr_row color_attrs[] = { COLOR_ATTRS(ATTR_ROW) };
+static const t_attr_row aid_color_attrs[] = { AID_COLOR_ATTRS(ATTR_ROW) };
+static const t_attr_row aid_option_attrs[] = { AID_OPTION_ATTRS(ATTR_ROW) };
+static const t_attr_row aid_ui_attrs[] = { AID_UI_ATTRS(ATTR_ROW) };
 static const t_attr_row value_attrs[] = { VALUE_ATTRS(ATTR_ROW) };
 static const t_attr_row option_attrs[] = { OPTION_ATTRS(ATTR_ROW) };
 static const t_attr_row ui_attrs[] = { UI_ATTRS(ATTR_ROW) };
@@ -163,6 +182,9 @@ COLOR_ATTRS(ATTR_CHECK)
 VALUE_ATTRS(ATTR_CHECK)
 OPTION_ATTRS(ATTR_CHECK)
 UI_ATTRS(ATTR_CHECK)
+AID_COLOR_ATTRS(ATTR_CHECK)
+AID_OPTION_ATTRS(ATTR_CHECK)
+AID_UI_ATTRS(ATTR_CHECK)
 
 /* Labels are quoted so that the host reads each as one symbol. */
 static void add_quoted_label(t_class *c, const char *attr, const char *label)
@@ -175,7 +197,7 @@ static void add_quoted_label(t_class *c, const char *attr, const char *label)
 /* Adds a group of attributes under one category. The colours carry their defaults with save
  * and paint after the group, as the host expects of colour attributes. */
 static void add_attr_group(t_class *c, const char *category, const t_attr_row *rows,
-                           size_t n, int colors)
+                           size_t n, int colors, int saved)
 {
     /* The host's sticky attribute-attribute: its name, then an attribute that carries the
      * value; quoted so that a category with a blank ("UI Options") stays one symbol. */
@@ -199,7 +221,8 @@ static void add_attr_group(t_class *c, const char *category, const t_attr_row *r
         if (!colors) {
             if (a->deflt)
                 class_attr_addattr_parse(c, a->name, "default", gensym(a->type), 0, a->deflt);
-            class_attr_addattr_parse(c, a->name, "save", gensym("long"), 0, "1");
+            if (saved)
+                class_attr_addattr_parse(c, a->name, "save", gensym("long"), 0, "1");
         }
     }
     class_sticky_clear(c, sticky, key);
@@ -207,7 +230,8 @@ static void add_attr_group(t_class *c, const char *category, const t_attr_row *r
         for (size_t i = 0; i < n; i++) {
             class_attr_addattr_parse(c, rows[i].name, "default", gensym("float64"), 0,
                                      rows[i].deflt);
-            class_attr_addattr_parse(c, rows[i].name, "save", gensym("long"), 0, "1");
+            if (saved)
+                class_attr_addattr_parse(c, rows[i].name, "save", gensym("long"), 0, "1");
             class_attr_addattr_parse(c, rows[i].name, "paint", gensym("long"), 0, "1");
         }
     }
@@ -215,16 +239,26 @@ static void add_attr_group(t_class *c, const char *category, const t_attr_row *r
 
 static void add_attributes(t_class *c)
 {
-    add_attr_group(c, "Color", color_attrs, sizeof(color_attrs) / sizeof(color_attrs[0]), 1);
-    add_attr_group(c, "Values", value_attrs, sizeof(value_attrs) / sizeof(value_attrs[0]), 0);
+#define ROWS(t) t, sizeof(t) / sizeof(t[0])
+    add_attr_group(c, "Color", ROWS(color_attrs), 1, 1);
+    add_attr_group(c, "Color", ROWS(aid_color_attrs), 1, 0);
+    add_attr_group(c, "Values", ROWS(value_attrs), 0, 1);
     class_attr_addattr_parse(c, "editmode", "enumvals", gensym("atom"), 0,
                              "Normal \"Vertical Symmetry\" \"Diagonal Symmetry\"");
     class_attr_addattr_parse(c, "iter", "min", gensym("long"), 0, "5");
     class_attr_addattr_parse(c, "iter", "max", gensym("long"), 0, "30");
     class_attr_addattr_parse(c, "eps", "min", gensym("long"), 0, "-20");
     class_attr_addattr_parse(c, "eps", "max", gensym("long"), 0, "10");
-    add_attr_group(c, "Options", option_attrs, sizeof(option_attrs) / sizeof(option_attrs[0]), 0);
-    add_attr_group(c, "UI Options", ui_attrs, sizeof(ui_attrs) / sizeof(ui_attrs[0]), 0);
+    add_attr_group(c, "Options", ROWS(option_attrs), 0, 1);
+    add_attr_group(c, "Options", ROWS(aid_option_attrs), 0, 0);
+    add_attr_group(c, "UI Options", ROWS(ui_attrs), 0, 1);
+    add_attr_group(c, "UI Options", ROWS(aid_ui_attrs), 0, 0);
+#undef ROWS
+    /* What the legend and the read line show follows these without a setter of their own:
+     * the host redraws the box when one is set. */
+    static const char *const painting[] = { "editmode", "legend", "readline", "readout" };
+    for (size_t i = 0; i < sizeof(painting) / sizeof(painting[0]); i++)
+        class_attr_addattr_parse(c, painting[i], "paint", gensym("long"), 0, "1");
 }
 
 static void make_symbols(void)

@@ -15,7 +15,9 @@
 
 #include "data.h"
 #include "display.h"
+#include "grid.h"
 #include "hit_index.h"
+#include "line_pick.h"
 #include "registry.h"
 #include "undo.h"
 
@@ -95,13 +97,37 @@ void update_hover(t_funcbox *x, t_pt mouse)
     x->hover_part = -1;
 }
 
+/* Whether paint shows that the hovered thing is no longer (was, was_part). Without a selection
+ * the hovered point is the lit one. The legend names the hovered thing, or the selected point
+ * when nothing is hovered, so a move between the selected point itself and nothing names the
+ * same. A move that shows nothing new asks for no paint: hovering over empty space costs no
+ * frames. */
+static int hover_change_shows(const t_funcbox *x, const t_point *was, long was_part)
+{
+    const t_point *now = x->hover_point;
+    long now_part = x->hover_part;
+    if (now == was && now_part == was_part)
+        return 0;
+    if (!x->selected_point && now != was)
+        return 1;
+    if (!x->legend)
+        return 0;
+    if (!was)
+        was = x->selected_point, was_part = -1;
+    if (!now)
+        now = x->selected_point, now_part = -1;
+    return now != was || now_part != was_part;
+}
+
 void funcbox_mouseenter(t_funcbox *x, t_object *patcherview, t_pt pt, long modifiers)
 {
     (void)patcherview;
     (void)pt;
     (void)modifiers;
     x->mouse_inside = 1;
-    jbox_redraw((t_jbox *)x);
+    /* Only the legend shows whether the mouse is inside. */
+    if (x->legend)
+        jbox_redraw((t_jbox *)x);
 }
 
 void funcbox_mouseleave(t_funcbox *x, t_object *patcherview, t_pt pt, long modifiers)
@@ -109,10 +135,13 @@ void funcbox_mouseleave(t_funcbox *x, t_object *patcherview, t_pt pt, long modif
     (void)patcherview;
     (void)pt;
     (void)modifiers;
+    int shown = x->legend || x->hover_point || x->selected_point;
     x->mouse_inside = 0;
     x->hover_point = NULL;
     x->selected_point = NULL;
-    jbox_redraw((t_jbox *)x);
+    x->readout_shown = 0;
+    if (shown)
+        jbox_redraw((t_jbox *)x);
 }
 
 void funcbox_mousemove(t_funcbox *x, t_object *patcherview, t_pt pt, long modifiers)
@@ -122,8 +151,20 @@ void funcbox_mousemove(t_funcbox *x, t_object *patcherview, t_pt pt, long modifi
         return;
     plot_follow_box(x, patcherview);
     pixels_follow(x);
+    const t_point *was = x->hover_point;
+    long was_part = x->hover_part;
     update_hover(x, pt);
-    jbox_redraw((t_jbox *)x);
+    /* The readout names the value under the mouse in the legend: each move over empty space
+     * changes what it shows. */
+    uint8_t was_readout = x->readout_shown;
+    t_pt was_pt = x->readout_pt;
+    x->readout_shown = x->readout && x->legend && !x->hover_point;
+    x->readout_pt = pt;
+    int readout_changed = x->readout_shown
+        ? !was_readout || was_pt.x != pt.x || was_pt.y != pt.y
+        : was_readout;
+    if (hover_change_shows(x, was, was_part) || readout_changed)
+        jbox_redraw((t_jbox *)x);
 }
 
 /* -------------------------------------------------------------------------------------------
@@ -244,11 +285,18 @@ static int finite_pair(double vx, double vy)
     return isfinite(vx) && isfinite(vy);
 }
 
-static void press_add(t_funcbox *x, t_pt pt, int control, int shift)
+static void press_add(t_funcbox *x, t_pt pt, int control, int shift, long modifiers)
 {
     t_funcdata *d = x->data;
     double vx, vy;
     pixel_to_value(x, pt.x, pt.y, &vx, &vy);
+    /* On the grid, within the function's bounds: the point is drawn where its values are. */
+    int snapped = grid_snaps(x, modifiers) && finite_pair(vx, vy);
+    if (snapped) {
+        grid_snap(x, &vx, &vy);
+        vx = vx < x->setdomain[0] ? x->setdomain[0] : vx > x->setdomain[1] ? x->setdomain[1] : vx;
+        vy = vy < x->setrange[0] ? x->setrange[0] : vy > x->setrange[1] ? x->setrange[1] : vy;
+    }
     int mirrored = 1;
     double mx = 0, my = 0;
     switch (x->editmode) {
@@ -289,8 +337,12 @@ static void press_add(t_funcbox *x, t_pt pt, int control, int shift)
             object_error((t_object *)x, "Something went really wrong adding a new point!!");
         return;
     }
-    p->px = pt.x;
-    p->py = pt.y;
+    if (snapped) {
+        point_pixels(x, p);
+    } else {
+        p->px = pt.x;
+        p->py = pt.y;
+    }
     pixels_touched(x);
 
     x->hover_point = p;
@@ -422,6 +474,12 @@ void funcbox_mousedown(t_funcbox *x, t_object *patcherview, t_pt pt, long modifi
     }
     if (!x->allowedit || !x->mouse_inside || !working_line_ok(x))
         return;
+    /* A command-click on another line takes that line as the working line, and does no more. */
+    if ((modifiers & LINE_PICK_MODIFIER) && !(modifiers & eRightButton)) {
+        plot_follow_box(x, patcherview);
+        if (line_pick(x, pt))
+            return;
+    }
 
     /* A control-press left without a horizontal drag does not carry over to this press. */
     x->cp_pending = 0;
@@ -451,7 +509,7 @@ void funcbox_mousedown(t_funcbox *x, t_object *patcherview, t_pt pt, long modifi
         } else if (!x->clickadd) {
             redraw_all(x);
         } else {
-            press_add(x, pt, control, shift);
+            press_add(x, pt, control, shift, modifiers);
         }
     } else if (x->hover_part == -1) {
         press_point(x, pt, control, shift, alt, fix_toggle);
@@ -591,6 +649,25 @@ static void drag_control(t_funcbox *x, t_point *p, t_point *m, long k, double vx
     }
 }
 
+void mouse_move_point(t_funcbox *x, t_point *p, t_point *m, double vx, double vy)
+{
+    critical_enter(0);
+    keep_between_neighbours(p, &vx);
+    drag_point(x, p, m, vx, vy);
+    clamp_control_points(p, x);
+    if (m)
+        clamp_control_points(m, x);
+    critical_exit(0);
+}
+
+/* Whether a point's values, control points and flags are those of its copy. */
+static int point_values_same(const t_point *p, const t_point *copy)
+{
+    return p->x == copy->x && p->y == copy->y && p->b0[0] == copy->b0[0]
+        && p->b0[1] == copy->b0[1] && p->b1[0] == copy->b1[0] && p->b1[1] == copy->b1[1]
+        && p->flags == copy->flags;
+}
+
 void funcbox_mousedrag(t_funcbox *x, t_object *patcherview, t_pt pt, long modifiers)
 {
     (void)patcherview;
@@ -631,6 +708,9 @@ void funcbox_mousedrag(t_funcbox *x, t_object *patcherview, t_pt pt, long modifi
     pixel_to_value(x, pt.x, pt.y, &vx, &vy);
     if (!finite_pair(vx, vy) || (m && !finite_pair(x->center_x, x->center_y)))
         return;
+    x->drag_snapped = (uint8_t)grid_snaps(x, modifiers);
+    if (x->drag_snapped)
+        grid_snap(x, &vx, &vy);
     if (x->hover_part == -1 && shift) {
         if (!alt)
             vx = p->x;
@@ -639,6 +719,7 @@ void funcbox_mousedrag(t_funcbox *x, t_object *patcherview, t_pt pt, long modifi
     }
     clamp_to_dotrange(&vx, &vy);
 
+    t_point p_was = *p, m_was = m ? *m : *p;
     critical_enter(0);
     if (x->hover_part == -1) {
         keep_between_neighbours(p, &vx);
@@ -651,8 +732,13 @@ void funcbox_mousedrag(t_funcbox *x, t_object *patcherview, t_pt pt, long modifi
         clamp_control_points(m, x);
     critical_exit(0);
 
+    /* A step held at its bounds changes nothing that paint shows, but the first step shows
+     * the drag indication. */
+    int changed = !x->dragged || !point_values_same(p, &p_was)
+                  || (m && !point_values_same(m, &m_was));
     x->dragged = 1;
-    jbox_redraw((t_jbox *)x);
+    if (changed)
+        jbox_redraw((t_jbox *)x);
 }
 
 void funcbox_mouseup(t_funcbox *x, t_object *patcherview, t_pt pt, long modifiers)
@@ -662,7 +748,8 @@ void funcbox_mouseup(t_funcbox *x, t_object *patcherview, t_pt pt, long modifier
     (void)modifiers;
     if (x->dragged) {
         t_point *p = x->hover_point;
-        if (p && x->hover_part == -1) {
+        /* A point put on the grid keeps the grid's values, not the pixel's near them. */
+        if (p && x->hover_part == -1 && !x->drag_snapped) {
             /* The values follow the pixel the point was drawn at, in this box's geometry. An
              * axis that the view cannot invert (a zero span or no plot) keeps the dragged
              * value: it would otherwise collapse to the window's low value. Mapped back, a
@@ -681,6 +768,7 @@ void funcbox_mouseup(t_funcbox *x, t_object *patcherview, t_pt pt, long modifier
             critical_exit(0);
         }
         x->dragged = 0;
+        x->drag_snapped = 0;
         qelem_set(x->modified_qelem);
         outlet_bang(x->out_bang);
         redraw_all(x);

@@ -168,6 +168,18 @@ typedef struct _funcbox {
     struct _queuededit *edits_last;   /* the newest of them, after which the next goes */
     void *edit_qelem;                 /* runs them on the main thread; freed with the box,
                                          which cancels it */
+    /* Editing aids (grid.cpp, keyboard.cpp, wheel.cpp). Each attribute's default leaves the
+     * box as it is without them: no grid, no snap, no readout, the wheel not taken. */
+    double grid[2];             /* grid steps in X and Y, function units; 0 for none on an axis */
+    t_jrgba gridcolor;          /* colour of the grid lines */
+    int8_t snap;                /* 1: added and dragged points land on the grid's crossings */
+    int8_t readout;             /* 1: the legend names the value under the pointer */
+    int8_t wheelzoom;           /* 1: the wheel zooms (and with command scrolls) the view */
+    uint8_t readout_shown;      /* 1 while the readout names readout_pt: readout on, the
+                                   pointer over empty space of the box */
+    t_pt readout_pt;            /* the pointer, box pixels, while readout_shown */
+    uint8_t drag_snapped;       /* 1 when the last drag step put the point on the grid: the
+                                   release keeps those values rather than the pixel's */
 } t_funcbox;
 
 /* -------------------------------------------------------------------------------------------

@@ -242,6 +242,7 @@ bool on_main_thread();
 void set_main_thread();
 void queue_drop_object(void *obj);         // forgets queued tasks and bodies of obj
 void queue_clear();
+void scheduler_stop();                      // ends the scheduler thread; the next call makes one
 void redraw_list_add(t_objrec *r);          // takes the lock
 // Asks for a paint after the step; a box already waiting for one takes no lock.
 inline void redraw_request(t_objrec *r) {
