@@ -298,16 +298,16 @@ static int w_click(t_gobj *z, t_glist *glist, int xpix, int ypix, int shift, int
     box_point(b, raw ? b->raw_x : xpix, raw ? b->raw_y : ypix, &x, &y);
     if (!b->inside) {
         b->inside = 1;
-        sdk_box_mouse(b->object, BRIDGE_MOUSE_ENTER, x, y, 0);
-        sdk_box_mouse(b->object, BRIDGE_MOUSE_MOVE, x, y, 0);
+        undo_mouse(b, BRIDGE_MOUSE_ENTER, x, y, 0);
+        undo_mouse(b, BRIDGE_MOUSE_MOVE, x, y, 0);
     }
     b->pressed = 1;
     /* The keyboard is the box's from this click until a click elsewhere, as with Pd's own
      * GUI objects; the keys themselves reach the box through the proxy (which sees shift). */
     glist_grab(glist, z, grab_motion, grab_key, xpix, ypix);
-    sdk_box_mouse(b->object, BRIDGE_MOUSE_DOWN, x, y, sdk_modifiers(mods));
+    undo_mouse(b, BRIDGE_MOUSE_DOWN, x, y, sdk_modifiers(mods));
     if (dbl)
-        sdk_box_mouse(b->object, BRIDGE_MOUSE_DOUBLECLICK, x, y, sdk_modifiers(mods));
+        undo_mouse(b, BRIDGE_MOUSE_DOUBLECLICK, x, y, sdk_modifiers(mods));
     return 1;
 }
 
@@ -351,20 +351,20 @@ static void proxy_motion(t_mouse_proxy *p, t_floatarg cx, t_floatarg cy, t_float
     double x, y;
     box_point(b, cx, cy, &x, &y);
     if (b->pressed) {
-        sdk_box_mouse(b->object, BRIDGE_MOUSE_DRAG, x, y, sdk_modifiers((int)mods));
+        undo_mouse(b, BRIDGE_MOUSE_DRAG, x, y, sdk_modifiers((int)mods));
         return;
     }
     int over = over_box(b, cx, cy) && !edit_mode(b);
     if (over && !b->inside) {
         b->inside = 1;
-        sdk_box_mouse(b->object, BRIDGE_MOUSE_ENTER, x, y, 0);
+        undo_mouse(b, BRIDGE_MOUSE_ENTER, x, y, 0);
     } else if (!over && b->inside) {
         b->inside = 0;
-        sdk_box_mouse(b->object, BRIDGE_MOUSE_LEAVE, x, y, 0);
+        undo_mouse(b, BRIDGE_MOUSE_LEAVE, x, y, 0);
         return;
     }
     if (over)
-        sdk_box_mouse(b->object, BRIDGE_MOUSE_MOVE, x, y, sdk_modifiers((int)mods));
+        undo_mouse(b, BRIDGE_MOUSE_MOVE, x, y, sdk_modifiers((int)mods));
 }
 
 static void proxy_mouseup(t_mouse_proxy *p, t_floatarg cx, t_floatarg cy, t_floatarg which)
@@ -376,10 +376,10 @@ static void proxy_mouseup(t_mouse_proxy *p, t_floatarg cx, t_floatarg cy, t_floa
     b->pressed = 0;
     double x, y;
     box_point(b, cx, cy, &x, &y);
-    sdk_box_mouse(b->object, BRIDGE_MOUSE_UP, x, y, 0);
+    undo_mouse(b, BRIDGE_MOUSE_UP, x, y, 0);
     if (!over_box(b, cx, cy) && b->inside) {
         b->inside = 0;
-        sdk_box_mouse(b->object, BRIDGE_MOUSE_LEAVE, x, y, 0);
+        undo_mouse(b, BRIDGE_MOUSE_LEAVE, x, y, 0);
     }
 }
 
@@ -416,7 +416,7 @@ static void proxy_key(t_mouse_proxy *p, t_symbol *s, int argc, t_atom *argv)
     if (!code)
         return;
     long mods = argc > 2 && atom_getfloat(argv + 2) != 0 ? BRIDGE_SHIFT : 0;
-    sdk_box_key(b->object, code, mods, character);
+    undo_key(b, code, mods, character);
 }
 
 /* Everything else the canvas is sent is the canvas's business. */
