@@ -7674,7 +7674,7 @@
 									"text": "Aids for drawing by hand, each off until set (and saved only when set): a grid to snap to, the value under the mouse, the wheel and the keys.",
 									"patching_rect": [
 										10.0,
-										96.0,
+										90.0,
 										490.0,
 										36.0
 									],
@@ -7688,9 +7688,9 @@
 									"maxclass": "qurvel",
 									"patching_rect": [
 										510.0,
-										100.0,
+										94.0,
 										410.0,
-										220.0
+										190.0
 									],
 									"numinlets": 1,
 									"numoutlets": 4,
@@ -7834,7 +7834,7 @@
 									"text": "grid 100 0.25",
 									"patching_rect": [
 										270.0,
-										142.0,
+										136.0,
 										97.0,
 										22.0
 									],
@@ -7852,7 +7852,7 @@
 									"text": "grid 0 0",
 									"patching_rect": [
 										375.0,
-										142.0,
+										136.0,
 										66.0,
 										22.0
 									],
@@ -7870,7 +7870,7 @@
 									"text": "grid DX DY: grid lines every DX in X and DY in Y (0 0: none), in gridcolor.",
 									"patching_rect": [
 										10.0,
-										142.0,
+										136.0,
 										250.0,
 										36.0
 									],
@@ -7885,7 +7885,7 @@
 									"text": "gridcolor 0.6 0.6 0.8 1",
 									"patching_rect": [
 										270.0,
-										186.0,
+										178.0,
 										159.0,
 										22.0
 									],
@@ -7903,7 +7903,7 @@
 									"text": "snap 1",
 									"patching_rect": [
 										270.0,
-										216.0,
+										206.0,
 										53.0,
 										22.0
 									],
@@ -7921,7 +7921,7 @@
 									"text": "snap 0",
 									"patching_rect": [
 										331.0,
-										216.0,
+										206.0,
 										53.0,
 										22.0
 									],
@@ -7939,7 +7939,7 @@
 									"text": "snap 1: a click adds, and a drag moves, onto the grid's crossings; hold Command during the drag to place freely.",
 									"patching_rect": [
 										10.0,
-										216.0,
+										206.0,
 										250.0,
 										51.0
 									],
@@ -7954,7 +7954,7 @@
 									"text": "readout 1",
 									"patching_rect": [
 										270.0,
-										275.0,
+										263.0,
 										72.0,
 										22.0
 									],
@@ -7972,7 +7972,7 @@
 									"text": "readout 0",
 									"patching_rect": [
 										350.0,
-										275.0,
+										263.0,
 										72.0,
 										22.0
 									],
@@ -7990,7 +7990,7 @@
 									"text": "readout 1: over empty space the legend shows X and Y under the mouse.",
 									"patching_rect": [
 										10.0,
-										275.0,
+										263.0,
 										250.0,
 										36.0
 									],
@@ -8005,7 +8005,7 @@
 									"text": "wheelzoom 1",
 									"patching_rect": [
 										270.0,
-										319.0,
+										305.0,
 										84.0,
 										22.0
 									],
@@ -8023,7 +8023,7 @@
 									"text": "wheelzoom 0",
 									"patching_rect": [
 										362.0,
-										319.0,
+										305.0,
 										84.0,
 										22.0
 									],
@@ -8041,7 +8041,7 @@
 									"text": "wheelzoom 1: the wheel zooms in and out around the mouse (with shift, Y); with Command it scrolls.",
 									"patching_rect": [
 										10.0,
-										319.0,
+										305.0,
 										250.0,
 										51.0
 									],
@@ -8056,7 +8056,7 @@
 									"text": "Keys, after a click on the box: Delete or Backspace deletes the selected point, the arrows nudge it by a pixel (with shift, ten), Tab and Shift+Tab select the next or previous point, Escape ends the selection.",
 									"patching_rect": [
 										10.0,
-										378.0,
+										362.0,
 										490.0,
 										51.0
 									],
@@ -8071,7 +8071,7 @@
 									"text": "Command-click on a line behind the working line: it becomes the working line.",
 									"patching_rect": [
 										10.0,
-										437.0,
+										419.0,
 										490.0,
 										21.0
 									],
@@ -8085,7 +8085,7 @@
 									"maxclass": "flonum",
 									"patching_rect": [
 										510.0,
-										340.0,
+										304.0,
 										70.0,
 										22.0
 									],
@@ -8102,11 +8102,11 @@
 								"box": {
 									"id": "obj-22",
 									"maxclass": "comment",
-									"text": "Y (outlet 0)",
+									"text": "Y (out 0)",
 									"patching_rect": [
 										582.0,
-										342.0,
-										120.0,
+										306.0,
+										62.0,
 										21.0
 									],
 									"numinlets": 1,
@@ -8120,7 +8120,7 @@
 									"text": "prepend set",
 									"patching_rect": [
 										644.0,
-										372.0,
+										336.0,
 										66.0,
 										22.0
 									],
@@ -8137,9 +8137,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										630.0,
-										404.0,
-										350.0,
+										635.0,
+										368.0,
+										345.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -8156,7 +8156,7 @@
 									"text": "samples (outlet 1)",
 									"patching_rect": [
 										510.0,
-										406.0,
+										370.0,
 										115.0,
 										21.0
 									],
@@ -8171,7 +8171,7 @@
 									"text": "prepend set",
 									"patching_rect": [
 										779.0,
-										372.0,
+										336.0,
 										66.0,
 										22.0
 									],
@@ -8188,9 +8188,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										630.0,
-										434.0,
-										350.0,
+										635.0,
+										398.0,
+										345.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -8207,7 +8207,7 @@
 									"text": "points (outlet 2)",
 									"patching_rect": [
 										510.0,
-										436.0,
+										400.0,
 										115.0,
 										21.0
 									],
@@ -8222,7 +8222,7 @@
 									"text": "prepend set",
 									"patching_rect": [
 										913.0,
-										372.0,
+										336.0,
 										66.0,
 										22.0
 									],
@@ -8239,9 +8239,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										630.0,
-										464.0,
-										350.0,
+										635.0,
+										428.0,
+										345.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -8258,7 +8258,7 @@
 									"text": "changed (outlet 3)",
 									"patching_rect": [
 										510.0,
-										466.0,
+										430.0,
 										115.0,
 										21.0
 									],
@@ -8277,6 +8277,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										161.0,
+										505.0,
+										161.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -8289,6 +8297,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										378.5,
+										161.0,
+										505.0,
+										161.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -8301,6 +8317,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										203.0,
+										505.0,
+										203.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -8313,6 +8337,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										231.0,
+										505.0,
+										231.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -8325,6 +8357,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										334.5,
+										231.0,
+										505.0,
+										231.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -8337,6 +8377,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										288.0,
+										505.0,
+										288.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -8349,6 +8397,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										353.5,
+										288.0,
+										505.0,
+										288.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -8361,6 +8417,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										330.0,
+										505.0,
+										330.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -8373,6 +8437,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										365.5,
+										330.0,
+										505.0,
+										330.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -8433,6 +8505,14 @@
 									"destination": [
 										"obj-27",
 										0
+									],
+									"midpoints": [
+										782.5,
+										363.0,
+										630.0,
+										363.0,
+										630.0,
+										394.0
 									]
 								}
 							},
@@ -8457,6 +8537,14 @@
 									"destination": [
 										"obj-30",
 										0
+									],
+									"midpoints": [
+										916.5,
+										363.0,
+										630.0,
+										363.0,
+										630.0,
+										424.0
 									]
 								}
 							}
@@ -8518,7 +8606,7 @@
 										10.0,
 										8.0,
 										300.0,
-										34.0
+										32.0
 									],
 									"fontsize": 24.0,
 									"numinlets": 1,
@@ -8533,7 +8621,7 @@
 									"text": "Draw, edit and read breakpoint functions of lines and curves",
 									"patching_rect": [
 										10.0,
-										42.0,
+										40.0,
 										600.0,
 										24.0
 									],
@@ -8549,7 +8637,7 @@
 									"text": "Reference: the qurvel page of the documentation (docs/refpages/qurvel.maxref.xml); in Max, right-click the box and choose Open qurvel Reference.",
 									"patching_rect": [
 										10.0,
-										68.0,
+										64.0,
 										900.0,
 										21.0
 									],

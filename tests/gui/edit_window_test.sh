@@ -511,10 +511,15 @@ EOF
 xdotool mousemove 1000 760
 start_editor "$help"
 wait_match '^edit: tab help$' "the help patcher's window did not show its first tab"
-for _ in $(seq 8); do xdotool windowfocus --sync "$wid" key ctrl+Next; done
-wait_match '^edit: tab attributes$' "Ctrl+PageDown did not go through the help's tabs"
+read -r ntabs last_tab < <(python3 -c '
+import json, sys
+tabs = [b["box"]["text"][2:] for b in json.load(open(sys.argv[1]))["patcher"]["boxes"]
+        if b["box"].get("patcher", {}).get("showontab")]
+print(len(tabs), tabs[-1])' "$help")
+for _ in $(seq "$ntabs"); do xdotool windowfocus --sync "$wid" key ctrl+Next; done
+wait_line "edit: tab $last_tab" "Ctrl+PageDown did not go through the help's tabs"
 xdotool key ctrl+Next
-retry test "$(grep -c '^edit: tab ' "$tmp/edit.out")" -ge 10 || fail "Ctrl+PageDown did not come round to the first tab"
+retry test "$(grep -c '^edit: tab ' "$tmp/edit.out")" -ge $((ntabs + 2)) || fail "Ctrl+PageDown did not come round to the first tab"
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 [ $((Y + HEIGHT)) -le 768 ] && [ $((X + WIDTH)) -le 1024 ] ||
     fail "the help's window is larger than the screen: $WIDTH x $HEIGHT at $X $Y"
