@@ -2,6 +2,7 @@
 // tabs are subpatchers shown on tabs, each a page that fits a screen, and every message box of
 // every tab is clicked in order; each click must do what the comment beside it says, and show
 // it on screen, in the boxes under the qurvel box's outlets.
+#include "cords_clear.h"
 #include "help_patcher.h"
 #include "host_fixture.h"
 
@@ -158,7 +159,9 @@ TEST_F(Help, QurvelBoxesHaveThePortsOfABoxMadeHere)
 
 // As the host's help patchers are: a title block, "see also", and one subpatcher per tab whose
 // patcher is shown on a tab; each tab a page of its own with its title block, that fits a
-// 1024 x 768 screen with no box over another, and cords straight from outlet to inlet.
+// 1024 x 768 screen with no box over another, and no more than the 590 pixels of canvas that
+// a window on such a screen shows under its tabs and above its entry and console; its cords
+// run clear of every box and comment.
 TEST_F(Help, TabsAreSubpatchersThatFitAScreen)
 {
     std::vector<runtime::Patcher> ps = runtime::patchers();
@@ -190,6 +193,9 @@ TEST_F(Help, TabsAreSubpatchersThatFitAScreen)
             Rect q{id, atom_getfloat(&r[0]), atom_getfloat(&r[1]), atom_getfloat(&r[2]),
                    atom_getfloat(&r[3])};
             EXPECT_TRUE(q.x >= 0 && q.y >= 0 && q.x + q.w <= 1024 && q.y + q.h <= 768) << id;
+            if (i > 0) {
+                EXPECT_LE(q.y + q.h, 590) << id;
+            }
             for (const Rect &o : rects)
                 EXPECT_FALSE(q.x < o.x + o.w && o.x < q.x + q.w && q.y < o.y + o.h && o.y < q.y + q.h)
                     << id << " lies over " << o.id;
@@ -204,9 +210,8 @@ TEST_F(Help, TabsAreSubpatchersThatFitAScreen)
         if (i == 0) {
             EXPECT_EQ(comments.back().rfind("See also: ", 0), 0u);
         }
+        EXPECT_EQ(cords_clear::report(cords_clear::crossings(p.boxes)), "");
     }
-    for (const runtime::Cord &c : runtime::cords())
-        EXPECT_TRUE(c.midpoints.empty()) << c.from << " -> " << c.to;
 }
 
 // Each tab's box shows every outlet on screen: Y in number boxes (through route when it reads
