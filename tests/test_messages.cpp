@@ -364,19 +364,16 @@ TEST_F(Messages, ClearForgetsPointersToRemovedPoints)
     t_object *box = make("A", "@nlines 2");
     send(box, "add 0 0 500 0.5 1000 1 l 1 0 0 1000 1");
     t_funcdata *d = fb(box)->data;
-    send(box, "float 700.");       // leaves the cursor on the point at 1000
     t_point *b = nth_point(box, 0, 1);
     t_point *other = nth_point(box, 1, 0);
     fb(box)->hover_point = b;
     fb(box)->selected_point = b;
     d->grab_point = b;
     d->mirror_point = other;
-    d->eval_cache = b;
     send(box, "clear 1");
     EXPECT_EQ(fb(box)->hover_point, nullptr);
     EXPECT_EQ(fb(box)->selected_point, nullptr);
     EXPECT_EQ(d->grab_point, nullptr);
-    EXPECT_EQ(d->eval_cache, nth_point(box, 0, 1));    // the cursor goes to a neighbour
     EXPECT_EQ(d->mirror_point, other);
 
     // the whole working line: pointers into other lines stay

@@ -330,7 +330,7 @@ TEST_F(MouseEdit, AltClickDeletesThePointAndItsPartner)
     EXPECT_EQ(modified(), 1);
     EXPECT_EQ(fb(a)->selected_point, nullptr);
     t_funcdata *d = fb(a)->data;
-    for (t_point *p : { d->eval_cache, d->mirror_point, d->grab_point, d->grab_mirror })
+    for (t_point *p : { d->mirror_point, d->grab_point, d->grab_mirror })
         EXPECT_TRUE(p == nullptr || index_of(a, p) >= 0);
     send(a, "300.");
 
@@ -796,8 +796,8 @@ TEST_F(MouseEdit, WithoutClickmoveNothingIsDragged)
 
 namespace {
 
-// Numbers arrive on another thread while the mouse adds and deletes points: every relink and
-// free happens inside the critical region that the evaluation holds over its walk.
+// Numbers arrive on another thread while the mouse adds and deletes points: they read the
+// versions published, never the points the mouse relinks and frees.
 TEST_F(MouseEdit, EditsWhileNumbersArriveFromAnotherThread)
 {
     t_object *a = editor("@editmode 1");
