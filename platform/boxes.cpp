@@ -250,6 +250,7 @@ void init(EntryPoint ext_main) {
     if (!started) {
         host::set_main_thread();
         host::standard_boxes_register();
+        host::signal_boxes_register();
         started = true;
     }
     if (!ext_main) return;
@@ -262,6 +263,8 @@ void init(EntryPoint ext_main) {
 void reset() {
     // Injection ends first: destructors must not meet a failure meant for the last test.
     host::memory_reset_injection();
+    // The audio thread stops before any box goes; the recordings are written.
+    dsp_off();
     // Newest first, as a patcher closes: a box may refer to those made before it.
     std::vector<host::t_objrec *> all = g_boxes;
     for (auto it = all.rbegin(); it != all.rend(); ++it) object_free((*it)->obj);
