@@ -10,7 +10,6 @@
 // and attribute a user sets must be shown, so that the help cannot lie or fall behind.
 #include "help_patcher.h"
 
-#include "host.h"
 #include "patcher_builder.h"
 #include "reference.h"
 #include "runtime.h"

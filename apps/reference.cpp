@@ -5,11 +5,8 @@
 // registered name without one shows up on the page as missing.
 #include "reference.h"
 
-
-#include "host.h"
-#include "messages.h"
+#include "box_description.h"
 #include "runtime.h"
-#include "undo.h"
 
 #include <cstring>
 #include <iostream>
@@ -88,6 +85,9 @@ const MessageDoc message_docs[] = {
     {"mousemove", nullptr, "highlights the point or control point under the mouse"},
     {"notify", nullptr, "the host's own box notification handler"},
     {"jsave", nullptr, "writes the points into the saved patcher, under \"add\""},
+    {"describe", nullptr,
+     "tells the host what the box holds: each line's points with their flags, the mouse "
+     "state and the box's limits, as entries of a dictionary the host passes"},
 };
 
 // What an attribute does beyond what its label says; setters of their own say what they keep.
@@ -372,34 +372,42 @@ std::string reference_markdown()
         write_attribute_table(out, host_attrs);
     }
 
+    // The limits are the object's own: a box made for the purpose tells them.
+    BoxDescription lim;
+    t_object *probe = runtime::box_new("reference-limits", "qurvel", 0, nullptr);
+    bool known = probe && box_describe(probe, lim, why);
+    if (probe)
+        runtime::box_free(probe);
+    if (!known)
+        return out.str() + "\n## Limits\n\nThe box did not tell its limits: " + why + "\n";
     out << "\n## Limits\n\n"
         << "Counts that a box argument, a saved patcher or a message can make as large as it "
            "likes are held to these, so that one box cannot make the host ask for gigabytes "
            "or stall it. Each is named in the console when it is met.\n\n"
         << "| count | limit | why | when above it |\n|---|---|---|---|\n"
-        << "| `nlines` | " << FUNCBOX_MAX_LINES
+        << "| `nlines` | " << lim.max_lines
         << " | every edit copies the per-line arrays for `undo`, and a number with "
            "`readmultiline` sends a list per line | warns `nlines: N is above the limit of "
-        << FUNCBOX_MAX_LINES << " lines; " << FUNCBOX_MAX_LINES << " taken` and makes that many |\n"
-        << "| `undos` | " << FUNCBOX_MAX_UNDOS
+        << lim.max_lines << " lines; " << lim.max_lines << " taken` and makes that many |\n"
+        << "| `undos` | " << lim.max_undos
         << " | the history keeps up to twice that many copies of the whole function | warns "
            "`undos: N is above the limit of "
-        << FUNCBOX_MAX_UNDOS << " steps; " << FUNCBOX_MAX_UNDOS << " taken` and keeps that many |\n"
-        << "| bytes of the undo history | " << HISTORY_BUDGET_TIMES
+        << lim.max_undos << " steps; " << lim.max_undos << " taken` and keeps that many |\n"
+        << "| bytes of the undo history | " << lim.history_times
         << " times the size of the function's points, and at least "
-        << (HISTORY_BUDGET_FLOOR >> 20)
+        << (lim.history_floor >> 20)
         << " MiB | each step holds a copy of the whole function: 1,000 steps of 100,000 points "
            "would take gigabytes | drops the oldest steps, silently; the newest step of `undo` "
            "and of `redo` always stays |\n"
-        << "| samples of `linedump`, `listlinedump` | " << DUMP_MAX_SAMPLES
+        << "| samples of `linedump`, `listlinedump` | " << lim.dump_max_samples
         << " | a dump runs on the host's main thread, which would stall for minutes | reports "
            "`too many samples (N); the limit is "
-        << DUMP_MAX_SAMPLES << "` and sends nothing |\n"
+        << lim.dump_max_samples << "` and sends nothing |\n"
         << "| atoms of one list out of an outlet (`listdump`, `listlinedump`) | "
-        << DUMP_MAX_OUTLET_ATOMS
+        << lim.dump_max_outlet_atoms
         << " | the host counts an outlet's atoms in a short; a named receiver takes more | "
            "reports `too many atoms for one list (N); the limit is "
-        << DUMP_MAX_OUTLET_ATOMS << "` and sends nothing |\n";
+        << lim.dump_max_outlet_atoms << "` and sends nothing |\n";
     return out.str();
 }
 

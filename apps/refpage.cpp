@@ -7,7 +7,6 @@
 // of the inlet and outlets. The descriptions come from the same table as reference.md.
 #include "refpage.h"
 
-#include "host.h"
 #include "reference.h"
 #include "runtime.h"
 

@@ -7,7 +7,7 @@
 // the output as "host:" lines and leave the exit status alone.
 #include "script_player.h"
 
-#include "records.h"
+#include "box_description.h"
 #include "runtime.h"
 
 #include <cctype>
@@ -123,9 +123,8 @@ bool box_operand(const t_atom &a, t_object *&box, std::string &why) {
     return true;
 }
 
-// A box that `points` and `state` may read as a t_funcbox.
-bool funcbox_operand(const t_atom &a, t_funcbox *&x, std::string &why) {
-    t_object *box = nullptr;
+// A qurvel box that `points` and `state` ask to describe itself.
+bool funcbox_operand(const t_atom &a, t_object *&box, BoxDescription &desc, std::string &why) {
     if (!box_operand(a, box, why))
         return false;
     t_class *qurvel = runtime::find_class("qurvel");
@@ -133,8 +132,7 @@ bool funcbox_operand(const t_atom &a, t_funcbox *&x, std::string &why) {
         why = "not a qurvel box: " + operand_text(a);
         return false;
     }
-    x = reinterpret_cast<t_funcbox *>(box);
-    return true;
+    return box_describe(box, desc, why);
 }
 
 bool long_operand(const t_atom &a, long lo, long hi, long &value, std::string &why,
@@ -305,75 +303,45 @@ std::string cmd_get(Player &p, const Atoms &args) {
     return "";
 }
 
-std::string point_group(const t_point *pt) {
-    std::string s = float_text(pt->x) + ' ' + float_text(pt->y);
-    if (pt->flags & POINT_B0)
-        s += " b0 " + float_text(pt->b0[0]) + ' ' + float_text(pt->b0[1]);
-    if (pt->flags & POINT_B1)
-        s += " b1 " + float_text(pt->b1[0]) + ' ' + float_text(pt->b1[1]);
-    if (pt->flags & POINT_FIX)
+std::string point_group(const BoxPoint &pt) {
+    std::string s = float_text(pt.x) + ' ' + float_text(pt.y);
+    if (pt.flags & BOX_POINT_B0)
+        s += " b0 " + float_text(pt.b0[0]) + ' ' + float_text(pt.b0[1]);
+    if (pt.flags & BOX_POINT_B1)
+        s += " b1 " + float_text(pt.b1[0]) + ' ' + float_text(pt.b1[1]);
+    if (pt.flags & BOX_POINT_FIX)
         s += " fix";
     return s;
 }
 
 std::string cmd_points(Player &p, const Atoms &args) {
-    t_funcbox *x = nullptr;
+    t_object *box = nullptr;
+    BoxDescription desc;
     std::string why;
-    if (!funcbox_operand(args[1], x, why))
+    if (!funcbox_operand(args[1], box, desc, why))
         return why;
-    const std::string &id = runtime::box_id(&x->box.b_ob);
-    const t_funcdata *d = x->data;
-    if (!d)
-        return "";
-    // Read under the region that every change of links takes, as a number on another thread
-    // could be walking or editing the same points.
-    std::vector<std::string> lines;
-    critical_enter(0);
-    for (int32_t i = 0; i < d->nlines; i++) {
-        long count = d->counts ? d->counts[i] : 0;
-        const t_point *pt = d->heads ? d->heads[i] : nullptr;
-        std::string s = id + " line " + std::to_string(i) + " [" + std::to_string(count) + "]: ";
-        if (!pt)
-            s += '-';
-        for (bool first = true; pt; pt = pt->next, first = false) {
-            if (!first)
-                s += " | ";
-            s += point_group(pt);
-        }
-        lines.push_back(s);
+    const std::string &id = runtime::box_id(box);
+    for (size_t i = 0; i < desc.lines.size(); i++) {
+        const std::vector<BoxPoint> &line = desc.lines[i];
+        p.out << id << " line " << i << " [" << line.size() << "]: ";
+        if (line.empty())
+            p.out << '-';
+        for (size_t k = 0; k < line.size(); k++)
+            p.out << (k ? " | " : "") << point_group(line[k]);
+        p.out << '\n';
     }
-    critical_exit(0);
-    for (const std::string &s : lines)
-        p.out << s << '\n';
     return "";
 }
 
-// Position of `target` in the box's working line, -1 when none or not on it.
-long working_index(const t_funcbox *x, const t_point *target) {
-    const t_funcdata *d = x->data;
-    if (!target || !d || !d->heads || x->line < 0 || x->line >= d->nlines)
-        return -1;
-    long i = 0;
-    for (const t_point *pt = d->heads[x->line]; pt; pt = pt->next, i++)
-        if (pt == target)
-            return i;
-    return -1;
-}
-
 std::string cmd_state(Player &p, const Atoms &args) {
-    t_funcbox *x = nullptr;
+    t_object *box = nullptr;
+    BoxDescription d;
     std::string why;
-    if (!funcbox_operand(args[1], x, why))
+    if (!funcbox_operand(args[1], box, d, why))
         return why;
-    critical_enter(0);
-    long hover = working_index(x, x->hover_point);
-    long selected = working_index(x, x->selected_point);
-    critical_exit(0);
-    p.out << runtime::box_id(&x->box.b_ob) << " state: hover " << hover << " part "
-          << static_cast<int>(x->hover_part) << " selected " << selected << " dragged "
-          << static_cast<int>(x->dragged) << " inside " << static_cast<int>(x->mouse_inside)
-          << " input " << static_cast<int>(x->has_input) << " pending "
-          << static_cast<int>(x->cp_pending) << '\n';
+    p.out << runtime::box_id(box) << " state: hover " << d.hover << " part " << d.part
+          << " selected " << d.selected << " dragged " << d.dragged << " inside " << d.inside
+          << " input " << d.input << " pending " << d.pending << '\n';
     return "";
 }
 

@@ -1,7 +1,7 @@
 // fuzz_messages: every message of the class, with arbitrary atoms, to a box that has points on
 // several lines and shares its function with a second box.
 #include "fuzz_input.h"
-#include "host.h"
+#include "host_sdk.h"
 #include "runtime.h"
 
 #include <cstring>

@@ -6,7 +6,8 @@
 // The mouse follows a host's rules: one button press at a time, drags and the release go to
 // the box pressed, and no drag or release comes without a press.
 #include "fuzz_input.h"
-#include "host.h"
+#include "box_description.h"
+#include "host_sdk.h"
 #include "runtime.h"
 
 #include <cstdio>
@@ -15,33 +16,16 @@
 
 namespace {
 
-// What a line holds, by value: the points' pointers may change while their values stay.
-struct PointValues {
-    double x, y, b0x, b0y, b1x, b1y;
-    uint32_t flags;
-};
-using LineValues = std::vector<PointValues>;
-
-struct FunctionValues {
-    const t_funcdata *data;
-    std::vector<LineValues> lines;
-};
-
-LineValues line_values(const t_funcdata *d, long line)
+// What each box holds, as it describes itself.
+BoxDescription describe(t_object *box)
 {
-    LineValues out;
-    for (const t_point *p = d->heads[line]; p; p = p->next)
-        out.push_back({ p->x, p->y, p->b0[0], p->b0[1], p->b1[0], p->b1[1], p->flags });
-    return out;
-}
-
-FunctionValues function_values(const t_funcbox *x)
-{
-    FunctionValues f{ x->data, {} };
-    if (x->data && x->data->heads)
-        for (long i = 0; i < x->data->nlines; i++)
-            f.lines.push_back(line_values(x->data, i));
-    return f;
+    BoxDescription d;
+    std::string why;
+    if (!box_describe(box, d, why)) {
+        std::fprintf(stderr, "fuzz_mouse: %s\n", why.c_str());
+        std::abort();
+    }
+    return d;
 }
 
 // Bitwise, so that a NaN that stayed a NaN counts as unchanged.
@@ -50,17 +34,17 @@ bool same_double(double a, double b)
     return a == b || (a != a && b != b);
 }
 
-bool same_line(const LineValues &a, const LineValues &b)
+bool same_line(const std::vector<BoxPoint> &a, const std::vector<BoxPoint> &b)
 {
     if (a.size() != b.size())
         return false;
     for (size_t i = 0; i < a.size(); i++) {
-        const PointValues &p = a[i], &q = b[i];
+        const BoxPoint &p = a[i], &q = b[i];
         if (!same_double(p.x, q.x) || !same_double(p.y, q.y) || p.flags != q.flags)
             return false;
-        if ((p.flags & POINT_B0) && (!same_double(p.b0x, q.b0x) || !same_double(p.b0y, q.b0y)))
+        if ((p.flags & BOX_POINT_B0) && (!same_double(p.b0[0], q.b0[0]) || !same_double(p.b0[1], q.b0[1])))
             return false;
-        if ((p.flags & POINT_B1) && (!same_double(p.b1x, q.b1x) || !same_double(p.b1y, q.b1y)))
+        if ((p.flags & BOX_POINT_B1) && (!same_double(p.b1[0], q.b1[0]) || !same_double(p.b1[1], q.b1[1])))
             return false;
     }
     return true;
@@ -72,32 +56,27 @@ bool same_line(const LineValues &a, const LineValues &b)
     std::abort();
 }
 
-void check_order(const t_funcbox *x, const char *event)
+void check_order(t_object *box, const char *event)
 {
-    const t_funcdata *d = x->data;
-    if (!d || !d->heads)
-        return;
-    for (long i = 0; i < d->nlines; i++) {
-        long n = 0;
-        for (const t_point *p = d->heads[i]; p; p = p->next, n++) {
-            if (p->next && p->next->x < p->x)
+    BoxDescription d = describe(box);
+    for (long i = 0; i < (long)d.lines.size(); i++) {
+        const std::vector<BoxPoint> &line = d.lines[i];
+        for (size_t k = 1; k < line.size(); k++)
+            if (line[k].x < line[k - 1].x)
                 fail("a line out of X order", event, i);
-            if (p->next && p->next->prev != p)
-                fail("a broken link", event, i);
-        }
-        if (n != d->counts[i])
+        if ((long)line.size() != d.counts[i])
             fail("a count that is not the line's", event, i);
     }
 }
 
-// `before` was taken from box `x` before the event; `changed` is the one line the event could
-// change there (-1 for none), when the function is still the same.
-void check_others_kept(const t_funcbox *x, const FunctionValues &before, long changed,
+// `before` was taken from box `box` before the event; `changed` is the one line the event
+// could change there (-1 for none), when the function is still the same.
+void check_others_kept(t_object *box, const BoxDescription &before, long changed,
                        const char *event)
 {
-    if (x->data != before.data)
+    BoxDescription after = describe(box);
+    if (after.function != before.function)
         return;
-    FunctionValues after = function_values(x);
     for (long i = 0; i < (long)before.lines.size() && i < (long)after.lines.size(); i++)
         if (i != changed && !same_line(before.lines[i], after.lines[i]))
             fail("a line other than the working line changed", event, i);
@@ -116,6 +95,13 @@ void send(t_object *box, const char *selector, std::vector<t_atom> atoms)
 double bound(FuzzInput &in)
 {
     return in.byte() % 4 == 0 ? in.number() : (double)(int8_t)in.byte() * 10.0;
+}
+
+// The box's working line, as its attribute tells it.
+long working_line(t_object *box)
+{
+    std::vector<t_atom> v;
+    return runtime::attr_get(box, "line", v) && !v.empty() ? (long)atom_getlong(&v[0]) : 0;
 }
 
 }  // namespace
@@ -151,10 +137,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         t_object *box = op & 32 ? b : a;
         unsigned kind = op % 32;
         const char *event = "mouse";
-        t_funcbox *target = (t_funcbox *)box;
-        long line = target->line;
-        FunctionValues before_a = function_values((t_funcbox *)a);
-        FunctionValues before_b = function_values((t_funcbox *)b);
+        t_object *target = box;
+        long line = working_line(target);
+        BoxDescription before_a = describe(a);
+        BoxDescription before_b = describe(b);
         bool checks_lines = true;
 
         if (kind >= 20 || kind < 7) {
@@ -173,8 +159,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                     || ev == runtime::Mouse::doubleclick)
                     ev = runtime::Mouse::drag;
                 box = held;
-                target = (t_funcbox *)box;
-                line = target->line;
+                target = box;
+                line = working_line(target);
             } else if (ev == runtime::Mouse::drag || ev == runtime::Mouse::up) {
                 ev = runtime::Mouse::move;
             }
@@ -253,16 +239,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         runtime::after_step();
 
-        check_order((t_funcbox *)a, event);
-        check_order((t_funcbox *)b, event);
+        check_order(a, event);
+        check_order(b, event);
         if (checks_lines) {
             // `line` itself changes no point: the working line's points only by the others.
             long changed = kind == 7 ? -1 : line;
-            bool on_a = target == (t_funcbox *)a;
-            check_others_kept((t_funcbox *)a, before_a,
-                              on_a || before_a.data == before_b.data ? changed : -1, event);
-            check_others_kept((t_funcbox *)b, before_b,
-                              !on_a || before_a.data == before_b.data ? changed : -1, event);
+            bool on_a = target == a;
+            bool shared = before_a.function == before_b.function;
+            check_others_kept(a, before_a, on_a || shared ? changed : -1, event);
+            check_others_kept(b, before_b, !on_a || shared ? changed : -1, event);
         }
     }
     runtime::reset();

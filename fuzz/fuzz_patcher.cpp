@@ -4,7 +4,7 @@
 // as asked, which is no fault. So when the text is a patcher whose boxes ask for more than the
 // bounds below, those values are cut and the patcher is loaded from its text written again;
 // any other text is loaded as it is.
-#include "host.h"
+#include "host_sdk.h"
 #include "runtime.h"
 
 #include <nlohmann/json.hpp>

@@ -3,6 +3,7 @@
 
 #include "attributes.h"
 #include "data.h"
+#include "describe.h"
 #include "display.h"
 #include "paint.h"
 #include "hit_index.h"
@@ -49,6 +50,7 @@ static void add_methods(t_class *c)
     class_addmethod(c, QURVEL_METHOD(jbox_notify), "notify", A_CANT, 0);
     class_addmethod(c, QURVEL_METHOD(funcbox_preset), "preset", 0);
     class_addmethod(c, QURVEL_METHOD(funcbox_jsave), "jsave", A_CANT, 0);
+    class_addmethod(c, QURVEL_METHOD(funcbox_describe), "describe", A_CANT, 0);
     class_addmethod(c, QURVEL_METHOD(funcbox_int), "int", A_LONG, 0);
     class_addmethod(c, QURVEL_METHOD(funcbox_float), "float", A_FLOAT, 0);
     class_addmethod(c, QURVEL_METHOD(funcbox_list), "list", A_GIMME, 0);

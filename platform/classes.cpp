@@ -492,10 +492,11 @@ t_max_err class_sticky_clear(t_class *c, t_symbol *stickyname, t_symbol *s) {
 
 // What the SDK's object_method macro calls: the arguments padded to eight. On an attribute
 // it answers "setflags" (the first argument a long) and "getflags"; on an instance it calls a
-// method that takes no arguments, the only ones whose form the call can be sure of.
+// method that takes no arguments, or an A_CANT method with the eight arguments as given,
+// returning what it returns, as the host does: such a method takes pointer-sized arguments
+// only, which the padding passes through unchanged.
 void *object_method_imp(void *x, void *sym, void *p1, void *p2, void *p3, void *p4, void *p5,
                         void *p6, void *p7, void *p8) {
-    (void)p2, (void)p3, (void)p4, (void)p5, (void)p6, (void)p7, (void)p8;
     t_symbol *s = (t_symbol *)sym;
     if (!x || !s) return nullptr;
     if (t_attrrec *a = attr_of(x)) {
@@ -509,6 +510,10 @@ void *object_method_imp(void *x, void *sym, void *p1, void *p2, void *p3, void *
     t_objrec *r = obj_rec(x);
     const t_methodrec *m = r ? class_find_method(r->cls, s) : nullptr;
     if (m && m->kinds.empty()) host::handler_as<void (*)(void *)>(m->fn)(x);
+    if (m && m->kinds.size() == 1 && m->kinds[0] == A_CANT)
+        return host::handler_as<void *(*)(void *, void *, void *, void *, void *, void *, void *,
+                                          void *, void *)>(m->fn)(x, p1, p2, p3, p4, p5, p6,
+                                                                  p7, p8);
     return nullptr;
 }
 
