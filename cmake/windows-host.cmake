@@ -5,7 +5,7 @@ file(GLOB WIN_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/*.
 list(FILTER WIN_PLATFORM_SOURCES EXCLUDE REGEX "(/graphics(_cairo[^/]*|_figures|_stamps)?|_posix)\\.cpp$")
 add_library(qurvel_platform_files OBJECT ${WIN_PLATFORM_SOURCES})
 target_include_directories(qurvel_platform_files PUBLIC ${CMAKE_SOURCE_DIR}/platform)
-target_include_directories(qurvel_platform_files SYSTEM PUBLIC ${MAX_INCLUDES})
+target_include_directories(qurvel_platform_files SYSTEM PUBLIC ${MAX_INCLUDES} ${MSP_INCLUDES})
 target_include_directories(qurvel_platform_files PRIVATE ${CMAKE_BINARY_DIR}/generated)
 target_compile_definitions(qurvel_platform_files PRIVATE
   QURVEL_PLUGIN_SUFFIX="${QURVEL_PLUGIN_SUFFIX}")
@@ -36,7 +36,7 @@ list(FILTER WIN_APP_SOURCES EXCLUDE REGEX "/edit_window[^/]*\\.cpp$")
 add_executable(qurvel ${WIN_APP_SOURCES})
 target_include_directories(qurvel PRIVATE ${CMAKE_SOURCE_DIR}/apps ${CMAKE_SOURCE_DIR}/include
   ${CMAKE_SOURCE_DIR}/object ${CMAKE_SOURCE_DIR}/platform)
-target_include_directories(qurvel SYSTEM PRIVATE ${MAX_INCLUDES} ${CMAKE_BINARY_DIR}/json-include)
+target_include_directories(qurvel SYSTEM PRIVATE ${MAX_INCLUDES} ${MSP_INCLUDES} ${CMAKE_BINARY_DIR}/json-include)
 target_link_libraries(qurvel PRIVATE MaxAPI)
 set_target_properties(qurvel PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 add_dependencies(qurvel qurvel_plugin)

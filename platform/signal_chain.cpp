@@ -50,7 +50,7 @@ struct t_recording {
     host::t_objrec *r;
     int outlet;
     std::string path;
-    std::vector<float> samples;
+    std::vector<double> samples;             // as computed; a WAV file keeps them as floats
     bool live;                               // the box is still there
 };
 
@@ -123,7 +123,7 @@ void compute_vector() {
             if (e->r == rec->r) v = e->outs[(size_t)signal_outlet_slot(rec->r, rec->outlet)].data();
         // Room was reserved for this vector before it was asked for.
         for (long k = 0; v && k < g_vector && rec->samples.size() < rec->samples.capacity(); ++k)
-            rec->samples.push_back((float)v[k]);
+            rec->samples.push_back(v[k]);
     }
     g_samples.fetch_add(g_vector, std::memory_order_relaxed);
 }
@@ -187,9 +187,9 @@ bool recording_write(const t_recording &rec, std::string &why) {
         return false;
     }
     if (ends_with(rec.path, ".txt")) {
-        for (float v : rec.samples) {
+        for (double v : rec.samples) {
             t_atom a;
-            atom_setfloat(&a, (double)v);
+            atom_setfloat(&a, v);
             std::fprintf(f, "%s\n", runtime::atom_text(a).c_str());
         }
     } else {
@@ -207,9 +207,10 @@ bool recording_write(const t_recording &rec, std::string &why) {
         wav_u16(f, 32);
         fwrite("data", 1, 4, f);
         wav_u32(f, data);
-        for (float v : rec.samples) {
+        for (double v : rec.samples) {
+            float single = (float)v;
             uint32_t bits;
-            std::memcpy(&bits, &v, 4);
+            std::memcpy(&bits, &single, 4);
             wav_u32(f, bits);
         }
     }
