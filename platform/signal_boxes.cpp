@@ -79,7 +79,7 @@ void sig_perform(t_sigbox *x, t_object *, double **ins, long, double **outs, lon
         for (long i = 0; i < n; ++i) {
             double f = x->connected[0] ? in0[i] : v;
             double ph = x->phase;
-            out[i] = x->kind == SIG_PHASOR ? ph : std::cos(2 * M_PI * ph);
+            out[i] = x->kind == SIG_PHASOR ? ph : std::cos(6.283185307179586 * ph);
             ph += f / x->rate;
             x->phase = ph - std::floor(ph);
         }
