@@ -115,7 +115,9 @@ std::vector<HelpTab> help_tabs() {
          "Edit the working line with the mouse; outlet 3 bangs after every change made so. "
          "Hover over the box: the legend at the top shows the point under the mouse.",
          {{"add", points({"l", 0, 0.0, 0.0, 500.0, 1.0, 1000.0, 0.0})}},
-         {{"1. Click on empty space: adds a point (in a symmetry mode, with its partner).", {}},
+         {{"1. Click on empty space: adds a point (in a symmetry mode, with its partner). While a "
+           "point is selected, the first click only deselects it; a second click adds.",
+           {}},
           {"2. Drag a point: moves it between its neighbours.", {}},
           {"3. Alt-click (Option-click) a point: deletes it; on a control point: removes it.", {}},
           {"4. Control-press a point, then drag left or right: pulls out its incoming (left) or "

@@ -91,6 +91,7 @@ struct Player {
     const std::string &file;
     long line_no = 0;
     bool failed = false;
+    bool on_scheduler = false;      // message lines go to the host's scheduler thread
     Printer printer;
 
     Player(std::ostream &o, std::ostream &e, const std::string &f)
@@ -510,6 +511,16 @@ std::string cmd_record(Player &, const Atoms &args) {
     return "";
 }
 
+std::string cmd_thread(Player &p, const Atoms &args) {
+    if (word_is(args[1], "scheduler"))
+        p.on_scheduler = true;
+    else if (word_is(args[1], "main"))
+        p.on_scheduler = false;
+    else
+        return "bad thread: " + operand_text(args[1]) + " (scheduler or main)";
+    return "";
+}
+
 struct Command {
     const char *name;
     std::string (*run)(Player &, const Atoms &);
@@ -555,6 +566,9 @@ const Command commands[] = {
     {"record", cmd_record, 3, 3, "record ID OUTLET FILE.wav|.txt",
      "records the signal outlet from the next tick on: 32-bit float WAV, or one sample a line "
      "for .txt; written at dsp off or the end of the script"},
+    {"thread", cmd_thread, 1, 1, "thread scheduler|main",
+     "the message lines after it are delivered on the host's scheduler thread, each waited "
+     "for before the step goes on, or on the main thread again (as at the start)"},
 };
 
 const Command *command_find(const std::string &word) {
@@ -628,17 +642,25 @@ void play_line(Player &p, const std::string &text) {
         p.report("unknown command or box: " + operand_text(head));
         return;
     }
-    for (size_t i = 0; i < messages.size(); i++) {
-        Atoms msg = i == 0 ? Atoms(messages[0].begin() + 1, messages[0].end()) : messages[i];
-        if (msg.empty())
-            continue;
-        // Looked up again for every message: one message of a line may free what another
-        // names.
-        t_object *box = runtime::box_find(word);
-        if (!box)
-            break;
-        send_message(box, msg);
-    }
+    auto deliver = [&] {
+        for (size_t i = 0; i < messages.size(); i++) {
+            Atoms msg = i == 0 ? Atoms(messages[0].begin() + 1, messages[0].end()) : messages[i];
+            if (msg.empty())
+                continue;
+            // Looked up again for every message: one message of a line may free what another
+            // names.
+            t_object *box = runtime::box_find(word);
+            if (!box)
+                break;
+            send_message(box, msg);
+        }
+    };
+    // The whole line is one event of the scheduler, as a message box's commas are; the main
+    // thread waits for it, so what it prints comes before the step's deferred work.
+    if (p.on_scheduler)
+        runtime::scheduler_call(deliver);
+    else
+        deliver();
 }
 
 bool is_skipped(const std::string &line) {
@@ -677,7 +699,12 @@ std::string commands_help() {
     }
     text += "  What it prints, one line per event: ID outN: SELECTOR ATOMS, ID post: TEXT (warn,\n"
             "  error), ID notify: modified, NAME recv: SELECTOR ATOMS, ID print: ATOMS, and\n"
-            "  host: TEXT for the host's own remarks.\n";
+            "  host: TEXT for the host's own remarks.\n"
+            "  Threads: commands and, at first, message lines run on the host's main thread.\n"
+            "  After thread scheduler, each message line is delivered on the host's scheduler\n"
+            "  thread; there defer queues its body at the front of the main thread's queue, so\n"
+            "  it runs in the step after the line, before what was queued at the back. What\n"
+            "  the threads print comes out in the order it happens.\n";
     return text;
 }
 

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -99,5 +100,49 @@ void BM_PatcherLoad(benchmark::State &state)
     runtime::reset();
 }
 BENCHMARK(BM_PatcherLoad)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The text of a patcher of one qurvel box that holds, besides its own keys, n keys the host
+// does not know, as a box saved by a later version may.
+std::string patcher_with_keys(long n)
+{
+    std::string s = "{\"patcher\":{\"boxes\":[{\"box\":{\"id\":\"A\",\"maxclass\":\"qurvel\"";
+    for (long i = 0; i < n; i++)
+        s += ",\"k" + std::to_string(i) + "\":" + std::to_string(i);
+    return s + "}}],\"lines\":[]}}";
+}
+
+// Milliseconds to open the text and make its box, the box freed after.
+double load_ms(const std::string &text)
+{
+    std::string why;
+    auto t0 = std::chrono::steady_clock::now();
+    bool opened = runtime::patcher_load_text(text, why);
+    auto t1 = std::chrono::steady_clock::now();
+    runtime::reset();
+    return opened ? std::chrono::duration<double, std::milli>(t1 - t0).count() : -1;
+}
+
+// How opening grows from 50,000 to 200,000 keys in one box: near 4 when it stays linear in
+// the file's size, near 16 when each key is looked for among those before it.
+void BM_RatioPatcherKeys200kVs50k(benchmark::State &state)
+{
+    benchhost::start();
+    runtime::reset();
+    const std::string big = patcher_with_keys(200000), small = patcher_with_keys(50000);
+    double a = 0, b = 0;
+    for (auto _ : state) {
+        double ta = load_ms(big), tb = load_ms(small);
+        if (ta < 0 || tb < 0) {
+            state.SkipWithError("the patcher did not open");
+            break;
+        }
+        a += ta;
+        b += tb;
+    }
+    state.counters["ms_200k"] = a / state.iterations();
+    state.counters["ms_50k"] = b / state.iterations();
+    state.counters["ratio"] = a / b;
+}
+BENCHMARK(BM_RatioPatcherKeys200kVs50k)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3322,12 +3322,12 @@
 								"box": {
 									"id": "obj-6",
 									"maxclass": "comment",
-									"text": "1. Click on empty space: adds a point (in a symmetry mode, with its partner).",
+									"text": "1. Click on empty space: adds a point (in a symmetry mode, with its partner). While a point is selected, the first click only deselects it; a second click adds.",
 									"patching_rect": [
 										10.0,
 										142.0,
 										490.0,
-										21.0
+										36.0
 									],
 									"numinlets": 1,
 									"numoutlets": 0
@@ -3340,7 +3340,7 @@
 									"text": "2. Drag a point: moves it between its neighbours.",
 									"patching_rect": [
 										10.0,
-										171.0,
+										186.0,
 										490.0,
 										21.0
 									],
@@ -3355,7 +3355,7 @@
 									"text": "3. Alt-click (Option-click) a point: deletes it; on a control point: removes it.",
 									"patching_rect": [
 										10.0,
-										200.0,
+										215.0,
 										490.0,
 										21.0
 									],
@@ -3370,7 +3370,7 @@
 									"text": "4. Control-press a point, then drag left or right: pulls out its incoming (left) or outgoing (right) control point. Drag a control point to shape the curve.",
 									"patching_rect": [
 										10.0,
-										229.0,
+										244.0,
 										490.0,
 										36.0
 									],
@@ -3385,7 +3385,7 @@
 									"text": "5. Control-shift-press (or right-press) a point: puts both control points onto it; a shift drag then pulls one out and moves the other opposite it.",
 									"patching_rect": [
 										10.0,
-										273.0,
+										288.0,
 										490.0,
 										36.0
 									],
@@ -3400,7 +3400,7 @@
 									"text": "6. Control-right-click a point: fixes it, or frees it again.",
 									"patching_rect": [
 										10.0,
-										317.0,
+										332.0,
 										490.0,
 										21.0
 									],
@@ -3415,7 +3415,7 @@
 									"text": "7. Control-right-double-click: fixes every point, or frees them all.",
 									"patching_rect": [
 										10.0,
-										346.0,
+										361.0,
 										490.0,
 										21.0
 									],
@@ -3430,7 +3430,7 @@
 									"text": "clickadd 0",
 									"patching_rect": [
 										270.0,
-										375.0,
+										390.0,
 										78.0,
 										22.0
 									],
@@ -3448,7 +3448,7 @@
 									"text": "clickadd 1",
 									"patching_rect": [
 										356.0,
-										375.0,
+										390.0,
 										78.0,
 										22.0
 									],
@@ -3466,7 +3466,7 @@
 									"text": "clickadd 0: a click no longer adds points.",
 									"patching_rect": [
 										10.0,
-										375.0,
+										390.0,
 										250.0,
 										21.0
 									],
@@ -3481,7 +3481,7 @@
 									"text": "clickmove 0",
 									"patching_rect": [
 										270.0,
-										405.0,
+										420.0,
 										84.0,
 										22.0
 									],
@@ -3499,7 +3499,7 @@
 									"text": "clickmove 1",
 									"patching_rect": [
 										362.0,
-										405.0,
+										420.0,
 										84.0,
 										22.0
 									],
@@ -3517,7 +3517,7 @@
 									"text": "clickmove 0: points can no longer be dragged.",
 									"patching_rect": [
 										10.0,
-										405.0,
+										420.0,
 										250.0,
 										36.0
 									],
@@ -3532,7 +3532,7 @@
 									"text": "allowedit 0",
 									"patching_rect": [
 										270.0,
-										449.0,
+										464.0,
 										84.0,
 										22.0
 									],
@@ -3550,7 +3550,7 @@
 									"text": "allowedit 1",
 									"patching_rect": [
 										362.0,
-										449.0,
+										464.0,
 										84.0,
 										22.0
 									],
@@ -3568,7 +3568,7 @@
 									"text": "allowedit 0: the mouse edits nothing.",
 									"patching_rect": [
 										10.0,
-										449.0,
+										464.0,
 										250.0,
 										21.0
 									],
@@ -3583,7 +3583,7 @@
 									"text": "legend 0",
 									"patching_rect": [
 										270.0,
-										479.0,
+										494.0,
 										66.0,
 										22.0
 									],
@@ -3601,7 +3601,7 @@
 									"text": "legend 1",
 									"patching_rect": [
 										344.0,
-										479.0,
+										494.0,
 										66.0,
 										22.0
 									],
@@ -3619,7 +3619,7 @@
 									"text": "legend 0: no legend at the top.",
 									"patching_rect": [
 										10.0,
-										479.0,
+										494.0,
 										250.0,
 										21.0
 									],
@@ -3634,7 +3634,7 @@
 									"text": "hidepoints 1",
 									"patching_rect": [
 										270.0,
-										509.0,
+										524.0,
 										90.0,
 										22.0
 									],
@@ -3652,7 +3652,7 @@
 									"text": "hidepoints 0",
 									"patching_rect": [
 										368.0,
-										509.0,
+										524.0,
 										90.0,
 										22.0
 									],
@@ -3670,7 +3670,7 @@
 									"text": "hidepoints 1: the points are not drawn.",
 									"patching_rect": [
 										10.0,
-										509.0,
+										524.0,
 										250.0,
 										21.0
 									],
@@ -3685,7 +3685,7 @@
 									"text": "clicksustain 0",
 									"patching_rect": [
 										270.0,
-										539.0,
+										554.0,
 										103.0,
 										22.0
 									],
@@ -3703,7 +3703,7 @@
 									"text": "autosustain 1",
 									"patching_rect": [
 										381.0,
-										539.0,
+										554.0,
 										97.0,
 										22.0
 									],
@@ -3721,7 +3721,7 @@
 									"text": "clicksustain and autosustain are kept and saved; nothing reads them yet.",
 									"patching_rect": [
 										10.0,
-										539.0,
+										554.0,
 										250.0,
 										36.0
 									],

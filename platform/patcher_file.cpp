@@ -3,7 +3,9 @@
 // Opening validates the whole file before it makes the first box: a file that is not such a
 // patcher makes nothing. What is accepted is bounded (boxes, atoms, nesting, size), so a
 // hostile file costs little. Unknown keys of a box are kept in its dictionary, as the host
-// keeps what it does not know; the object passes over them. A box of a class the host does
+// keeps what it does not know; the object passes over them. A key whose value is no atoms (an
+// object, true or false, null, nested arrays) is not given to the box at all, and is saved
+// back as it was. A box of a class the host does
 // not know is kept whole, as the file has it, and saved again; so are the cords and the
 // patcher's own keys (its window rectangle, its version).
 #include "host_internal.h"
@@ -13,8 +15,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <unordered_map>
 #include <unordered_set>
@@ -126,6 +130,119 @@ struct t_bounding_sax : nlohmann::json_sax<json> {
     }
 };
 
+// The keys of one object being built, to find a key met twice. An ordered object looks for a
+// key among all those before it at every insert, which makes an object of n keys cost
+// n^2 / 2 comparisons; this finds it in a table of places, open addressing, kept at most half
+// full. Up to SMALL keys are compared in place instead, as most objects are that small.
+struct t_key_index {
+    static const size_t SMALL = 16;
+    std::vector<uint32_t> slots;    // 1 + the member's place, 0 for an empty slot
+    std::vector<size_t> hashes;     // of each member's key, in their order
+
+    static size_t hash(const std::string &k) { return std::hash<std::string>()(k); }
+
+    void slot_put(size_t h, size_t place) {
+        size_t mask = slots.size() - 1;
+        size_t i = h & mask;
+        while (slots[i]) i = (i + 1) & mask;
+        slots[i] = (uint32_t)(place + 1);
+    }
+
+    // The place of key k among the members, or members.size() when it is new (then recorded
+    // as the next member's).
+    template <class Members>
+    size_t find_or_add(const Members &members, const std::string &k) {
+        size_t n = members.size();
+        if (n < SMALL) {
+            for (size_t i = 0; i < n; ++i)
+                if (members[i].first == k) return i;
+            return n;
+        }
+        if (hashes.empty()) {
+            for (size_t i = 0; i < n; ++i) hashes.push_back(hash(members[i].first));
+        }
+        if (slots.size() < 2 * (n + 1)) {
+            size_t size = 64;
+            while (size < 4 * (n + 1)) size *= 2;
+            slots.assign(size, 0);
+            for (size_t i = 0; i < n; ++i) slot_put(hashes[i], i);
+        }
+        size_t h = hash(k), mask = slots.size() - 1;
+        for (size_t i = h & mask; slots[i]; i = (i + 1) & mask) {
+            size_t place = slots[i] - 1;
+            if (hashes[place] == h && members[place].first == k) return place;
+        }
+        hashes.push_back(h);
+        slot_put(h, n);
+        return n;
+    }
+};
+
+// The second pass, which builds the tree. A key met twice keeps its first place and takes its
+// last value, as the parser's own builder does. The containers open are held by pointer: a
+// parent gains no member while its child is open, so the child's place in it does not move.
+struct t_tree_sax : nlohmann::json_sax<json> {
+    json root;
+    std::vector<json *> open;          // innermost last
+    std::vector<t_key_index> keys;     // of each open object, in order
+    std::string key_next;              // the key of the next member
+
+    json *put(json &&v) {
+        if (open.empty()) {
+            root = std::move(v);
+            return &root;
+        }
+        json *top = open.back();
+        if (top->is_array()) {
+            top->get_ref<json::array_t &>().push_back(std::move(v));
+            return &top->get_ref<json::array_t &>().back();
+        }
+        // The ordered object's own vector: its operator[] takes keys, not places.
+        json::object_t::Container &members = top->get_ref<json::object_t &>();
+        size_t place = keys.back().find_or_add(members, key_next);
+        if (place < members.size()) {
+            members[place].second = std::move(v);
+            return &members[place].second;
+        }
+        members.emplace_back(std::move(key_next), std::move(v));
+        return &members.back().second;
+    }
+    bool null() override { return put(json()) != nullptr; }
+    bool boolean(bool b) override { return put(json(b)) != nullptr; }
+    bool number_integer(number_integer_t n) override { return put(json(n)) != nullptr; }
+    bool number_unsigned(number_unsigned_t n) override { return put(json(n)) != nullptr; }
+    bool number_float(number_float_t f, const string_t &) override { return put(json(f)) != nullptr; }
+    bool string(string_t &t) override { return put(json(std::move(t))) != nullptr; }
+    bool binary(binary_t &b) override { return put(json::binary(std::move(b))) != nullptr; }
+    bool start_object(std::size_t) override {
+        open.push_back(put(json::object()));
+        keys.emplace_back();
+        return true;
+    }
+    bool key(string_t &k) override {
+        key_next = std::move(k);
+        return true;
+    }
+    bool end_object() override {
+        open.pop_back();
+        keys.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        // `keys` holds the open objects only: whenever a member is put, its object is the
+        // innermost open object.
+        open.push_back(put(json::array()));
+        return true;
+    }
+    bool end_array() override {
+        open.pop_back();
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &) override {
+        return false;
+    }
+};
+
 bool scalar_atom(const json &v, t_atom &out, std::string &why) {
     if (v.is_number_unsigned()) {
         uint64_t u = v.get<uint64_t>();
@@ -148,11 +265,16 @@ bool scalar_atom(const json &v, t_atom &out, std::string &why) {
         atom_setsym(&out, gensym(v.get_ref<const std::string &>().c_str()));
         return true;
     }
-    if (v.is_array()) why = "an array holds an array";
-    else if (v.is_object()) why = "an array holds an object";
-    else if (v.is_boolean()) why = "a value is true or false, not a number or text";
-    else why = "a value is null";
+    why = "a value is not a number or text";
     return false;
+}
+
+// A number or a text, or an array of them: what a box's dictionary holds as atoms. Anything
+// else (an object, true or false, null, an array in an array) is the host's to keep unread.
+bool atoms_value(const json &v) {
+    auto scalar = [](const json &e) { return e.is_number() || e.is_string(); };
+    if (!v.is_array()) return scalar(v);
+    return std::all_of(v.begin(), v.end(), scalar);
 }
 
 bool value_atoms(const json &v, std::vector<t_atom> &out, std::string &why) {
@@ -164,10 +286,6 @@ bool value_atoms(const json &v, std::vector<t_atom> &out, std::string &why) {
             out.push_back(a);
         }
         return true;
-    }
-    if (v.is_object()) {
-        why = "a value is an object";
-        return false;
     }
     t_atom a;
     if (!scalar_atom(v, a, why)) return false;
@@ -347,6 +465,8 @@ bool read_box(const json &entry, const std::string &where, const std::string &pr
     const bool subpatcher = p.maxclass == "p";
     for (auto it = box->begin(); it != box->end(); ++it) {
         if (subpatcher && it.key() == "patcher") continue;   // read below, by the host
+        // Not given to the box: it stays in `raw` and is saved back as the file had it.
+        if (!atoms_value(it.value())) continue;
         std::vector<t_atom> values;
         std::string bad;
         if (!value_atoms(it.value(), values, bad)) {
@@ -710,11 +830,12 @@ bool patcher_load_text(const std::string &text, std::string &why) {
         why = "not a patcher: " + (bounding.failure.empty() ? "not JSON" : bounding.failure);
         return false;
     }
-    json root = json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
+    t_tree_sax tree;
+    if (!json::sax_parse(text, &tree)) {
         why = "not a patcher: not JSON";
         return false;
     }
+    const json &root = tree.root;
     if (!root.is_object()) {
         why = "not a patcher: the file is not a JSON object";
         return false;
@@ -730,8 +851,10 @@ bool patcher_load_text(const std::string &text, std::string &why) {
     slots_prune();
     std::vector<t_patcher_rec> &table = patcher_table();
     // A second file opened into the same host adds its keys to the first's.
-    if (!table[0].keys.is_object()) table[0].keys = json::object();
-    for (auto it = top->begin(); it != top->end(); ++it) table[0].keys[it.key()] = it.value();
+    if (!table[0].keys.is_object() || table[0].keys.empty())
+        table[0].keys = *top;
+    else
+        for (auto it = top->begin(); it != top->end(); ++it) table[0].keys[it.key()] = it.value();
     for (size_t i = 0; i < reading.patchers.size(); ++i) {
         t_read_patcher &rp = reading.patchers[i];
         if (i > 0) {

@@ -9,11 +9,15 @@
 // Threads: the thread that calls runtime::init is the main thread. send() may be called from
 // any thread (numbers arrive on the scheduler thread in the real host); watcher callbacks then
 // come from that thread too, one at a time. Everything else belongs to the main thread.
+// A scheduler thread is one the SDK's isr() and systhread_istimerthread() answer true on:
+// defer there queues its body at the front of the main thread's queue, while defer anywhere
+// else runs it at once; defer_low always queues it at the back.
 #pragma once
 
 #include "host_sdk.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -174,6 +178,15 @@ void after_step();
 void run_tasks();
 std::vector<t_object *> redraws_pending();
 std::vector<t_object *> paint_requested();
+
+// Marks the calling thread as a scheduler thread for the rest of its life: a test's or a
+// program's own thread that delivers what the host's scheduler would.
+void set_scheduler_thread();
+bool on_scheduler_thread();
+// Runs the job on the host's scheduler thread (made at the first call, a scheduler thread
+// until the process ends) and returns when the job has returned; one job at a time. Called
+// on a scheduler thread, it runs the job at once.
+void scheduler_call(const std::function<void()> &job);
 
 // The global critical region's holds by the calling thread: from the start, the longest
 // outermost hold (enter to the matching exit) in nanoseconds; take returns it and starts

@@ -1,14 +1,19 @@
-// threads.cpp: the global critical region, queue elements, defer, and what the host does
-// between two steps.
+// threads.cpp: the global critical region, queue elements, defer, the scheduler thread, and
+// what the host does between two steps.
 //
-// One queue holds, in the order queued, the queue elements that were set and the deferred
-// bodies from other threads. A step runs exactly what was queued before it started: a task
-// that sets a queue element again (or defers once more) waits for the next step, so a
-// self-renewing task cannot hold the host forever.
+// One queue holds the queue elements that were set and the deferred bodies, in the order the
+// main thread will run them: qelem_set and defer_low add at the back; qelem_front, and defer
+// on a scheduler thread, at the front, so that what the scheduler hands over overtakes
+// whatever waits (the latest of them first). defer on any other thread runs its body at once,
+// on that thread. A step runs exactly what was queued before it started, wherever it stands
+// in the queue: a task that sets a queue element again (or defers once more) waits for the
+// next step, so a self-renewing task cannot hold the host forever.
 #include "host_internal.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -46,6 +51,44 @@ std::mutex g_main_mutex;
 bool g_main_set = false;
 std::thread::id g_main;
 
+// Set on the threads that play the host's scheduler: the one scheduler_call runs on, and any
+// that runtime::set_scheduler_thread marked.
+thread_local bool t_on_scheduler = false;
+
+// The host's own scheduler thread, made at the first scheduler_call: it runs one job at a
+// time, handed over under its lock, and is stopped and joined when the process ends.
+struct t_scheduler_thread {
+    std::mutex lock;
+    std::condition_variable changed;
+    std::thread thread;
+    const std::function<void()> *job = nullptr;   // the job to run, none while idle
+    bool stop = false;
+
+    void loop() {
+        t_on_scheduler = true;
+        std::unique_lock<std::mutex> held(lock);
+        for (;;) {
+            changed.wait(held, [&] { return job || stop; });
+            if (!job) return;
+            const std::function<void()> *now = job;
+            held.unlock();
+            (*now)();
+            held.lock();
+            job = nullptr;
+            changed.notify_all();
+        }
+    }
+    ~t_scheduler_thread() {
+        if (!thread.joinable()) return;
+        {
+            std::lock_guard<std::mutex> held(lock);
+            stop = true;
+        }
+        changed.notify_all();
+        thread.join();
+    }
+};
+
 std::mutex g_redraw_mutex;
 std::vector<host::t_objrec *> g_redraws;   // in order of first request
 
@@ -59,6 +102,28 @@ void remove_qelem_locked(t_qelemrec *q) {
 }
 
 typedef void (*defer_fn)(void *, t_symbol *, short, t_atom *);
+
+// A deferred body with a copy of its atoms, at the front or the back of the queue.
+void queue_body(bool front, void *ob, method fn, t_symbol *sym, short argc, t_atom *argv) {
+    t_task t{0, nullptr, ob, fn, sym, std::vector<t_atom>(argv, argv + argc)};
+    std::lock_guard<std::mutex> lock(g_queue_mutex);
+    t.seq = g_next_seq++;
+    if (front)
+        g_queue.push_front(std::move(t));
+    else
+        g_queue.push_back(std::move(t));
+}
+
+void queue_qelem(t_qelemrec *r, bool front) {
+    std::lock_guard<std::mutex> lock(g_queue_mutex);
+    if (r->queued) return;
+    r->queued = true;
+    t_task t{g_next_seq++, r, nullptr, nullptr, nullptr, {}};
+    if (front)
+        g_queue.push_front(std::move(t));
+    else
+        g_queue.push_back(std::move(t));
+}
 
 }  // namespace
 
@@ -154,12 +219,12 @@ void *qelem_new(void *obj, method fn) {
 }
 
 void qelem_set(void *q) {
-    t_qelemrec *r = (t_qelemrec *)q;
-    if (!r) return;
-    std::lock_guard<std::mutex> lock(g_queue_mutex);
-    if (r->queued) return;
-    r->queued = true;
-    g_queue.push_back(t_task{g_next_seq++, r, nullptr, nullptr, nullptr, {}});
+    if (q) queue_qelem((t_qelemrec *)q, false);
+}
+
+// Like qelem_set, at the front; a queue element already set stays where it is.
+void qelem_front(void *q) {
+    if (q) queue_qelem((t_qelemrec *)q, true);
 }
 
 void qelem_unset(void *q) {
@@ -179,17 +244,23 @@ void qelem_free(void *q) {
     delete r;
 }
 
-// Returns none, as the host's defer does when it ran the body at once or queued it.
+// Both return none, as the host's do whether they ran the body at once or queued it.
 void *defer(void *ob, method fn, t_symbol *sym, short argc, t_atom *argv) {
     if (!fn) return nullptr;
     if (argc < 0 || !argv) argc = 0;
-    if (host::on_main_thread()) {
+    if (!t_on_scheduler) {
         host::handler_as<defer_fn>(fn)(ob, sym, argc, argv);
         return nullptr;
     }
-    std::lock_guard<std::mutex> lock(g_queue_mutex);
-    g_queue.push_back(t_task{g_next_seq++, nullptr, ob, fn, sym,
-                             std::vector<t_atom>(argv, argv + argc)});
+    queue_body(true, ob, fn, sym, argc, argv);
+    return nullptr;
+}
+
+// Always queued at the back, from the main thread too.
+void *defer_low(void *ob, method fn, t_symbol *sym, short argc, t_atom *argv) {
+    if (!fn) return nullptr;
+    if (argc < 0 || !argv) argc = 0;
+    queue_body(false, ob, fn, sym, argc, argv);
     return nullptr;
 }
 
@@ -197,9 +268,40 @@ short systhread_ismainthread(void) {
     return host::on_main_thread() ? 1 : 0;
 }
 
+short systhread_istimerthread(void) {
+    return t_on_scheduler ? 1 : 0;
+}
+
+long isr(void) {
+    return t_on_scheduler ? 1 : 0;
+}
+
 }  // extern "C"
 
 namespace runtime {
+
+void set_scheduler_thread() {
+    t_on_scheduler = true;
+}
+
+bool on_scheduler_thread() {
+    return t_on_scheduler;
+}
+
+void scheduler_call(const std::function<void()> &job) {
+    if (t_on_scheduler) {   // a job that calls again would wait for itself
+        job();
+        return;
+    }
+    static t_scheduler_thread s;
+    std::unique_lock<std::mutex> held(s.lock);
+    if (!s.thread.joinable()) s.thread = std::thread([] { s.loop(); });
+    // One job at a time: a second caller waits for the first one's job to end.
+    s.changed.wait(held, [&] { return !s.job; });
+    s.job = &job;
+    s.changed.notify_all();
+    s.changed.wait(held, [&] { return s.job != &job; });
+}
 
 void run_tasks() {
     unsigned long long limit;
@@ -211,9 +313,12 @@ void run_tasks() {
         t_task t;
         {
             std::lock_guard<std::mutex> lock(g_queue_mutex);
-            if (g_queue.empty() || g_queue.front().seq >= limit) break;
-            t = std::move(g_queue.front());
-            g_queue.pop_front();
+            // What was put at the front since the step began stands before what is due.
+            auto due = g_queue.begin();
+            while (due != g_queue.end() && due->seq >= limit) ++due;
+            if (due == g_queue.end()) break;
+            t = std::move(*due);
+            g_queue.erase(due);
             // Unset before the task runs, so that the task (or another thread) may set it
             // again for the next step.
             if (t.q) {

@@ -234,13 +234,54 @@ TEST_F(Help, TheMouseTabDescribesTheGesturesAndShowsTheChange)
         if (text_of(c).size() > 3 && text_of(c)[1] == '.' && std::isdigit((unsigned char)text_of(c)[0]))
             gestures.push_back(text_of(c));
     EXPECT_EQ(gestures.size(), 7u) << ::testing::PrintToString(gestures);
+    ASSERT_FALSE(gestures.empty());
+    EXPECT_NE(gestures[0].find("the first click only deselects it; a second click adds"),
+              std::string::npos)
+        << gestures[0];
     t_object *q = in_tab("the mouse", "qurvel")[0];
-    // A click on empty space adds a point; outlet 3's bang shows.
+    auto click = [&](double x, double y) {
+        runtime::mouse(q, runtime::Mouse::down, x, y, 0);
+        runtime::mouse(q, runtime::Mouse::up, x, y, 0);
+    };
+    // A click on empty space adds a point, and selects it; outlet 3's bang shows.
     runtime::mouse(q, runtime::Mouse::enter, 100, 50, 0);
-    runtime::mouse(q, runtime::Mouse::down, 100, 50, 0);
-    runtime::mouse(q, runtime::Mouse::up, 100, 50, 0);
+    click(100, 50);
     EXPECT_EQ(shown(display(q, 3)), "bang");
     EXPECT_EQ(fb(q)->data->counts[0], 4);
+    ASSERT_NE(fb(q)->selected_point, nullptr);
+    // With it selected, as the comment says: the next click elsewhere only deselects, the
+    // one after adds.
+    runtime::mouse(q, runtime::Mouse::move, 300, 150, 0);
+    click(300, 150);
+    EXPECT_EQ(fb(q)->data->counts[0], 4);
+    EXPECT_EQ(fb(q)->selected_point, nullptr);
+    click(300, 150);
+    EXPECT_EQ(fb(q)->data->counts[0], 5);
+}
+
+// Wherever a user reads how points are added by the mouse, the text says what the first click
+// does while a point is selected.
+TEST(HelpTexts, SayThatAClickWithAPointSelectedOnlyDeselects)
+{
+    for (const char *file : {"README.md", "hosts/pd/qurvel-help.pd"}) {
+        // Lines wrap anywhere: blanks and line ends count as one blank.
+        std::string text;
+        for (char ch : file_text(std::string(QURVEL_SOURCE_DIR "/") + file))
+            if (!std::isspace((unsigned char)ch) || text.empty() || text.back() != ' ')
+                text += std::isspace((unsigned char)ch) ? ' ' : ch;
+        ASSERT_FALSE(text.empty()) << file;
+        // Each place that tells of a click adding a point says it, near it.
+        size_t at = 0, places = 0;
+        while ((at = text.find("click on empty space adds", at)) != std::string::npos) {
+            places++;
+            EXPECT_NE(text.substr(at, 160).find("the first click only deselects"), std::string::npos)
+                << file << ": " << text.substr(at, 160);
+            at++;
+        }
+        EXPECT_GE(places, 1u) << file;
+        EXPECT_EQ(text.find("a click adds a point"), std::string::npos) << file;
+        EXPECT_EQ(text.find("click adds,"), std::string::npos) << file;
+    }
 }
 
 TEST_F(Help, EveryMessageBoxDoesWhatItsCommentSays)

@@ -262,6 +262,33 @@ TEST_F(PatcherBoxes, SavingKeepsTheFileWhole)
     EXPECT_EQ(ordered_json::parse(runtime::patcher_text()), want);
 }
 
+// Keys whose values are no atoms (objects, true and false, null, arrays in arrays) are what
+// real patchers hold for the host's own use: the file opens, the boxes are made from what they
+// understand, and those keys come back as they were, in their places.
+TEST_F(PatcherBoxes, KeysThatHoldNoAtomsAreKeptAsTheyWere)
+{
+    using nlohmann::ordered_json;
+    const std::string file =
+        "{\"patcher\":{\"boxes\":["
+        "{\"box\":{\"id\":\"m\",\"maxclass\":\"message\",\"text\":\"float 500\","
+        "\"patching_rect\":[10.0,10.0,80.0,22.0],\"presentation\":true,\"hidden\":false,\"varname\":null}},"
+        "{\"box\":{\"id\":\"q\",\"maxclass\":\"qurvel\",\"patching_rect\":[100,10,200,100],"
+        "\"saved_attribute_attributes\":{\"valueof\":{\"parameter_longname\":\"env\","
+        "\"parameter_steps\":[1,{\"a\":[]}]}},"
+        "\"grid\":[[1,2],[3,4]],\"mixed\":[1,\"two\",{\"three\":3}],\"empty\":{},"
+        "\"add\":[\"l\",0,0.0,0.0,1000.0,1.0]}}],"
+        "\"lines\":[{\"patchline\":{\"source\":[\"m\",0],\"destination\":[\"q\",0],"
+        "\"order\":null,\"hidden\":false}}]}}";
+    load(file);
+    // The box took its points from the file, and the cord works.
+    EXPECT_EQ(click("m"), (Lines{"m out0: float 500", "q out0: float 0.5"}));
+    ordered_json want = ordered_json::parse(file);
+    ordered_json defaults = ordered_json::parse(runtime::saved_defaults_json(runtime::find_class("qurvel")));
+    for (auto it = defaults.begin(); it != defaults.end(); ++it)
+        want["patcher"]["boxes"][1]["box"][it.key()] = it.value();
+    EXPECT_EQ(ordered_json::parse(runtime::patcher_text()), want);
+}
+
 // A patcher made here is saved with the keys the host writes for a new one.
 TEST_F(PatcherBoxes, ANewPatcherHasTheHostsKeys)
 {

@@ -201,6 +201,12 @@ void ptest_defer_body(t_ptest *, t_symbol *s, short argc, t_atom *argv) {
     g_log.push_back(std::string("body ") + s->s_name + atoms_text(argc, argv));
 }
 
+// Says which thread it runs on: the host's main thread, a scheduler thread or another.
+void ptest_where_body(t_ptest *, t_symbol *s, short argc, t_atom *argv) {
+    const char *where = systhread_ismainthread() ? "main" : isr() ? "scheduler" : "other";
+    g_log.push_back(std::string(s->s_name) + atoms_text(argc, argv) + " " + where);
+}
+
 void ptest_main(void *) {
     t_class *c = class_new("ptest", QURVEL_METHOD(ptest_new), QURVEL_METHOD(ptest_free), sizeof(t_ptest), nullptr,
                            A_GIMME, 0);
@@ -556,13 +562,19 @@ TEST_F(Platform, StepRunsQueuedWorkOnceInOrderThenPaints) {
     watch.lines.clear();
     g_log.clear();
 
-    // From another thread defer queues; the queue element set twice runs once, in the order
-    // of its first set.
+    // From the scheduler defer queues at the front, so the later body runs first; the queue
+    // element set twice runs once, where its first set put it.
     t_atom one;
     atom_setlong(&one, 1);
-    std::thread([&] { defer(a, QURVEL_METHOD(ptest_defer_body), gensym("early"), 1, &one); }).join();
+    std::thread([&] {
+        runtime::set_scheduler_thread();
+        defer(a, QURVEL_METHOD(ptest_defer_body), gensym("early"), 1, &one);
+    }).join();
     say(a, "poke");
-    std::thread([&] { defer(b, QURVEL_METHOD(ptest_defer_body), gensym("late"), 0, nullptr); }).join();
+    std::thread([&] {
+        runtime::set_scheduler_thread();
+        defer(b, QURVEL_METHOD(ptest_defer_body), gensym("late"), 0, nullptr);
+    }).join();
     say(b, "color 1 0 0 1");   // paint 1: asks for a redraw
     say(a, "color 0 1 0 1");
     EXPECT_TRUE(g_log.empty());
@@ -570,7 +582,7 @@ TEST_F(Platform, StepRunsQueuedWorkOnceInOrderThenPaints) {
     EXPECT_EQ(g_log, (std::vector<std::string>{"body now 1"}));
     g_log.clear();
     runtime::after_step();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"body early 1", "task 4", "body late"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"body late", "body early 1", "task 4"}));
     EXPECT_EQ(watch.lines, (std::vector<std::string>{"B painted", "A painted"}));
     g_log.clear();
     watch.lines.clear();
@@ -584,6 +596,98 @@ TEST_F(Platform, StepRunsQueuedWorkOnceInOrderThenPaints) {
     g_log.clear();
     runtime::after_step();
     EXPECT_TRUE(g_log.empty());
+}
+
+// Where each way of handing work to the main thread puts it, called on each kind of thread:
+// defer runs at once off the scheduler (on the calling thread) and goes to the front from it;
+// defer_low and qelem_set go to the back and qelem_front to the front from any thread. Each
+// body says the thread it ran on; one step then runs the queue from the front.
+TEST_F(Platform, DeferFollowsTheThreadItIsCalledOn) {
+    enum Call { DEFER, DEFER_LOW, QELEM_SET, QELEM_FRONT };
+    enum Where { MAIN, SCHEDULER, OTHER };
+    struct Case {
+        Where where;
+        std::vector<Call> calls;
+        std::vector<std::string> at_once;   // bodies run before the step, in order
+        std::vector<std::string> step;      // what the step runs, in order
+    };
+    const Case cases[] = {
+        {MAIN, {DEFER, DEFER_LOW, DEFER}, {"where 0 main", "where 2 main"}, {"where 1 main"}},
+        {OTHER, {DEFER, DEFER_LOW}, {"where 0 other"}, {"where 1 main"}},
+        {SCHEDULER, {DEFER, DEFER, DEFER_LOW},
+         {},
+         {"where 1 main", "where 0 main", "where 2 main"}},
+        {SCHEDULER, {QELEM_SET, DEFER, QELEM_FRONT, DEFER_LOW},
+         {},
+         {"task 1", "where 1 main", "task 4", "where 3 main"}},
+        {MAIN, {DEFER_LOW, QELEM_FRONT, QELEM_SET}, {}, {"task 4", "where 0 main", "task 1"}},
+    };
+    t_object *a = make("A");
+    t_object *b = make("B");
+    void *qa = ((t_ptest *)a)->qelem;
+    void *qb = ((t_ptest *)b)->qelem;
+    say(b, "count 1");   // its task says "task 1", A's "task 4"
+    runtime::after_step();
+    for (const Case &c : cases) {
+        g_log.clear();
+        bool at_once_ok = true;
+        auto calls = [&] {
+            if (c.where == SCHEDULER) runtime::set_scheduler_thread();
+            for (size_t i = 0; i < c.calls.size(); i++) {
+                t_atom n;
+                atom_setlong(&n, (t_atom_long)i);
+                switch (c.calls[i]) {
+                case DEFER: defer(a, QURVEL_METHOD(ptest_where_body), gensym("where"), 1, &n); break;
+                case DEFER_LOW:
+                    defer_low(a, QURVEL_METHOD(ptest_where_body), gensym("where"), 1, &n);
+                    break;
+                // Two queue elements, so that the front and the back one are both seen.
+                case QELEM_SET: qelem_set(i < 2 ? qa : qb); break;
+                case QELEM_FRONT: qelem_front(i < 2 ? qa : qb); break;
+                }
+            }
+            at_once_ok = g_log == c.at_once;
+        };
+        if (c.where == MAIN)
+            calls();
+        else
+            std::thread(calls).join();
+        EXPECT_TRUE(at_once_ok) << "case " << (&c - cases);
+        g_log.clear();
+        runtime::after_step();
+        EXPECT_EQ(g_log, c.step) << "case " << (&c - cases);
+    }
+}
+
+// The host's scheduler thread: a job runs there, is a scheduler thread's, and has returned
+// when the call returns; the caller stays the main thread. A deferred body it hands over runs
+// at the next step.
+TEST_F(Platform, SchedulerCallRunsTheJobOnTheSchedulerAndWaits) {
+    t_object *a = make("A");
+    runtime::after_step();
+    g_log.clear();
+    std::thread::id ran_on;
+    bool scheduler = false, main = true;
+    runtime::scheduler_call([&] {
+        ran_on = std::this_thread::get_id();
+        scheduler = isr() && systhread_istimerthread() && runtime::on_scheduler_thread();
+        main = systhread_ismainthread();
+        t_atom n;
+        atom_setlong(&n, 7);
+        defer(a, QURVEL_METHOD(ptest_where_body), gensym("where"), 1, &n);
+        runtime::scheduler_call([&] { g_log.push_back("nested"); });   // runs at once
+    });
+    EXPECT_NE(ran_on, std::this_thread::get_id());
+    EXPECT_TRUE(scheduler);
+    EXPECT_FALSE(main);
+    EXPECT_FALSE(isr() || runtime::on_scheduler_thread()) << "the caller is not marked";
+    EXPECT_EQ(g_log, (std::vector<std::string>{"nested"}));
+    g_log.clear();
+    std::thread::id again;
+    runtime::scheduler_call([&] { again = std::this_thread::get_id(); });
+    EXPECT_EQ(again, ran_on) << "one scheduler thread";
+    runtime::after_step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"where 7 main"}));
 }
 
 // A window's frames: events run their tasks with run_tasks and leave the redraws waiting; one
@@ -899,11 +1003,6 @@ TEST_F(Platform, FilesThatAreNoPatcherMakeNoBox) {
         {"id empty", patcher("{\"box\":{\"id\":\"\",\"maxclass\":\"ptest\"}}")},
         {"no maxclass", patcher("{\"box\":{\"id\":\"A\"}}")},
         {"duplicate ids", patcher(ok_box + "," + ok_box)},
-        {"nested array", with("\"x\":[1,[2]]")},
-        {"object in array", with("\"x\":[{\"a\":1}]")},
-        {"object value", with("\"x\":{\"a\":1}")},
-        {"boolean", with("\"x\":true")},
-        {"null", with("\"x\":null")},
         {"integer out of range", with("\"x\":18446744073709551615")},
         {"nested deeply", std::string(100000, '[')},
         {"too many boxes", patcher(many)},
@@ -953,6 +1052,37 @@ TEST_F(Platform, FilesThatAreNoPatcherMakeNoBox) {
     ASSERT_EQ(runtime::boxes().size(), 1u);
     EXPECT_EQ(get(runtime::box_find("A"), "count"), " 3");
     EXPECT_EQ(watch.count_prefix("host:"), 1u);
+
+    // Values that are no atoms are kept out of the box's dictionary and open all the same,
+    // whichever attribute they stand for (the attribute keeps its default, 4); a key given
+    // twice takes its last value.
+    std::string many_keys;
+    for (int i = 0; i < 40; ++i) many_keys += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    const struct {
+        const char *name;
+        std::string extra;
+        const char *count;
+    } unread[] = {
+        {"nested array", "\"extra\":[1,[2]]", " 4"},
+        {"object in array", "\"extra\":[{\"a\":1}]", " 4"},
+        {"object value", "\"extra\":{\"a\":1}", " 4"},
+        {"boolean", "\"extra\":true", " 4"},
+        {"null", "\"extra\":null", " 4"},
+        {"an attribute's value an object", "\"count\":{\"a\":1}", " 4"},
+        {"an attribute's value true", "\"count\":true", " 4"},
+        {"a key twice", "\"count\":4,\"count\":5", " 5"},
+        {"a key twice among many", many_keys + "\"count\":6," + many_keys + "\"count\":7", " 7"},
+    };
+    for (auto &row : unread) {
+        runtime::reset();
+        g_log.clear();
+        std::string why;
+        EXPECT_TRUE(runtime::patcher_load_text(with(row.extra), why)) << row.name << ": " << why;
+        ASSERT_EQ(runtime::boxes().size(), 1u) << row.name;
+        for (const std::string &line : g_log)
+            EXPECT_NE(line.rfind("extra", 0), 0u) << row.name << ": " << line;
+        EXPECT_EQ(get(runtime::box_find("A"), "count"), row.count) << row.name;
+    }
 }
 
 TEST_F(Platform, PresetsStoreEveryBoxAndReplayThroughDispatch) {

@@ -96,6 +96,8 @@ const ReportRow report_rows[] = {
     {"fail alloc float", "fail alloc 1.5\n", "t.qs:1: bad allocation number: 1.5\n"},
     {"bad fail operation", "fail free 1\n", "t.qs:1: bad fail operation: free (alloc or off)\n"},
     {"trace without a switch", "trace redraw\n", "t.qs:1: missing operand (trace redraw on|off)\n"},
+    {"bad thread", "thread audio\n", "t.qs:1: bad thread: audio (scheduler or main)\n"},
+    {"thread without a name", "thread\n", "t.qs:1: missing operand (thread scheduler|main)\n"},
     {"line numbers count skipped lines", "\n# comment\n   \n\t# indented\nfrob\n",
      "t.qs:5: unknown command or box: frob\n"},
     {"carriage returns", "new A qurvel\r\nget A\r\n",
@@ -288,6 +290,22 @@ TEST(Player, PlaysStartFromAnEmptyHost) {
     EXPECT_EQ(second.status, 0) << second.err;
     EXPECT_EQ(without_posts(second.out),
               "A nlines: 1\nA notify: modified\nA out0: float 0.5\n");
+}
+
+// A message line after `thread scheduler` is delivered there: a number answers at once and a
+// dump's body waits for the main thread's step, so it comes after. The next play starts on
+// the main thread again, where both run at once, in the order sent.
+TEST(Player, ThreadSchedulerLastsForItsPlay) {
+    const char *dump_then_number = "A dump, 250\n";
+    Played first = play(std::string("new A qurvel\nA add 0 0 1000 1\nthread scheduler\n") +
+                        dump_then_number);
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(without_posts(first.out), "A notify: modified\nA out0: float 0.25\n"
+                                        "A out2: list 0.0 0.0\nA out2: list 1000.0 1.0\n");
+    Played second = play(std::string("new A qurvel\nA add 0 0 1000 1\n") + dump_then_number);
+    EXPECT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(without_posts(second.out), "A notify: modified\nA out2: list 0.0 0.0\n"
+                                         "A out2: list 1000.0 1.0\nA out0: float 0.25\n");
 }
 
 TEST(Player, EmptyScriptPrintsNothing) {

@@ -206,6 +206,8 @@ TEST(Threads, NumbersOnASecondThreadWhileEditingAndPainting)
         std::atomic<bool> stop(false);
         long sent = 0;
         std::thread numbers([&] {
+            // The host's scheduler: what it defers (the dumps) runs on the main thread.
+            runtime::set_scheduler_thread();
             Lcg g{(uint64_t)mode * 7 + 1};
             t_atom five;
             atom_setlong(&five, 5);

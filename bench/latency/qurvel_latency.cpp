@@ -1,17 +1,24 @@
 // qurvel_latency.cpp: does a number wait for the editor? One thread sends a box a number
 // every 5 us, as the host's scheduler does, while the main thread edits the box at 60 frames
-// a second: nothing, paint, hover, a drag, an add of 1,000 random points and its undo, or
-// the load and free of a second box. For each scenario, at 10,000 and 100,000 points, it
-// prints the share of numbers answered within 100 us of when they were due, the 99.9th
-// percentile of the lateness, and the longest hold of the host's critical region by each
-// operation of the main thread; then the goals, and "N passed, M failed".
+// a second: nothing, paint, hover, a drag, an add of 1,000 random points and its undo, the
+// load and free of a second box, or edits during which the main thread is stopped for 5 ms
+// at a random moment (a signal whose handler sleeps, as a thread preempted while it holds
+// whatever it holds). For each scenario, at 10,000 and 100,000 points, it prints the share of
+// numbers answered within 100 us of when they were due, the 99.9th percentile of the
+// lateness, and the longest hold of the host's critical region by each operation of the main
+// thread; then the goals, and "N passed, M failed".
 //
-// usage: qurvel_latency [--seconds S]   (S of numbers per scenario, default 1)
+// usage: qurvel_latency [--seconds S] [--raise]
+//   S of numbers per scenario, default 1; --raise runs the sender at nice -20 where the
+//   system lets it (as root), as a host may raise its scheduler thread: by default it runs at
+//   the normal priority, where the goals hold.
 #include "host.h"
 #include "records.h"
 #include "runtime.h"
 
 #include <cairo.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -23,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <string>
 #include <thread>
@@ -37,7 +45,8 @@ const long kPeriodNs = 5000;            // a number every 5 us
 const long kOnTimeNs = 100000;          // answered within 100 us of when due
 const double kFrameSeconds = 1.0 / 60;  // the editor's frames
 const int kWidth = 800, kHeight = 400;
-const double kOnTimeGoal = 0.99;        // at 100,000 points, in every scenario
+const double kOnTimeGoal = 0.999;       // at 100,000 points, in every scenario
+const long kStopNs = 5000000;           // how long a stop holds the editor
 const long long kHoldGoalNs = 100000;   // no hold by the editor over 100 us
 
 struct Lcg {
@@ -50,13 +59,29 @@ struct Lcg {
     double between(double lo, double hi) { return lo + (hi - lo) * (next() / 4294967296.0); }
 };
 
-// The host's scheduler thread runs above the others; so does the sender, where the system
-// lets it (as root), so that other programs on the machine delay it less. Returns 0 when
-// the priority stayed.
+// With --raise the sender runs above the others, where the system lets it (as root), so that
+// other programs on the machine delay it less.
+bool g_raise = false;
 bool g_raised = false;
 void raise_priority()
 {
-    g_raised = setpriority(PRIO_PROCESS, (id_t)syscall(SYS_gettid), -20) == 0;
+    if (g_raise)
+        g_raised = setpriority(PRIO_PROCESS, (id_t)syscall(SYS_gettid), -20) == 0;
+}
+
+// The stops of the editor. The signal goes to the main thread only; its handler sleeps there,
+// whatever that thread holds at the moment (the object's lock, the host's region, the
+// allocator's), and counts the stops that came while an edit ran. Only lock-free atomics and
+// clock_nanosleep are touched, as a handler may.
+std::atomic<bool> g_editing{false};
+std::atomic<long> g_stops_inside{0};
+void stop_handler(int)
+{
+    if (g_editing.load(std::memory_order_relaxed))
+        g_stops_inside.fetch_add(1, std::memory_order_relaxed);
+    struct timespec t = { 0, kStopNs };
+    while (clock_nanosleep(CLOCK_MONOTONIC, 0, &t, &t) != 0) {
+    }
 }
 
 // The numbers of one scenario: how late each was answered, in nanoseconds. The record is
@@ -72,6 +97,7 @@ struct Numbers {
 
     void send_until_stopped(t_object *box)
     {
+        runtime::set_scheduler_thread();
         raise_priority();
         t_symbol *f = gensym("float");
         Clock::time_point start = Clock::now();
@@ -97,6 +123,7 @@ struct Result {
     double on_time = 0;
     double p999_us = 0;
     std::map<std::string, long long> holds;   // operation -> longest hold, ns
+    long stops = -1;                          // stops inside an edit; -1 where none are sent
 };
 
 // The box under test: one smooth line of n points over [0, 1000], 800 x 400 pixels.
@@ -163,6 +190,35 @@ struct Editor {
         op(name, [&] { runtime::send(box, gensym(name), (long)atoms.size(), atoms.data()); });
     }
 };
+
+// Waits for each edit of the main thread and stops it once, at a moment drawn between the
+// edit's start and the length of the edit before it (at least 50 us), so that the stops fall
+// inside edits of any length; an edit over before the moment is not stopped.
+struct Stopper {
+    std::atomic<bool> run{true};
+    std::atomic<long> last_edit_ns{50000};
+    pthread_t editor = pthread_self();
+    Lcg rng;
+
+    void stop_edits()
+    {
+        while (run.load()) {
+            if (!g_editing.load()) {
+                std::this_thread::sleep_for(std::chrono::microseconds(20));
+                continue;
+            }
+            Clock::time_point at = Clock::now()
+                + nanoseconds((long)rng.between(0, (double)std::max(50000L, last_edit_ns.load())));
+            while (g_editing.load() && Clock::now() < at) {
+            }
+            if (g_editing.load())
+                pthread_kill(editor, SIGUSR1);
+            while (g_editing.load() && run.load())
+                std::this_thread::sleep_for(std::chrono::microseconds(20));
+        }
+    }
+};
+Stopper *g_stopper = nullptr;
 
 typedef void (*Frame)(Editor &);
 
@@ -232,6 +288,37 @@ void load_and_free(Editor &e)
     e.paint();
 }
 
+// One edit a frame, an add of 1,000 random points, its undo, and `set` of the first point to
+// the far end and back, each open to a stop; then the paint.
+void edit_stopped(Editor &e)
+{
+    static const char *const kinds[] = { "add", "undo", "set", "set" };
+    const char *kind = kinds[e.frame % 4];
+    std::vector<t_atom> atoms;
+    if (e.frame % 4 == 0) {
+        for (int i = 0; i < 1000; i++) {
+            t_atom a;
+            atom_setfloat(&a, e.rng.between(0, 1000));
+            atoms.push_back(a);
+            atom_setfloat(&a, e.rng.between(-1, 1));
+            atoms.push_back(a);
+        }
+    } else if (e.frame % 4 != 1) {
+        bool there = e.frame % 4 == 2;
+        t_atom at[3];
+        atom_setlong(&at[0], there ? 0 : e.points - 1);
+        atom_setfloat(&at[1], there ? 1000 : 0);
+        atom_setfloat(&at[2], e.rng.between(-1, 1));
+        atoms.assign(at, at + 3);
+    }
+    Clock::time_point start = Clock::now();
+    g_editing = true;
+    e.message(kind, atoms);
+    g_editing = false;
+    g_stopper->last_edit_ns = (long)std::chrono::duration_cast<nanoseconds>(Clock::now() - start).count();
+    e.paint();
+}
+
 struct Scenario {
     const char *name;
     Frame frame;
@@ -245,6 +332,7 @@ const Scenario kScenarios[] = {
     { "add 1,000 random points, then undo", add_then_undo },
     { "set the first point last, and back", set_across },
     { "load and free a box", load_and_free },
+    { "edits, stopped 5 ms at random moments", edit_stopped },
 };
 
 Result run(const Scenario &s, long n, double seconds)
@@ -277,6 +365,13 @@ Result run(const Scenario &s, long n, double seconds)
     runtime::hold_meter_start();
 
     Numbers numbers(seconds);
+    Stopper stopper;
+    std::thread stops;
+    if (s.frame == edit_stopped) {
+        g_stops_inside = 0;
+        g_stopper = &stopper;
+        stops = std::thread([&] { stopper.stop_edits(); });
+    }
     std::thread sender([&] { numbers.send_until_stopped(e.box); });
     Clock::time_point start = Clock::now();
     Clock::time_point end = start + std::chrono::duration_cast<Clock::duration>(
@@ -292,6 +387,10 @@ Result run(const Scenario &s, long n, double seconds)
     }
     numbers.run = false;
     sender.join();
+    stopper.run = false;
+    if (stops.joinable())
+        stops.join();
+    g_stopper = nullptr;
 
     if (s.frame == drag)
         runtime::mouse(e.box, runtime::Mouse::up, e.drag_x, e.drag_y, 0);
@@ -316,6 +415,8 @@ Result run(const Scenario &s, long n, double seconds)
         r.p999_us = (double)numbers.late[k] / 1000.0;
     }
     r.holds = e.holds;
+    if (s.frame == edit_stopped)
+        r.stops = g_stops_inside.load();
     return r;
 }
 
@@ -339,8 +440,10 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; i++) {
         if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
             seconds = std::atof(argv[++i]);
+        } else if (std::strcmp(argv[i], "--raise") == 0) {
+            g_raise = true;
         } else {
-            std::fprintf(stderr, "usage: qurvel_latency [--seconds S]\n");
+            std::fprintf(stderr, "usage: qurvel_latency [--seconds S] [--raise]\n");
             return 2;
         }
     }
@@ -348,22 +451,30 @@ int main(int argc, char **argv)
         seconds = 1.0;
     runtime::init(ext_main);
     runtime::set_watcher(nullptr);
+    struct sigaction stop = {};
+    stop.sa_handler = stop_handler;
+    stop.sa_flags = SA_RESTART;
+    sigemptyset(&stop.sa_mask);
+    sigaction(SIGUSR1, &stop, nullptr);
 
     std::vector<Result> results;
-    std::printf("%-36s %8s %9s %9s %11s  %s\n", "scenario (60 frames a second)", "points",
+    std::printf("%-38s %8s %9s %9s %11s  %s\n", "scenario (60 frames a second)", "points",
                 "numbers", "on time", "99.9th pct", "longest hold by the editor");
     for (long n : { 10000L, 100000L }) {
         for (const Scenario &s : kScenarios) {
             Result r = run(s, n, seconds);
-            std::printf("%-36s %8ld %9ld %8.2f%% %8.1f us  %s\n", r.scenario.c_str(), r.points,
+            std::printf("%-38s %8ld %9ld %8.2f%% %8.1f us  %s", r.scenario.c_str(), r.points,
                         r.numbers, 100.0 * r.on_time, r.p999_us, holds_text(r).c_str());
+            if (r.stops >= 0)
+                std::printf("; %ld stops inside an edit", r.stops);
+            std::printf("\n");
             std::fflush(stdout);
             results.push_back(r);
         }
     }
 
     int passed = 0, failed = 0;
-    std::printf("\ngoals: at least %.0f%% on time in every scenario at 100,000 points; no hold "
+    std::printf("\ngoals: at least %.1f%% on time in every scenario at 100,000 points; no hold "
                 "by the editor over %lld us\n",
                 100 * kOnTimeGoal, kHoldGoalNs / 1000);
     for (const Result &r : results) {
@@ -381,8 +492,9 @@ int main(int argc, char **argv)
         }
     }
     std::printf("the sending thread ran at %s\n",
-                g_raised ? "nice -20, as a scheduler thread runs above the others"
-                         : "the normal priority (raising it needs root)");
+                g_raised ? "nice -20 (--raise)"
+                         : g_raise ? "the normal priority (raising it needs root)"
+                                   : "the normal priority");
     std::printf("%d passed, %d failed\n", passed, failed);
     return 0;
 }

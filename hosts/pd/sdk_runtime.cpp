@@ -295,19 +295,34 @@ void qelem_free(void *q)
         bridge_clock_free(q);
 }
 
-/* Everything runs on Pd's one thread: the body runs at once, as the host runs a defer made on
- * its main thread. */
+/* Pd's one thread runs its clocks, its messages and its drawing: it is the main thread of the
+ * SDK, with the scheduler inside it, as the Max host is with overdrive off. There no thread is
+ * a scheduler thread, isr() is false, and defer runs its body at once, on that thread, before
+ * the message that deferred it returns; so a dump comes out where it was sent. */
 void *defer(void *ob, method fn, t_symbol *sym, short argc, t_atom *argv)
 {
     typedef void (*body_fn)(void *, t_symbol *, short, t_atom *);
+    if (!fn)
+        return NULL;
+    if (argc < 0 || !argv)
+        argc = 0;
     ((body_fn)(void (*)(void))fn)(ob, sym, argc, argv);
     return NULL;
 }
 
-/* Pd runs every message on its one thread. */
 short systhread_ismainthread(void)
 {
     return 1;
+}
+
+short systhread_istimerthread(void)
+{
+    return 0;
+}
+
+long isr(void)
+{
+    return 0;
 }
 
 }  // extern "C"

@@ -35,7 +35,8 @@ TIMEOUT = 20
 CANVAS = "pd-case.pd"
 BOX_X, BOX_GAP = 20, 60
 DROPPED = ("get", "state", "trace", "paint")
-UNPLAYABLE = ("save", "load", "preset", "fail", "click", "free")
+# Pd has one thread, so a script that moves its messages to the scheduler cannot be played there.
+UNPLAYABLE = ("save", "load", "preset", "fail", "click", "free", "thread")
 # Pd's modifier bits, with the object's right-button gestures as the help patch maps them.
 PD_MODS = {"shift": 1, "control": 2, "alt": 4}
 WHOLE_FLOAT_RE = re.compile(r"[+-]?[0-9]+\.0*$")
