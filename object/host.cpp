@@ -1,6 +1,6 @@
 /* host.cpp: the class qurvel, its registration at load, and the life of one box. */
 #include "host.h"
-#include "signal.h"
+#include "signal_records.h"
 
 #include "attributes.h"
 #include "data.h"

@@ -3,7 +3,7 @@
  * Everything here runs on the main thread. What the perform routine reads of the attributes is
  * stored with one atomic store per value, after it was checked, so that the audio thread sees
  * either the old value or the new one; play, stop and release go through the mailbox. */
-#include "signal.h"
+#include "signal_records.h"
 
 #include "signal_mailbox.h"
 #include "signal_perform.h"

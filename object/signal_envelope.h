@@ -2,7 +2,7 @@
 #ifndef QURVEL_SIGNAL_ENVELOPE_H
 #define QURVEL_SIGNAL_ENVELOPE_H
 
-#include "signal.h"
+#include "signal_records.h"
 #include "signal_source.h"
 
 /* The landmarks of line `line` for @sustain and @loop; 0 when there is no version, no such line

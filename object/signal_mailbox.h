@@ -3,7 +3,7 @@
 #ifndef QURVEL_SIGNAL_MAILBOX_H
 #define QURVEL_SIGNAL_MAILBOX_H
 
-#include "signal.h"
+#include "signal_records.h"
 
 /* Main thread: 0 when the ring is full (the audio thread has not taken the commands of the
  * last MAILBOX_SIZE messages yet). */

@@ -2,7 +2,7 @@
 #ifndef QURVEL_SIGNAL_PERFORM_H
 #define QURVEL_SIGNAL_PERFORM_H
 
-#include "signal.h"
+#include "signal_records.h"
 
 void sigfunc_dsp64(t_sigfunc *x, t_object *dsp64, short *count, double samplerate,
                    long maxvectorsize, long flags);

@@ -1,4 +1,4 @@
-/* signal.h: the records of qurvel~, the signal object that plays the lines of a function shared
+/* signal_records.h: the records of qurvel~, the signal object that plays the lines of a function shared
  * by name with qurvel boxes: a transfer curve (a signal in is X, the line's Y comes out) and an
  * envelope (play, sustain, loop, release).
  *
@@ -8,8 +8,8 @@
  * time), the mailbox of envelope commands (one writer, one reader, no lock), and the source,
  * whose published versions the audio thread reads without waiting. Everything under `env` is
  * the audio thread's alone once the chain runs. */
-#ifndef QURVEL_SIGNAL_H
-#define QURVEL_SIGNAL_H
+#ifndef QURVEL_SIGNAL_RECORDS_H
+#define QURVEL_SIGNAL_RECORDS_H
 
 #include "host_api.h"
 #include "z_dsp.h"
