@@ -254,7 +254,7 @@ static void *sigfunc_new(t_symbol *s, long argc, t_atom *argv)
     x->iter = 10;
     x->eps = -6;
     x->sample_rate = 44100.;
-    z_dsp_setup(&x->ob, 1);
+    z_dsp_setup((t_pxobject *)x, 1);
     /* Right to left: the rightmost outlet is made first. */
     x->out_end = bangout(x);
     x->out_signal = outlet_new(x, "signal");
@@ -265,7 +265,7 @@ static void *sigfunc_new(t_symbol *s, long argc, t_atom *argv)
 static void sigfunc_free(t_sigfunc *x)
 {
     /* Out of the chain first: after this no perform routine reads the box. */
-    z_dsp_free(&x->ob);
+    z_dsp_free((t_pxobject *)x);
     if (x->end_clock) {
         clock_unset((t_clock *)x->end_clock);
         freeobject((t_object *)x->end_clock);

@@ -72,8 +72,16 @@ typedef struct _landmarks {
 
 struct _source;
 
+/* The header every signal object starts with is the host's signal object. A host whose objects
+ * start with a header of its own (Pd's) names it in QURVEL_BOX_HEADER, as for the qurvel box. */
+#ifdef QURVEL_BOX_HEADER
+typedef t_box_header t_signal_header;
+#else
+typedef t_pxobject t_signal_header;
+#endif
+
 typedef struct _sigfunc {
-    t_pxobject ob;              /* header: the host's signal object */
+    t_signal_header ob;         /* header: the host's signal object */
     t_symbol *name;             /* attribute: the function played; the empty symbol for none */
     t_int32 line;               /* attribute: the line played (shared) */
     t_int32 sustain;            /* attribute: the point held until release; -1 none (shared) */
