@@ -336,7 +336,19 @@ t_object *box_new_from_dictionary(const std::string &id, const char *class_name,
     if (!box_may_be_made(id, class_name, &c)) return nullptr;
     t_dictionary *copy = d ? dict_copy(d) : dict_new();
     dict_add_defaults(class_rec(c), copy);
-    return make_box(id, c, std::vector<t_atom>(), copy);
+    // An object that is no user-interface box takes the atoms typed after its class name in
+    // its object box, as the host makes one from a patcher's "text".
+    std::vector<t_atom> typed;
+    std::vector<t_atom> text;
+    if (!class_rec(c)->box_class && dictionary_get(copy, gensym("text"), text) && !text.empty() &&
+        text[0].a_type == A_SYM) {
+        std::vector<std::vector<t_atom>> messages;
+        std::string why;
+        if (parse_messages(atom_getsym(&text[0])->s_name, messages, why) && !messages.empty() &&
+            !messages[0].empty())
+            typed.assign(messages[0].begin() + 1, messages[0].end());
+    }
+    return make_box(id, c, typed, copy);
 }
 
 void box_free(t_object *box) {

@@ -344,8 +344,13 @@ struct t_reading {
 // The host's classes that a file saves as object boxes (maxclass "newobj"), named by the first
 // word of their text.
 bool object_box_class(const std::string &word) {
-    return word == "print" || word == "p" || word == "route" || word == "prepend" ||
-           word == "receive";
+    if (word == "print" || word == "p" || word == "route" || word == "prepend" || word == "receive")
+        return true;
+    // An object box of any other class the host has: a signal box, or a plug-in's class that
+    // is no user-interface box (qurvel~).
+    t_class *c = runtime::find_class(word.c_str());
+    host::t_classrec *r = c ? host::class_rec(c) : nullptr;
+    return r && !r->box_class;
 }
 
 std::string first_word(const json &box) {

@@ -1,6 +1,7 @@
 // signal_boxes.cpp: the host's own signal boxes that a patch playing a signal object needs:
 // sig~ (a constant), phasor~ (a ramp from 0 to 1), cycle~ (a cosine), noise~ (white noise),
-// *~ and +~ (a signal times or plus a number or a second signal) and line~ (ramps to targets).
+// *~ and +~ (a signal times or plus a number or a second signal), line~ (ramps to targets)
+// and dac~ (the sound card's two channels: here it takes the signals and plays nothing).
 //
 // They are signal objects as a plug-in's are: z_dsp_setup in the constructor, dsp64 adds the
 // perform routine, which reads and writes the vectors it is given. A number sent to one
@@ -13,7 +14,7 @@
 
 namespace {
 
-enum t_sigkind { SIG_SIG, SIG_PHASOR, SIG_CYCLE, SIG_NOISE, SIG_TIMES, SIG_PLUS, SIG_LINE };
+enum t_sigkind { SIG_SIG, SIG_PHASOR, SIG_CYCLE, SIG_NOISE, SIG_TIMES, SIG_PLUS, SIG_LINE, SIG_DAC };
 
 struct t_sigclass {
     const char *name;
@@ -24,7 +25,7 @@ struct t_sigclass {
 const t_sigclass sig_classes[] = {
     {"sig~", SIG_SIG, 1},     {"phasor~", SIG_PHASOR, 1}, {"cycle~", SIG_CYCLE, 1},
     {"noise~", SIG_NOISE, 1}, {"*~", SIG_TIMES, 2},       {"+~", SIG_PLUS, 2},
-    {"line~", SIG_LINE, 1},
+    {"line~", SIG_LINE, 1},   {"dac~", SIG_DAC, 2},
 };
 const size_t SIG_CLASSES = sizeof sig_classes / sizeof sig_classes[0];
 
@@ -67,6 +68,7 @@ const t_sigclass *sig_class_of(const t_object *x) {
 
 void sig_perform(t_sigbox *x, t_object *, double **ins, long, double **outs, long, long n, long,
                  void *) {
+    if (x->kind == SIG_DAC) return;
     double *out = outs[0];
     const double *in0 = ins[0];
     double v = x->value->load(std::memory_order_acquire);
@@ -103,6 +105,8 @@ void sig_perform(t_sigbox *x, t_object *, double **ins, long, double **outs, lon
         }
         break;
     }
+    case SIG_DAC:
+        break;
     case SIG_LINE: {
         long handed = x->handed->load(std::memory_order_acquire);
         if (handed != x->taken) {
@@ -195,7 +199,7 @@ void *sig_new(t_symbol *s, long argc, t_atom *argv) {
             break;
         }
     z_dsp_setup(&x->ob, sc->inlets);
-    x->out = outlet_new(x, "signal");
+    if (sc->kind != SIG_DAC) x->out = outlet_new(x, "signal");
     return x;
 }
 
@@ -226,13 +230,14 @@ bool signal_box_ports(t_object *x, int &inlets, int &outlets) {
     const t_sigclass *sc = sig_class_of(x);
     if (!sc) return false;
     inlets = sc->inlets;
-    outlets = 1;
+    outlets = sc->kind == SIG_DAC ? 0 : 1;
     return true;
 }
 
 bool signal_box_inlet(t_object *x, int inlet, t_symbol *s, long argc, const t_atom *argv) {
     const t_sigclass *sc = sig_class_of(x);
     if (!sc || inlet < 1 || inlet >= sc->inlets) return false;
+    if (sc->kind == SIG_DAC) return true;
     static t_symbol *s_float = gensym("float"), *s_int = gensym("int"), *s_list = gensym("list");
     if ((s == s_float || s == s_int || s == s_list) && argc > 0 && argv[0].a_type != A_SYM)
         ((t_sigbox *)x)->value->store(atom_getfloat(argv));
