@@ -33,6 +33,10 @@ static double value_at(t_sigfunc *x, const t_srcversion *v, long line, double at
 static void transfer_vector(t_sigfunc *x, const t_srcversion *v, const double *in, double *out,
                             long n, long line, double tolerance, long iter)
 {
+    /* The envelope's commands change nothing here; taken, they leave room for more. */
+    t_sigcommand c;
+    while (mailbox_take(&x->mailbox, &c))
+        ;
     if (!v || line >= source_nlines(v)) {
         for (long i = 0; i < n; i++)
             out[i] = 0.;

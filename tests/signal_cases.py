@@ -296,6 +296,34 @@ def check(case, qurvel, pd, external_dir, verbose):
     return failures
 
 
+def pd_opens(pd, external_dir, patch_text, name):
+    """Opens a patch in Pd headless; the failures: an error, or a box that was not made."""
+    with tempfile.TemporaryDirectory(prefix="qurvel-signal-pd-") as folder:
+        path = os.path.join(folder, name)
+        with open(path, "w") as f:
+            f.write(patch_text)
+        done = subprocess.run([pd, "-nogui", "-batch", "-noprefs", "-noaudio", "-path", external_dir,
+                               "-open", path, "-send", "pd quit"], cwd=folder, capture_output=True,
+                              text=True, timeout=60)
+    said = done.stdout + done.stderr
+    return ["Pd said: %s" % l for l in said.splitlines()
+            if "error" in l or "couldn't create" in l]
+
+
+def pd_checks(pd, external_dir):
+    """[qurvel~] made before any [qurvel] (Pd loads qurvel~.pd_linux, which opens the library),
+    and the help patch, every box made and no error."""
+    failures = []
+    first = "#N canvas 0 50 450 300 12;\n#X obj 10 10 qurvel~ @name F;\n#X obj 10 60 qurvel @name F;\n"
+    failures += ["qurvel~ first: " + f for f in pd_opens(pd, external_dir, first, "first.pd")]
+    help_file = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "hosts", "pd",
+                             "qurvel~-help.pd")
+    with open(help_file) as f:
+        failures += ["qurvel~-help.pd: " + f for f in pd_opens(pd, external_dir, f.read(),
+                                                                "qurvel~-help.pd")]
+    return failures
+
+
 def main(argv):
     verbose = "-v" in argv
     argv = [a for a in argv if a != "-v"]
@@ -316,6 +344,13 @@ def main(argv):
             print("FAIL %s\n  %s" % (case[0], "\n  ".join(failures)))
         else:
             print("ok   %s%s" % (case[0], "" if pd and pd_plays(case) else " (stand-in)"))
+    if pd and not rest:
+        failures = pd_checks(pd, external_dir)
+        if failures:
+            failed += 1
+            print("FAIL Pd loading\n  %s" % "\n  ".join(failures))
+        else:
+            print("ok   Pd loads [qurvel~] before [qurvel], and its help patch")
     print("%d passed, %d failed" % (len([c for c in CASES if not rest or c[0] in rest]) - failed, failed))
     return 1 if failed else 0
 
