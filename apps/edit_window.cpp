@@ -3,7 +3,8 @@
 // The window plays the part of the patcher view of the stand-in host. It paints every box
 // with the object's own paint into the window's cairo context (runtime::box_paint_to, the
 // same code as the off-screen pictures), turns pointer events into the host's mouse events
-// in box pixels, sends what is typed into the message entry to the box clicked last, and
+// in box pixels, sends what is typed into the message entry to the box clicked last (but for
+// a message box, whose click only plays it), and
 // shows in a console pane what the outlets send and what the object posts, in the line forms
 // of `qurvel run`.
 //
@@ -59,7 +60,8 @@ struct t_editor {
     GtkTextBuffer *buffer;
     std::string path;                // the patcher's file; empty until one is chosen
     bool dirty;                      // changed since loaded or saved
-    t_object *selected;              // the box clicked last: typed messages go to it
+    t_object *selected;              // the box clicked last that takes typing: typed messages go
+                                     // to it
     t_object *hover;                 // the box that had mouseenter and no mouseleave yet
     t_object *pressed;               // the box that had mousedown, until the release
     guint pressed_button;            // the GDK button of that press
@@ -98,12 +100,13 @@ static void console_line(const std::string &text, const char *tag = "")
     gtk_text_view_scroll_mark_onscreen(GTK_TEXT_VIEW(ed.console), mark);
 }
 
-// "SELECTOR ATOMS" as `qurvel run` prints a message: atoms after one blank each.
+// "SELECTOR ATOMS" in the line form of `qurvel run`, atoms after one blank each; numbers as
+// the host's console shows them to a person, not in the exact forms a script compares.
 static std::string message_text(t_symbol *selector, long argc, const t_atom *argv)
 {
     std::string s = selector ? selector->s_name : "";
     for (long i = 0; i < argc; i++)
-        s += " " + runtime::atom_text(argv[i]);
+        s += " " + runtime::atom_text(argv[i], runtime::AtomForm::console);
     return s;
 }
 
@@ -150,8 +153,9 @@ struct t_console_watcher : runtime::Watcher {
     }
     void remark(const std::string &text) override { console_line("host: " + text, "host"); }
     void painted(t_object *) override {}
-    void printed(t_object *box, const std::string &text) override
+    void printed(t_object *box, t_symbol *selector, long argc, const t_atom *argv) override
     {
+        std::string text = runtime::print_text(selector, argc, argv, runtime::AtomForm::console);
         console_line(box_label(box) + " print:" + (text.empty() ? "" : " ") + text);
     }
 };
@@ -241,6 +245,26 @@ static void queue_box(t_object *box)
     gtk_widget_queue_draw_area(ed.canvas, x0, y0, x1 - x0, y1 - y0);
 }
 
+// The box as a person reads it in the patcher: its class, then its text (a message box's,
+// a number box's) or the name it shares ("qurvel @name shared"); ids are the file's business.
+static std::string box_title(t_object *box)
+{
+    std::string title = runtime::class_name(box);
+    std::vector<t_atom> a;
+    for (const char *key : {"text", "name"}) {
+        if (!runtime::attr_get(box, key, a) || a.empty())
+            continue;
+        std::string words;
+        for (const t_atom &w : a)
+            words += " " + runtime::atom_text(w, runtime::AtomForm::console);
+        if (words == " \"\"")
+            continue;   // no name
+        title += std::string(*key == 'n' ? " @name" : "") + words;
+        break;
+    }
+    return title;
+}
+
 static void select_box(t_object *box)
 {
     if (box != ed.selected) {
@@ -248,8 +272,17 @@ static void select_box(t_object *box)
         queue_box(box);
     }
     ed.selected = box;
-    std::string text = box ? box_label(box) + " \xe2\x86\x90" : std::string("no box");
+    std::string text = box ? box_title(box) + " \xe2\x86\x90" : std::string("no box");
     gtk_label_set_text(GTK_LABEL(ed.target), text.c_str());
+}
+
+// A click that only plays a box (a message box sends its text) or a comment leaves the entry's
+// target where it was: typed messages are for the box being worked on, and a message box
+// given them would replay its own text into its cords.
+static bool takes_typing(t_object *box)
+{
+    std::string cls = runtime::class_name(box);
+    return cls != "message" && cls != "comment";
 }
 
 // The host's modifier bits from GDK's: shift 2, control 4, alt 8, right button 32. `button`
@@ -418,7 +451,8 @@ static void arrange_press(const GdkEventButton *e)
     t_object *box = e->button == 1 ? box_at(e->x, e->y) : nullptr;
     if (!box)
         return;
-    select_box(box);
+    if (takes_typing(box))
+        select_box(box);
     box_rect(box, ed.grabbed);
     ed.press_x = e->x;
     ed.press_y = e->y;
@@ -489,7 +523,8 @@ static gboolean on_press(GtkWidget *, GdkEventButton *e, gpointer)
         step();
         return TRUE;
     }
-    select_box(box);
+    if (takes_typing(box))
+        select_box(box);
     ed.pressed = box;
     ed.pressed_button = e->button;
     box_mouse(box, runtime::Mouse::down, e->x, e->y, mods);
@@ -573,7 +608,7 @@ static bool send_text(const std::string &text)
     }
     std::vector<std::vector<t_atom>> messages;
     std::string why;
-    console_line("> " + box_label(ed.selected) + " " + text, "quiet");
+    console_line("> " + box_title(ed.selected) + ": " + text, "quiet");
     if (!runtime::parse_messages(text, messages, why)) {
         console_line("edit: " + why, "error");
         return false;

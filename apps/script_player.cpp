@@ -4,7 +4,8 @@
 // A line is read whole before anything happens: a command checks all its operands first, so
 // a line that is reported has done nothing. The host's own remarks (an unknown selector, a box
 // that could not be made, a refused patcher) are events, not reading errors: they print on
-// the output as "host:" lines and leave the exit status alone.
+// the output as "host:" lines and leave the exit status alone; only a `load` the host refused
+// fails its line as well, since the script then plays on without the patcher it asked for.
 #include "script_player.h"
 
 #include "box_description.h"
@@ -76,7 +77,8 @@ struct Printer : runtime::Watcher {
         if (trace_redraw)
             out << runtime::box_id(box) << " redraw\n";
     }
-    void printed(t_object *box, const std::string &text) override {
+    void printed(t_object *box, t_symbol *selector, long argc, const t_atom *argv) override {
+        std::string text = runtime::print_text(selector, argc, argv);
         out << runtime::box_id(box) << " print:" << (text.empty() ? "" : " ") << text << '\n';
     }
 };
@@ -227,8 +229,12 @@ std::string cmd_mouse(Player &, const Atoms &args) {
     for (const auto &e : events)
         if (word_is(args[2], e.name))
             event = &e.event;
-    if (!event)
-        return "bad mouse event: " + operand_text(args[2]);
+    if (!event) {
+        std::string valid;
+        for (const auto &e : events)
+            valid += std::string(valid.empty() ? "" : " ") + e.name;
+        return "bad mouse event: " + operand_text(args[2]) + " (one of " + valid + ")";
+    }
     double x = 0, y = 0;
     if (!number_operand(args[3], x, why, "x") || !number_operand(args[4], y, why, "y"))
         return why;
@@ -245,8 +251,13 @@ std::string cmd_mouse(Player &, const Atoms &args) {
         for (const auto &k : keys)
             if (word_is(args[i], k.name))
                 bit = k.bit;
-        if (!bit)
-            return "bad modifier: " + operand_text(args[i]);
+        if (!bit) {
+            std::string valid;
+            for (const auto &k : keys)
+                valid += std::string(valid.empty() ? "" : " ") + k.name;
+            return "bad modifier: " + operand_text(args[i]) + " (" + valid +
+                   ", or their bit mask 2 4 8 32)";
+        }
         modifiers |= bit;
     }
     runtime::mouse(box, *event, x, y, modifiers);
@@ -378,7 +389,8 @@ std::string cmd_load(Player &p, const Atoms &args) {
     if (!name_operand(args[1], path, why, "file name"))
         return why;
     // A file that is no patcher is the host refusing it, as a person opening it would see; a
-    // file that cannot be read at all is the script's slip, as for save and paint.
+    // file that cannot be read at all is the script's slip, as for save and paint. Either way
+    // the script did not get the patcher it asked for: the line fails.
     std::string reason;
     bool unreadable = false;
     if (runtime::patcher_load(path, reason, &unreadable))
@@ -386,7 +398,7 @@ std::string cmd_load(Player &p, const Atoms &args) {
     if (unreadable)
         return reason;
     p.printer.remark(reason);
-    return "";
+    return "no patcher loaded from " + path;
 }
 
 std::string cmd_preset(Player &, const Atoms &args) {
@@ -700,6 +712,10 @@ std::string commands_help() {
     text += "  What it prints, one line per event: ID outN: SELECTOR ATOMS, ID post: TEXT (warn,\n"
             "  error), ID notify: modified, NAME recv: SELECTOR ATOMS, ID print: ATOMS, and\n"
             "  host: TEXT for the host's own remarks.\n"
+            "  Exit status: 0 when every line played; 1 when a line failed (it is reported on\n"
+            "  standard error as FILE:LINE: WHY), a load of a file the host refused as no\n"
+            "  patcher included (an extension of the script format: its host: line prints\n"
+            "  too); 2 when the script cannot be opened.\n"
             "  Threads: commands and, at first, message lines run on the host's main thread.\n"
             "  After thread scheduler, each message line is delivered on the host's scheduler\n"
             "  thread; there defer queues its body at the front of the main thread's queue, so\n"

@@ -430,6 +430,8 @@ void funcbox_float(t_funcbox *x, double f)
      * has_input and last_input_x inside the region: they are written in the region of the
      * evaluation itself, before the value goes out, so that a number takes the region once. */
     critical_enter(0);
+    /* The read line moves only when the X does: the same X again asks for no paint. */
+    int moved = !x->has_input || x->last_input_x != f;
     x->has_input = 1;
     x->last_input_x = f;
     if (x->readmultiline) {
@@ -442,7 +444,7 @@ void funcbox_float(t_funcbox *x, double f)
         critical_exit(0);
         outlet_float(x->out_value, y);
     }
-    if (x->readline)
+    if (x->readline && moved)
         jbox_redraw((t_jbox *)x);
 }
 

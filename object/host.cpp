@@ -226,6 +226,11 @@ static void add_attributes(t_class *c)
     class_attr_addattr_parse(c, "eps", "max", gensym("long"), 0, "10");
     add_attr_group(c, "Options", option_attrs, sizeof(option_attrs) / sizeof(option_attrs[0]), 0);
     add_attr_group(c, "UI Options", ui_attrs, sizeof(ui_attrs) / sizeof(ui_attrs[0]), 0);
+    /* What the legend and the read line show follows these without a setter of their own:
+     * the host redraws the box when one is set. */
+    static const char *const painting[] = { "editmode", "legend", "readline" };
+    for (size_t i = 0; i < sizeof(painting) / sizeof(painting[0]); i++)
+        class_attr_addattr_parse(c, painting[i], "paint", gensym("long"), 0, "1");
 }
 
 static void make_symbols(void)

@@ -95,13 +95,37 @@ void update_hover(t_funcbox *x, t_pt mouse)
     x->hover_part = -1;
 }
 
+/* Whether paint shows that the hovered thing is no longer (was, was_part). Without a selection
+ * the hovered point is the lit one. The legend names the hovered thing, or the selected point
+ * when nothing is hovered, so a move between the selected point itself and nothing names the
+ * same. A move that shows nothing new asks for no paint: hovering over empty space costs no
+ * frames. */
+static int hover_change_shows(const t_funcbox *x, const t_point *was, long was_part)
+{
+    const t_point *now = x->hover_point;
+    long now_part = x->hover_part;
+    if (now == was && now_part == was_part)
+        return 0;
+    if (!x->selected_point && now != was)
+        return 1;
+    if (!x->legend)
+        return 0;
+    if (!was)
+        was = x->selected_point, was_part = -1;
+    if (!now)
+        now = x->selected_point, now_part = -1;
+    return now != was || now_part != was_part;
+}
+
 void funcbox_mouseenter(t_funcbox *x, t_object *patcherview, t_pt pt, long modifiers)
 {
     (void)patcherview;
     (void)pt;
     (void)modifiers;
     x->mouse_inside = 1;
-    jbox_redraw((t_jbox *)x);
+    /* Only the legend shows whether the mouse is inside. */
+    if (x->legend)
+        jbox_redraw((t_jbox *)x);
 }
 
 void funcbox_mouseleave(t_funcbox *x, t_object *patcherview, t_pt pt, long modifiers)
@@ -109,10 +133,12 @@ void funcbox_mouseleave(t_funcbox *x, t_object *patcherview, t_pt pt, long modif
     (void)patcherview;
     (void)pt;
     (void)modifiers;
+    int shown = x->legend || x->hover_point || x->selected_point;
     x->mouse_inside = 0;
     x->hover_point = NULL;
     x->selected_point = NULL;
-    jbox_redraw((t_jbox *)x);
+    if (shown)
+        jbox_redraw((t_jbox *)x);
 }
 
 void funcbox_mousemove(t_funcbox *x, t_object *patcherview, t_pt pt, long modifiers)
@@ -122,8 +148,11 @@ void funcbox_mousemove(t_funcbox *x, t_object *patcherview, t_pt pt, long modifi
         return;
     plot_follow_box(x, patcherview);
     pixels_follow(x);
+    const t_point *was = x->hover_point;
+    long was_part = x->hover_part;
     update_hover(x, pt);
-    jbox_redraw((t_jbox *)x);
+    if (hover_change_shows(x, was, was_part))
+        jbox_redraw((t_jbox *)x);
 }
 
 /* -------------------------------------------------------------------------------------------
@@ -591,6 +620,14 @@ static void drag_control(t_funcbox *x, t_point *p, t_point *m, long k, double vx
     }
 }
 
+/* Whether a point's values, control points and flags are those of its copy. */
+static int point_values_same(const t_point *p, const t_point *copy)
+{
+    return p->x == copy->x && p->y == copy->y && p->b0[0] == copy->b0[0]
+        && p->b0[1] == copy->b0[1] && p->b1[0] == copy->b1[0] && p->b1[1] == copy->b1[1]
+        && p->flags == copy->flags;
+}
+
 void funcbox_mousedrag(t_funcbox *x, t_object *patcherview, t_pt pt, long modifiers)
 {
     (void)patcherview;
@@ -639,6 +676,7 @@ void funcbox_mousedrag(t_funcbox *x, t_object *patcherview, t_pt pt, long modifi
     }
     clamp_to_dotrange(&vx, &vy);
 
+    t_point p_was = *p, m_was = m ? *m : *p;
     critical_enter(0);
     if (x->hover_part == -1) {
         keep_between_neighbours(p, &vx);
@@ -651,8 +689,13 @@ void funcbox_mousedrag(t_funcbox *x, t_object *patcherview, t_pt pt, long modifi
         clamp_control_points(m, x);
     critical_exit(0);
 
+    /* A step held at its bounds changes nothing that paint shows, but the first step shows
+     * the drag indication. */
+    int changed = !x->dragged || !point_values_same(p, &p_was)
+                  || (m && !point_values_same(m, &m_was));
     x->dragged = 1;
-    jbox_redraw((t_jbox *)x);
+    if (changed)
+        jbox_redraw((t_jbox *)x);
 }
 
 void funcbox_mouseup(t_funcbox *x, t_object *patcherview, t_pt pt, long modifiers)

@@ -169,6 +169,7 @@ static void legend_fill(const t_funcbox *x, t_paintframe *f)
         f->shown_x = shown->b1[0];
         f->shown_y = shown->b1[1];
     }
+    value_to_pixel(x, f->shown_x, f->shown_y, &f->shown_px, &f->shown_py);
 }
 
 /* Paint runs on the thread that edits, so no point read here can change or go away while the

@@ -47,6 +47,7 @@ typedef struct _paintframe {
     double read_px;
     int8_t has_shown;           /* the legend shows shown_x, shown_y */
     double shown_x, shown_y;
+    double shown_px, shown_py;  /* that point in box pixels: the legend's texts keep off it */
 } t_paintframe;
 
 /* Takes the box's size in patcherview, then reads what paint shows of x into its frame (made

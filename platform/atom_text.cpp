@@ -27,6 +27,24 @@ std::string float_text(double f) {
     return text;
 }
 
+// Six decimals, as the host's console shows a float to a person, trailing zeros dropped and
+// the point kept (1000.). A value those decimals would show as 0, or one too large for them
+// to be read, takes six significant digits with an exponent instead.
+std::string console_float_text(double f) {
+    if (!std::isfinite(f)) return float_text(f);
+    char buf[64];
+    double a = std::fabs(f);
+    if (a != 0 && (a < 0.0000005 || a >= 1e15)) {
+        snprintf(buf, sizeof buf, "%g", f);
+        return buf;
+    }
+    snprintf(buf, sizeof buf, "%.6f", f);
+    std::string text = buf;
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text == "-0.") text = "0.";   // the zero that a negative zero is shows no sign
+    return text;
+}
+
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 bool all_digits(const std::string &s, size_t from) {
@@ -130,14 +148,15 @@ bool read_messages(const std::string &text, bool semicolons,
 
 namespace runtime {
 
-std::string atom_text(const t_atom &a) {
+std::string atom_text(const t_atom &a, AtomForm form) {
     switch (a.a_type) {
     case A_LONG: {
         char buf[32];
         snprintf(buf, sizeof buf, "%" PRId64, (int64_t)a.a_w.w_long);
         return buf;
     }
-    case A_FLOAT: return float_text(a.a_w.w_float);
+    case A_FLOAT:
+        return form == AtomForm::console ? console_float_text(a.a_w.w_float) : float_text(a.a_w.w_float);
     case A_SYM: {
         const char *name = a.a_w.w_sym ? a.a_w.w_sym->s_name : "";
         bool quote = !*name;
@@ -148,6 +167,15 @@ std::string atom_text(const t_atom &a) {
     case A_OBJ: return "<object>";
     default: return "<nothing>";
     }
+}
+
+std::string print_text(t_symbol *selector, long argc, const t_atom *argv, AtomForm form) {
+    std::string text;
+    static t_symbol *s_float = gensym("float"), *s_int = gensym("int"), *s_list = gensym("list");
+    if (selector && selector != s_float && selector != s_int && selector != s_list)
+        text = selector->s_name;
+    for (long i = 0; i < argc; ++i) text += (text.empty() ? "" : " ") + atom_text(argv[i], form);
+    return text;
 }
 
 bool parse_messages(const std::string &text, std::vector<std::vector<t_atom>> &messages,

@@ -281,6 +281,9 @@ void init(EntryPoint ext_main) {
 }
 
 void reset() {
+    // No job may be running on the scheduler thread while the boxes go, and none is left
+    // running once the host is closed.
+    host::scheduler_stop();
     // Injection ends first: destructors must not meet a failure meant for the last test.
     host::memory_reset_injection();
     // The audio thread stops before any box goes; the recordings are written.

@@ -243,6 +243,7 @@ bool on_main_thread();
 void set_main_thread();
 void queue_drop_object(void *obj);         // forgets queued tasks and bodies of obj
 void queue_clear();
+void scheduler_stop();                      // ends the scheduler thread; the next call makes one
 void redraw_list_add(t_objrec *r);          // takes the lock
 // Asks for a paint after the step; a box already waiting for one takes no lock.
 inline void redraw_request(t_objrec *r) {
@@ -340,7 +341,7 @@ bool standard_box_ports(t_object *x, int &inlets, int &outlets);
 // A message into inlet 1 or further of one of those boxes; false when it has no such inlet.
 bool standard_box_inlet(t_object *x, int inlet, t_symbol *s, long argc, const t_atom *argv);
 // Reports what a print box got (its atoms as text, the selector first unless a number's).
-void report_printed(t_object *box, const std::string &text);
+void report_printed(t_object *box, t_symbol *selector, long argc, const t_atom *argv);
 
 struct t_cord {
     std::string from;           // id of the box whose outlet it leaves

@@ -93,8 +93,8 @@ void report_remark(const std::string &text) {
     to_watcher([&](runtime::Watcher *w) { w->remark(text); });
 }
 
-void report_printed(t_object *box, const std::string &text) {
-    to_watcher([&](runtime::Watcher *w) { w->printed(box, text); });
+void report_printed(t_object *box, t_symbol *selector, long argc, const t_atom *argv) {
+    to_watcher([&](runtime::Watcher *w) { w->printed(box, selector, argc, argv); });
 }
 
 void report_painted(t_object *box) {

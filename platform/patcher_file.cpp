@@ -507,7 +507,11 @@ bool read_box(const json &entry, const std::string &where, const std::string &pr
         why = where + "subpatchers nested more than " + std::to_string(MAX_NESTING) + " deep";
         return false;
     }
-    return read_patcher(*inner, std::move(child), where + "subpatcher: ", nesting + 1, r, why);
+    // `where` begins with the refusal's own words; the subpatcher's reports say them once,
+    // before the whole path of boxes down to it.
+    const std::string refusal = "not a patcher: ";
+    std::string path = where.rfind(refusal, 0) == 0 ? where.substr(refusal.size()) : where;
+    return read_patcher(*inner, std::move(child), path + "subpatcher: ", nesting + 1, r, why);
 }
 
 bool read_patcher(const json &patcher, t_read_patcher self, const std::string &where,

@@ -45,10 +45,12 @@ struct Watcher {
     virtual void remark(const std::string &text) = 0;
     // a box was painted after a step (for tracing redraws)
     virtual void painted(t_object *box) = 0;
-    // a print box got a message: its atoms as text, the selector first unless a number's
-    virtual void printed(t_object *box, const std::string &text) {
+    // a print box got a message (print_text writes it as the box prints it)
+    virtual void printed(t_object *box, t_symbol *selector, long argc, const t_atom *argv) {
         (void)box;
-        (void)text;
+        (void)selector;
+        (void)argc;
+        (void)argv;
     }
 };
 
@@ -183,9 +185,9 @@ std::vector<t_object *> paint_requested();
 // program's own thread that delivers what the host's scheduler would.
 void set_scheduler_thread();
 bool on_scheduler_thread();
-// Runs the job on the host's scheduler thread (made at the first call, a scheduler thread
-// until the process ends) and returns when the job has returned; one job at a time. Called
-// on a scheduler thread, it runs the job at once.
+// Runs the job on the host's scheduler thread (made at the first call after init or reset,
+// which ends it) and returns when the job has returned; one job at a time. Called on a
+// scheduler thread, it runs the job at once.
 void scheduler_call(const std::function<void()> &job);
 
 // The global critical region's holds by the calling thread: from the start, the longest
@@ -363,8 +365,15 @@ long audio_thread_allocations();
 // Atoms
 // ---------------------------------------------------------------------------------------------
 
-// An atom as the script output prints it (long, shortest round-trip float, quoted symbol).
-std::string atom_text(const t_atom &a);
+// How atoms are written: exactly, as the script output prints them (a float in the shortest
+// form that reads back as the same double), or as the host's console shows them to a person
+// (a float to six decimals, its trailing zeros dropped: 0.6, 1000., 0.333333).
+enum class AtomForm { exact, console };
+// An atom in that form (long, float, quoted symbol).
+std::string atom_text(const t_atom &a, AtomForm form = AtomForm::exact);
+// The line of a print box: the selector first unless it is float, int or list, then the atoms.
+std::string print_text(t_symbol *selector, long argc, const t_atom *argv,
+                       AtomForm form = AtomForm::exact);
 // Reads atoms as a message box does: longs, floats, symbols, "quoted symbols" ("" is the
 // empty symbol). A comma, alone or ending an atom, ends one message and starts the next; a
 // message ended by a comma may be empty (", a" gives an empty message, then "a"), while

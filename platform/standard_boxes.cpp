@@ -238,14 +238,6 @@ void number_send(t_stdbox *x) {
     }
 }
 
-std::string print_text(t_symbol *s, long argc, const t_atom *argv) {
-    std::string text;
-    static t_symbol *s_float = gensym("float"), *s_int = gensym("int"), *s_list = gensym("list");
-    if (s && s != s_float && s != s_int && s != s_list) text = s->s_name;
-    for (long i = 0; i < argc; ++i) text += (text.empty() ? "" : " ") + runtime::atom_text(argv[i]);
-    return text;
-}
-
 // ------------------------------------------------------------------------------------------
 // Handlers
 // ------------------------------------------------------------------------------------------
@@ -282,7 +274,7 @@ void std_anything(t_stdbox *x, t_symbol *s, long argc, t_atom *argv) {
         }
         break;
     case KIND_PRINT:
-        host::report_printed(&x->box.b_ob, print_text(s, argc, argv));
+        host::report_printed(&x->box.b_ob, s, argc, argv);
         break;
     case KIND_COMMENT:
         if (s == s_set) text_set(x, nullptr, argc, argv);

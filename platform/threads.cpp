@@ -56,7 +56,9 @@ std::thread::id g_main;
 thread_local bool t_on_scheduler = false;
 
 // The host's own scheduler thread, made at the first scheduler_call: it runs one job at a
-// time, handed over under its lock, and is stopped and joined when the process ends.
+// time, handed over under its lock, and is stopped and joined by runtime::reset. Never by a
+// destructor at exit: where the host is a library (Windows), that runs after the system has
+// ended every other thread, and the join would wait forever.
 struct t_scheduler_thread {
     std::mutex lock;
     std::condition_variable changed;
@@ -78,16 +80,13 @@ struct t_scheduler_thread {
             changed.notify_all();
         }
     }
-    ~t_scheduler_thread() {
-        if (!thread.joinable()) return;
-        {
-            std::lock_guard<std::mutex> held(lock);
-            stop = true;
-        }
-        changed.notify_all();
-        thread.join();
-    }
 };
+
+// Made once and kept for the life of the process, for the reason above.
+t_scheduler_thread &scheduler_thread() {
+    static t_scheduler_thread *s = new t_scheduler_thread;
+    return *s;
+}
 
 std::mutex g_redraw_mutex;
 std::vector<host::t_objrec *> g_redraws;   // in order of first request
@@ -151,6 +150,20 @@ void queue_drop_object(void *obj) {
             ++it;
         }
     }
+}
+
+void scheduler_stop() {
+    if (t_on_scheduler) return;   // a job cannot wait for its own thread
+    t_scheduler_thread &s = scheduler_thread();
+    std::unique_lock<std::mutex> held(s.lock);
+    if (!s.thread.joinable()) return;
+    s.changed.wait(held, [&] { return !s.job; });
+    s.stop = true;
+    s.changed.notify_all();
+    held.unlock();
+    s.thread.join();
+    held.lock();
+    s.stop = false;
 }
 
 void queue_clear() {
@@ -293,9 +306,9 @@ void scheduler_call(const std::function<void()> &job) {
         job();
         return;
     }
-    static t_scheduler_thread s;
+    t_scheduler_thread &s = scheduler_thread();
     std::unique_lock<std::mutex> held(s.lock);
-    if (!s.thread.joinable()) s.thread = std::thread([] { s.loop(); });
+    if (!s.thread.joinable()) s.thread = std::thread([] { scheduler_thread().loop(); });
     // One job at a time: a second caller waits for the first one's job to end.
     s.changed.wait(held, [&] { return !s.job; });
     s.job = &job;

@@ -7,8 +7,9 @@
 # The compiler is Zig's clang with its macOS C headers, pinned by scripts/zig/package-lock.json
 # and installed with `npm ci` into a cache folder outside the tree (QURVEL_CACHE, default
 # ~/.cache/qurvel). The linker is Debian's ld64.lld (lld), which writes the ad-hoc signature of
-# the arm64 slice; llvm-lipo (llvm) joins the slices. Nothing rewrites a slice after it is
-# linked: the signature covers every byte of it.
+# each slice (-adhoc_codesign: for x86_64 too, which it leaves unsigned by default); llvm-lipo
+# (llvm) joins the slices. Nothing rewrites a slice after it is linked: the signature covers
+# every byte of it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -68,9 +69,10 @@ while read -r name; do undefined+=(-U "$name"); done < <(grep -o -- '-U,_[A-Za-z
   "$sdk/c74support/max-includes/c74_linker_flags.txt" | cut -c4- | sort -u)
 
 # A bundle that binds its names two-level (the default) to the host's frameworks and libSystem,
-# leaves the SDK's host names to the host, and exports ext_main only.
-link_flags=(-platform_version macos "$min" "$min" -bundle -dead_strip "$framework" "$audio_framework" "$libsystem"
-  "${undefined[@]}" -exported_symbol _ext_main)
+# leaves the SDK's host names to the host, exports ext_main only, and is signed ad hoc in every
+# slice.
+link_flags=(-platform_version macos "$min" "$min" -bundle -dead_strip "$framework" "$audio_framework"
+  "$libsystem" "${undefined[@]}" -exported_symbol _ext_main -adhoc_codesign)
 
 rm -rf "$out/obj" "$out/externals/qurvel.mxo"
 mkdir -p "$out/obj"

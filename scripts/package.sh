@@ -12,6 +12,8 @@
 #     docs/refpages/qurvel.maxref.xml   `qurvel refpage`; qurvel~.maxref.xml, kept
 #     examples/NAME.maxpat      `qurvel example-patcher examples/NAME.qs`, as kept beside it
 #     License.md ReadMe.md
+#     icon.png                  the package manager's picture, painted by the object
+#                               (scripts/icon.qs played by the qurvel program)
 #   OUT/qurvel-VERSION.zip      the same folder, zipped with its links and run bits
 #   OUT/pd/qurvel/              the same object for Pure Data on Linux: qurvel.pd_linux (the
 #                               Linux build's pd/), qurvel-help.pd, License.md, ReadMe.md
@@ -93,10 +95,12 @@ for script in "$root"/examples/*.qs; do
     "$qurvel" example-patcher "$script" >"$pkg/examples/$name.maxpat"
 done
 
+# The project's licence without its line on the SDK's folder, which the package does not hold:
+# the SDK's notice itself follows.
 {
     echo "# License"
     echo
-    cat "$root/LICENSE.md"
+    sed '/^The host.s SDK in third_party\//d' "$root/LICENSE.md" | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'
     sdk="$root/third_party/max-sdk-base/LICENSE.md"
     if [ -f "$sdk" ]; then
         echo
@@ -107,6 +111,12 @@ done
         cat "$sdk"
     fi
 } >"$pkg/License.md"
+
+icon_work=$(mktemp -d)
+(cd "$icon_work" && "$qurvel" run "$root/scripts/icon.qs" >/dev/null) ||
+    { rm -rf "$icon_work"; echo "package: the icon could not be painted (scripts/icon.qs)" >&2; exit 1; }
+cp "$icon_work/icon.png" "$pkg/icon.png"
+rm -rf "$icon_work"
 
 # The Pd external, in the folder Pd users keep an external in, named after its class.
 pd_pkg="$out/pd/qurvel"
@@ -157,14 +167,16 @@ mac_min=$(sed -n 's/^mac_min_version:[[:space:]]*//p' "$root/cmake/object-flags.
     echo
     echo "### On a Mac: after downloading"
     echo
-    echo "externals/qurvel.mxo runs on Intel and Apple silicon Macs, macOS $mac_min or later. It is"
-    echo "signed ad hoc, not by an identified developer, so macOS keeps it from loading while it"
-    echo "carries the quarantine mark that a browser puts on every file it downloads: Max then says"
-    echo "it cannot load qurvel, or macOS says the developer cannot be verified. After copying the"
-    echo "folder into Packages, take the mark off the package in Terminal (once; the path is the"
-    echo "one you copied to):"
+    echo "externals/qurvel.mxo runs on Intel and Apple silicon Macs, macOS $mac_min or later. Its"
+    echo "program, Contents/MacOS/qurvel, holds one slice for each kind of Mac (x86_64 and arm64),"
+    echo "and each slice is signed ad hoc: sealed against change, but not by an identified"
+    echo "developer. So macOS keeps it from loading while it carries the quarantine mark that a"
+    echo "browser puts on every file it downloads: Max then says it cannot load qurvel, or macOS"
+    echo "says the developer cannot be verified. After copying the folder into Packages, take the"
+    echo "mark off the package in Terminal (once), for the Max you copied it to:"
     echo
-    echo '    xattr -dr com.apple.quarantine ~/Documents/Max\ 9/Packages/qurvel'
+    echo '    xattr -dr com.apple.quarantine ~/Documents/Max\ 8/Packages/qurvel    # Max 8'
+    echo '    xattr -dr com.apple.quarantine ~/Documents/Max\ 9/Packages/qurvel    # Max 9'
     echo
     echo "and restart Max. A package that no browser downloaded has no mark."
     echo
@@ -182,6 +194,7 @@ mac_min=$(sed -n 's/^mac_min_version:[[:space:]]*//p' "$root/cmake/object-flags.
     echo "  documentation browser"
     echo "- examples/: patchers made from the project's examples"
     echo "- License.md"
+    echo "- icon.png: the package's picture"
 } >"$pkg/ReadMe.md"
 
 python3 "$root/scripts/package_info.py" json >"$pkg/package-info.json"

@@ -8,8 +8,10 @@ package-info.json (the fields the SDK's script/max-package.cmake reads and the h
 manager shows, its version the project's and its lowest macOS the Mac plug-in's), the three
 plug-ins as their builds made them (the Mac bundle file by file, with its run bits), the help
 patcher and the reference page (the kept files), one patcher per example that the stand-in
-opens, License.md (with the SDK's notice when the SDK's files are in the tree), ReadMe.md (how
-to install, and what a Mac user does about the quarantine mark), and a zip holding exactly the
+opens, License.md (with the SDK's notice when the SDK's files are in the tree, naming no folder
+the package lacks), icon.png (painted by the object from scripts/icon.qs), ReadMe.md (how to
+install, what is signed, and what a Mac user of Max 8 or 9 does about the quarantine mark), and
+a zip holding exactly the
 folder, each entry with its mode and links as links. Beside it, pd/qurvel/ and
 qurvel-pd-VERSION-linux-x86_64.zip: the Pd external as built (BUILD_DIR/pd), its help patch
 (the kept file), the licence, a ReadMe that says how to install it, and a zip of that folder.
@@ -165,9 +167,39 @@ def main():
         check(open(sdk).read().strip() in lic, "License.md lacks the SDK's notice")
     else:
         print("SKIP: package: the SDK's notice: third_party/max-sdk-base/LICENSE.md is not in this tree")
+    # Every folder or file the licence names (a/b/ or a/b.md, not and/or) is one the package holds (and the Pd package,
+    # which carries the same licence): none of the source tree's.
+    for package in (pkg, os.path.join(out, "pd", "qurvel")):
+        for path in re.findall(r"(?<![\w:/.-])((?:[\w.-]+/)+(?:[\w-]+\.\w+)?)(?![\w/])", lic):
+            check(os.path.exists(os.path.join(package, path)),
+                  f"License.md names {path}, which {os.path.relpath(package, out)}/ does not hold")
+    # The package manager's picture: the one the object paints from scripts/icon.qs.
+    icon = os.path.join(pkg, "icon.png")
+    with tempfile.TemporaryDirectory() as tmp:
+        subprocess.run([qurvel, "run", os.path.join(src, "scripts", "icon.qs")], cwd=tmp,
+                       capture_output=True, timeout=120)
+        painted = os.path.join(tmp, "icon.png")
+        painted = open(painted, "rb").read() if os.path.exists(painted) else b""
+    packed = open(icon, "rb").read() if os.path.exists(icon) else b""
+    check(packed.startswith(b"\x89PNG\r\n\x1a\n") and packed == painted,
+          "icon.png is missing, or is not the picture scripts/icon.qs paints")
     readme = open(os.path.join(pkg, "ReadMe.md")).read() if os.path.exists(os.path.join(pkg, "ReadMe.md")) else ""
     check("Packages" in readme, "ReadMe.md does not say how to install")
     check("xattr -dr com.apple.quarantine" in readme, "ReadMe.md does not say how a Mac user clears the quarantine")
+    for host in ("Max 8", "Max 9"):
+        folder = "~/Documents/%s/Packages/qurvel" % host.replace(" ", "\\ ")
+        check(any(l.strip().startswith("xattr -dr com.apple.quarantine " + folder) for l in readme.splitlines()),
+              f"ReadMe.md's quarantine step does not name the folder of {host}: {folder}")
+    # What is signed: every slice of the bundle's program, as the check of the bundle found.
+    if os.path.exists(binary):
+        archs = [arch for arch, _ in check_macho.slices(open(binary, "rb").read())]
+        signed = [arch for arch, body in check_macho.slices(open(binary, "rb").read())
+                  if check_macho.MachO(body).signature() is not None]
+        check(signed == archs, f"the Mac plug-in's slices {archs}, signed {signed}")
+        flat = " ".join(readme.split())
+        check("signed ad hoc" in flat and all(arch in flat for arch in archs)
+              and "each slice is signed ad hoc" in flat,
+              f"ReadMe.md does not say that each slice ({', '.join(archs)}) is signed ad hoc")
 
     files = check_zip(os.path.join(out, f"qurvel-{version}.zip"), pkg)
 

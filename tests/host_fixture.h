@@ -59,9 +59,9 @@ struct Recorder : runtime::Watcher {
         add(name + " recv: " + atoms(selector, argc, argv));
     }
     void remark(const std::string &text) override { add("host: " + text); }
-    void printed(t_object *box, const std::string &text) override
+    void printed(t_object *box, t_symbol *selector, long argc, const t_atom *argv) override
     {
-        add(runtime::box_id(box) + " print: " + text);
+        add(runtime::box_id(box) + " print: " + runtime::print_text(selector, argc, argv));
     }
     void painted(t_object *box) override
     {

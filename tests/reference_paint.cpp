@@ -11,6 +11,7 @@
 
 #include <math.h>
 #include <stdio.h>
+#include <string.h>
 
 namespace {
 
@@ -204,16 +205,35 @@ static void paint_read_line(t_funcbox *x, t_jgraphics *g)
 }
 
 static void draw_text(t_funcbox *x, t_jgraphics *g, t_jtextlayout *layout, t_jfont *font,
-                      const char *text, long justification)
+                      const char *text, long justification, double width_less = 0)
 {
     /* justification: the host's justification bits, or-ed */
-    jtextlayout_set(layout, text, font, 4, 2, 2 * (x->plot_x - 4) + x->plot_w,
+    jtextlayout_set(layout, text, font, 4, 2, 2 * (x->plot_x - 4) + x->plot_w - width_less,
                     2 * (x->plot_y - 2) + x->plot_h,
                     (t_jgraphics_text_justification)justification,
                     (t_jgraphics_textlayout_flags)0);
     t_jrgba color = x->textcolor;
     jtextlayout_settextcolor(layout, &color);
     jtextlayout_draw(layout, g);
+}
+
+/* Whether a text of n characters (6.5 pixels each, 14 high) in the corner given by `right`
+ * and `bottom` covers the pixel (px, py) within 3.5 pixels. */
+static bool corner_covers(const t_funcbox *x, size_t n, bool right, bool bottom, double px, double py)
+{
+    double w = 6.5 * (double)n, left_x = right ? box_width(x) - 4 - w : 4;
+    double top_y = bottom ? box_height(x) - 16 : 2;
+    return fabs(px - (left_x + w / 2)) < w / 2 + 3.5 && fabs(py - (top_y + 7)) < 7 + 3.5;
+}
+
+/* The corner a text takes: its own, or the other of its edge when its own covers the named
+ * point and the other does not. */
+static bool other_side(const t_funcbox *x, const char *text, bool right, bool bottom, bool named,
+                       double px, double py)
+{
+    size_t n = strlen(text);
+    return named && corner_covers(x, n, right, bottom, px, py) &&
+           !corner_covers(x, n, !right, bottom, px, py);
 }
 
 /* The font and the layout live for this one paint: made here, released before returning.
@@ -233,6 +253,9 @@ static void paint_legend(t_funcbox *x, t_jgraphics *g)
     char text[128];
 
     const t_point *shown = x->hover_point ? x->hover_point : x->selected_point;
+    double px = 0, py = 0;
+    bool coords_right = false;
+    size_t coords_chars = 0;
     if (shown) {
         double vx = shown->x, vy = shown->y;
         if (shown == x->hover_point && x->hover_part == 0) {
@@ -242,23 +265,31 @@ static void paint_legend(t_funcbox *x, t_jgraphics *g)
             vx = shown->b1[0];
             vy = shown->b1[1];
         }
+        value_to_pixel(x, vx, vy, &px, &py);
         snprintf(text, sizeof(text), "X: %.4f  Y: %.4f", vx, vy);
+        coords_right = other_side(x, text, false, false, true, px, py);
+        coords_chars = strlen(text);
         draw_text(x, g, layout, font, text,
-                  JGRAPHICS_TEXT_JUSTIFICATION_LEFT | JGRAPHICS_TEXT_JUSTIFICATION_TOP);
+                  (coords_right ? JGRAPHICS_TEXT_JUSTIFICATION_RIGHT : JGRAPHICS_TEXT_JUSTIFICATION_LEFT) |
+                      JGRAPHICS_TEXT_JUSTIFICATION_TOP);
     }
     /* The function's own count: a box that joined a shared function keeps its nlines
      * attribute, which need not be how many lines there are to choose from. */
     if (x->data->nlines >= 2) {
         snprintf(text, sizeof(text), "%ld/%ld", (long)x->line, (long)x->data->nlines - 1);
         draw_text(x, g, layout, font, text,
-                  JGRAPHICS_TEXT_JUSTIFICATION_RIGHT | JGRAPHICS_TEXT_JUSTIFICATION_TOP);
+                  JGRAPHICS_TEXT_JUSTIFICATION_RIGHT | JGRAPHICS_TEXT_JUSTIFICATION_TOP,
+                  coords_right ? 6.5 * (double)(coords_chars + 1) : 0);
     }
     const char *mode = x->editmode == 1 ? "Vertical Symmetry Mode"
                        : x->editmode == 2 ? "Diagonal Symmetry Mode"
                                           : NULL;
     if (mode)
         draw_text(x, g, layout, font, mode,
-                  JGRAPHICS_TEXT_JUSTIFICATION_RIGHT | JGRAPHICS_TEXT_JUSTIFICATION_BOTTOM);
+                  (other_side(x, mode, true, true, shown != NULL, px, py)
+                       ? JGRAPHICS_TEXT_JUSTIFICATION_LEFT
+                       : JGRAPHICS_TEXT_JUSTIFICATION_RIGHT) |
+                      JGRAPHICS_TEXT_JUSTIFICATION_BOTTOM);
 
     jtextlayout_destroy(layout);
     jfont_destroy(font);

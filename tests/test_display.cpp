@@ -329,6 +329,55 @@ TEST_F(Display, LegendTexts)
     }
 }
 
+// The legend's texts keep off the point under the mouse, which the coordinates name: a text
+// that would hide it takes the other corner of its edge, when that one is clear, and the line
+// count stands on the left of the coordinates moved there (its rectangle ends 6.5 pixels a
+// character of them, and one more, short of theirs). A 200 x 100 box has its plot at
+// (6, 6, 188, 88).
+TEST_F(Display, LegendKeepsOffThePointUnderTheMouse)
+{
+    struct Text {
+        std::string text;
+        long justification;
+    };
+    struct Row {
+        const char *name;
+        const char *args;
+        const char *add;
+        double px, py;          // the point's pixel: 6 + 188 x / 1000, 6 + 88 (1 - y) / 2
+        std::vector<Text> expected;
+    } rows[] = {
+        {"top-left: the coordinates go right", "", "add 30 0.9", 11.64, 10.4,
+         {{"X: 30.0000  Y: 0.9000", 10}}},
+        {"top-left, two lines: the count stands left of the coordinates", "@nlines 2", "add 30 0.9",
+         11.64, 10.4, {{"X: 30.0000  Y: 0.9000", 10}, {"0/1", 10}}},
+        {"top-right: the coordinates stay", "@nlines 2", "add 970 0.9", 188.36, 10.4,
+         {{"X: 970.0000  Y: 0.9000", 9}, {"0/1", 10}}},
+        {"bottom-right: the mode goes left", "@editmode 1", "add 980 -0.95", 190.24, 91.8,
+         {{"X: 980.0000  Y: -0.9500", 9}, {"Vertical Symmetry Mode", 17}}},
+        {"bottom-left: the mode stays", "@editmode 2", "add 20 -0.95", 9.76, 91.8,
+         {{"X: 20.0000  Y: -0.9500", 9}, {"Diagonal Symmetry Mode", 18}}},
+        {"a box too narrow for either corner: it stays", "@patching_rect 0 0 120 100",
+         "add 500 0.9", 60, 10.4, {{"X: 500.0000  Y: 0.9000", 9}}},
+    };
+    int n = 0;
+    for (const Row &r : rows) {
+        t_object *box = make("K" + std::to_string(n++), r.args);
+        send(box, r.add);
+        mouse(box, Mouse::enter, r.px, r.py);
+        mouse(box, Mouse::move, r.px, r.py);
+        std::vector<runtime::TextDrawn> got = runtime::texts_drawn(box);
+        ASSERT_EQ(got.size(), r.expected.size()) << r.name;
+        for (size_t i = 0; i < got.size(); i++) {
+            EXPECT_EQ(got[i].text, r.expected[i].text) << r.name;
+            EXPECT_EQ(got[i].justification, r.expected[i].justification) << r.name;
+            bool beside = got[i].text == "0/1" && got[0].justification == 10;
+            double full = 2 * 6 + (strcmp(r.args, "@patching_rect 0 0 120 100") ? 188 : 108) - 8;
+            EXPECT_EQ(got[i].width, beside ? full - 6.5 * 22 : full) << r.name << ": " << got[i].text;
+        }
+    }
+}
+
 TEST_F(Display, LegendShowsTheHoveredControlPoint)
 {
     t_object *a = make("A");

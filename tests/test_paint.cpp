@@ -184,6 +184,30 @@ TEST_F(Paint, ABoxOfCurvesIsAlikeBothWays)
     expect_alike("box of curves", b, 412, 212);
 }
 
+// The legend's texts in the corners they take to keep off the point under the mouse: the
+// coordinates and the count swapped at the top, the mode's text at the bottom left.
+TEST_F(Paint, TheLegendMovedOffThePointIsAlikeBothWays)
+{
+    const struct {
+        const char *name;
+        const char *args;
+        long point;
+    } scenes[] = {
+        {"legend off a point at the top left", "@nlines 2", 0},
+        {"mode off a point at the bottom right", "@editmode 1", 2},
+    };
+    int n = 0;
+    for (const auto &s : scenes) {
+        t_object *b = make("L" + std::to_string(n++), std::string("@patching_rect 0 0 412 212 ") + s.args);
+        send(b, "add 20 0.95 500 0 990 -0.95");
+        t_point *p = point_at(b, s.point);
+        ASSERT_NE(p, nullptr) << s.name;
+        mouse(b, runtime::Mouse::enter, p->px, p->py);
+        mouse(b, runtime::Mouse::move, p->px, p->py);
+        expect_alike(s.name, b, 412, 212);
+    }
+}
+
 std::string read_file(const std::string &path)
 {
     std::ifstream in(path);

@@ -784,6 +784,27 @@ TEST(PlatformAtoms, AtomText) {
         {"blank in symbol", S("a b"), "\"a b\""},
     };
     for (const Row &row : rows) EXPECT_EQ(runtime::atom_text(row.atom), row.text) << row.name;
+
+    // As a person reads them in the host's console: six decimals at most, no trailing zeros.
+    const Row console[] = {
+        {"long", L(-12), "-12"},
+        {"sum of tenths", F(0.1 + 0.2), "0.3"},
+        {"six tenths off by one bit", F(0.6000000000000001), "0.6"},
+        {"third", F(1.0 / 3), "0.333333"},
+        {"rounds up", F(2.0 / 3), "0.666667"},
+        {"integral float", F(1000.), "1000."},
+        {"zero", F(0.), "0."},
+        {"negative zero", F(-0.), "0."},
+        {"negative", F(-0.25), "-0.25"},
+        {"smallest shown in decimals", F(0.000001), "0.000001"},
+        {"too small for six decimals", F(1e-7), "1e-07"},
+        {"too large", F(1e300), "1e+300"},
+        {"inf", F(std::numeric_limits<double>::infinity()), "inf"},
+        {"nan", F(std::nan("")), "nan"},
+        {"symbol", S("a b"), "\"a b\""},
+    };
+    for (const Row &row : console)
+        EXPECT_EQ(runtime::atom_text(row.atom, runtime::AtomForm::console), row.text) << row.name;
 }
 
 TEST(PlatformAtoms, ParseMessages) {

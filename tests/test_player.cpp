@@ -61,9 +61,13 @@ const ReportRow report_rows[] = {
     {"duplicate id", "new A qurvel\nnew A qurvel\n", "t.qs:2: duplicate id: A\n"},
     {"command name as id", "new get qurvel\n", "t.qs:1: bad box id (a command's name): get\n"},
     {"number as id", "new 3 qurvel\n", "t.qs:1: bad box id: 3\n"},
-    {"bad mouse event", "new A qurvel\nmouse A fly 1 2\n", "t.qs:2: bad mouse event: fly\n"},
+    {"bad mouse event", "new A qurvel\nmouse A fly 1 2\n",
+     "t.qs:2: bad mouse event: fly (one of enter leave move down drag up doubleclick)\n"},
     {"bad mouse position", "new A qurvel\nmouse A down x 2\n", "t.qs:2: bad x: x\n"},
-    {"bad modifier", "new A qurvel\nmouse A down 1 2 meta\n", "t.qs:2: bad modifier: meta\n"},
+    {"bad modifier", "new A qurvel\nmouse A down 1 2 meta\n",
+     "t.qs:2: bad modifier: meta (shift control alt right, or their bit mask 2 4 8 32)\n"},
+    {"modifier by another name", "new A qurvel\nmouse A down 1 2 ctrl\n",
+     "t.qs:2: bad modifier: ctrl (shift control alt right, or their bit mask 2 4 8 32)\n"},
     {"negative mask", "new A qurvel\nmouse A down 1 2 -4\n", "t.qs:2: bad modifier mask: -4\n"},
     {"negative size", "new A qurvel\nsize A -1 50\n", "t.qs:2: bad size: -1 50\n"},
     {"unknown attribute", "new A qurvel\nget A colour\n", "t.qs:2: unknown attribute: colour\n"},
@@ -163,12 +167,22 @@ TEST(Player, FilesThatCannotBeHadSayWhyOnTheirLine) {
     }
 }
 
+// A patcher whose first box holds a subpatcher whose first box holds one, ten deep.
+std::string nested_too_deep() {
+    std::string text = "{\"boxes\": []}";
+    for (int i = 0; i < 10; i++)
+        text = "{\"boxes\": [{\"box\": {\"id\": \"s" + std::to_string(i) +
+               "\", \"maxclass\": \"newobj\", \"text\": \"p\", \"patcher\": " + text + "}}]}";
+    return "{\"patcher\": " + text + "}";
+}
+
 TEST(Player, RefusedPatchersSayWhereInTheFile) {
     // A file that was read but is no patcher is the host's remark, once, naming the file and,
     // for text that is not JSON, the line and column (counted in bytes from 1) where the
     // parser stopped.
     Folder f;
     ASSERT_FALSE(f.path.empty());
+    const std::string deep = nested_too_deep();
     struct {
         const char *name;
         const char *text;
@@ -192,12 +206,17 @@ TEST(Player, RefusedPatchersSayWhereInTheFile) {
         {"no boxes", "{\"patcher\": {}}", "no \"boxes\" array"},
         {"box without id", "{\"patcher\": {\"boxes\": [{\"box\": {\"maxclass\": \"qurvel\"}}]}}",
          "box 1: no \"id\" text"},
+        {"subpatchers nested too deep", deep.c_str(),
+         "box 1: subpatcher: box 1: subpatcher: box 1: subpatcher: box 1: subpatcher: box 1: "
+         "subpatcher: box 1: subpatcher: box 1: subpatcher: box 1: subpatcher: box 1: "
+         "subpatchers nested more than 8 deep"},
     };
     for (const auto &row : rows) {
         std::string path = f.file("p.json", row.text);
         Played p = play("\nload " + path + "\nnew A qurvel\n");
-        EXPECT_EQ(p.status, 0) << row.name << ": " << p.err;
-        EXPECT_EQ(p.err, "") << row.name;
+        // The script goes on without the patcher it asked for: its line fails.
+        EXPECT_EQ(p.status, 1) << row.name << ": " << p.err;
+        EXPECT_EQ(p.err, "t.qs:2: no patcher loaded from " + path + "\n") << row.name;
         EXPECT_EQ(without_posts(p.out), "host: " + path + ": not a patcher: " + row.remark + "\n")
             << row.name;
     }

@@ -238,6 +238,11 @@ xdotool mousemove --window "$wid" 300 252 click 1 key ctrl+a
 xdotool type --delay 30 'float 250'
 xdotool key Return
 wait_line 'A out0: float 0.3125' "the console did not show it"
+# Numbers show as the host's console shows them, six decimals at most: X 330 gives the double
+# next to 0.2125, which `qurvel run` prints in 17 digits.
+type_message 'float 330'
+wait_line 'A out0: float 0.2125' "the console did not show 0.2125 as the host's console does"
+grep -q '0\.2125000' "$tmp/edit.out" && fail "the console showed a number in 17 digits"
 
 # The picture for the documentation: the read line at 250, and the pointer over the first
 # point shows the legend.
@@ -317,7 +322,7 @@ wait_title "qurvel edit - fresh.json" "Ctrl+S did not mark the window unchanged"
 # nothing, yet the points are gone from the file's point of view: the window is changed, and
 # Ctrl+Q asks first. Cancel keeps the window; closing without saving leaves the file as it was.
 type_message 'float 250'
-wait_line '> A float 250' "the typed number was not echoed"
+wait_line '> qurvel: float 250' "the typed number was not echoed with its box's class"
 wait_match '^A out0: float 0\.312' "the typed number was not answered"
 title=$(xdotool getwindowname "$wid")
 [ "$title" = "qurvel edit - fresh.json" ] || fail "a typed number marked the window changed: title '$title'"
@@ -329,7 +334,7 @@ xdotool key Escape
 retry no_dialog "qurvel edit - unsaved changes" || fail "Escape did not take the question away"
 # The window still answers what is typed into it after the question went.
 type_message 'float 500'
-wait_line '> A float 500' "cancelling the question closed the window"
+wait_line '> qurvel: float 500' "cancelling the question closed the window"
 xdotool windowfocus --sync "$wid"
 xdotool key ctrl+q
 dialog "qurvel edit - unsaved changes" "the second Ctrl+Q did not ask" >/dev/null
@@ -491,7 +496,19 @@ print(*min(found)[1:])
 EOF
 read -r tab label mid mx my fx fy < <(python3 "$tmp/help_box.py" "$help"; echo)
 [ -n "${fy:-}" ] || fail "cannot find a number's message box corded into a qurvel box in the help patcher"
-printf 'load %s\nclick %s\n' "$help" "$mid" | "$qurvel" run 2>&1 | grep ' out[0-9]: ' >"$tmp/help.want"
+# The player's exact numbers, as the window's console shows them (six decimals at most).
+cat >"$tmp/console_form.py" <<'EOF'
+import re, sys
+def shown(m):
+    f = float(m.group(0))
+    t = ("%.6f" % f).rstrip("0")
+    return "%g" % f if f != 0 and t.lstrip("-") == "0." else t
+for line in sys.stdin:
+    head, _, rest = line.rstrip("\n").partition(": ")
+    print(head + ": " + re.sub(r"-?[0-9]+\.[0-9]*(e[-+]?[0-9]+)?", shown, rest))
+EOF
+printf 'load %s\nclick %s\n' "$help" "$mid" | "$qurvel" run 2>&1 | grep ' out[0-9]: ' |
+    python3 "$tmp/console_form.py" >"$tmp/help.want"
 [ -s "$tmp/help.want" ] || fail "qurvel run shows nothing for a click on $mid"
 [ "$tab" -gt 0 ] || { tab_dx=0; tab_dy=0; }
 xdotool mousemove 1000 760
@@ -509,6 +526,11 @@ click $((mx + tab_dx)) $((my + tab_dy))
 while read -r want; do
     wait_line "$want" "a click on the message box $mid did not play it as qurvel run does"
 done <"$tmp/help.want"
+# The click only played the message box: what is typed next goes to the tab's qurvel box, named
+# by its class, not to the message box (which would replay its text).
+type_message 'getfix'
+wait_match '^> qurvel: getfix$' "after a click on a message box, the entry did not send to the qurvel box"
+grep -q "^> .*message" "$tmp/edit.out" && fail "the message box took the entry's target"
 import -window "$wid" "${help_shot:-$tmp/help.png}" 2>/dev/null || fail "cannot take the help patcher's picture"
 stop_editor
 

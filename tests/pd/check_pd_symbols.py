@@ -5,16 +5,20 @@ names that Pd also exports (with other types) never reach Pd's functions.
 usage: check_pd_symbols.py EXTERNAL WORLD PD SHARED_NAMES [--expect-fault TEXT]...
 
 - EXTERNAL (qurvel.pd_linux) exports qurvel_setup and no other symbol; every name it imports
-  is Pd's (one PD exports), a C library one bound to a GLIBC version, or cairo's; it needs no
-  C++ runtime.
+  is Pd's (one PD exports), a C library one bound to a GLIBC version no newer than 2.17, or
+  cairo's; it needs no C++ runtime.
 - WORLD (the object's files linked with the SDK half) imports no name that PD exports: each
   shared name (SHARED_NAMES, one a line) is defined there as __wrap_NAME, and the list names
   only what Pd does export.
 Exit status 0 when all holds, else each fault is printed. With --expect-fault (the check's own
 test, on files built wrong on purpose) status 0 means every TEXT was among the faults.
 """
+import os
 import subprocess
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "plugin"))
+from check_symbols import glibc_faults  # noqa: E402
 
 TOOLCHAIN_WEAK = {"__gmon_start__", "_ITM_deregisterTMCloneTable", "_ITM_registerTMCloneTable",
                   "__cxa_finalize"}
@@ -56,6 +60,10 @@ def faults_of(external, world, pd, shared_path):
                 or base.startswith("cairo_"):
             continue
         faults.append("imports %s, which Pd does not provide" % name)
+    versioned, highest = glibc_faults([(n, "U") for n in undefined])
+    faults += versioned
+    if highest:
+        print("%s: needs glibc %s" % (external, ".".join(map(str, highest))))
     for lib in needed(external):
         if lib.startswith(("libstdc++", "libgcc")):
             faults.append("needs %s" % lib)

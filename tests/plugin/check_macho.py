@@ -14,8 +14,9 @@ Each slice must be:
   as the text stub TBD lists it), or, left to the host at load (flat lookup), names of the
   SDK's host list (c74_linker_flags.txt); no name of the host's framework is bound to libSystem;
 - exporting _ext_main and nothing else, with no debugging entries (which name the build's files);
-- signed where macOS requires it (arm64; other slices when they carry a signature): a code
-  directory whose page hashes match the slice's bytes, so nothing touched it after linking.
+- signed ad hoc, every slice (macOS requires it of arm64; an Intel Mac checks the x86_64 one):
+  a code directory whose page hashes match the slice's bytes, so nothing touched it after
+  linking.
 The bundle also holds the SDK's PkgInfo, and its Info.plist is the host's plug-in type.
 Exit status 0 when all holds; otherwise each fault is printed. With --expect-fault (the check's
 own test, on bundles built wrong on purpose) status 0 means every TEXT was among the faults.
@@ -313,8 +314,7 @@ def main():
             faults.append(f"{arch}: exports {', '.join(exports) or 'nothing'}")
         sig = m.signature()
         if sig is None:
-            if arch == "arm64":
-                faults.append(f"{arch}: has no code signature")
+            faults.append(f"{arch}: has no code signature")
         else:
             faults.extend(f"{arch}: {f}" for f in signature_faults(body, *sig))
 
@@ -330,7 +330,7 @@ def main():
     if faults:
         return 1
     print(f"{bundle}: {'+'.join(a for a, _ in found)} bundle for macOS {min_version}, exports _ext_main "
-          f"only, loads the host's frameworks and libSystem only, arm64 slice signed")
+          f"only, loads the host's frameworks and libSystem only, every slice signed ad hoc")
     return 0
 
 

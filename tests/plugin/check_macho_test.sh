@@ -62,6 +62,14 @@ check "$work/touched.mxo" \
   --expect-fault "PkgInfo is not the SDK's" \
   --expect-fault "Info.plist: the package type is not the host's plug-in type"
 
+# The x86_64 slice linked unsigned (ld64.lld's default for it), beside a signed arm64 one.
+bundle x86_64_unsigned
+"$ld64" -arch x86_64 "${link_flags[@]}" -no_adhoc_codesign -o "$work/x86_64_unsigned" \
+  "$dir/obj/x86_64"/*.o
+"$lipo" -create "$work/x86_64_unsigned" "$dir/obj/arm64/qurvel" \
+  -output "$work/x86_64_unsigned.mxo/Contents/MacOS/qurvel"
+check "$work/x86_64_unsigned.mxo" --expect-fault "x86_64: has no code signature"
+
 # Bound to impostors: libraries with the install names of the host's framework and libSystem
 # that export names the real ones do not have.
 cat >"$work/impostor.cpp" <<'EOF'

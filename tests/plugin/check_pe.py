@@ -8,6 +8,9 @@ usage: check_pe.py PLUGIN.mxe64 [--version X.Y.Z]
   object), KERNEL32.dll and the C runtime's DLL only: no C++
   runtime, no libgcc or winpthread DLL.
 - It carries a version resource (VS_VERSION_INFO) whose file version is X.Y.Z.0 when given.
+- It is stripped (no debugging sections, no symbol table) and carries no time stamp of its link
+  (the file header's and the export directory's are 0), so that two builds of one tree are the
+  same bytes.
 Exit status 0 when all holds; otherwise each fault is printed.
 """
 import re
@@ -104,8 +107,24 @@ def main():
             names.append(m.group(1))
     if names != ["ext_main"]:
         faults.append("exports %s, not ext_main alone" % (", ".join(names) or "nothing"))
+    headers = subprocess.run(["x86_64-w64-mingw32-objdump", "-h", plugin], check=True,
+                             capture_output=True, text=True).stdout
+    debug = re.findall(r"^\s*\d+\s+(\.debug\S*)", headers, re.M)
+    if debug:
+        faults.append("carries debugging sections (%s): it is not stripped" % ", ".join(debug))
     with open(plugin, "rb") as f:
-        found = version_resource(f.read())
+        data = f.read()
+    pe = struct.unpack_from("<I", data, 0x3C)[0]
+    stamp, symbols = struct.unpack_from("<II", data, pe + 8)
+    if symbols:
+        faults.append("carries a symbol table: it is not stripped")
+    if stamp:
+        faults.append("carries the time of its link in its file header (%08x): two builds differ" % stamp)
+    m = re.search(r"^Time/Date stamp\s+(\S+)$", text, re.M)
+    if m and int(m.group(1), 16):
+        faults.append("carries the time of its link in its export directory (%s): two builds differ"
+                      % m.group(1))
+    found = version_resource(data)
     if found is None:
         faults.append("carries no version resource")
     elif version and found != version:

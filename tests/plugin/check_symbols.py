@@ -8,6 +8,8 @@ usage: check_symbols.py PLUGIN HOST_NAMES [--wrapped] [--expect-fault TEXT]...
   the host exports) bound to no version, or a C library function bound to a GLIBC version; no
   host name is bound to a C library version (that call would land in the C library). The
   toolchain's own weak references (__gmon_start__, the transactional memory hooks) are allowed.
+- No name is bound to a GLIBC version newer than 2.17 (GLIBC_MAX), so that it loads on the
+  oldest systems a user may still run (CentOS 7, Debian 8, Ubuntu 14.04 and later).
 - It needs libc and libm only: no C++ runtime, no libgcc.
 With --wrapped (the counted copy the tests load) the allocator's wrapped names are host names
 too, and the C allocator itself must not be imported.
@@ -20,6 +22,32 @@ import sys
 TOOLCHAIN_WEAK = {"__gmon_start__", "_ITM_deregisterTMCloneTable", "_ITM_registerTMCloneTable"}
 ALLOWED_NEEDED = {"libc.so.6", "libm.so.6"}
 ALLOCATOR = {"malloc", "calloc", "realloc", "free"}
+GLIBC_MAX = (2, 17)
+
+
+def glibc_version(version):
+    """(2, 29) for "GLIBC_2.29"; None for what is not a GLIBC version."""
+    if not version.startswith("GLIBC_"):
+        return None
+    try:
+        return tuple(int(n) for n in version[len("GLIBC_"):].split("."))
+    except ValueError:
+        return None
+
+
+def glibc_faults(undefined):
+    """The names of (name@version, kind) bound to a GLIBC version newer than GLIBC_MAX, and the
+    highest version of all, as a fault each."""
+    faults, highest = [], None
+    for name, _ in undefined:
+        base, version = split_version(name)
+        v = glibc_version(version)
+        if v is None:
+            continue
+        highest = max(highest or v, v)
+        if v > GLIBC_MAX:
+            faults.append("binds %s@%s, newer than glibc %s" % (base, version, ".".join(map(str, GLIBC_MAX))))
+    return faults, highest
 
 
 def dynamic_symbols(path):
@@ -85,11 +113,15 @@ def main():
                           % name)
         elif wrapped and base in ALLOCATOR:
             faults.append("the counted copy calls the C library's %s directly" % base)
+    versioned, highest = glibc_faults(undefined)
+    faults += versioned
     for lib in needed(plugin):
         if lib not in ALLOWED_NEEDED:
             faults.append("needs %s" % lib)
     for f in faults:
         print("%s: %s" % (plugin, f))
+    if highest:
+        print("%s: needs glibc %s" % (plugin, ".".join(map(str, highest))))
     if expected:
         missing = [e for e in expected if not any(e in f for f in faults)]
         for e in missing:
