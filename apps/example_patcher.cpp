@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <cstdlib>
 #include <sstream>
 #include <vector>
 
@@ -26,7 +27,17 @@ using json = nlohmann::ordered_json;
 
 const char *const COMMANDS[] = {"new",  "free",   "mouse", "size",  "paint", "get",  "points",
                                 "state", "bind",  "save",  "load",  "preset", "fail", "trace",
-                                "click"};
+                                "click", "connect", "dsp", "tick", "record", "thread", "key",
+                                "wheel"};
+
+// The inlets and outlets of the signal boxes a script may make, as the host draws them.
+struct SignalPorts {
+    const char *name;
+    int inlets, outlets;
+};
+const SignalPorts SIGNAL_PORTS[] = {{"qurvel~", 1, 2}, {"sig~", 1, 1},  {"phasor~", 2, 1},
+                                    {"cycle~", 2, 1},  {"noise~", 1, 1}, {"*~", 2, 1},
+                                    {"+~", 2, 1},      {"line~", 2, 2},  {"dac~", 2, 0}};
 
 const double LEFT_X = 10, LEFT_W = 460, RIGHT_X = 500, ROW_GAP = 8, ROW_H = 28;
 
@@ -127,6 +138,32 @@ struct Layout {
         right_y = y + 16;
         return true;
     }
+    // An object box of a signal class, typed as the script typed it; false for another class.
+    bool object(const std::string &script_id, const std::string &cls, const std::string &typed) {
+        for (const SignalPorts &p : SIGNAL_PORTS) {
+            if (cls != p.name) continue;
+            std::string text = trimmed(cls + " " + typed);
+            std::string id = b.add(object_box(text, RIGHT_X, right_y, std::max(60., message_width(text)),
+                                              p.inlets, p.outlets));
+            boxes[script_id] = ScriptBox{id, 0, BOX_HEIGHT};
+            right_y += BOX_HEIGHT + 16;
+            return true;
+        }
+        return false;
+    }
+    void connect(const std::string &from, int outlet, const std::string &to, int inlet) {
+        auto a = boxes.find(from), z = boxes.find(to);
+        if (a != boxes.end() && z != boxes.end()) b.wire(a->second.id, outlet, z->second.id, inlet);
+    }
+    // What a script records, a patcher plays: the outlet into both channels of a dac~.
+    void sound_out(const std::string &from, int outlet) {
+        auto a = boxes.find(from);
+        if (a == boxes.end()) return;
+        std::string dac = b.add(object_box("dac~", RIGHT_X, right_y, 60, 2, 0));
+        b.wire(a->second.id, outlet, dac, 0);
+        b.wire(a->second.id, outlet, dac, 1);
+        right_y += BOX_HEIGHT + 16;
+    }
     void receive(const std::string &name, const std::string &into) {
         std::string r = b.add(object_box("receive " + name, RIGHT_X, right_y, 110, 0, 1));
         auto target = boxes.find(into);
@@ -177,6 +214,17 @@ bool example_patcher_json(std::istream &script, std::string &out, std::string &w
                 why = "an attribute qurvel saves has no default";
                 return false;
             }
+        } else if (first == "new" && !third.empty()) {
+            std::string rest;
+            std::getline(words, rest);
+            l.object(second, third, rest);
+        } else if (first == "connect" || first == "record") {
+            std::string fourth, fifth;
+            words >> fourth >> fifth;
+            int outlet = std::atoi(third.c_str());
+            if (first == "connect") l.connect(second, outlet, fourth, std::atoi(fifth.c_str()));
+            else if (fourth.size() < 4 || fourth.compare(fourth.size() - 4, 4, ".txt") != 0)
+                l.sound_out(second, outlet);
         } else if (first == "bind" && !second.empty()) {
             l.receive(second, third);
         }

@@ -1,0 +1,1136 @@
+{
+	"patcher": {
+		"fileversion": 1,
+		"appversion": {
+			"major": 8,
+			"minor": 6,
+			"revision": 0,
+			"architecture": "x64",
+			"modernui": 1
+		},
+		"classnamespace": "box",
+		"rect": [
+			100.0,
+			100.0,
+			1000.0,
+			800.0
+		],
+		"bglocked": 0,
+		"openinpresentation": 0,
+		"default_fontsize": 12.0,
+		"default_fontface": 0,
+		"default_fontname": "Arial",
+		"gridonopen": 1,
+		"gridsize": [
+			15.0,
+			15.0
+		],
+		"gridsnaponopen": 1,
+		"objectsnaponopen": 1,
+		"statusbarvisible": 2,
+		"toolbarvisible": 1,
+		"boxes": [
+			{
+				"box": {
+					"id": "obj-1",
+					"maxclass": "qurvel",
+					"patching_rect": [
+						500.0,
+						10.0,
+						412.0,
+						212.0
+					],
+					"numinlets": 1,
+					"numoutlets": 4,
+					"outlettype": [
+						"",
+						"list",
+						"list",
+						"bang"
+					],
+					"bgcolor": [
+						0.88,
+						0.88,
+						0.88,
+						1.0
+					],
+					"bordercolor": [
+						0.5,
+						0.5,
+						0.5,
+						1.0
+					],
+					"linecolor": [
+						0.33,
+						0.33,
+						0.33,
+						1.0
+					],
+					"bglinecolor": [
+						0.6,
+						0.6,
+						0.6,
+						1.0
+					],
+					"pointcolor": [
+						0.32,
+						0.32,
+						0.32,
+						1.0
+					],
+					"pointhovercolor": [
+						0.84,
+						0.74,
+						0.43,
+						1.0
+					],
+					"pointfixcolor": [
+						0.84,
+						0.74,
+						0.43,
+						1.0
+					],
+					"dragcolor": [
+						0.5,
+						0.5,
+						0.5,
+						1.0
+					],
+					"assistlinecolor": [
+						0.33,
+						0.33,
+						0.33,
+						1.0
+					],
+					"readlinecolor": [
+						0.9,
+						0.3,
+						0.3,
+						0.8
+					],
+					"textcolor": [
+						0.0,
+						0.0,
+						0.0,
+						1.0
+					],
+					"name": "env",
+					"undos": 10,
+					"nlines": 1,
+					"line": 0,
+					"editmode": 0,
+					"iter": 10,
+					"eps": -6,
+					"clickadd": 1,
+					"clicksustain": 1,
+					"clickmove": 1,
+					"autosustain": 0,
+					"legend": 1,
+					"allowedit": 1,
+					"hidepoints": 0,
+					"hideotherlines": 0,
+					"readline": 1,
+					"cleardump": 0,
+					"noerror": 0,
+					"readmultiline": 0,
+					"domain": [
+						0.0,
+						1000.0
+					],
+					"range": [
+						-1.0,
+						1.0
+					],
+					"setdomain": [
+						0.0,
+						1000.0
+					],
+					"setrange": [
+						-1.0,
+						1.0
+					],
+					"zoom_x": [
+						0.0,
+						1.0
+					],
+					"zoom_y": [
+						0.0,
+						1.0
+					],
+					"varname": "E"
+				}
+			},
+			{
+				"box": {
+					"id": "obj-2",
+					"maxclass": "newobj",
+					"text": "prepend set out0:",
+					"patching_rect": [
+						500.0,
+						238.0,
+						110.0,
+						22.0
+					],
+					"numinlets": 2,
+					"numoutlets": 1,
+					"outlettype": [
+						""
+					]
+				}
+			},
+			{
+				"box": {
+					"id": "obj-3",
+					"maxclass": "message",
+					"text": "",
+					"patching_rect": [
+						618.0,
+						238.0,
+						360.0,
+						22.0
+					],
+					"numinlets": 2,
+					"numoutlets": 1,
+					"outlettype": [
+						""
+					]
+				}
+			},
+			{
+				"box": {
+					"id": "obj-4",
+					"maxclass": "newobj",
+					"text": "prepend set out1:",
+					"patching_rect": [
+						500.0,
+						266.0,
+						110.0,
+						22.0
+					],
+					"numinlets": 2,
+					"numoutlets": 1,
+					"outlettype": [
+						""
+					]
+				}
+			},
+			{
+				"box": {
+					"id": "obj-5",
+					"maxclass": "message",
+					"text": "",
+					"patching_rect": [
+						618.0,
+						266.0,
+						360.0,
+						22.0
+					],
+					"numinlets": 2,
+					"numoutlets": 1,
+					"outlettype": [
+						""
+					]
+				}
+			},
+			{
+				"box": {
+					"id": "obj-6",
+					"maxclass": "newobj",
+					"text": "prepend set out2:",
+					"patching_rect": [
+						500.0,
+						294.0,
+						110.0,
+						22.0
+					],
+					"numinlets": 2,
+					"numoutlets": 1,
+					"outlettype": [
+						""
+					]
+				}
+			},
+			{
+				"box": {
+					"id": "obj-7",
+					"maxclass": "message",
+					"text": "",
+					"patching_rect": [
+						618.0,
+						294.0,
+						360.0,
+						22.0
+					],
+					"numinlets": 2,
+					"numoutlets": 1,
+					"outlettype": [
+						""
+					]
+				}
+			},
+			{
+				"box": {
+					"id": "obj-8",
+					"maxclass": "newobj",
+					"text": "prepend set out3:",
+					"patching_rect": [
+						500.0,
+						322.0,
+						110.0,
+						22.0
+					],
+					"numinlets": 2,
+					"numoutlets": 1,
+					"outlettype": [
+						""
+					]
+				}
+			},
+			{
+				"box": {
+					"id": "obj-9",
+					"maxclass": "message",
+					"text": "",
+					"patching_rect": [
+						618.0,
+						322.0,
+						360.0,
+						22.0
+					],
+					"numinlets": 2,
+					"numoutlets": 1,
+					"outlettype": [
+						""
+					]
+				}
+			},
+			{
+				"box": {
+					"id": "obj-10",
+					"maxclass": "comment",
+					"text": "qurvel~ plays the function of the qurvel boxes of its name at audio rate. Here one box draws an envelope, a second draws a transfer curve, and two qurvel~ boxes play them into a sound file: a sine through the curve, shaped by the envelope.",
+					"patching_rect": [
+						10.0,
+						10.0,
+						460.0,
+						65.0
+					],
+					"numinlets": 1,
+					"numoutlets": 0
+				}
+			},
+			{
+				"box": {
+					"id": "obj-11",
+					"maxclass": "message",
+					"text": "add 0 0 40 1 b1 60 1 150 0.5 b0 100 0.4 400 0.45 800 0 b0 500 0.2",
+					"patching_rect": [
+						10.0,
+						79.0,
+						419.0,
+						22.0
+					],
+					"numinlets": 2,
+					"numoutlets": 1,
+					"outlettype": [
+						""
+					]
+				}
+			},
+			{
+				"box": {
+					"id": "obj-12",
+					"maxclass": "qurvel",
+					"patching_rect": [
+						500.0,
+						366.0,
+						412.0,
+						212.0
+					],
+					"numinlets": 1,
+					"numoutlets": 4,
+					"outlettype": [
+						"",
+						"list",
+						"list",
+						"bang"
+					],
+					"bgcolor": [
+						0.88,
+						0.88,
+						0.88,
+						1.0
+					],
+					"bordercolor": [
+						0.5,
+						0.5,
+						0.5,
+						1.0
+					],
+					"linecolor": [
+						0.33,
+						0.33,
+						0.33,
+						1.0
+					],
+					"bglinecolor": [
+						0.6,
+						0.6,
+						0.6,
+						1.0
+					],
+					"pointcolor": [
+						0.32,
+						0.32,
+						0.32,
+						1.0
+					],
+					"pointhovercolor": [
+						0.84,
+						0.74,
+						0.43,
+						1.0
+					],
+					"pointfixcolor": [
+						0.84,
+						0.74,
+						0.43,
+						1.0
+					],
+					"dragcolor": [
+						0.5,
+						0.5,
+						0.5,
+						1.0
+					],
+					"assistlinecolor": [
+						0.33,
+						0.33,
+						0.33,
+						1.0
+					],
+					"readlinecolor": [
+						0.9,
+						0.3,
+						0.3,
+						0.8
+					],
+					"textcolor": [
+						0.0,
+						0.0,
+						0.0,
+						1.0
+					],
+					"name": "shape",
+					"undos": 10,
+					"nlines": 1,
+					"line": 0,
+					"editmode": 0,
+					"iter": 10,
+					"eps": -6,
+					"clickadd": 1,
+					"clicksustain": 1,
+					"clickmove": 1,
+					"autosustain": 0,
+					"legend": 1,
+					"allowedit": 1,
+					"hidepoints": 0,
+					"hideotherlines": 0,
+					"readline": 1,
+					"cleardump": 0,
+					"noerror": 0,
+					"readmultiline": 0,
+					"domain": [
+						0.0,
+						1000.0
+					],
+					"range": [
+						-1.0,
+						1.0
+					],
+					"setdomain": [
+						0.0,
+						1000.0
+					],
+					"setrange": [
+						-1.0,
+						1.0
+					],
+					"zoom_x": [
+						0.0,
+						1.0
+					],
+					"zoom_y": [
+						0.0,
+						1.0
+					],
+					"varname": "T"
+				}
+			},
+			{
+				"box": {
+					"id": "obj-13",
+					"maxclass": "newobj",
+					"text": "prepend set out0:",
+					"patching_rect": [
+						500.0,
+						594.0,
+						110.0,
+						22.0
+					],
+					"numinlets": 2,
+					"numoutlets": 1,
+					"outlettype": [
+						""
+					]
+				}
+			},
+			{
+				"box": {
+					"id": "obj-14",
+					"maxclass": "message",
+					"text": "",
+					"patching_rect": [
+						618.0,
+						594.0,
+						360.0,
+						22.0
+					],
+					"numinlets": 2,
+					"numoutlets": 1,
+					"outlettype": [
+						""
+					]
+				}
+			},
+			{
+				"box": {
+					"id": "obj-15",
+					"maxclass": "newobj",
+					"text": "prepend set out1:",
+					"patching_rect": [
+						500.0,
+						622.0,
+						110.0,
+						22.0
+					],
+					"numinlets": 2,
+					"numoutlets": 1,
+					"outlettype": [
+						""
+					]
+				}
+			},
+			{
+				"box": {
+					"id": "obj-16",
+					"maxclass": "message",
+					"text": "",
+					"patching_rect": [
+						618.0,
+						622.0,
+						360.0,
+						22.0
+					],
+					"numinlets": 2,
+					"numoutlets": 1,
+					"outlettype": [
+						""
+					]
+				}
+			},
+			{
+				"box": {
+					"id": "obj-17",
+					"maxclass": "newobj",
+					"text": "prepend set out2:",
+					"patching_rect": [
+						500.0,
+						650.0,
+						110.0,
+						22.0
+					],
+					"numinlets": 2,
+					"numoutlets": 1,
+					"outlettype": [
+						""
+					]
+				}
+			},
+			{
+				"box": {
+					"id": "obj-18",
+					"maxclass": "message",
+					"text": "",
+					"patching_rect": [
+						618.0,
+						650.0,
+						360.0,
+						22.0
+					],
+					"numinlets": 2,
+					"numoutlets": 1,
+					"outlettype": [
+						""
+					]
+				}
+			},
+			{
+				"box": {
+					"id": "obj-19",
+					"maxclass": "newobj",
+					"text": "prepend set out3:",
+					"patching_rect": [
+						500.0,
+						678.0,
+						110.0,
+						22.0
+					],
+					"numinlets": 2,
+					"numoutlets": 1,
+					"outlettype": [
+						""
+					]
+				}
+			},
+			{
+				"box": {
+					"id": "obj-20",
+					"maxclass": "message",
+					"text": "",
+					"patching_rect": [
+						618.0,
+						678.0,
+						360.0,
+						22.0
+					],
+					"numinlets": 2,
+					"numoutlets": 1,
+					"outlettype": [
+						""
+					]
+				}
+			},
+			{
+				"box": {
+					"id": "obj-21",
+					"maxclass": "message",
+					"text": "add 0 -1 500 0 b0 200 0.9 b1 800 -0.9 1000 1",
+					"patching_rect": [
+						10.0,
+						109.0,
+						289.0,
+						22.0
+					],
+					"numinlets": 2,
+					"numoutlets": 1,
+					"outlettype": [
+						""
+					]
+				}
+			},
+			{
+				"box": {
+					"id": "obj-22",
+					"maxclass": "newobj",
+					"text": "cycle~  220",
+					"patching_rect": [
+						500.0,
+						722.0,
+						84.0,
+						22.0
+					],
+					"numinlets": 2,
+					"numoutlets": 1,
+					"outlettype": [
+						""
+					]
+				}
+			},
+			{
+				"box": {
+					"id": "obj-23",
+					"maxclass": "newobj",
+					"text": "*~  500",
+					"patching_rect": [
+						500.0,
+						760.0,
+						60.0,
+						22.0
+					],
+					"numinlets": 2,
+					"numoutlets": 1,
+					"outlettype": [
+						""
+					]
+				}
+			},
+			{
+				"box": {
+					"id": "obj-24",
+					"maxclass": "newobj",
+					"text": "+~  500",
+					"patching_rect": [
+						500.0,
+						798.0,
+						60.0,
+						22.0
+					],
+					"numinlets": 2,
+					"numoutlets": 1,
+					"outlettype": [
+						""
+					]
+				}
+			},
+			{
+				"box": {
+					"id": "obj-25",
+					"maxclass": "newobj",
+					"text": "qurvel~  @name shape",
+					"patching_rect": [
+						500.0,
+						836.0,
+						140.0,
+						22.0
+					],
+					"numinlets": 1,
+					"numoutlets": 2,
+					"outlettype": [
+						"",
+						""
+					]
+				}
+			},
+			{
+				"box": {
+					"id": "obj-26",
+					"maxclass": "newobj",
+					"text": "qurvel~  @name env @sustain 3",
+					"patching_rect": [
+						500.0,
+						874.0,
+						196.0,
+						22.0
+					],
+					"numinlets": 1,
+					"numoutlets": 2,
+					"outlettype": [
+						"",
+						""
+					]
+				}
+			},
+			{
+				"box": {
+					"id": "obj-27",
+					"maxclass": "newobj",
+					"text": "*~  0.5",
+					"patching_rect": [
+						500.0,
+						912.0,
+						60.0,
+						22.0
+					],
+					"numinlets": 2,
+					"numoutlets": 1,
+					"outlettype": [
+						""
+					]
+				}
+			},
+			{
+				"box": {
+					"id": "obj-28",
+					"maxclass": "newobj",
+					"text": "dac~",
+					"patching_rect": [
+						500.0,
+						950.0,
+						60.0,
+						22.0
+					],
+					"numinlets": 2,
+					"numoutlets": 0
+				}
+			},
+			{
+				"box": {
+					"id": "obj-29",
+					"maxclass": "comment",
+					"text": "The sine (cycle~ 220) scaled onto the curve's domain 0 .. 1000: X = 500 + 500 sin. The envelope, held at its point 3 (X 400) until release.",
+					"patching_rect": [
+						10.0,
+						139.0,
+						460.0,
+						36.0
+					],
+					"numinlets": 1,
+					"numoutlets": 0
+				}
+			},
+			{
+				"box": {
+					"id": "obj-30",
+					"maxclass": "message",
+					"text": "play",
+					"patching_rect": [
+						10.0,
+						179.0,
+						41.0,
+						22.0
+					],
+					"numinlets": 2,
+					"numoutlets": 1,
+					"outlettype": [
+						""
+					]
+				}
+			},
+			{
+				"box": {
+					"id": "obj-31",
+					"maxclass": "message",
+					"text": "release",
+					"patching_rect": [
+						59.0,
+						179.0,
+						59.0,
+						22.0
+					],
+					"numinlets": 2,
+					"numoutlets": 1,
+					"outlettype": [
+						""
+					]
+				}
+			}
+		],
+		"lines": [
+			{
+				"patchline": {
+					"source": [
+						"obj-1",
+						0
+					],
+					"destination": [
+						"obj-2",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"source": [
+						"obj-2",
+						0
+					],
+					"destination": [
+						"obj-3",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"source": [
+						"obj-1",
+						1
+					],
+					"destination": [
+						"obj-4",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"source": [
+						"obj-4",
+						0
+					],
+					"destination": [
+						"obj-5",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"source": [
+						"obj-1",
+						2
+					],
+					"destination": [
+						"obj-6",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"source": [
+						"obj-6",
+						0
+					],
+					"destination": [
+						"obj-7",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"source": [
+						"obj-1",
+						3
+					],
+					"destination": [
+						"obj-8",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"source": [
+						"obj-8",
+						0
+					],
+					"destination": [
+						"obj-9",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"source": [
+						"obj-11",
+						0
+					],
+					"destination": [
+						"obj-1",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"source": [
+						"obj-12",
+						0
+					],
+					"destination": [
+						"obj-13",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"source": [
+						"obj-13",
+						0
+					],
+					"destination": [
+						"obj-14",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"source": [
+						"obj-12",
+						1
+					],
+					"destination": [
+						"obj-15",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"source": [
+						"obj-15",
+						0
+					],
+					"destination": [
+						"obj-16",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"source": [
+						"obj-12",
+						2
+					],
+					"destination": [
+						"obj-17",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"source": [
+						"obj-17",
+						0
+					],
+					"destination": [
+						"obj-18",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"source": [
+						"obj-12",
+						3
+					],
+					"destination": [
+						"obj-19",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"source": [
+						"obj-19",
+						0
+					],
+					"destination": [
+						"obj-20",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"source": [
+						"obj-21",
+						0
+					],
+					"destination": [
+						"obj-12",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"source": [
+						"obj-22",
+						0
+					],
+					"destination": [
+						"obj-23",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"source": [
+						"obj-23",
+						0
+					],
+					"destination": [
+						"obj-24",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"source": [
+						"obj-24",
+						0
+					],
+					"destination": [
+						"obj-25",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"source": [
+						"obj-25",
+						0
+					],
+					"destination": [
+						"obj-27",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"source": [
+						"obj-26",
+						0
+					],
+					"destination": [
+						"obj-27",
+						1
+					]
+				}
+			},
+			{
+				"patchline": {
+					"source": [
+						"obj-27",
+						0
+					],
+					"destination": [
+						"obj-28",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"source": [
+						"obj-27",
+						0
+					],
+					"destination": [
+						"obj-28",
+						1
+					]
+				}
+			},
+			{
+				"patchline": {
+					"source": [
+						"obj-30",
+						0
+					],
+					"destination": [
+						"obj-26",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"source": [
+						"obj-31",
+						0
+					],
+					"destination": [
+						"obj-26",
+						0
+					]
+				}
+			}
+		]
+	}
+}
