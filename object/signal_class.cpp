@@ -46,7 +46,11 @@ static int check_function(t_sigfunc *x, const char *what)
         ok = 0;
     } else {
         long count = source_count(v, x->line);
-        if (x->sustain >= count) {
+        if (count == 0) {
+            object_error((t_object *)x, "%s: line %ld of %s has no points", what, (long)x->line,
+                         x->name->s_name);
+            ok = 0;
+        } else if (x->sustain >= count) {
             object_error((t_object *)x, "%s: @sustain %ld is beyond the %ld points of line %ld",
                          what, (long)x->sustain, count, (long)x->line);
             ok = 0;

@@ -414,6 +414,11 @@ void dsp_tick(long samples) {
 
 void dsp_run(bool free_running) {
     if (!g_on) return;
+    if (free_running) {
+        // Room for a free run of about 45 s at 44.1 kHz; what comes after is not recorded.
+        std::lock_guard<std::mutex> chain(g_chain_mutex);
+        recordings_reserve((1L << 21) / g_vector);
+    }
     std::lock_guard<std::mutex> lock(g_audio_mutex);
     g_free_running = free_running;
     g_audio_cv.notify_all();
