@@ -64,6 +64,7 @@ struct t_editor {
                                      // to it
     t_object *hover;                 // the box that had mouseenter and no mouseleave yet
     t_object *pressed;               // the box that had mousedown, until the release
+    t_object *keyed;                 // the box pressed last, locked: it gets the keys first
     guint pressed_button;            // the GDK button of that press
     // Locked, the mouse goes to the boxes, as a patcher that plays; unlocked, it arranges
     // them: a press moves a box, or resizes it from its grip, and no box sees the mouse.
@@ -285,7 +286,8 @@ static bool takes_typing(t_object *box)
     return cls != "message" && cls != "comment";
 }
 
-// The host's modifier bits from GDK's: shift 2, control 4, alt 8, right button 32. `button`
+// The host's modifier bits from GDK's: shift 2, control 4, alt 8, right button 32, command 1
+// (the Super or Meta key, where the desktop lets it through). `button`
 // is the button of a press (its own bit is not yet in the state), 0 for other events.
 static long host_modifiers(guint state, guint button)
 {
@@ -298,6 +300,8 @@ static long host_modifiers(guint state, guint button)
         m |= eAltKey;
     if (button == 3 || (state & GDK_BUTTON3_MASK))
         m |= eRightButton;
+    if (state & (GDK_SUPER_MASK | GDK_META_MASK))
+        m |= eCommandKey;
     return m;
 }
 
@@ -519,10 +523,13 @@ static gboolean on_press(GtkWidget *, GdkEventButton *e, gpointer)
     if (box_at(e->x, e->y) != ed.hover)
         track_pointer(e->x, e->y, host_modifiers(e->state, 0), true);
     t_object *box = ed.hover;
+    ed.keyed = box;
     if (!box) {
         step();
         return TRUE;
     }
+    // The canvas takes the keyboard from the entry: the keys go to the box clicked.
+    gtk_widget_grab_focus(ed.canvas);
     if (takes_typing(box))
         select_box(box);
     ed.pressed = box;
@@ -741,6 +748,7 @@ static void show_tab(size_t i)
         ed.hover = nullptr;
     }
     ed.grip = nullptr;
+    ed.keyed = nullptr;
     patcher_show(ed.tabs[i].owner);
     select_box(patcher_first_target());
     fit_canvas();
@@ -827,7 +835,62 @@ static void on_lock_toggled(GtkToggleButton *b, gpointer)
         gtk_toggle_button_set_active(b, ed.locked);
 }
 
-static gboolean on_key(GtkWidget *, GdkEventKey *e, gpointer)
+// A key for the box clicked last, as the host gives it to a box of a locked patcher: the
+// SDK's key code (the character, or a JKEY_ code) and the character typed. False for a key the
+// box does not take (then the window's own keys apply).
+static bool key_to_box(GdkEventKey *e)
+{
+    if (!ed.locked || !ed.keyed || ed.pressed || !gtk_widget_has_focus(ed.canvas))
+        return false;
+    static const struct {
+        guint keyval;
+        long code;
+    } named[] = {
+        {GDK_KEY_Delete, JKEY_DELETE}, {GDK_KEY_KP_Delete, JKEY_DELETE},
+        {GDK_KEY_BackSpace, JKEY_BACKSPACE}, {GDK_KEY_Left, JKEY_LEFTARROW},
+        {GDK_KEY_Right, JKEY_RIGHTARROW}, {GDK_KEY_Up, JKEY_UPARROW},
+        {GDK_KEY_Down, JKEY_DOWNARROW}, {GDK_KEY_Tab, JKEY_TAB},
+        {GDK_KEY_ISO_Left_Tab, JKEY_TAB}, {GDK_KEY_Escape, JKEY_ESC},
+    };
+    long code = 0, character = 0;
+    for (const auto &k : named)
+        if (e->keyval == k.keyval)
+            code = k.code;
+    if (!code) {
+        gunichar c = gdk_keyval_to_unicode(e->keyval);
+        if (c == 0 || c > 0x7f)
+            return false;
+        character = (long)c;
+        code = (long)gdk_keyval_to_unicode(gdk_keyval_to_lower(e->keyval));
+    }
+    bool used = runtime::key(ed.keyed, code, host_modifiers(e->state, 0), character);
+    step();
+    return used;
+}
+
+// The wheel over a box goes to it first; what it does not take scrolls the canvas.
+static gboolean on_scroll(GtkWidget *, GdkEventScroll *e, gpointer)
+{
+    t_object *box = ed.locked ? box_at(e->x, e->y) : nullptr;
+    t_rect r;
+    if (!box || !box_rect(box, r))
+        return FALSE;
+    double dx = 0, dy = 0;
+    switch (e->direction) {
+    case GDK_SCROLL_UP: dy = 1; break;
+    case GDK_SCROLL_DOWN: dy = -1; break;
+    case GDK_SCROLL_LEFT: dx = -1; break;
+    case GDK_SCROLL_RIGHT: dx = 1; break;
+    case GDK_SCROLL_SMOOTH: dx = e->delta_x; dy = -e->delta_y; break;
+    default: break;
+    }
+    bool used = runtime::wheel(box, e->x - r.x, e->y - r.y, host_modifiers(e->state, 0), dx, dy);
+    step();
+    return used ? TRUE : FALSE;
+}
+
+// The window's own keys: Ctrl+Z, Ctrl+Shift+Z, Ctrl+S, Ctrl+Q, Ctrl+E, Ctrl+PageUp/PageDown.
+static gboolean window_key(GdkEventKey *e)
 {
     guint mods = e->state & gtk_accelerator_get_default_mod_mask();
     guint key = gdk_keyval_to_lower(e->keyval);
@@ -860,6 +923,17 @@ static gboolean on_key(GtkWidget *, GdkEventKey *e, gpointer)
         }
         return TRUE;
     }
+    return FALSE;
+}
+
+static gboolean on_key(GtkWidget *, GdkEventKey *e, gpointer)
+{
+    if (key_to_box(e) || window_key(e))
+        return TRUE;
+    // A character that neither the box nor the window takes goes to the entry, as typing did
+    // before the box had keys: after a click on a box, typing writes a message.
+    if (gtk_widget_has_focus(ed.canvas) && gdk_keyval_to_unicode(e->keyval) >= 0x20)
+        gtk_entry_grab_focus_without_selecting(GTK_ENTRY(ed.entry));
     return FALSE;
 }
 
@@ -916,7 +990,10 @@ static void build_window()
     ed.canvas = gtk_drawing_area_new();
     gtk_widget_add_events(ed.canvas, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK |
                                          GDK_BUTTON_RELEASE_MASK | GDK_ENTER_NOTIFY_MASK |
-                                         GDK_LEAVE_NOTIFY_MASK);
+                                         GDK_LEAVE_NOTIFY_MASK | GDK_SCROLL_MASK |
+                                         GDK_KEY_PRESS_MASK);
+    gtk_widget_set_can_focus(ed.canvas, TRUE);
+    g_signal_connect(ed.canvas, "scroll-event", G_CALLBACK(on_scroll), NULL);
     g_signal_connect(ed.canvas, "draw", G_CALLBACK(on_draw), NULL);
     g_signal_connect(ed.canvas, "button-press-event", G_CALLBACK(on_press), NULL);
     g_signal_connect(ed.canvas, "button-release-event", G_CALLBACK(on_release), NULL);

@@ -189,6 +189,30 @@ std::vector<HelpTab> help_tabs() {
           {"derefer: stop sharing, with an empty function of its own.", {"derefer"}}},
          Reading::one_y,
          true},
+        {"editing aids",
+         "Aids for drawing by hand, each off until set (and saved only when set): a grid to "
+         "snap to, the value under the mouse, the wheel and the keys.",
+         {{"nlines", 2},
+          {"add", points({"l", 0, 0.0, 0.0, 500.0, 1.0, 1000.0, 0.0, "l", 1, 0.0, -0.5, 1000.0,
+                          0.5})}},
+         {{"grid DX DY: grid lines every DX in X and DY in Y (0 0: none), in gridcolor.",
+           {"grid 100 0.25", "grid 0 0"}},
+          {"", {"gridcolor 0.6 0.6 0.8 1"}},
+          {"snap 1: a click adds, and a drag moves, onto the grid's crossings; hold Command "
+           "during the drag to place freely.",
+           {"snap 1", "snap 0"}},
+          {"readout 1: over empty space the legend shows X and Y under the mouse.",
+           {"readout 1", "readout 0"}},
+          {"wheelzoom 1: the wheel zooms in and out around the mouse (with shift, Y); with "
+           "Command it scrolls.",
+           {"wheelzoom 1", "wheelzoom 0"}},
+          {"Keys, after a click on the box: Delete or Backspace deletes the selected point, the "
+           "arrows nudge it by a pixel (with shift, ten), Tab and Shift+Tab select the next or "
+           "previous point, Escape ends the selection.",
+           {}},
+          {"Command-click on a line behind the working line: it becomes the working line.", {}}},
+         Reading::one_y,
+         false},
         {"attributes",
          "Colours are R G B A from 0 to 1. domain and range are the X and Y shown; zoom_x and "
          "zoom_y show a part of them.",

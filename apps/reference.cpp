@@ -85,6 +85,12 @@ const MessageDoc message_docs[] = {
     {"mousemove", nullptr, "highlights the point or control point under the mouse"},
     {"notify", nullptr, "the host's own box notification handler"},
     {"jsave", nullptr, "writes the points into the saved patcher, under \"add\""},
+    {"mousewheel", nullptr,
+     "with `wheelzoom` on, zooms the view around the mouse or, with Command, scrolls it"},
+    {"key", nullptr,
+     "with the box clicked last: Delete and Backspace delete the selected point, the arrows "
+     "nudge it one pixel (ten with shift), Tab and Shift+Tab select the next and previous "
+     "point, Escape ends the selection; other keys go on to the host"},
     {"describe", nullptr,
      "tells the host what the box holds: each line's points with their flags, the mouse "
      "state and the box's limits, as entries of a dictionary the host passes"},
@@ -123,6 +129,20 @@ const AttrDoc attr_docs[] = {
     {"zoom_x", "the part of `domain` shown, as two fractions (0.25 0.75: the middle half)"},
     {"zoom_y", "the part of `range` shown, as two fractions"},
     {"patching_rect", "place and size of the box in the patcher"},
+    {"grid",
+     "grid lines every DX in X and DY in Y, at whole multiples of each step; 0 draws none on "
+     "that axis; each step a finite number of 0 or more; saved by the box when set"},
+    {"gridcolor", "the grid lines; saved by the box when changed"},
+    {"snap",
+     "added and dragged points and control points land on the grid's crossings (on one axis "
+     "when one step is 0), inside the drag's bounds; Command held suspends it; saved by the "
+     "box when on"},
+    {"readout",
+     "over empty space the legend shows the X and Y under the mouse, in the legend's form; "
+     "saved by the box when on"},
+    {"wheelzoom",
+     "the wheel zooms `zoom_x` (with shift `zoom_y`) around the mouse, and with Command scrolls "
+     "them; saved by the box when on"},
 };
 
 const char *message_usage(const std::string &name, const char **what)

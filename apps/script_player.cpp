@@ -204,6 +204,41 @@ std::string cmd_free(Player &, const Atoms &args) {
     return "";
 }
 
+// MODS from args[first] on: words, or one long holding the host's bit mask.
+bool modifiers_operand(const Atoms &args, size_t first, long &modifiers, std::string &why) {
+    static const struct {
+        const char *name;
+        long bit;
+    } keys[] = {
+        {"shift", eShiftKey}, {"control", eControlKey}, {"alt", eAltKey},
+        {"right", eRightButton}, {"command", eCommandKey},
+    };
+    modifiers = 0;
+    for (size_t i = first; i < args.size(); i++) {
+        if (args[i].a_type == A_LONG) {
+            long mask = 0;
+            if (!long_operand(args[i], 0, LONG_MAX, mask, why, "modifier mask"))
+                return false;
+            modifiers |= mask;
+            continue;
+        }
+        long bit = 0;
+        for (const auto &k : keys)
+            if (word_is(args[i], k.name))
+                bit = k.bit;
+        if (!bit) {
+            std::string valid;
+            for (const auto &k : keys)
+                valid += std::string(valid.empty() ? "" : " ") + k.name;
+            why = "bad modifier: " + operand_text(args[i]) + " (" + valid +
+                  ", or their bit mask 2 4 8 32 1)";
+            return false;
+        }
+        modifiers |= bit;
+    }
+    return true;
+}
+
 std::string cmd_mouse(Player &, const Atoms &args) {
     static const struct {
         const char *name;
@@ -213,13 +248,6 @@ std::string cmd_mouse(Player &, const Atoms &args) {
         {"move", runtime::Mouse::move},   {"down", runtime::Mouse::down},
         {"drag", runtime::Mouse::drag},   {"up", runtime::Mouse::up},
         {"doubleclick", runtime::Mouse::doubleclick},
-    };
-    static const struct {
-        const char *name;
-        long bit;
-    } keys[] = {
-        {"shift", eShiftKey}, {"control", eControlKey}, {"alt", eAltKey},
-        {"right", eRightButton},
     };
     t_object *box = nullptr;
     std::string why;
@@ -239,28 +267,63 @@ std::string cmd_mouse(Player &, const Atoms &args) {
     if (!number_operand(args[3], x, why, "x") || !number_operand(args[4], y, why, "y"))
         return why;
     long modifiers = 0;
-    for (size_t i = 5; i < args.size(); i++) {
-        if (args[i].a_type == A_LONG) {
-            long mask = 0;
-            if (!long_operand(args[i], 0, LONG_MAX, mask, why, "modifier mask"))
-                return why;
-            modifiers |= mask;
-            continue;
-        }
-        long bit = 0;
-        for (const auto &k : keys)
-            if (word_is(args[i], k.name))
-                bit = k.bit;
-        if (!bit) {
-            std::string valid;
-            for (const auto &k : keys)
-                valid += std::string(valid.empty() ? "" : " ") + k.name;
-            return "bad modifier: " + operand_text(args[i]) + " (" + valid +
-                   ", or their bit mask 2 4 8 32)";
-        }
-        modifiers |= bit;
-    }
+    if (!modifiers_operand(args, 5, modifiers, why))
+        return why;
     runtime::mouse(box, *event, x, y, modifiers);
+    return "";
+}
+
+// `key ID KEY [MODS...]`: KEY one character, or a named key.
+std::string cmd_key(Player &, const Atoms &args) {
+    static const struct {
+        const char *name;
+        long code;
+    } named[] = {
+        {"delete", JKEY_DELETE}, {"backspace", JKEY_BACKSPACE}, {"left", JKEY_LEFTARROW},
+        {"right", JKEY_RIGHTARROW}, {"up", JKEY_UPARROW}, {"down", JKEY_DOWNARROW},
+        {"tab", JKEY_TAB}, {"escape", JKEY_ESC},
+    };
+    t_object *box = nullptr;
+    std::string why;
+    if (!box_operand(args[1], box, why))
+        return why;
+    long code = 0, character = 0;
+    for (const auto &k : named)
+        if (word_is(args[2], k.name))
+            code = k.code;
+    if (!code) {
+        std::string text = args[2].a_type == A_SYM ? symbol_text(args[2].a_w.w_sym)
+                           : args[2].a_type == A_LONG ? std::to_string(args[2].a_w.w_long)
+                                                      : "";
+        if (text.size() != 1) {
+            std::string names;
+            for (const auto &k : named)
+                names += std::string(names.empty() ? "" : " ") + k.name;
+            return "bad key: " + operand_text(args[2]) + " (one character, or " + names + ")";
+        }
+        character = (unsigned char)text[0];
+        code = std::tolower((int)character);
+    }
+    long modifiers = 0;
+    if (!modifiers_operand(args, 3, modifiers, why))
+        return why;
+    runtime::key(box, code, modifiers, character);
+    return "";
+}
+
+// `wheel ID X Y DX DY [MODS...]`.
+std::string cmd_wheel(Player &, const Atoms &args) {
+    t_object *box = nullptr;
+    std::string why;
+    double x = 0, y = 0, dx = 0, dy = 0;
+    if (!box_operand(args[1], box, why) || !number_operand(args[2], x, why, "x")
+        || !number_operand(args[3], y, why, "y") || !number_operand(args[4], dx, why, "dx")
+        || !number_operand(args[5], dy, why, "dy"))
+        return why;
+    long modifiers = 0;
+    if (!modifiers_operand(args, 6, modifiers, why))
+        return why;
+    runtime::wheel(box, x, y, modifiers, dx, dy);
     return "";
 }
 
@@ -550,7 +613,12 @@ const Command commands[] = {
     {"free", cmd_free, 1, 1, "free ID", "frees the box"},
     {"mouse", cmd_mouse, 4, ANY, "mouse ID EVENT X Y [MODS...]",
      "EVENT (enter leave move down drag up doubleclick) at box pixels X Y; MODS: shift "
-     "control alt right, or the host's bit mask of them (2 4 8 32)"},
+     "control alt right command, or the host's bit mask of them (2 4 8 32 1)"},
+    {"key", cmd_key, 2, ANY, "key ID KEY [MODS...]",
+     "a key press for the box clicked last: KEY a character or delete backspace left right "
+     "up down tab escape; MODS as for mouse"},
+    {"wheel", cmd_wheel, 5, ANY, "wheel ID X Y DX DY [MODS...]",
+     "the mouse wheel over the box at box pixels X Y, by DX DY; MODS as for mouse"},
     {"size", cmd_size, 3, 3, "size ID W H", "resizes the box"},
     {"paint", cmd_paint, 2, 2, "paint ID FILE.png|.svg|.txt",
      "writes the box's picture (PNG, or SVG for .svg), or for .txt its paint's graphics calls "

@@ -6931,10 +6931,900 @@
 				"box": {
 					"id": "obj-12",
 					"maxclass": "newobj",
-					"text": "p attributes",
+					"text": "p editing aids",
 					"patching_rect": [
 						10.0,
 						350.0,
+						140.0,
+						22.0
+					],
+					"numinlets": 0,
+					"numoutlets": 0,
+					"patcher": {
+						"fileversion": 1,
+						"appversion": {
+							"major": 8,
+							"minor": 6,
+							"revision": 0,
+							"architecture": "x64",
+							"modernui": 1
+						},
+						"classnamespace": "box",
+						"rect": [
+							0.0,
+							26.0,
+							1024.0,
+							768.0
+						],
+						"bglocked": 0,
+						"openinpresentation": 0,
+						"default_fontsize": 12.0,
+						"default_fontface": 0,
+						"default_fontname": "Arial",
+						"gridonopen": 1,
+						"gridsize": [
+							15.0,
+							15.0
+						],
+						"gridsnaponopen": 1,
+						"objectsnaponopen": 1,
+						"statusbarvisible": 2,
+						"toolbarvisible": 1,
+						"boxes": [
+							{
+								"box": {
+									"id": "obj-1",
+									"maxclass": "comment",
+									"text": "qurvel",
+									"patching_rect": [
+										10.0,
+										8.0,
+										300.0,
+										34.0
+									],
+									"fontsize": 24.0,
+									"numinlets": 1,
+									"numoutlets": 0,
+									"fontface": 1
+								}
+							},
+							{
+								"box": {
+									"id": "obj-2",
+									"maxclass": "comment",
+									"text": "Draw, edit and read breakpoint functions of lines and curves",
+									"patching_rect": [
+										10.0,
+										42.0,
+										600.0,
+										24.0
+									],
+									"fontsize": 13.0,
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-3",
+									"maxclass": "comment",
+									"text": "Reference: the qurvel page of the documentation (docs/refpages/qurvel.maxref.xml); in Max, right-click the box and choose Open qurvel Reference.",
+									"patching_rect": [
+										10.0,
+										68.0,
+										900.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-4",
+									"maxclass": "comment",
+									"text": "Aids for drawing by hand, each off until set (and saved only when set): a grid to snap to, the value under the mouse, the wheel and the keys.",
+									"patching_rect": [
+										10.0,
+										96.0,
+										490.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-5",
+									"maxclass": "qurvel",
+									"patching_rect": [
+										510.0,
+										100.0,
+										410.0,
+										220.0
+									],
+									"numinlets": 1,
+									"numoutlets": 4,
+									"outlettype": [
+										"",
+										"list",
+										"list",
+										"bang"
+									],
+									"bgcolor": [
+										0.88,
+										0.88,
+										0.88,
+										1.0
+									],
+									"bordercolor": [
+										0.5,
+										0.5,
+										0.5,
+										1.0
+									],
+									"linecolor": [
+										0.33,
+										0.33,
+										0.33,
+										1.0
+									],
+									"bglinecolor": [
+										0.6,
+										0.6,
+										0.6,
+										1.0
+									],
+									"pointcolor": [
+										0.32,
+										0.32,
+										0.32,
+										1.0
+									],
+									"pointhovercolor": [
+										0.84,
+										0.74,
+										0.43,
+										1.0
+									],
+									"pointfixcolor": [
+										0.84,
+										0.74,
+										0.43,
+										1.0
+									],
+									"dragcolor": [
+										0.5,
+										0.5,
+										0.5,
+										1.0
+									],
+									"assistlinecolor": [
+										0.33,
+										0.33,
+										0.33,
+										1.0
+									],
+									"readlinecolor": [
+										0.9,
+										0.3,
+										0.3,
+										0.8
+									],
+									"textcolor": [
+										0.0,
+										0.0,
+										0.0,
+										1.0
+									],
+									"name": "",
+									"undos": 10,
+									"nlines": 2,
+									"line": 0,
+									"editmode": 0,
+									"iter": 10,
+									"eps": -6,
+									"clickadd": 1,
+									"clicksustain": 1,
+									"clickmove": 1,
+									"autosustain": 0,
+									"legend": 1,
+									"allowedit": 1,
+									"hidepoints": 0,
+									"hideotherlines": 0,
+									"readline": 1,
+									"cleardump": 0,
+									"noerror": 0,
+									"readmultiline": 0,
+									"domain": [
+										0.0,
+										1000.0
+									],
+									"range": [
+										-1.0,
+										1.0
+									],
+									"setdomain": [
+										0.0,
+										1000.0
+									],
+									"setrange": [
+										-1.0,
+										1.0
+									],
+									"zoom_x": [
+										0.0,
+										1.0
+									],
+									"zoom_y": [
+										0.0,
+										1.0
+									],
+									"add": [
+										"l",
+										0,
+										0.0,
+										0.0,
+										500.0,
+										1.0,
+										1000.0,
+										0.0,
+										"l",
+										1,
+										0.0,
+										-0.5,
+										1000.0,
+										0.5
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-6",
+									"maxclass": "message",
+									"text": "grid 100 0.25",
+									"patching_rect": [
+										270.0,
+										142.0,
+										97.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-7",
+									"maxclass": "message",
+									"text": "grid 0 0",
+									"patching_rect": [
+										375.0,
+										142.0,
+										66.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-8",
+									"maxclass": "comment",
+									"text": "grid DX DY: grid lines every DX in X and DY in Y (0 0: none), in gridcolor.",
+									"patching_rect": [
+										10.0,
+										142.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-9",
+									"maxclass": "message",
+									"text": "gridcolor 0.6 0.6 0.8 1",
+									"patching_rect": [
+										270.0,
+										186.0,
+										159.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-10",
+									"maxclass": "message",
+									"text": "snap 1",
+									"patching_rect": [
+										270.0,
+										216.0,
+										53.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-11",
+									"maxclass": "message",
+									"text": "snap 0",
+									"patching_rect": [
+										331.0,
+										216.0,
+										53.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-12",
+									"maxclass": "comment",
+									"text": "snap 1: a click adds, and a drag moves, onto the grid's crossings; hold Command during the drag to place freely.",
+									"patching_rect": [
+										10.0,
+										216.0,
+										250.0,
+										51.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-13",
+									"maxclass": "message",
+									"text": "readout 1",
+									"patching_rect": [
+										270.0,
+										275.0,
+										72.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-14",
+									"maxclass": "message",
+									"text": "readout 0",
+									"patching_rect": [
+										350.0,
+										275.0,
+										72.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-15",
+									"maxclass": "comment",
+									"text": "readout 1: over empty space the legend shows X and Y under the mouse.",
+									"patching_rect": [
+										10.0,
+										275.0,
+										250.0,
+										36.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-16",
+									"maxclass": "message",
+									"text": "wheelzoom 1",
+									"patching_rect": [
+										270.0,
+										319.0,
+										84.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-17",
+									"maxclass": "message",
+									"text": "wheelzoom 0",
+									"patching_rect": [
+										362.0,
+										319.0,
+										84.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-18",
+									"maxclass": "comment",
+									"text": "wheelzoom 1: the wheel zooms in and out around the mouse (with shift, Y); with Command it scrolls.",
+									"patching_rect": [
+										10.0,
+										319.0,
+										250.0,
+										51.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-19",
+									"maxclass": "comment",
+									"text": "Keys, after a click on the box: Delete or Backspace deletes the selected point, the arrows nudge it by a pixel (with shift, ten), Tab and Shift+Tab select the next or previous point, Escape ends the selection.",
+									"patching_rect": [
+										10.0,
+										378.0,
+										490.0,
+										51.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-20",
+									"maxclass": "comment",
+									"text": "Command-click on a line behind the working line: it becomes the working line.",
+									"patching_rect": [
+										10.0,
+										437.0,
+										490.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-21",
+									"maxclass": "flonum",
+									"patching_rect": [
+										510.0,
+										340.0,
+										70.0,
+										22.0
+									],
+									"numinlets": 1,
+									"numoutlets": 2,
+									"outlettype": [
+										"",
+										"bang"
+									],
+									"parameter_enable": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-22",
+									"maxclass": "comment",
+									"text": "Y (outlet 0)",
+									"patching_rect": [
+										582.0,
+										342.0,
+										120.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-23",
+									"maxclass": "newobj",
+									"text": "prepend set",
+									"patching_rect": [
+										644.0,
+										372.0,
+										66.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-24",
+									"maxclass": "message",
+									"text": "",
+									"patching_rect": [
+										630.0,
+										404.0,
+										350.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-25",
+									"maxclass": "comment",
+									"text": "samples (outlet 1)",
+									"patching_rect": [
+										510.0,
+										406.0,
+										115.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-26",
+									"maxclass": "newobj",
+									"text": "prepend set",
+									"patching_rect": [
+										779.0,
+										372.0,
+										66.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-27",
+									"maxclass": "message",
+									"text": "",
+									"patching_rect": [
+										630.0,
+										434.0,
+										350.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-28",
+									"maxclass": "comment",
+									"text": "points (outlet 2)",
+									"patching_rect": [
+										510.0,
+										436.0,
+										115.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							},
+							{
+								"box": {
+									"id": "obj-29",
+									"maxclass": "newobj",
+									"text": "prepend set",
+									"patching_rect": [
+										913.0,
+										372.0,
+										66.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-30",
+									"maxclass": "message",
+									"text": "",
+									"patching_rect": [
+										630.0,
+										464.0,
+										350.0,
+										22.0
+									],
+									"numinlets": 2,
+									"numoutlets": 1,
+									"outlettype": [
+										""
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-31",
+									"maxclass": "comment",
+									"text": "changed (outlet 3)",
+									"patching_rect": [
+										510.0,
+										466.0,
+										115.0,
+										21.0
+									],
+									"numinlets": 1,
+									"numoutlets": 0
+								}
+							}
+						],
+						"lines": [
+							{
+								"patchline": {
+									"source": [
+										"obj-6",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-7",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-9",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-10",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-11",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-13",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-14",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-16",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-17",
+										0
+									],
+									"destination": [
+										"obj-5",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-5",
+										0
+									],
+									"destination": [
+										"obj-21",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-5",
+										1
+									],
+									"destination": [
+										"obj-23",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-23",
+										0
+									],
+									"destination": [
+										"obj-24",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-5",
+										2
+									],
+									"destination": [
+										"obj-26",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-26",
+										0
+									],
+									"destination": [
+										"obj-27",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-5",
+										3
+									],
+									"destination": [
+										"obj-29",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"source": [
+										"obj-29",
+										0
+									],
+									"destination": [
+										"obj-30",
+										0
+									]
+								}
+							}
+						],
+						"showontab": 1
+					}
+				}
+			},
+			{
+				"box": {
+					"id": "obj-13",
+					"maxclass": "newobj",
+					"text": "p attributes",
+					"patching_rect": [
+						10.0,
+						380.0,
 						140.0,
 						22.0
 					],
@@ -8158,12 +9048,12 @@
 			},
 			{
 				"box": {
-					"id": "obj-13",
+					"id": "obj-14",
 					"maxclass": "comment",
 					"text": "See also: line, curve~, preset",
 					"patching_rect": [
 						10.0,
-						392.0,
+						422.0,
 						400.0,
 						21.0
 					],

@@ -8,7 +8,7 @@
 /* The on/off attributes that only store their value, each with a setter that keeps it 0 or 1. */
 #define QURVEL_PLAIN_ONOFF(X) \
     X(clickadd) X(clicksustain) X(clickmove) X(autosustain) X(legend) X(allowedit) X(readline) \
-    X(cleardump) X(noerror) X(readmultiline)
+    X(cleardump) X(noerror) X(readmultiline) X(snap) X(readout) X(wheelzoom)
 #define QURVEL_ONOFF_DECLARE(f) \
     t_max_err funcbox_set_##f(t_funcbox *x, t_object *attr, long argc, t_atom *argv);
 QURVEL_PLAIN_ONOFF(QURVEL_ONOFF_DECLARE)

@@ -15,7 +15,9 @@
 
 #include "data.h"
 #include "display.h"
+#include "grid.h"
 #include "hit_index.h"
+#include "line_pick.h"
 #include "registry.h"
 #include "undo.h"
 
@@ -137,6 +139,7 @@ void funcbox_mouseleave(t_funcbox *x, t_object *patcherview, t_pt pt, long modif
     x->mouse_inside = 0;
     x->hover_point = NULL;
     x->selected_point = NULL;
+    x->readout_shown = 0;
     if (shown)
         jbox_redraw((t_jbox *)x);
 }
@@ -151,7 +154,16 @@ void funcbox_mousemove(t_funcbox *x, t_object *patcherview, t_pt pt, long modifi
     const t_point *was = x->hover_point;
     long was_part = x->hover_part;
     update_hover(x, pt);
-    if (hover_change_shows(x, was, was_part))
+    /* The readout names the value under the mouse in the legend: each move over empty space
+     * changes what it shows. */
+    uint8_t was_readout = x->readout_shown;
+    t_pt was_pt = x->readout_pt;
+    x->readout_shown = x->readout && x->legend && !x->hover_point;
+    x->readout_pt = pt;
+    int readout_changed = x->readout_shown
+        ? !was_readout || was_pt.x != pt.x || was_pt.y != pt.y
+        : was_readout;
+    if (hover_change_shows(x, was, was_part) || readout_changed)
         jbox_redraw((t_jbox *)x);
 }
 
@@ -273,11 +285,18 @@ static int finite_pair(double vx, double vy)
     return isfinite(vx) && isfinite(vy);
 }
 
-static void press_add(t_funcbox *x, t_pt pt, int control, int shift)
+static void press_add(t_funcbox *x, t_pt pt, int control, int shift, long modifiers)
 {
     t_funcdata *d = x->data;
     double vx, vy;
     pixel_to_value(x, pt.x, pt.y, &vx, &vy);
+    /* On the grid, within the function's bounds: the point is drawn where its values are. */
+    int snapped = grid_snaps(x, modifiers) && finite_pair(vx, vy);
+    if (snapped) {
+        grid_snap(x, &vx, &vy);
+        vx = vx < x->setdomain[0] ? x->setdomain[0] : vx > x->setdomain[1] ? x->setdomain[1] : vx;
+        vy = vy < x->setrange[0] ? x->setrange[0] : vy > x->setrange[1] ? x->setrange[1] : vy;
+    }
     int mirrored = 1;
     double mx = 0, my = 0;
     switch (x->editmode) {
@@ -318,8 +337,12 @@ static void press_add(t_funcbox *x, t_pt pt, int control, int shift)
             object_error((t_object *)x, "Something went really wrong adding a new point!!");
         return;
     }
-    p->px = pt.x;
-    p->py = pt.y;
+    if (snapped) {
+        point_pixels(x, p);
+    } else {
+        p->px = pt.x;
+        p->py = pt.y;
+    }
     pixels_touched(x);
 
     x->hover_point = p;
@@ -451,6 +474,12 @@ void funcbox_mousedown(t_funcbox *x, t_object *patcherview, t_pt pt, long modifi
     }
     if (!x->allowedit || !x->mouse_inside || !working_line_ok(x))
         return;
+    /* A command-click on another line takes that line as the working line, and does no more. */
+    if ((modifiers & LINE_PICK_MODIFIER) && !(modifiers & eRightButton)) {
+        plot_follow_box(x, patcherview);
+        if (line_pick(x, pt))
+            return;
+    }
 
     /* A control-press left without a horizontal drag does not carry over to this press. */
     x->cp_pending = 0;
@@ -480,7 +509,7 @@ void funcbox_mousedown(t_funcbox *x, t_object *patcherview, t_pt pt, long modifi
         } else if (!x->clickadd) {
             redraw_all(x);
         } else {
-            press_add(x, pt, control, shift);
+            press_add(x, pt, control, shift, modifiers);
         }
     } else if (x->hover_part == -1) {
         press_point(x, pt, control, shift, alt, fix_toggle);
@@ -620,6 +649,17 @@ static void drag_control(t_funcbox *x, t_point *p, t_point *m, long k, double vx
     }
 }
 
+void mouse_move_point(t_funcbox *x, t_point *p, t_point *m, double vx, double vy)
+{
+    critical_enter(0);
+    keep_between_neighbours(p, &vx);
+    drag_point(x, p, m, vx, vy);
+    clamp_control_points(p, x);
+    if (m)
+        clamp_control_points(m, x);
+    critical_exit(0);
+}
+
 /* Whether a point's values, control points and flags are those of its copy. */
 static int point_values_same(const t_point *p, const t_point *copy)
 {
@@ -668,6 +708,9 @@ void funcbox_mousedrag(t_funcbox *x, t_object *patcherview, t_pt pt, long modifi
     pixel_to_value(x, pt.x, pt.y, &vx, &vy);
     if (!finite_pair(vx, vy) || (m && !finite_pair(x->center_x, x->center_y)))
         return;
+    x->drag_snapped = (uint8_t)grid_snaps(x, modifiers);
+    if (x->drag_snapped)
+        grid_snap(x, &vx, &vy);
     if (x->hover_part == -1 && shift) {
         if (!alt)
             vx = p->x;
@@ -705,7 +748,8 @@ void funcbox_mouseup(t_funcbox *x, t_object *patcherview, t_pt pt, long modifier
     (void)modifiers;
     if (x->dragged) {
         t_point *p = x->hover_point;
-        if (p && x->hover_part == -1) {
+        /* A point put on the grid keeps the grid's values, not the pixel's near them. */
+        if (p && x->hover_part == -1 && !x->drag_snapped) {
             /* The values follow the pixel the point was drawn at, in this box's geometry. An
              * axis that the view cannot invert (a zero span or no plot) keeps the dragged
              * value: it would otherwise collapse to the window's low value. Mapped back, a
@@ -724,6 +768,7 @@ void funcbox_mouseup(t_funcbox *x, t_object *patcherview, t_pt pt, long modifier
             critical_exit(0);
         }
         x->dragged = 0;
+        x->drag_snapped = 0;
         qelem_set(x->modified_qelem);
         outlet_bang(x->out_bang);
         redraw_all(x);

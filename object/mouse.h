@@ -15,6 +15,10 @@ void update_hover(t_funcbox *x, t_pt mouse);
 void set_dotrange(t_point *point, t_funcbox *x, long part);
 t_point *partner_of(t_funcbox *x, t_point *point);
 double round_half_away(double value);
+/* Moves point p of the working line to (vx, vy) as a drag step does: inside its neighbours,
+ * its control points along, its partner m (or none) in mirror image by the edit mode. The
+ * caller has bounded (vx, vy) by dotrange. */
+void mouse_move_point(t_funcbox *x, t_point *p, t_point *m, double vx, double vy);
 
 void funcbox_mouseenter(t_funcbox *x, t_object *patcherview, t_pt pt, long modifiers);
 void funcbox_mouseleave(t_funcbox *x, t_object *patcherview, t_pt pt, long modifiers);

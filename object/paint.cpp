@@ -2,24 +2,32 @@
  * that frame, in the order that later steps draw over earlier ones: background, drag trace,
  * lines, points, control points, read line, legend.
  *
- * The graphics draw each call as it comes, so paint asks for little: a line of one colour is
- * one path and one stroke (straight segments as lines, curves as curves, clipped to the box,
- * a pixel column of many segments as its extent: paint_path.h), and a point's marker is not
- * drawn again where the one before it, of the same look, already covers it. */
+ * The graphics draw each call as it comes, so paint asks for little, and what it asks is
+ * bounded by the box's pixels rather than the function's points: a line of one colour is one
+ * stroked path and one filled area (straight segments as lines, curves as curves, clipped to
+ * the box, a pixel column of many segments as its extent, filled where the line crosses it
+ * many times: paint_path.h); the markers of one look are one path, at most one marker in
+ * each marker-sized cell of the plot. */
 #include "paint.h"
+
+#include "grid.h"
 
 #include <math.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 /* Side of the square drawn for a control point and diameter of a point's circle, pixels. */
 #define MARK_SIZE 5.0
-/* A point's marker whose centre lies within this distance, on both axes, of a marker drawn
- * just before it in the same look lands on pixels that one covers: it is not drawn again.
- * The last MARKS_KEPT markers drawn since the look last changed are looked at, so that a line
- * that goes to and fro (its points alternately at two heights) is thinned as well. */
-#define MARK_COVERED 1.0
-#define MARKS_KEPT 4
+/* Side of a cell of the markers' occupancy grid: at most one circle of a look in a cell.
+ * Cells of a whole marker leave gaps where the circles of steep strokes side by side made
+ * one band (a dense waveform loses 6% of its pixels to them); at three pixels the band
+ * stays, and the circles a frame draws stay bounded by the plot's area. */
+#define CELL_SIDE 3.0
+/* Neighbouring points closer than this, on both axes, are a chain: their circles merge into
+ * a band that a stroke of the marker's width along them draws to within a fifth of a pixel
+ * (a circle's edge dips that little between centres so close). */
+#define MARK_CHAIN 2.0
 
 static double box_width(const t_funcbox *x) { return 2 * x->plot_x + x->plot_w; }
 static double box_height(const t_funcbox *x) { return 2 * x->plot_y + x->plot_h; }
@@ -62,19 +70,57 @@ void paint_segment(t_pathpen *pen, const t_pixelpoint *a, const t_pixelpoint *b)
 
 /* Begins a stroked path in colour c: width 1, its segments joined bevelled (each segment
  * stroked alone ends square at the joint, and a bevel fills the least beyond that). */
-static void stroke_begin(t_funcbox *x, t_jgraphics *g, t_pathpen *pen, const t_jrgba *c)
+static void stroke_begin(t_funcbox *x, t_jgraphics *g, t_pathpen *pen, const t_jrgba *c,
+                         t_pathstore *area)
 {
     set_color(g, c);
     jgraphics_set_line_width(g, 1);
     jgraphics_set_line_join(g, JGRAPHICS_LINE_JOIN_BEVEL);
-    path_begin(pen, g, box_width(x), box_height(x));
+    path_begin(pen, g, box_width(x), box_height(x), 1, area);
 }
 
-/* Strokes the path; the rectangles drawn after it keep their square corners. */
-static void stroke_end(t_jgraphics *g, t_pathpen *pen)
+/* The working line's filled columns, each column's filled span (empty: top above bottom),
+ * for the markers that would show nothing the area does not; none kept when its memory
+ * cannot be had. */
+static void cover_keep(t_funcbox *x, t_paintframe *f, const t_pathstore *area)
+{
+    long columns = (long)box_width(x) + 1;
+    f->cover_columns = 0;
+    if (columns <= 0)
+        return;
+    if (columns > f->cover_capacity) {
+        double *grown = (double *)realloc(f->cover, sizeof(double) * 2 * (size_t)columns);
+        if (!grown)
+            return;
+        f->cover = grown;
+        f->cover_capacity = columns;
+    }
+    for (long c = 0; c < columns; c++) {
+        f->cover[2 * c] = 1;
+        f->cover[2 * c + 1] = 0;
+    }
+    for (long i = 0; i < area->count; i++) {
+        const t_pathcolumn *col = &area->columns[i];
+        if (col->column >= 0 && col->column < (double)columns) {
+            long c = (long)col->column;
+            f->cover[2 * c] = col->top;
+            f->cover[2 * c + 1] = col->bottom;
+        }
+    }
+    f->cover_columns = columns;
+}
+
+/* Strokes the path, then fills the columns it left to the area in the same colour (kept
+ * first as the working line's cover when cover is given); the rectangles drawn after it keep
+ * their square corners. */
+static void stroke_end(t_jgraphics *g, t_pathpen *pen, t_funcbox *cover_box, t_paintframe *cover)
 {
     if (path_end(pen))
         jgraphics_stroke(g);
+    if (cover)
+        cover_keep(cover_box, cover, pen->store);
+    if (path_area(pen))
+        jgraphics_fill(g);
     jgraphics_set_line_join(g, JGRAPHICS_LINE_JOIN_MITER);
 }
 
@@ -83,26 +129,26 @@ static void paint_trace(t_funcbox *x, t_jgraphics *g, const t_paintframe *f)
     if (!f->trace_pieces)
         return;
     t_pathpen pen;
-    stroke_begin(x, g, &pen, &x->dragcolor);
+    stroke_begin(x, g, &pen, &x->dragcolor, NULL);
     for (long i = 0; i < f->trace_pieces; i++) {
         const t_pixelpoint *a = &f->trace[2 * i], *b = &f->trace[2 * i + 1];
         path_move(&pen, a->px, a->py);
         paint_segment(&pen, a, b);
     }
-    stroke_end(g, &pen);
+    stroke_end(g, &pen, x, NULL);
 }
 
 /* A line is drawn flat at the height of its first point from the plot's left edge, and flat
  * at the height of its last point to the right edge. */
-static void paint_line(t_funcbox *x, t_jgraphics *g, const t_pixelline *line,
-                       const t_jrgba *color)
+static void paint_line(t_funcbox *x, t_jgraphics *g, t_paintframe *f, const t_pixelline *line,
+                       const t_jrgba *color, int working)
 {
     if (line->count == 0)
         return;
     const t_pixelpoint *p = line->points;
     const t_pixelpoint *last = &p[line->count - 1];
     t_pathpen pen;
-    stroke_begin(x, g, &pen, color);
+    stroke_begin(x, g, &pen, color, &f->area);
     if (x->plot_x < p[0].px) {
         path_move(&pen, x->plot_x, p[0].py);
         path_line(&pen, p[0].px, p[0].py);
@@ -113,18 +159,21 @@ static void paint_line(t_funcbox *x, t_jgraphics *g, const t_pixelline *line,
         paint_segment(&pen, &p[i - 1], &p[i]);
     if (x->plot_x + x->plot_w > last->px)
         path_line(&pen, x->plot_x + x->plot_w, last->py);
-    stroke_end(g, &pen);
+    stroke_end(g, &pen, x, working ? f : NULL);
 }
 
 /* Every line from index 0 up: a line with a higher index is drawn over the working line. */
-static void paint_lines(t_funcbox *x, t_jgraphics *g, const t_paintframe *f)
+static void paint_lines(t_funcbox *x, t_jgraphics *g, t_paintframe *f)
 {
     paint_trace(x, g, f);
+    f->cover_columns = 0;
     for (long i = 0; f->lines_read && i < f->nlines; i++)
         if (f->lines[i].drawn)
-            paint_line(x, g, &f->lines[i], i == f->working ? &x->linecolor : &x->bglinecolor);
+            paint_line(x, g, f, &f->lines[i], i == f->working ? &x->linecolor : &x->bglinecolor,
+                       i == f->working);
 }
 
+/* A marker that always shows, on top of the others: its own figures. */
 static void paint_marker(t_funcbox *x, t_jgraphics *g, const t_pixelpoint *p)
 {
     const double half = MARK_SIZE / 2;
@@ -144,57 +193,191 @@ static void paint_marker(t_funcbox *x, t_jgraphics *g, const t_pixelpoint *p)
     }
 }
 
-/* The markers drawn last, all of one look. */
-typedef struct _marks {
-    uint32_t look;
-    int count;                  /* 0..MARKS_KEPT */
-    int next;                   /* the slot the next one takes */
-    double x[MARKS_KEPT], y[MARKS_KEPT];
-} t_marks;
+/* The occupancy grid of the markers: cells of CELL_SIDE over the plot rectangle, cleared;
+ * none when its memory cannot be had (then every marker is drawn). */
+typedef struct _markgrid {
+    uint8_t *cells;
+    long columns, rows;
+    double left, top;
+} t_markgrid;
 
-/* Whether p's marker lands where one of the markers just drawn, of its look, lies. */
-static int marks_cover(const t_marks *m, uint32_t look, const t_pixelpoint *p)
+static int markgrid_make(t_funcbox *x, t_paintframe *f, t_markgrid *grid)
 {
-    if (m->count == 0 || look != m->look)
+    double w = x->plot_w > 0 ? x->plot_w : 0, h = x->plot_h > 0 ? x->plot_h : 0;
+    grid->columns = (long)(w / CELL_SIDE) + 1;
+    grid->rows = (long)(h / CELL_SIDE) + 1;
+    grid->left = x->plot_x;
+    grid->top = x->plot_y;
+    grid->cells = NULL;
+    long need = grid->columns * grid->rows;
+    if (need > f->cell_capacity) {
+        uint8_t *grown = (uint8_t *)realloc(f->cells, (size_t)need);
+        if (!grown)
+            return 0;
+        f->cells = grown;
+        f->cell_capacity = need;
+    }
+    memset(f->cells, 0, (size_t)need);
+    grid->cells = f->cells;
+    return 1;
+}
+
+/* Takes p's cell for a marker of its look (filled or hollow: one of each may share a cell);
+ * 0 when a marker of that look holds it already. */
+static int markgrid_take(t_markgrid *grid, const t_pixelpoint *p)
+{
+    if (!grid->cells)
+        return 1;
+    long cx = (long)((p->px - grid->left) * (1 / CELL_SIDE));
+    long cy = (long)((p->py - grid->top) * (1 / CELL_SIDE));
+    if (cx >= grid->columns)
+        cx = grid->columns - 1;
+    if (cy >= grid->rows)
+        cy = grid->rows - 1;
+    uint8_t bit = (p->flags & PIXEL_HOLLOW) ? 2 : 1;
+    uint8_t *cell = &grid->cells[cy * grid->columns + cx];
+    if (*cell & bit)
         return 0;
-    for (int i = 0; i < m->count; i++)
-        if (fabs(m->x[i] - p->px) < MARK_COVERED && fabs(m->y[i] - p->py) < MARK_COVERED)
-            return 1;
-    return 0;
+    *cell |= bit;
+    return 1;
 }
 
-static void marks_add(t_marks *m, uint32_t look, const t_pixelpoint *p)
+static int in_plot(const t_funcbox *x, const t_pixelpoint *p)
 {
-    if (look != m->look)
-        m->count = m->next = 0;
-    m->look = look;
-    m->x[m->next] = p->px;
-    m->y[m->next] = p->py;
-    m->next = (m->next + 1) % MARKS_KEPT;
-    if (m->count < MARKS_KEPT)
-        m->count++;
+    return x->plot_x <= p->px && p->px <= x->plot_x + x->plot_w && x->plot_y <= p->py &&
+           p->py <= x->plot_y + x->plot_h;
 }
 
-/* The working line's points inside the plot rectangle (edges included). */
-static void paint_points(t_funcbox *x, t_jgraphics *g, const t_paintframe *f)
+/* Whether the working line's filled area covers the whole of p's circle: then the circle
+ * would show nothing the line does not. */
+static int covered(const t_paintframe *f, const t_pixelpoint *p)
+{
+    const double half = MARK_SIZE / 2;
+    double from = floor(p->px - half), to = floor(p->px + half);
+    if (!(from >= 0 && to < (double)f->cover_columns))
+        return 0;
+    for (long c = (long)from; c <= (long)to; c++)
+        if (!(f->cover[2 * c] <= p->py - half && f->cover[2 * c + 1] >= p->py + half))
+            return 0;
+    return 1;
+}
+
+/* A plain marker: neither highlighted nor fixed, which always show on their own. */
+static int plain_marker(const t_pixelpoint *p, uint32_t hollow)
+{
+    return !(p->flags & (POINT_FIX | PIXEL_LIT)) && (p->flags & PIXEL_HOLLOW) == hollow;
+}
+
+/* Marks each point whose filled marker makes one band with the next point's (PIXEL_CHAINED),
+ * and each point in the plot (PIXEL_SHOWN), once a frame: the passes over the markers read
+ * the marks. */
+static void chain_marks(const t_funcbox *x, t_pixelline *line)
+{
+    t_pixelpoint *p = line->points;
+    for (long i = 0; i < line->count; i++) {
+        p[i].flags &= ~(uint32_t)(PIXEL_CHAINED | PIXEL_SHOWN);
+        if (in_plot(x, &p[i]))
+            p[i].flags |= PIXEL_SHOWN;
+    }
+    for (long i = 0; i + 1 < line->count; i++) {
+        const t_pixelpoint *a = &p[i], *b = &p[i + 1];
+        if ((a->flags & b->flags & PIXEL_SHOWN) && plain_marker(a, 0) && plain_marker(b, 0) &&
+            fabs(a->px - b->px) <= MARK_CHAIN && fabs(a->py - b->py) <= MARK_CHAIN)
+            p[i].flags |= PIXEL_CHAINED;
+    }
+}
+
+/* Whether the filled markers of the points at i and i + 1 make one band. */
+static inline int chained(const t_pixelline *line, long i)
+{
+    return i >= 0 && i < line->count && (line->points[i].flags & PIXEL_CHAINED);
+}
+
+/* The filled markers of points in chains, as one stroke of the marker's width through each
+ * chain (its columns crossed to and fro filled), round at its joins; the circles at the
+ * chains' ends make their round ends. */
+static void paint_marker_chains(t_funcbox *x, t_jgraphics *g, t_paintframe *f,
+                                const t_pixelline *line)
+{
+    t_pathpen pen;
+    int begun = 0;
+    for (long i = 0; i + 1 < line->count; i++) {
+        if (!chained(line, i))
+            continue;
+        if (!begun) {
+            set_color(g, &x->pointcolor);
+            jgraphics_set_line_width(g, MARK_SIZE);
+            jgraphics_set_line_join(g, JGRAPHICS_LINE_JOIN_ROUND);
+            path_begin(&pen, g, box_width(x), box_height(x), MARK_SIZE, &f->area);
+            begun = 1;
+        }
+        const t_pixelpoint *a = &line->points[i], *b = &line->points[i + 1];
+        if (!chained(line, i - 1))
+            path_move(&pen, a->px, a->py);
+        path_line(&pen, b->px, b->py);
+    }
+    if (!begun)
+        return;
+    if (path_end(&pen))
+        jgraphics_stroke(g);
+    if (path_area(&pen))
+        jgraphics_fill(g);
+    jgraphics_set_line_join(g, JGRAPHICS_LINE_JOIN_MITER);
+    jgraphics_set_line_width(g, 1);
+}
+
+/* The circles of one look, filled or stroked, in one path: those whose cells they took. A
+ * filled one inside a chain (chained to both its neighbours) is the chain's stroke's. */
+static void paint_plain_markers(t_funcbox *x, t_jgraphics *g, const t_paintframe *f,
+                                const t_pixelline *line, const t_markgrid *grid_in,
+                                uint32_t hollow)
+{
+    t_markgrid grid = *grid_in;
+    const double half = MARK_SIZE / 2;
+    long drawn = 0;
+    for (long i = 0; i < line->count; i++) {
+        const t_pixelpoint *p = &line->points[i];
+        if (!plain_marker(p, hollow) || !(p->flags & PIXEL_SHOWN))
+            continue;
+        if (!hollow && chained(line, i - 1) && chained(line, i))
+            continue;
+        if (covered(f, p))
+            continue;
+        if (!markgrid_take(&grid, p))
+            continue;
+        if (drawn++ == 0)
+            set_color(g, &x->pointcolor);
+        jgraphics_oval(g, p->px - half, p->py - half, MARK_SIZE, MARK_SIZE);
+    }
+    if (!drawn)
+        return;
+    if (hollow) {
+        jgraphics_set_line_width(g, 1);
+        jgraphics_stroke(g);
+    } else {
+        jgraphics_fill(g);
+    }
+}
+
+/* The working line's points inside the plot rectangle (edges included): where they lie
+ * closer together than a marker, the band their circles make; elsewhere at most one circle
+ * of a look in a cell, since more would only darken the pixels that one covers; and then,
+ * over them, the highlighted and the fixed points, which always show. */
+static void paint_points(t_funcbox *x, t_jgraphics *g, t_paintframe *f)
 {
     if (!f->lines_read || f->working < 0 || f->working >= f->nlines)
         return;
-    const t_pixelline *line = &f->lines[f->working];
-    double left = x->plot_x, right = x->plot_x + x->plot_w;
-    double top = x->plot_y, bottom = x->plot_y + x->plot_h;
-    t_marks marks;
-    marks.look = 0;
-    marks.count = marks.next = 0;
+    t_pixelline *line = &f->lines[f->working];
+    chain_marks(x, line);
+    t_markgrid grid;
+    markgrid_make(x, f, &grid);
+    paint_marker_chains(x, g, f, line);
+    paint_plain_markers(x, g, f, line, &grid, 0);
+    paint_plain_markers(x, g, f, line, &grid, PIXEL_HOLLOW);
     for (long i = 0; i < line->count; i++) {
         const t_pixelpoint *p = &line->points[i];
-        if (!(left <= p->px && p->px <= right && top <= p->py && p->py <= bottom))
-            continue;
-        uint32_t look = p->flags & (POINT_FIX | PIXEL_LIT | PIXEL_HOLLOW);
-        if (marks_cover(&marks, look, p))
-            continue;
-        paint_marker(x, g, p);
-        marks_add(&marks, look, p);
+        if ((p->flags & (POINT_FIX | PIXEL_LIT)) && (p->flags & PIXEL_SHOWN))
+            paint_marker(x, g, p);
     }
 }
 
@@ -202,10 +385,10 @@ static void paint_control_point(t_funcbox *x, t_jgraphics *g, const t_pixelpoint
                                 double qy)
 {
     t_pathpen pen;
-    stroke_begin(x, g, &pen, &x->assistlinecolor);
+    stroke_begin(x, g, &pen, &x->assistlinecolor, NULL);
     path_move(&pen, p->px, p->py);
     path_line(&pen, qx, qy);
-    stroke_end(g, &pen);
+    stroke_end(g, &pen, x, NULL);
     const double half = MARK_SIZE / 2;
     if (qx + half < pen.clip[0] || qx - half > pen.clip[2] || qy + half < pen.clip[1] ||
         qy - half > pen.clip[3])
@@ -228,10 +411,10 @@ static void paint_control_points(t_funcbox *x, t_jgraphics *g, const t_paintfram
 static void paint_read_line(t_funcbox *x, t_jgraphics *g, const t_paintframe *f)
 {
     t_pathpen pen;
-    stroke_begin(x, g, &pen, &x->readlinecolor);
+    stroke_begin(x, g, &pen, &x->readlinecolor, NULL);
     path_move(&pen, f->read_px, x->plot_y);
     path_line(&pen, f->read_px, x->plot_y + x->plot_h);
-    stroke_end(g, &pen);
+    stroke_end(g, &pen, x, NULL);
 }
 
 /* The legend's texts take their corners of the box unless one would hide the point it names,
@@ -324,8 +507,9 @@ void funcbox_paint(t_funcbox *x, t_object *patcherview)
     t_jgraphics *g = (t_jgraphics *)patcherview_get_jgraphics(patcherview);
     if (!g)
         return;
-    const t_paintframe *f = paint_frame_fill(x, patcherview);
+    t_paintframe *f = paint_frame_fill(x, patcherview);
     paint_background(x, g);
+    paint_grid(x, g);
     if (!f || !f->has_lines)
         return;
     paint_lines(x, g, f);

@@ -156,6 +156,12 @@ static void trace_fill(const t_funcbox *x, t_paintframe *f)
 
 static void legend_fill(const t_funcbox *x, t_paintframe *f)
 {
+    /* The readout names the value under the pointer over empty space, before the selection. */
+    if (!x->hover_point && x->readout && x->readout_shown) {
+        pixel_to_value(x, x->readout_pt.x, x->readout_pt.y, &f->shown_x, &f->shown_y);
+        f->has_shown = 1;
+        return;
+    }
     const t_point *shown = x->hover_point ? x->hover_point : x->selected_point;
     f->has_shown = shown != NULL;
     if (!shown)
@@ -233,6 +239,9 @@ void paint_frame_free(t_funcbox *x)
     for (long i = 0; i < f->line_slots; i++)
         free(f->lines[i].points);
     free(f->lines);
+    path_store_free(&f->area);
+    free(f->cells);
+    free(f->cover);
     free(f);
     x->paint_frame = NULL;
 }

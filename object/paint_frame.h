@@ -7,18 +7,21 @@
 #ifndef QURVEL_PAINT_FRAME_H
 #define QURVEL_PAINT_FRAME_H
 
+#include "paint_path.h"
 #include "records.h"
 
 enum {
     PIXEL_LIT = 16,     /* the highlighted point: drawn in pointhovercolor */
     PIXEL_HOLLOW = 32,  /* on or beyond a bound of setrange: drawn as a ring */
+    PIXEL_SHOWN = 64,   /* inside the plot rectangle: its marker shows (set by the paint) */
+    PIXEL_CHAINED = 128 /* its marker and the next point's make one band (set by the paint) */
 };
 
 typedef struct _pixelpoint {
     double px, py;              /* the point, box pixels */
     double b0x, b0y;            /* its incoming control point, while POINT_B0 */
     double b1x, b1y;            /* its outgoing control point, while POINT_B1 */
-    uint32_t flags;             /* POINT_FIX, POINT_B0, POINT_B1; PIXEL_LIT, PIXEL_HOLLOW */
+    uint32_t flags;             /* POINT_FIX, POINT_B0, POINT_B1; the PIXEL_ flags */
 } t_pixelpoint;
 
 typedef struct _pixelline {
@@ -48,6 +51,13 @@ typedef struct _paintframe {
     int8_t has_shown;           /* the legend shows shown_x, shown_y */
     double shown_x, shown_y;
     double shown_px, shown_py;  /* that point in box pixels: the legend's texts keep off it */
+    t_pathstore area;           /* the filled columns of the line being drawn */
+    uint8_t *cells;             /* the markers' occupancy grid, cell_capacity cells */
+    long cell_capacity;
+    double *cover;              /* the working line's filled span in each pixel column: top,
+                                 * bottom pairs for cover_columns columns of cover_capacity */
+    long cover_columns;
+    long cover_capacity;
 } t_paintframe;
 
 /* Takes the box's size in patcherview, then reads what paint shows of x into its frame (made

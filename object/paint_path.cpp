@@ -1,8 +1,10 @@
-/* paint_path.cpp: the stroked path of a paint, clipped, with thin curves as lines and each
- * pixel column's run of lines reduced to its extent (see paint_path.h). */
+/* paint_path.cpp: the stroked path of a paint, clipped, with thin curves as lines, each
+ * pixel column's run of lines reduced to its extent, and the columns crossed many times
+ * filled (see paint_path.h). */
 #include "paint_path.h"
 
 #include <math.h>
+#include <stdlib.h>
 
 /* How far beyond the box a piece is still drawn: the pen of width 1 reaches half a pixel
  * across, and butt ends and bevel joins reach no further. */
@@ -16,14 +18,36 @@
 #define FLAT 0.1
 /* Halvings of one curve at most; a piece that still reaches far goes as its chord. */
 #define MAX_DEPTH 48
+/* A column is filled when the line has at least DENSE_VERTICES vertices in it, spans at least
+ * DENSE_HEIGHT pixels there and travels its height DENSE_TRAVEL times at least (down and up
+ * again): then its strokes lie side by side across the column and overlap into one area. A
+ * column that the line crosses once, however steeply and in however many segments, or that a
+ * line nearly level crosses, is stroked: there a filled extent would be a block a column wide
+ * where the stroke is a band a pen wide. */
+#define DENSE_VERTICES 4
+#define DENSE_HEIGHT 2.0
+#define DENSE_TRAVEL 2.0
 
-void path_begin(t_pathpen *pen, t_jgraphics *g, double w, double h)
+/* Inline: these run for every vertex and every curve of a frame. */
+static inline double dmin(double a, double b) { return a < b ? a : b; }
+static inline double dmax(double a, double b) { return a > b ? a : b; }
+/* The pixel column of x, for x within the clip rectangle (far inside a long's range). */
+static inline double column_of(double x)
 {
+    double t = (double)(long long)x;
+    return t > x ? t - 1 : t;
+}
+
+void path_begin(t_pathpen *pen, t_jgraphics *g, double w, double h, double width,
+                t_pathstore *store)
+{
+    double margin = CLIP_MARGIN + (width > 1 ? (width - 1) / 2 : 0);
     pen->g = g;
-    pen->clip[0] = -CLIP_MARGIN;
-    pen->clip[1] = -CLIP_MARGIN;
-    pen->clip[2] = w + CLIP_MARGIN;
-    pen->clip[3] = h + CLIP_MARGIN;
+    pen->half = width / 2;
+    pen->clip[0] = -margin;
+    pen->clip[1] = -margin;
+    pen->clip[2] = w + margin;
+    pen->clip[3] = h + margin;
     pen->x = pen->y = 0;
     pen->at = 0;
     pen->has_last = 0;
@@ -33,6 +57,14 @@ void path_begin(t_pathpen *pen, t_jgraphics *g, double w, double h)
     pen->order = 0;
     pen->column = 0;
     pen->folded = 0;
+    pen->gathered = 0;
+    pen->reach_lo = pen->reach_hi = 0;
+    pen->travel = 0;
+    pen->filled_last = 0;
+    pen->filled_column = 0;
+    pen->store = store;
+    if (store)
+        store->count = 0;
     pen->pieces = 0;
 }
 
@@ -108,11 +140,58 @@ static void draw_segment(t_pathpen *pen, double ax, double ay, double bx, double
 /* A vertex of the path as kept: the segment to it from the one kept before. */
 static void keep_vertex(t_pathpen *pen, double x, double y)
 {
+    pen->filled_last = 0;
     if (pen->has_last)
         draw_segment(pen, pen->last_x, pen->last_y, x, y);
     pen->has_last = 1;
     pen->last_x = x;
     pen->last_y = y;
+}
+
+/* The column's extent, cut to the clip rectangle, as a filled column; 0 when it cannot be
+ * kept (the column is then stroked). */
+static int store_column(t_pathpen *pen)
+{
+    t_pathstore *s = pen->store;
+    if (s->count == s->capacity) {
+        long want = s->capacity ? 2 * s->capacity : 256;
+        t_pathcolumn *grown = (t_pathcolumn *)realloc(s->columns, sizeof(t_pathcolumn) * (size_t)want);
+        if (!grown)
+            return 0;
+        s->columns = grown;
+        s->capacity = want;
+    }
+    double top = dmax(pen->reach_lo - pen->half, pen->clip[1]);
+    double bottom = dmin(pen->reach_hi + pen->half, pen->clip[3]);
+    if (top < bottom) {
+        t_pathcolumn *c = &s->columns[s->count++];
+        c->column = pen->column;
+        c->top = top;
+        c->bottom = bottom;
+    }
+    return 1;
+}
+
+/* A column crossed many times is filled: the stroke goes to its first vertex, unless the
+ * column before was filled and is its neighbour (their extents meet where the line crosses
+ * from one to the other), and goes on from its last. */
+static int fold_fill(t_pathpen *pen)
+{
+    double height = pen->reach_hi - pen->reach_lo;
+    if (!pen->store || pen->gathered < DENSE_VERTICES || height < DENSE_HEIGHT ||
+        pen->travel < DENSE_TRAVEL * height)
+        return 0;
+    int joined = pen->filled_last && fabs(pen->column - pen->filled_column) == 1;
+    if (!joined)
+        keep_vertex(pen, pen->first.x, pen->first.y);
+    if (!store_column(pen))
+        return 0;
+    pen->has_last = 1;
+    pen->last_x = pen->latest.x;
+    pen->last_y = pen->latest.y;
+    pen->filled_last = 1;
+    pen->filled_column = pen->column;
+    return 1;
 }
 
 /* Keeps the column's first and last vertex, which join it to its neighbours, and its lowest
@@ -122,6 +201,8 @@ static void fold_flush(t_pathpen *pen)
     if (!pen->folded)
         return;
     pen->folded = 0;
+    if (fold_fill(pen))
+        return;
     t_pathvertex v[4] = { pen->first, pen->low, pen->high, pen->latest };
     /* in the order they came, each once */
     for (int i = 1; i < 4; i++)
@@ -137,7 +218,7 @@ static void fold_flush(t_pathpen *pen)
 
 /* A vertex the path reaches by a straight piece (or begins at): gathered into its pixel
  * column while it lies across the box, kept at once elsewhere. */
-static void fold_add(t_pathpen *pen, double x, double y)
+static inline void fold_add(t_pathpen *pen, double x, double y)
 {
     t_pathvertex v = { x, y, pen->order++ };
     if (!(pen->clip[0] <= x && x <= pen->clip[2])) {
@@ -145,18 +226,41 @@ static void fold_add(t_pathpen *pen, double x, double y)
         keep_vertex(pen, x, y);
         return;
     }
-    double column = floor(x);
+    double column = column_of(x);
     if (pen->folded && column == pen->column) {
+        pen->travel += fabs(y - pen->latest.y);
         pen->latest = v;
+        pen->gathered++;
         if (y < pen->low.y)
             pen->low = v;
         if (y > pen->high.y)
             pen->high = v;
+        pen->reach_lo = dmin(pen->reach_lo, y);
+        pen->reach_hi = dmax(pen->reach_hi, y);
         return;
+    }
+    /* Into the neighbouring column: the height where the line crosses between them belongs
+     * to the extent of both. */
+    double lo = y, hi = y, travel = 0;
+    if (pen->folded && fabs(column - pen->column) == 1) {
+        double edge = dmax(column, pen->column);
+        double cross = pen->latest.y + (y - pen->latest.y) * ((edge - pen->latest.x) / (x - pen->latest.x));
+        if (isfinite(cross)) {
+            pen->reach_lo = dmin(pen->reach_lo, cross);
+            pen->reach_hi = dmax(pen->reach_hi, cross);
+            lo = dmin(lo, cross);
+            hi = dmax(hi, cross);
+            pen->travel += fabs(cross - pen->latest.y);
+            travel = fabs(y - cross);
+        }
     }
     fold_flush(pen);
     pen->first = pen->low = pen->high = pen->latest = v;
     pen->column = column;
+    pen->gathered = 1;
+    pen->reach_lo = lo;
+    pen->reach_hi = hi;
+    pen->travel = travel;
     pen->folded = 1;
 }
 
@@ -165,6 +269,7 @@ static void break_path(t_pathpen *pen)
 {
     fold_flush(pen);
     pen->has_last = 0;
+    pen->filled_last = 0;
 }
 
 static void piece_line(t_pathpen *pen, double x0, double y0, double x1, double y1)
@@ -213,16 +318,76 @@ static double segment_distance2(double px, double py, double ax, double ay, doub
     return ux * ux + uy * uy;
 }
 
+/* The squared distance from (px, py) to the line through (ax, ay) and (bx, by), or to the
+ * point a when the two are one. */
+static double line_distance2(double px, double py, double ax, double ay, double bx, double by)
+{
+    double vx = bx - ax, vy = by - ay, ux = px - ax, uy = py - ay;
+    double v2 = vx * vx + vy * vy;
+    if (!(v2 > 0))
+        return ux * ux + uy * uy;
+    double cross = ux * vy - uy * vx;
+    return cross * cross / v2;
+}
+
+/* One coordinate of the cubic c (x at k 0, y at k 1) at t. */
+static double cubic_at(const double *c, int k, double t)
+{
+    double u = 1 - t;
+    return u * u * u * c[k] + 3 * u * u * t * c[2 + k] + 3 * u * t * t * c[4 + k] +
+           t * t * t * c[6 + k];
+}
+
+/* A curve within one pixel column: the lines through its highest and lowest points, in the
+ * order of the curve, to its end. Its hull, and so the curve, lies in the column, so these
+ * are within a pixel of it and the column's fold takes them as its extent. */
+static void curve_in_column(t_pathpen *pen, const double *c)
+{
+    /* the roots in (0, 1) of the derivative of y, over 3: a t^2 + b t + k */
+    double a = -c[1] + 3 * c[3] - 3 * c[5] + c[7], b = 2 * (c[1] - 2 * c[3] + c[5]),
+           k = c[3] - c[1];
+    double t[2];
+    int n = 0;
+    if (fabs(a) < 1e-12 * (fabs(b) + fabs(k)) || a == 0) {
+        if (b != 0)
+            t[n++] = -k / b;
+    } else {
+        double disc = b * b - 4 * a * k;
+        if (disc >= 0) {
+            double r = sqrt(disc);
+            double q = b < 0 ? -(b - r) / 2 : -(b + r) / 2;
+            t[n++] = q / a;
+            if (q != 0)
+                t[n++] = k / q;
+        }
+    }
+    if (n == 2 && t[1] < t[0]) {
+        double s = t[0];
+        t[0] = t[1];
+        t[1] = s;
+    }
+    double from_x = c[0], from_y = c[1];
+    for (int i = 0; i < n; i++) {
+        if (!(t[i] > 0 && t[i] < 1))
+            continue;
+        double x = cubic_at(c, 0, t[i]), y = cubic_at(c, 1, t[i]);
+        piece_line(pen, from_x, from_y, x, y);
+        from_x = x;
+        from_y = y;
+    }
+    piece_line(pen, from_x, from_y, c[6], c[7]);
+}
+
 /* c: the curve's four points, x y pairs. */
 static void curve_piece(t_pathpen *pen, const double *c, int depth)
 {
     const double *clip = pen->clip;
     double lox = c[0], hix = c[0], loy = c[1], hiy = c[1];
     for (int i = 2; i < 8; i += 2) {
-        lox = fmin(lox, c[i]);
-        hix = fmax(hix, c[i]);
-        loy = fmin(loy, c[i + 1]);
-        hiy = fmax(hiy, c[i + 1]);
+        lox = dmin(lox, c[i]);
+        hix = dmax(hix, c[i]);
+        loy = dmin(loy, c[i + 1]);
+        hiy = dmax(hiy, c[i + 1]);
     }
     if (hix < clip[0] || lox > clip[2] || hiy < clip[1] || loy > clip[3]) {
         break_path(pen);
@@ -235,17 +400,24 @@ static void curve_piece(t_pathpen *pen, const double *c, int depth)
         piece_line(pen, c[0], c[1], c[6], c[7]);
         return;
     }
+    if (safe && lox >= clip[0] && hix <= clip[2] && column_of(lox) == column_of(hix)) {
+        curve_in_column(pen, c);
+        return;
+    }
     if (!safe) {
         split = 1;
     } else {
-        double d1 = segment_distance2(c[2], c[3], c[0], c[1], c[6], c[7]);
-        double d2 = segment_distance2(c[4], c[5], c[0], c[1], c[6], c[7]);
-        double d = fmax(d1, d2);
+        double d = dmax(segment_distance2(c[2], c[3], c[0], c[1], c[6], c[7]),
+                        segment_distance2(c[4], c[5], c[0], c[1], c[6], c[7]));
         if (d <= FLAT * FLAT) {
             piece_line(pen, c[0], c[1], c[6], c[7]);
             return;
         }
-        split = d <= THIN * THIN;
+        /* Near the chord's line counts, not only near the chord: control points on the line
+         * beyond an end make a curve that runs out past the end and back, which the graphics
+         * stroke as a faint sliver. */
+        split = dmax(line_distance2(c[2], c[3], c[0], c[1], c[6], c[7]),
+                     line_distance2(c[4], c[5], c[0], c[1], c[6], c[7])) <= THIN * THIN;
     }
     if (split) {
         /* de Casteljau at the middle, by halves: the points may be near the largest doubles */
@@ -295,4 +467,73 @@ int path_end(t_pathpen *pen)
 {
     fold_flush(pen);
     return pen->pieces > 0;
+}
+
+/* One polygon of the run of neighbouring columns from..to (indices into the store, in path
+ * order), walked from left to right whichever way the path went, so that every polygon turns
+ * the same way and overlapping ones fill as their union. Each column's extent is widened by
+ * half the pen sideways too, as a stroke through it reaches: over each pixel wide stretch,
+ * from the middle of one column to the middle of the next for a pen of width 1, the area
+ * spans what any column reaching it spans. */
+static void area_run(t_jgraphics *g, const t_pathcolumn *cols, long from, long to, double half)
+{
+    long n = (to > from ? to - from : from - to) + 1;
+    long lo = from, dir = to >= from ? 1 : -1;
+    if (cols[to].column < cols[from].column) {
+        lo = to;
+        dir = -dir;
+    }
+    long reach = (long)(2 * half + 0.5);  /* the columns before one that reach it */
+    long stretches = n + reach;
+    double x0 = cols[lo].column - half;
+    /* along the top from left to right, then back along the bottom */
+    for (long j = 0; j < stretches; j++) {
+        long k0 = j - reach > 0 ? j - reach : 0, k1 = j < n - 1 ? j : n - 1;
+        double top = cols[lo + k0 * dir].top;
+        for (long k = k0 + 1; k <= k1; k++)
+            top = dmin(top, cols[lo + k * dir].top);
+        if (j == 0)
+            jgraphics_move_to(g, x0, top);
+        else
+            jgraphics_line_to(g, x0 + (double)j, top);
+        jgraphics_line_to(g, x0 + (double)j + 1, top);
+    }
+    for (long j = stretches - 1; j >= 0; j--) {
+        long k0 = j - reach > 0 ? j - reach : 0, k1 = j < n - 1 ? j : n - 1;
+        double bottom = cols[lo + k0 * dir].bottom;
+        for (long k = k0 + 1; k <= k1; k++)
+            bottom = dmax(bottom, cols[lo + k * dir].bottom);
+        jgraphics_line_to(g, x0 + (double)j + 1, bottom);
+        jgraphics_line_to(g, x0 + (double)j, bottom);
+    }
+}
+
+int path_area(t_pathpen *pen)
+{
+    t_pathstore *s = pen->store;
+    if (!s || s->count == 0)
+        return 0;
+    const t_pathcolumn *cols = s->columns;
+    long from = 0;
+    double step = 0;
+    for (long i = 1; i <= s->count; i++) {
+        double d = i < s->count ? cols[i].column - cols[i - 1].column : 0;
+        int goes_on = i < s->count && fabs(d) == 1 && (i - 1 == from || d == step);
+        if (goes_on) {
+            step = d;
+            continue;
+        }
+        area_run(pen->g, cols, from, i - 1, pen->half);
+        from = i;
+        step = 0;
+    }
+    s->count = 0;
+    return 1;
+}
+
+void path_store_free(t_pathstore *store)
+{
+    free(store->columns);
+    store->columns = NULL;
+    store->count = store->capacity = 0;
 }

@@ -1,15 +1,20 @@
-/* paint_path.h: one stroked path of a paint, built from straight and curved pieces, as
- * little as draws the same picture:
+/* paint_path.h: one line of a paint, built from straight and curved pieces, as little as
+ * draws the same picture:
  * - pieces wholly outside the clip rectangle (the box, and a margin the pen cannot reach
  *   across) are left out, and those partly outside are cut at it, so that no coordinate
  *   far outside the box reaches the graphics;
- * - a curve whose control points lie within a pixel of its chord goes as the few lines that
- *   follow it to within a tenth of a pixel (the graphics stroke such a curve poorly: the pen
- *   turns by its tangents at the ends, which the control points' tiny offsets set);
+ * - a curve whose control points lie within a pixel of its chord's line goes as the lines
+ *   that follow it to within a tenth of a pixel (the graphics stroke such a curve poorly: the
+ *   pen turns by its tangents at the ends, which the control points' tiny offsets set, and a
+ *   handle just beyond an end along the chord is drawn as a faint sliver);
+ * - a curve that lies within one pixel column goes as its ends and its extremes there;
  * - inside one pixel column, a run of lines keeps only its first and last vertex and its
  *   lowest and highest, in their order: the extent of the line in that column, joined to its
- *   neighbours, as audio editors draw waveforms. A line of more segments than columns costs
- *   what its columns cost. */
+ *   neighbours, as audio editors draw waveforms;
+ * - a column the line crosses to and fro over a height is not stroked at all: its extent,
+ *   widened by half the pen, is filled with the other such columns after the stroke (one
+ *   polygon a run of neighbouring columns), so that a line of more segments than columns
+ *   costs what its pixels cost. */
 #ifndef QURVEL_PAINT_PATH_H
 #define QURVEL_PAINT_PATH_H
 
@@ -20,8 +25,22 @@ typedef struct _pathvertex {
     long order;                 /* its place along the path, to keep the kept ones in order */
 } t_pathvertex;
 
+/* One filled column: its pixel column and the line's extent in it, pen included. */
+typedef struct _pathcolumn {
+    double column;
+    double top, bottom;
+} t_pathcolumn;
+
+/* Room for the filled columns of one path, kept by its owner from path to path. */
+typedef struct _pathstore {
+    t_pathcolumn *columns;
+    long count;
+    long capacity;
+} t_pathstore;
+
 typedef struct _pathpen {
     t_jgraphics *g;
+    double half;                /* half the pen's width */
     double clip[4];             /* left, top, right, bottom: what may show */
     double x, y;                /* where the path is: the end of the last piece given */
     int at;                     /* a piece was begun: (x, y) holds */
@@ -33,11 +52,19 @@ typedef struct _pathpen {
     double column;              /* the pixel column being gathered, while folded */
     int folded;
     t_pathvertex first, low, high, latest;
+    long gathered;              /* vertices of the column being gathered */
+    double reach_lo, reach_hi;  /* the line's extent in it, where it enters and leaves too */
+    double travel;              /* how far the line went up and down in it */
+    int filled_last;            /* the column kept last was filled: filled_column */
+    double filled_column;
+    t_pathstore *store;         /* none: every column is stroked */
     int pieces;                 /* pieces handed to the graphics: nothing to stroke when 0 */
 } t_pathpen;
 
-/* Readies pen to build a path into g, clipped to the box of w x h pixels. */
-void path_begin(t_pathpen *pen, t_jgraphics *g, double w, double h);
+/* Readies pen to build a path into g, clipped to the box of w x h pixels, for a stroke of the
+ * given width; store, which may be none, takes the filled columns. */
+void path_begin(t_pathpen *pen, t_jgraphics *g, double w, double h, double width,
+                t_pathstore *store);
 /* Begins a piece at (x, y), not joined to what came before. */
 void path_move(t_pathpen *pen, double x, double y);
 /* A straight piece from where the path is to (x, y). */
@@ -48,5 +75,9 @@ void path_curve(t_pathpen *pen, double x1, double y1, double x2, double y2, doub
 /* Hands what is gathered to the graphics: after it the path is complete for a stroke. Returns
  * whether anything was drawn into the path. */
 int path_end(t_pathpen *pen);
+/* After the stroke: makes the filled columns the graphics' path; returns whether there were
+ * any (then the caller fills it). */
+int path_area(t_pathpen *pen);
+void path_store_free(t_pathstore *store);
 
 #endif

@@ -11,6 +11,8 @@
  */
 #include "persist.h"
 
+#include "aids.h"
+
 #include "data.h"
 #include "messages.h"
 
@@ -56,6 +58,7 @@ static t_atom *write_point(t_atom *a, const t_point *p)
  * returns; the dictionary keeps its own copy of the atoms. */
 void funcbox_jsave(t_funcbox *x, t_dictionary *d)
 {
+    aids_jsave(x, d);
     if (!x || !d || !x->data || x->data->nlines < 1)
         return;
     t_funcdata *data = x->data;

@@ -84,7 +84,8 @@ int registry_register(const char *name, t_funcbox *x)
     entry->name = name;
     entry->data = x->data;
     entry->boxes = boxes;
-    if (!list_append(g_registry, entry)) {
+    /* readers of the name find the function's versions from now on */
+    if (!funcdata_move_slot(x->data, gensym(name), x) || !list_append(g_registry, entry)) {
         list_remove_data(boxes, x);
         free(boxes);
         free(entry);
@@ -138,6 +139,7 @@ static t_funcdata *funcbox_let_go(t_funcbox *x, t_funcdata *next)
     if (!member)
         orphan = x->data;
     x->data = next;
+    funcbox_use_slot(x);
     /* the working line a number reads stays one of the new function's */
     if (next && x->line >= next->nlines)
         x->line = next->nlines > 0 ? next->nlines - 1 : 0;

@@ -231,6 +231,7 @@ static void snapshot_free(t_snapshot *snapshot)
     }
     if (snapshot->counts)
         sysmem_freeptr(snapshot->counts);
+    version_drop(snapshot->version);
     free(snapshot);
 }
 
@@ -283,6 +284,9 @@ t_command *command_new(t_funcbox *x)
         snapshot_free(snapshot);
         return NULL;
     }
+    snapshot->version = funcdata_present_version(data);
+    if (snapshot->version)
+        version_hold(snapshot->version);
     command->snapshot = snapshot;
     command->apply = command_apply;
     return command;
@@ -301,6 +305,11 @@ int command_apply(t_snapshot *snapshot, t_funcbox *sender)
         return 0;
     t_funcdata *data = b->data;
     t_funcbox *taker = sender ? sender : b;
+    /* the versions swap with the lines: each side keeps the one of its points */
+    t_version *incoming = snapshot->version;
+    snapshot->version = funcdata_present_version(data);
+    if (snapshot->version)
+        version_hold(snapshot->version);
     funcdata_changed(data);
 
     /* The cursor moves on the other thread: where it stands is read inside the region. */
@@ -347,6 +356,11 @@ int command_apply(t_snapshot *snapshot, t_funcbox *sender)
     snapshot->bytes = lines_bytes(old_counts, snapshot->nlines)
         + (int64_t)(sizeof(t_snapshot) + sizeof(t_command));
 
+    if (incoming) {
+        funcdata_publish_held(data, incoming);
+        version_drop(incoming);
+    }
+
     snapshot->box = taker;
     snapshot->setdomain[0] = setdomain[0];
     snapshot->setdomain[1] = setdomain[1];
@@ -376,11 +390,14 @@ void command_release(void *entry)
 
 int record_edit(t_funcbox *x)
 {
-    /* Every edit records first, with history or without: its stamp goes here. */
-    funcdata_changed(x->data);
-    if (!x->data || !x->data->history)
+    /* Every edit records first, with history or without: its stamp goes here, after the
+     * snapshot took the version of the points it copies. */
+    if (!x->data || !x->data->history) {
+        funcdata_changed(x->data);
         return 0;
+    }
     t_command *command = command_new(x);
+    funcdata_changed(x->data);
     if (!command)
         return 0;
     ring_push(x->data->history->undo_ring, command);

@@ -387,6 +387,24 @@ void mouse(t_object *box, Mouse event, double x, double y, long modifiers) {
     host::handler_as<mouse_fn>(m->fn)(box, &r->view.ob, pt, modifiers);
 }
 
+bool key(t_object *box, long keycode, long modifiers, long textcharacter) {
+    t_objrec *r = obj_rec(box);
+    const t_methodrec *m = r ? class_find_method(r->cls, gensym("key")) : nullptr;
+    if (!m) return false;
+    typedef long (*key_fn)(void *, t_object *, long, long, long);
+    return host::handler_as<key_fn>(m->fn)(box, &r->view.ob, keycode, modifiers,
+                                           textcharacter) != 0;
+}
+
+bool wheel(t_object *box, double x, double y, long modifiers, double dx, double dy) {
+    t_objrec *r = obj_rec(box);
+    const t_methodrec *m = r ? class_find_method(r->cls, gensym("mousewheel")) : nullptr;
+    if (!m) return false;
+    typedef long (*wheel_fn)(void *, t_object *, t_pt, long, double, double);
+    t_pt pt = {x, y};
+    return host::handler_as<wheel_fn>(m->fn)(box, &r->view.ob, pt, modifiers, dx, dy) != 0;
+}
+
 void box_move(t_object *box, double x, double y) {
     t_rect *rect = box_rect(obj_rec(box));
     if (!rect) return;

@@ -198,6 +198,13 @@ long long hold_meter_take();
 
 enum class Mouse { enter, leave, move, down, drag, up, doubleclick };
 void mouse(t_object *box, Mouse event, double x, double y, long modifiers);
+// Calls the box's `key` method as the host does for the box clicked last in a locked patcher
+// (keycode: the character, or one of the SDK's JKEY_ codes). True when the box used the key;
+// false for a key the host keeps (the box has no such method, or did not use it).
+bool key(t_object *box, long keycode, long modifiers, long textcharacter);
+// Calls the box's `mousewheel` method at box pixels x, y with the wheel's increments. True when
+// the box used the wheel.
+bool wheel(t_object *box, double x, double y, long modifiers, double dx, double dy);
 
 // Sets patching_rect's size; asks for a redraw.
 void box_resize(t_object *box, double width, double height);

@@ -122,6 +122,17 @@ std::string expected_lines(const Outcome &o, const std::vector<std::string> &cle
     return s;
 }
 
+// The lines without the reports of a version that could not be published for the readers.
+std::string without_stale_reports(const std::vector<std::string> &lines)
+{
+    std::string s;
+    for (const std::string &l : lines)
+        if (l.find(": not enough memory for the readers: numbers answer from the points before "
+                   "it") == std::string::npos)
+            s += l + "\n";
+    return s;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Playing a session
 // ---------------------------------------------------------------------------------------------
@@ -276,12 +287,13 @@ protected:
             // leaves a frame with lines left out, and the step's lines and state as they were.
             const Outcome painted = {"*", State::after, nullptr};
             long before_paint = n - clean.painting[k];
-            if (before_paint == 0)
+            // A step that allocates may fail only in the version it publishes for the readers
+            // (the implicit outcome below), so a table without outcomes is no fault in itself:
+            // each of its failures must still meet one.
+            if (before_paint == 0) {
                 EXPECT_TRUE(st.outcomes.empty()) << where << ": outcomes for a step that "
                                                  << "allocates nothing but in its paint";
-            else
-                EXPECT_FALSE(st.outcomes.empty()) << where << ": allocates " << before_paint
-                                                  << " times but the table gives no outcome";
+            }
             if (n == 0)
                 continue;
             std::vector<int> met(st.outcomes.size(), 0);
@@ -306,7 +318,12 @@ protected:
                     if (got_lines == expected_lines(oc, clean.lines[k]) && got_state == want_state)
                         which = (int)o;
                 }
-                if (which >= 0 && !in_paint)
+                // The edit whole, with the report that its version could not be published.
+                if (which < 0 && !in_paint && got_state == clean.states[k + 1]
+                    && without_stale_reports(f.lines[k]) == joined(clean.lines[k])
+                    && got_lines != joined(clean.lines[k]))
+                    which = (int)st.outcomes.size();
+                if (which >= 0 && which < (int)st.outcomes.size() && !in_paint)
                     met[which]++;
                 else if (which < 0)
                     ADD_FAILURE() << at << (in_paint ? ": in the paint, not the clean outcome"

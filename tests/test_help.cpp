@@ -19,7 +19,8 @@ namespace {
 
 const char *const HELP = QURVEL_SOURCE_DIR "/help/qurvel.maxhelp";
 const char *const TABS[] = {"basic", "lines and curves", "editing by message", "the mouse",
-                            "symmetry and fixing", "dumps", "sharing and undo", "attributes"};
+                            "symmetry and fixing", "dumps", "sharing and undo", "editing aids",
+                            "attributes"};
 
 std::string file_text(const std::string &path)
 {

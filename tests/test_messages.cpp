@@ -191,7 +191,9 @@ TEST_F(Messages, AddUnderFailingAllocations)
 {
     const Lines known = { "error: add: critical memory error.",
                           "error: Not enough memory to create a command!",
-                          "error: undo: Unexpected error. Cannot undo." };
+                          "error: undo: Unexpected error. Cannot undo.",
+                          "error: add: not enough memory for the readers: numbers answer from "
+                          "the points before it" };
     for (long count : { 1L, 1000L }) {
         for (long nth = 1; nth < 64; nth++) {
             SCOPED_TRACE(std::to_string(count) + " from " + std::to_string(nth));

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -164,6 +165,25 @@ TEST_F(Paint, TheSweepingCurvesAreAlikeBothWays)
     expect_alike("sweeping curves", b, 800, 400);
 }
 
+// A recorded sound drawn into the box: a sine period every 105 points, at 10,000 points (some
+// twelve points a pixel column, the line sweeping most of the height every four columns) and
+// at 100,000 (a period in less than a column: a solid band).
+TEST_F(Paint, TheDenseWaveformIsAlikeBothWays)
+{
+    for (long n : {10000L, 100000L}) {
+        t_object *b = make("A", "@patching_rect 0 0 800 400");
+        std::ostringstream m;
+        m.precision(17);
+        m << "add";
+        for (long i = 0; i < n; i++)
+            m << " " << 1000.0 * (double)i / (double)(n - 1) << " "
+              << 0.8 * std::sin(2 * 3.14159265358979323846 * (double)i / 105.0);
+        send(b, m.str());
+        expect_alike(n > 10000 ? "waveform 100k" : "waveform 10k", b, 800, 400);
+        runtime::box_free(b);
+    }
+}
+
 // Curves of every shape the box makes: control points on both sides, a single one, bent
 // back over the chord, points on the range's bounds (hollow), fixed ones, a selected point
 // with its handles, the translucent read line and the legend.
@@ -283,6 +303,16 @@ const FlatCurve flat_curves[] = {
      "b0 502.63157894736844 0.9"},
     {"an overshoot of a fraction of a pixel", "@patching_rect 0 0 202 102",
      "add 502.63157894736844 -0.6 b1 502.63157894736844 0.22 502.63157894736844 0.2"},
+    {"a vertical segment whose b1, clamped to the range's top, just overshoots the upper point",
+     "@patching_rect 0 0 202 102", "add 500 -0.8 b1 500 1 500 0.999"},
+    {"the same with b0 of the upper point on the range's top", "@patching_rect 0 0 202 102",
+     "add 502.63157894736844 -0.8 502.63157894736844 0.998 b0 502.63157894736844 1"},
+    {"the same downwards, both handles on the range's bottom", "@patching_rect 0 0 202 102",
+     "add 500 0.8 b1 500 -1 500 -0.999 b0 500 -1"},
+    {"a level chord whose handle just overshoots its end", "@patching_rect 0 0 202 102",
+     "add 250 0.5 b1 750.5 0.5 750 0.5"},
+    {"a slanted chord whose handle lies on its line just beyond the end",
+     "@patching_rect 0 0 202 102", "add 200 -0.6 b1 800.5 0.6010 800 0.6"},
 };
 
 TEST_F(Paint, NearlyFlatCurvesAreStrokedAlongTheirWholePath)
@@ -376,16 +406,16 @@ TEST_F(Paint, FarAwayLinesAreCutAtTheBox)
     }
 }
 
-// Points at two heights by turns, 2 pixels apart across and 4 apart along each height, as a
-// line that goes to and fro: none is covered by a circle drawn before it, so every one shows
-// its own; the one under the mouse shows in the hover colour.
-TEST_F(Paint, EveryPointNotCoveredShowsItsCircle)
+// Points at two heights by turns, 3 pixels apart across and 6 apart along each height, as a
+// line that goes to and fro: each lies in a marker-sized cell of its own, so every one shows
+// its own circle; the one under the mouse shows in the hover colour.
+TEST_F(Paint, EveryPointInACellOfItsOwnShowsItsCircle)
 {
     t_object *b = make("A", "@patching_rect 0 0 212 112");
     std::ostringstream m;
     m << "add";
     for (int i = 0; i < 40; i++)
-        m << " " << 100 + 10 * i << " " << ((i % 2) ? 0.5 : -0.5);
+        m << " " << 100 + 15 * i << " " << ((i % 2) ? 0.5 : -0.5);
     send(b, m.str());
     t_point *lit = point_at(b, 21);
     ASSERT_NE(lit, nullptr);
@@ -400,6 +430,120 @@ TEST_F(Paint, EveryPointNotCoveredShowsItsCircle)
             << "the point at " << p.x;
     }
     EXPECT_TRUE(view_test::colour_near(pic, (int)lit->px, (int)lit->py, 0.84, 0.74, 0.43, 0.04));
+}
+
+// The ovals of a paint, read from its recorded calls, with the colour each was drawn in.
+struct Oval {
+    double cx, cy, red;
+};
+
+std::vector<Oval> recorded_ovals(t_object *b)
+{
+    std::string path = ::testing::TempDir() + "/qurvel_ovals_" + std::to_string(getpid()) + ".txt";
+    std::string why;
+    EXPECT_TRUE(runtime::box_write_picture(b, path, why)) << why;
+    std::istringstream in(read_file(path));
+    std::remove(path.c_str());
+    std::vector<Oval> ovals;
+    std::string line;
+    double red = -1;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string name;
+        words >> name;
+        if (name == "jgraphics_set_source_jrgba")
+            words >> red;
+        if (name == "jgraphics_oval") {
+            double x, y, w, h;
+            words >> x >> y >> w >> h;
+            ovals.push_back({x + w / 2, y + h / 2, red});
+        }
+    }
+    return ovals;
+}
+
+// Lines of many points: where neighbouring points lie within 2 pixels of each other on both
+// axes their circles are drawn as one band (a stroke of the marker's width through them,
+// whose ends are the circles of the chain's first and last points); every other point shows
+// a circle, at most one of a look in each 3-pixel cell of the plot; the hovered point and the
+// fixed ones always show their own.
+struct DenseMarkers {
+    const char *name;
+    long count;           // points from X 100 on, `step` apart
+    double step;
+    bool to_and_fro;      // at 0.5 and -0.5 by turns; otherwise a smooth sine
+};
+
+const DenseMarkers dense_markers[] = {
+    {"a smooth line of 2,000 points, a tenth of a pixel apart", 2000, 0.4, false},
+    {"a line to and fro, its points half a pixel apart across", 150, 2.5, true},
+};
+
+TEST_F(Paint, DenseLinesShowOneMarkerACell)
+{
+    for (const DenseMarkers &row : dense_markers) {
+        SCOPED_TRACE(row.name);
+        t_object *b = make("A", "@patching_rect 0 0 212 112");
+        std::ostringstream m;
+        m.precision(17);
+        m << "add";
+        for (long i = 0; i < row.count; i++) {
+            double x = 100 + row.step * (double)i;
+            m << " " << x << " "
+              << (row.to_and_fro ? ((i % 2) ? 0.5 : -0.5) : 0.6 * std::sin(x * 0.01));
+        }
+        send(b, m.str());
+        send(b, "fix 10 1");
+        send(b, "fix 100 1");
+        t_point *lit = point_at(b, row.count / 2);
+        ASSERT_NE(lit, nullptr);
+        mouse(b, runtime::Mouse::enter, lit->px, lit->py);
+        mouse(b, runtime::Mouse::move, lit->px, lit->py);
+        long hovered = hover(b);
+        ASSERT_GE(hovered, 0);
+        std::vector<t_point> pts = points(b);
+        t_funcbox *x = fb(b);
+        auto cell = [&](double px, double py) {
+            return (long)((px - x->plot_x) / 3) * 1000 + (long)((py - x->plot_y) / 3);
+        };
+        auto plain = [&](long i) {
+            return i >= 0 && i < (long)pts.size() && !(pts[i].flags & POINT_FIX) &&
+                   i != hovered && -1 < pts[i].y && pts[i].y < 1;
+        };
+        auto chained = [&](long i) {
+            return plain(i) && plain(i + 1) && std::fabs(pts[i].px - pts[i + 1].px) <= 2 &&
+                   std::fabs(pts[i].py - pts[i + 1].py) <= 2;
+        };
+        std::set<long> wanted;
+        for (long i = 0; i < (long)pts.size(); i++)
+            if (plain(i) && !(chained(i - 1) && chained(i)))
+                wanted.insert(cell(pts[i].px, pts[i].py));
+        std::vector<Oval> ovals = recorded_ovals(b);
+        std::set<long> shown;
+        long circles = 0, fixed_rings = 0, lit_shown = 0;
+        for (const Oval &o : ovals) {
+            const t_point *at = nullptr;
+            for (const t_point &p : pts)
+                if (std::fabs(p.px - o.cx) < 1e-6 && std::fabs(p.py - o.cy) < 1e-6)
+                    at = &p;  // the recording keeps 12 digits
+            ASSERT_NE(at, nullptr) << "a marker off the points at " << o.cx << ", " << o.cy;
+            if (std::fabs(o.red - 0.32) < 1e-9 && !(at->flags & POINT_FIX)) {
+                circles++;
+                shown.insert(cell(at->px, at->py));
+            } else if (std::fabs(o.red - 0.84) < 1e-9) {
+                bool is_lit = at == &pts[hovered];
+                lit_shown += is_lit;
+                fixed_rings += !is_lit && (at->flags & POINT_FIX);
+            }
+        }
+        EXPECT_EQ(fixed_rings, 2);
+        EXPECT_EQ(lit_shown, 1);
+        EXPECT_LT(circles, row.count / 2) << "markers are not thinned";
+        // a circle in each cell where a point not inside a band lies, and no cell twice
+        EXPECT_EQ(shown, wanted);
+        EXPECT_EQ(circles, (long)shown.size());
+        runtime::box_free(b);
+    }
 }
 
 }  // namespace

@@ -271,18 +271,19 @@ TEST_F(RegistryTest, OutOfMemoryAtEachStep)
         const char *message;
         const char *done_name;
         const char *done_points;
-        std::vector<Range> ranges;      // record 1, arrays 2 and 3, history 4 to 8, then more
+        std::vector<Range> ranges;      // record 1, arrays 2 and 3, history 4 to 8, then more;
+                                        // a registration ends with the slot of the name
     } rows[] = {
         {"unshared refer new", false, "refer T", "T", "-",
          {{1, UNCHANGED, {"A error: refer: not enough memory"}},
           {3, UNCHANGED, {critical, "A error: refer: not enough memory"}},
           {8, DONE_NO_HISTORY, {}},
-          {12, UNNAMED, {"A error: refer: unexpected error. @name cannot be set."}}}},
+          {13, UNNAMED, {"A error: refer: unexpected error. @name cannot be set."}}}},
         {"shared refer new", true, "refer T", "T", "-",
          {{1, UNCHANGED, {"A error: refer: not enough memory"}},
           {3, UNCHANGED, {critical, "A error: refer: not enough memory"}},
           {8, DONE_NO_HISTORY, {}},
-          {12, UNNAMED, {"A error: refer: unexpected error. @name cannot be set."}}}},
+          {13, UNNAMED, {"A error: refer: unexpected error. @name cannot be set."}}}},
         // The join cannot add A: as if no box held S, whose registration then fails.
         {"shared refer held", true, "refer S", "S", "7 7",
          {{1, UNNAMED, {"A error: refer: unexpected error. @name cannot be set."}}}},
@@ -292,12 +293,12 @@ TEST_F(RegistryTest, OutOfMemoryAtEachStep)
         {"shared duplicate new", true, "duplicate T", "T", "1 1",
          {{4, UNCHANGED, {command, "A error: duplicate: not enough memory. can't perform derefer."}},
           {9, DONE_NO_HISTORY, {}},
-          {13, UNNAMED, {"A error: duplicate: unexpected error. name cannot be set."}}}},
+          {14, UNNAMED, {"A error: duplicate: unexpected error. name cannot be set."}}}},
         {"shared duplicate", true, "duplicate", "", "1 1",
          {{4, UNCHANGED, {command, "A error: duplicate: not enough memory. can't perform derefer."}},
           {9, DONE_NO_HISTORY, {}}}},
         {"unshared duplicate new", false, "duplicate T", "T", "1 1",
-         {{4, UNNAMED, {"A error: duplicate: unexpected error. name cannot be set."}}}},
+         {{5, UNNAMED, {"A error: duplicate: unexpected error. name cannot be set."}}}},
     };
     for (const Row &r : rows) {
         setup(r.shared);

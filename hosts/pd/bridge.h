@@ -76,6 +76,13 @@ int sdk_box_message(void *box, void *selector, int argc, const t_bridge_atom *ar
 typedef void (*t_bridge_emit)(void *context, const t_bridge_atom *atom);
 void sdk_box_save(void *box, t_bridge_emit emit, void *context);
 void sdk_box_mouse(void *box, int event, double x, double y, long modifiers);
+/* A key press for the box: the SDK's key code (a character, or a BRIDGE_KEY_ code) and the
+ * modifier bits. Returns 1 when the box used it. */
+enum {
+    BRIDGE_KEY_ESC = -3, BRIDGE_KEY_TAB = -5, BRIDGE_KEY_DELETE = -6, BRIDGE_KEY_BACKSPACE = -7,
+    BRIDGE_KEY_UP = -9, BRIDGE_KEY_DOWN = -10, BRIDGE_KEY_LEFT = -11, BRIDGE_KEY_RIGHT = -12
+};
+int sdk_box_key(void *box, long keycode, long modifiers, long character);
 void sdk_box_paint(void *box, cairo_t *cr);
 void sdk_box_size(void *box, double *width, double *height);
 /* The signal class, registered by the same entry point: the size of its record (0: none). */

@@ -198,6 +198,7 @@ extern "C" __attribute__((visibility("default"))) void qurvel_setup(void)
     class_setsavefn(g_qurvel_class, qurvel_save);
     widget_setup();
     signal_setup();
+    undo_setup();
 }
 
 /* ---- The bridge, Pd's side ---- */
@@ -255,10 +256,14 @@ void bridge_box_outlets(void *box, int n, void **outlets)
 {
     for (int i = 0; i < n; i++)
         outlets[i] = outlet_new((t_object *)box, 0);
+    t_pd_box *b = pd_box_of(box);
+    if (b && n > 3)
+        b->change_outlet = outlets[3];
 }
 
 void bridge_outlet_bang(void *outlet)
 {
+    undo_outlet_bang(outlet);
     outlet_bang((t_outlet *)outlet);
 }
 

@@ -37,6 +37,8 @@ struct _pd_box {
     double raw_x, raw_y;        /* and where it was, between pixels too */
     int have_raw_mods;
     int press_x, press_y;       /* where the click callback reported the press */
+    void *change_outlet;        /* the fourth outlet: its bang tells of a change by the mouse */
+    int mouse_edit;             /* the mouse event under way changed the function */
 };
 
 t_pd_box *pd_box_of(void *box);
@@ -52,5 +54,16 @@ void widget_redraw(t_pd_box *b);
 /* After a change of size: drawn again at the new size, its cords following. */
 void widget_resized(t_pd_box *b);
 void widget_zoom(t_gobj *z, t_floatarg zoom);
+
+/* ---- Pd's undo (pd_undo.cpp) ---- */
+void undo_setup(void);
+/* Whether Pd's undo can hold the box's mouse edits (Pd 0.52 and later). */
+int undo_with_pd(void);
+/* A mouse event to the object; one that changed the function becomes a step of Pd's undo. */
+void undo_mouse(t_pd_box *b, int event, double x, double y, long modifiers);
+/* A key to the object, likewise. */
+void undo_key(t_pd_box *b, long code, long modifiers, long character);
+/* Called with every outlet the object bangs, before Pd hears it. */
+void undo_outlet_bang(void *outlet);
 
 #endif

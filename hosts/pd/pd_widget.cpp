@@ -268,6 +268,18 @@ static int over_box(const t_pd_box *b, double cx, double cy)
     return cx >= x1 && cx < x2 && cy >= y1 && cy < y2;
 }
 
+/* While the box holds the grab the canvas passes motion and keys here; the proxy has both
+ * already, with their modifiers, so these only keep the grab. */
+static void grab_motion(void *z, t_floatarg dx, t_floatarg dy, t_floatarg up)
+{
+    (void)z, (void)dx, (void)dy, (void)up;
+}
+
+static void grab_key(void *z, t_symbol *keysym, t_floatarg key)
+{
+    (void)z, (void)keysym, (void)key;
+}
+
 static int w_click(t_gobj *z, t_glist *glist, int xpix, int ypix, int shift, int alt, int dbl,
                    int doit)
 {
@@ -286,13 +298,16 @@ static int w_click(t_gobj *z, t_glist *glist, int xpix, int ypix, int shift, int
     box_point(b, raw ? b->raw_x : xpix, raw ? b->raw_y : ypix, &x, &y);
     if (!b->inside) {
         b->inside = 1;
-        sdk_box_mouse(b->object, BRIDGE_MOUSE_ENTER, x, y, 0);
-        sdk_box_mouse(b->object, BRIDGE_MOUSE_MOVE, x, y, 0);
+        undo_mouse(b, BRIDGE_MOUSE_ENTER, x, y, 0);
+        undo_mouse(b, BRIDGE_MOUSE_MOVE, x, y, 0);
     }
     b->pressed = 1;
-    sdk_box_mouse(b->object, BRIDGE_MOUSE_DOWN, x, y, sdk_modifiers(mods));
+    /* The keyboard is the box's from this click until a click elsewhere, as with Pd's own
+     * GUI objects; the keys themselves reach the box through the proxy (which sees shift). */
+    glist_grab(glist, z, grab_motion, grab_key, xpix, ypix);
+    undo_mouse(b, BRIDGE_MOUSE_DOWN, x, y, sdk_modifiers(mods));
     if (dbl)
-        sdk_box_mouse(b->object, BRIDGE_MOUSE_DOUBLECLICK, x, y, sdk_modifiers(mods));
+        undo_mouse(b, BRIDGE_MOUSE_DOUBLECLICK, x, y, sdk_modifiers(mods));
     return 1;
 }
 
@@ -336,20 +351,20 @@ static void proxy_motion(t_mouse_proxy *p, t_floatarg cx, t_floatarg cy, t_float
     double x, y;
     box_point(b, cx, cy, &x, &y);
     if (b->pressed) {
-        sdk_box_mouse(b->object, BRIDGE_MOUSE_DRAG, x, y, sdk_modifiers((int)mods));
+        undo_mouse(b, BRIDGE_MOUSE_DRAG, x, y, sdk_modifiers((int)mods));
         return;
     }
     int over = over_box(b, cx, cy) && !edit_mode(b);
     if (over && !b->inside) {
         b->inside = 1;
-        sdk_box_mouse(b->object, BRIDGE_MOUSE_ENTER, x, y, 0);
+        undo_mouse(b, BRIDGE_MOUSE_ENTER, x, y, 0);
     } else if (!over && b->inside) {
         b->inside = 0;
-        sdk_box_mouse(b->object, BRIDGE_MOUSE_LEAVE, x, y, 0);
+        undo_mouse(b, BRIDGE_MOUSE_LEAVE, x, y, 0);
         return;
     }
     if (over)
-        sdk_box_mouse(b->object, BRIDGE_MOUSE_MOVE, x, y, sdk_modifiers((int)mods));
+        undo_mouse(b, BRIDGE_MOUSE_MOVE, x, y, sdk_modifiers((int)mods));
 }
 
 static void proxy_mouseup(t_mouse_proxy *p, t_floatarg cx, t_floatarg cy, t_floatarg which)
@@ -361,11 +376,47 @@ static void proxy_mouseup(t_mouse_proxy *p, t_floatarg cx, t_floatarg cy, t_floa
     b->pressed = 0;
     double x, y;
     box_point(b, cx, cy, &x, &y);
-    sdk_box_mouse(b->object, BRIDGE_MOUSE_UP, x, y, 0);
+    undo_mouse(b, BRIDGE_MOUSE_UP, x, y, 0);
     if (!over_box(b, cx, cy) && b->inside) {
         b->inside = 0;
-        sdk_box_mouse(b->object, BRIDGE_MOUSE_LEAVE, x, y, 0);
+        undo_mouse(b, BRIDGE_MOUSE_LEAVE, x, y, 0);
     }
+}
+
+/* A key the canvas's window sends ("key DOWN KEY SHIFT", KEY a number or a key's name), while
+ * the box holds the canvas's grab: the box clicked last in run mode. */
+static void proxy_key(t_mouse_proxy *p, t_symbol *s, int argc, t_atom *argv)
+{
+    (void)s;
+    t_pd_box *b = p->box;
+    t_canvas *c = canvas_of(b);
+    if (argc < 2 || atom_getfloat(argv) == 0 || edit_mode(b) || !c->gl_editor
+        || c->gl_editor->e_grab != &b->object->ob_g)
+        return;
+    static const struct {
+        const char *name;
+        int number;
+        long code;
+    } named[] = {
+        {"Escape", 27, BRIDGE_KEY_ESC}, {"Tab", 9, BRIDGE_KEY_TAB},
+        {"Delete", 127, BRIDGE_KEY_DELETE}, {"BackSpace", 8, BRIDGE_KEY_BACKSPACE},
+        {"Up", -1, BRIDGE_KEY_UP}, {"Down", -1, BRIDGE_KEY_DOWN},
+        {"Left", -1, BRIDGE_KEY_LEFT}, {"Right", -1, BRIDGE_KEY_RIGHT},
+    };
+    long code = 0, character = 0;
+    int number = argv[1].a_type == A_FLOAT ? (int)argv[1].a_w.w_float : -1;
+    const char *name = argv[1].a_type == A_SYMBOL ? argv[1].a_w.w_symbol->s_name : "";
+    for (const auto &k : named)
+        if ((number >= 0 && number == k.number) || !strcmp(name, k.name))
+            code = k.code;
+    if (!code && number > 32 && number < 127) {
+        character = number;
+        code = number >= 'A' && number <= 'Z' ? number - 'A' + 'a' : number;
+    }
+    if (!code)
+        return;
+    long mods = argc > 2 && atom_getfloat(argv + 2) != 0 ? BRIDGE_SHIFT : 0;
+    undo_key(b, code, mods, character);
 }
 
 /* Everything else the canvas is sent is the canvas's business. */
@@ -386,6 +437,7 @@ void widget_setup(void)
                     A_DEFFLOAT, A_NULL);
     class_addmethod(g_proxy_class, PD_METHOD(proxy_mouseup), gensym("mouseup"), A_FLOAT,
                     A_FLOAT, A_DEFFLOAT, A_DEFFLOAT, A_NULL);
+    class_addmethod(g_proxy_class, PD_METHOD(proxy_key), gensym("key"), A_GIMME, A_NULL);
     class_addanything(g_proxy_class, PD_METHOD(proxy_anything));
 }
 

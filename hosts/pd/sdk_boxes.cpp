@@ -478,6 +478,27 @@ void sdk_box_mouse(void *box, int event, double x, double y, long modifiers)
     ((mouse_fn)(void (*)(void))m->fn)(box, (t_object *)&view, pt, modifiers);
 }
 
+/* The bridge's key codes are the SDK's own. */
+static_assert((long)BRIDGE_KEY_ESC == (long)JKEY_ESC && (long)BRIDGE_KEY_TAB == (long)JKEY_TAB
+                  && (long)BRIDGE_KEY_DELETE == (long)JKEY_DELETE
+                  && (long)BRIDGE_KEY_BACKSPACE == (long)JKEY_BACKSPACE
+                  && (long)BRIDGE_KEY_UP == (long)JKEY_UPARROW
+                  && (long)BRIDGE_KEY_DOWN == (long)JKEY_DOWNARROW
+                  && (long)BRIDGE_KEY_LEFT == (long)JKEY_LEFTARROW
+                  && (long)BRIDGE_KEY_RIGHT == (long)JKEY_RIGHTARROW,
+              "the bridge's key codes are the SDK's");
+
+int sdk_box_key(void *box, long keycode, long modifiers, long character)
+{
+    const t_sdk_method *m = sdk_find_method(g_sdk_class, gensym("key"));
+    if (!m)
+        return 0;
+    t_sdk_view view = { NULL, box };
+    typedef long (*key_fn)(void *, t_object *, long, long, long);
+    return ((key_fn)(void (*)(void))m->fn)(box, (t_object *)&view, keycode, modifiers,
+                                           character) != 0;
+}
+
 void sdk_box_size(void *box, double *width, double *height)
 {
     t_sdk_box *r = sdk_box_of(box);

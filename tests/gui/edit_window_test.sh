@@ -244,6 +244,16 @@ type_message 'float 330'
 wait_line 'A out0: float 0.2125' "the console did not show 0.2125 as the host's console does"
 grep -q '0\.2125000' "$tmp/edit.out" && fail "the console showed a number in 17 digits"
 
+# Keys go to the box clicked last: a click selects the point at (500, 0), Right nudges it one
+# pixel (2 in X) and is saved; Ctrl+Z, which the box leaves to the window, takes the nudge
+# back; Escape ends the selection.
+click "$(px 500)" "$(py 0)"
+xdotool key Right ctrl+s
+wait_saved '[[100, 0.5], [502, 0], [700, 0.25, "b0", 600, 0.75], [900, 0.5]]' \
+    "Right did not nudge the selected point"
+xdotool key ctrl+z ctrl+s Escape
+wait_saved "$drawn" "Ctrl+Z did not take the nudge back"
+
 # The picture for the documentation: the read line at 250, and the pointer over the first
 # point shows the legend.
 xdotool mousemove --window "$wid" "$(px 100)" "$(py 0.5)"

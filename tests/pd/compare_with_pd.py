@@ -193,6 +193,21 @@ def translate(script):
                     raise Unplayable("a doubleclick without the press just before it")
             else:
                 raise Unplayable("mouse %s" % event)
+        elif cmd == "key":
+            # As Pd's window sends a key to its canvas: a number for a character and for the
+            # keys that have one, a name for the arrows; only shift comes with it.
+            if words[1] not in boxes:
+                raise Unplayable("a key for an unknown box")
+            if any(m != "shift" for m in words[3:]):
+                raise Unplayable("a key with a modifier other than shift")
+            named = {"escape": "27", "tab": "9", "delete": "127", "backspace": "8",
+                     "up": "Up", "down": "Down", "left": "Left", "right": "Right"}
+            k = named.get(words[2], str(ord(words[2])) if len(words[2]) == 1 else None)
+            if k is None:
+                raise Unplayable("key %s" % words[2])
+            steps.append("%s key 1 %s %d" % (CANVAS, k, 1 if "shift" in words[3:] else 0))
+        elif cmd == "wheel":
+            raise Unplayable("Pd gives a box no mouse wheel")
         elif cmd in boxes:
             for message in " ".join(words[1:]).split(","):
                 atoms = message.split()

@@ -167,6 +167,17 @@ def main():
             raise Fault("the box is at %s after a move of 40, 20 from %s" % (moved, (bx, by)))
         if not near(pixel(img, bx + 40, by + 20 + H // 2), SELECTED):
             raise Fault("the moved box is not drawn selected: %s" % (pixel(img, bx + 40, by + 20 + H // 2),))
+        # The whole border takes the selection colour: each edge, beside the inlet and the
+        # outlets that Pd draws over the top and bottom ones.
+        edges = {"top": [(bx + 40 + W // 2 + d, by + 20 + e) for d in (0, 1) for e in (-1, 0, 1)],
+                 "bottom": [(bx + 40 + W // 2 + W // 8 + d, by + 20 + H + e) for d in (0, 1) for e in (-1, 0, 1)],
+                 "left": [(bx + 40 + e, by + 20 + H // 3) for e in (-1, 0, 1)],
+                 "right": [(bx + 40 + W + e, by + 20 + H // 3) for e in (-1, 0, 1)]}
+        for edge, spots in edges.items():
+            colours = [pixel(img, x, y) for x, y in spots]
+            if not any(near(c, SELECTED) for c in colours):
+                raise Fault("the %s edge of the selected box is not in the selection colour: %s"
+                            % (edge, colours))
         # Zoom: the picture is drawn twice as large.
         xdotool("key", "ctrl+plus")
         time.sleep(1)
