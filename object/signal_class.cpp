@@ -9,6 +9,8 @@
 #include "signal_perform.h"
 #include "signal_source.h"
 
+#include "registry.h"
+
 #include <math.h>
 #include <stddef.h>
 #include <stdio.h>
@@ -27,7 +29,8 @@ static int has_name(const t_sigfunc *x)
  * ----------------------------------------------------------------------------------------- */
 
 /* 0 (and an error posted under `what`) when play cannot go: no name, a name no box holds, a
- * line beyond the function's, @sustain or @loop beyond the line's points. */
+ * line beyond the function's, @sustain or @loop beyond the line's points. The main thread is
+ * the editor's, so it reads the function itself. */
 static int check_function(t_sigfunc *x, const char *what)
 {
     if (!has_name(x)) {
@@ -35,33 +38,34 @@ static int check_function(t_sigfunc *x, const char *what)
                      "boxes of a name", what);
         return 0;
     }
-    const t_srcversion *v = source_begin(x->source, SOURCE_MAIN);
-    int ok = 1;
-    if (!v) {
+    const t_registry_entry *entry = registry_lookup(x->name->s_name);
+    const t_funcdata *d = entry ? entry->data : NULL;
+    if (!d) {
         object_error((t_object *)x, "%s: no qurvel box holds the name %s", what, x->name->s_name);
-        ok = 0;
-    } else if (x->line >= source_nlines(v)) {
-        object_error((t_object *)x, "%s: line %ld is beyond the %ld lines of %s", what,
-                     (long)x->line, source_nlines(v), x->name->s_name);
-        ok = 0;
-    } else {
-        long count = source_count(v, x->line);
-        if (count == 0) {
-            object_error((t_object *)x, "%s: line %ld of %s has no points", what, (long)x->line,
-                         x->name->s_name);
-            ok = 0;
-        } else if (x->sustain >= count) {
-            object_error((t_object *)x, "%s: @sustain %ld is beyond the %ld points of line %ld",
-                         what, (long)x->sustain, count, (long)x->line);
-            ok = 0;
-        }
-        if (x->loop[0] >= 0 && x->loop[1] >= count) {
-            object_error((t_object *)x, "%s: @loop %ld %ld is beyond the %ld points of line %ld",
-                         what, (long)x->loop[0], (long)x->loop[1], count, (long)x->line);
-            ok = 0;
-        }
+        return 0;
     }
-    source_end(x->source, SOURCE_MAIN);
+    if (x->line >= d->nlines) {
+        object_error((t_object *)x, "%s: line %ld is beyond the %ld lines of %s", what,
+                     (long)x->line, (long)d->nlines, x->name->s_name);
+        return 0;
+    }
+    long count = d->counts[x->line];
+    if (count == 0) {
+        object_error((t_object *)x, "%s: line %ld of %s has no points", what, (long)x->line,
+                     x->name->s_name);
+        return 0;
+    }
+    int ok = 1;
+    if (x->sustain >= count) {
+        object_error((t_object *)x, "%s: @sustain %ld is beyond the %ld points of line %ld", what,
+                     (long)x->sustain, count, (long)x->line);
+        ok = 0;
+    }
+    if (x->loop[0] >= 0 && x->loop[1] >= count) {
+        object_error((t_object *)x, "%s: @loop %ld %ld is beyond the %ld points of line %ld",
+                     what, (long)x->loop[0], (long)x->loop[1], count, (long)x->line);
+        ok = 0;
+    }
     return ok;
 }
 

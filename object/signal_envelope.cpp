@@ -7,35 +7,43 @@
 
 #include <math.h>
 
-int landmarks_read(const t_srcversion *v, long line, long sustain, long loop_start,
+/* The X of point i, 0 when there is none. */
+static int point_x(const t_version *v, long line, long i, double *x)
+{
+    double y;
+    return version_point(v, (int32_t)line, (int32_t)i, x, &y);
+}
+
+int landmarks_read(const t_version *v, long line, long sustain, long loop_start,
                    long loop_end, t_landmarks *out)
 {
-    if (!v || line < 0 || line >= source_nlines(v))
+    if (!v || line < 0 || line >= version_nlines(v))
         return 0;
-    long count = source_count(v, line);
-    if (count <= 0 || !source_point_x(v, line, 0, &out->first)
-        || !source_point_x(v, line, count - 1, &out->last))
+    long count = version_count(v, (int32_t)line);
+    if (count <= 0 || !point_x(v, line, 0, &out->first) || !point_x(v, line, count - 1, &out->last))
         return 0;
-    if (count < 2 || !source_point_x(v, line, 1, &out->second))
+    if (count < 2 || !point_x(v, line, 1, &out->second))
         out->second = out->first;
-    out->has_sustain = sustain >= 0 && sustain < count
-                       && source_point_x(v, line, sustain, &out->sustain);
+    out->has_sustain = sustain >= 0 && sustain < count && point_x(v, line, sustain, &out->sustain);
     out->has_loop = loop_start >= 0 && loop_start < loop_end && loop_end < count
-                    && source_point_x(v, line, loop_start, &out->loop_start)
-                    && source_point_x(v, line, loop_end, &out->loop_end);
+                    && point_x(v, line, loop_start, &out->loop_start)
+                    && point_x(v, line, loop_end, &out->loop_end);
     return 1;
 }
 
 void envelope_command(t_envelope *e, const t_sigcommand *c, const t_landmarks *lm,
-                      double first_value, double sample_rate, int retrigger)
+                      double sample_rate, int retrigger)
 {
     switch (c->kind) {
     case SIGNAL_PLAY:
         if (!lm)
             return;
-        /* Legato: the new note starts where the output is and meets the line at the end of its
-         * first segment. From silence, or with retrigger, it starts at the first point. */
-        e->offset = e->state == ENVELOPE_SOUNDING && !retrigger ? e->last - first_value : 0.;
+        /* Legato: the new note starts where the output is, its first segment played as if its
+         * first point lay there, so it meets the line at that segment's end (within the range
+         * of the segment's points and the start). From silence, or with retrigger, it starts
+         * at the first point. */
+        e->gliding = e->state == ENVELOPE_SOUNDING && !retrigger;
+        e->from = e->last;
         e->x = lm->first;
         e->step = c->duration_ms > 0 ? (lm->last - lm->first) / (c->duration_ms * sample_rate / 1000.)
                                      : 1000. / sample_rate;
@@ -52,15 +60,15 @@ void envelope_command(t_envelope *e, const t_sigcommand *c, const t_landmarks *l
     }
 }
 
-int envelope_next(t_envelope *e, const t_landmarks *lm, double *x, double *weight)
+int envelope_next(t_envelope *e, const t_landmarks *lm, double *x, int *glide)
 {
     if (e->state != ENVELOPE_SOUNDING)
         return 0;
     double at = e->x;
     *x = at;
-    *weight = e->offset != 0. && lm->second > lm->first && at < lm->second
-                  ? (lm->second - at) / (lm->second - lm->first)
-                  : 0.;
+    if (at >= lm->second)
+        e->gliding = 0;
+    *glide = e->gliding;
     if (at >= lm->last) {
         *x = lm->last;
         e->state = ENVELOPE_IDLE;

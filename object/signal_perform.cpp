@@ -9,6 +9,9 @@
 #include "signal_mailbox.h"
 #include "signal_source.h"
 
+#include "eval.h"
+#include "records.h"
+
 #include <math.h>
 
 /* The root finder's tolerance for the present @eps, computed again only when it changed. */
@@ -22,22 +25,42 @@ static double audio_tolerance(t_sigfunc *x)
     return x->audio_tolerance;
 }
 
-static double value_at(t_sigfunc *x, const t_srcversion *v, long line, double at,
+static double value_at(t_sigfunc *x, const t_version *v, long line, double at,
                        double tolerance, long iter)
 {
     int ok = 1;
-    double y = source_value(v, line, at, &x->cursor, tolerance, iter, &ok);
+    double y = version_value(v, (int32_t)line, at, &x->cursor, tolerance, (int32_t)iter, &ok);
     return ok ? y : 0.;
 }
 
-static void transfer_vector(t_sigfunc *x, const t_srcversion *v, const double *in, double *out,
+/* The first segment of the line at X with its first point's Y at `from`: a legato note's
+ * start. Its control points stay where they are, so the value stays within their range and
+ * the start's, and a straight segment is a straight glide to the segment's end. */
+static double glide_at(const t_version *v, long line, double at, double from, double tolerance,
+                       long iter)
+{
+    const t_vline *l = version_line(v, (int32_t)line);
+    if (!l || l->count < 2)
+        return from;
+    const t_vpoint *a = &l->points[0], *b = &l->points[1];
+    double p0[2] = { a->x, from }, p1[2] = { b->x, b->y };
+    int has1 = (a->flags & POINT_B1) != 0, has2 = (b->flags & POINT_B0) != 0;
+    double coeffs[4];
+    long status;
+    int root_failed;
+    double y = segment_compute(1 + has1 + has2, p0, has1 ? a->b1 : NULL, has2 ? b->b0 : NULL, p1,
+                               at, tolerance, iter, coeffs, &status, &root_failed);
+    return root_failed ? 0. : y;
+}
+
+static void transfer_vector(t_sigfunc *x, const t_version *v, const double *in, double *out,
                             long n, long line, double tolerance, long iter)
 {
     /* The envelope's commands change nothing here; taken, they leave room for more. */
     t_sigcommand c;
     while (mailbox_take(&x->mailbox, &c))
         ;
-    if (!v || line >= source_nlines(v)) {
+    if (!v || line >= version_nlines(v)) {
         for (long i = 0; i < n; i++)
             out[i] = 0.;
         return;
@@ -46,7 +69,7 @@ static void transfer_vector(t_sigfunc *x, const t_srcversion *v, const double *i
         out[i] = value_at(x, v, line, in[i], tolerance, iter);
 }
 
-static void envelope_vector(t_sigfunc *x, const t_srcversion *v, double *out, long n, long line,
+static void envelope_vector(t_sigfunc *x, const t_version *v, double *out, long n, long line,
                             double tolerance, long iter)
 {
     t_envelope *e = &x->env;
@@ -58,8 +81,7 @@ static void envelope_vector(t_sigfunc *x, const t_srcversion *v, double *out, lo
     /* Every command that came since the last vector, in order: they all land on this
      * vector's first sample. */
     while (mailbox_take(&x->mailbox, &c)) {
-        double first = have ? value_at(x, v, line, lm.first, tolerance, iter) : 0.;
-        envelope_command(e, &c, have ? &lm : NULL, first, x->sample_rate, retrigger);
+        envelope_command(e, &c, have ? &lm : NULL, x->sample_rate, retrigger);
     }
     if (!have) {
         envelope_lost(e);
@@ -68,9 +90,11 @@ static void envelope_vector(t_sigfunc *x, const t_srcversion *v, double *out, lo
         return;
     }
     for (long i = 0; i < n; i++) {
-        double at, weight;
-        if (envelope_next(e, &lm, &at, &weight))
-            e->last = value_at(x, v, line, at, tolerance, iter) + e->offset * weight;
+        double at;
+        int glide;
+        if (envelope_next(e, &lm, &at, &glide))
+            e->last = glide ? glide_at(v, line, at, e->from, tolerance, iter)
+                            : value_at(x, v, line, at, tolerance, iter);
         out[i] = e->last;
     }
 }
@@ -87,12 +111,12 @@ void sigfunc_perform64(t_sigfunc *x, t_object *dsp64, double **ins, long numins,
     long line = SHARED_LOAD(&x->line);
     long iter = SHARED_LOAD(&x->iter);
     double tolerance = audio_tolerance(x);
-    const t_srcversion *v = source_begin(x->source, SOURCE_AUDIO);
+    const t_version *v = source_begin(x->source);
     if (x->transfer)
         transfer_vector(x, v, ins[0], outs[0], sampleframes, line, tolerance, iter);
     else
         envelope_vector(x, v, outs[0], sampleframes, line, tolerance, iter);
-    source_end(x->source, SOURCE_AUDIO);
+    source_end(x->source);
     if (x->env.ended) {
         x->env.ended = 0;
         clock_delay((t_clock *)x->end_clock, 0);
@@ -106,6 +130,7 @@ void sigfunc_dsp64(t_sigfunc *x, t_object *dsp64, short *count, double samplerat
     (void)flags;
     x->transfer = count[0] > 0;
     x->sample_rate = samplerate;
-    x->cursor = 0;
+    x->cursor.line = NULL;
+    x->cursor.index = 0;
     dsp_add64(dsp64, (t_object *)x, (t_perfroutine64)sigfunc_perform64, 0, NULL);
 }

@@ -12,6 +12,7 @@
 #define QURVEL_SIGNAL_RECORDS_H
 
 #include "host_api.h"
+#include "reader.h"
 #include "z_dsp.h"
 
 #include <stdint.h>
@@ -46,8 +47,9 @@ typedef struct _envelope {
     int32_t held;               /* 1 from play to release: sustain and loop apply */
     double x;                   /* where on the line the envelope is */
     double step;                /* X per sample */
-    double offset;              /* legato: the value the output started above the line's first
-                                   point, faded out over the first segment */
+    int32_t gliding;            /* legato: the note's first segment starts from `from` in place
+                                   of its first point's Y, until X leaves that segment */
+    double from;                /* the output when the legato note began */
     double last;                /* the last sample put out */
     int32_t ended;              /* the envelope reached the last point in this vector */
 } t_envelope;
@@ -100,7 +102,7 @@ typedef struct _sigfunc {
     t_envelope env;             /* the audio thread's state of the envelope */
     char transfer;              /* a signal reaches the left inlet: it is X (set by dsp64) */
     double sample_rate;         /* of the chain, from dsp64 */
-    long cursor;                /* the audio thread's place in the line, kept between samples */
+    t_cursor cursor;            /* the audio thread's place in the line, kept between samples */
     t_int32 audio_eps;          /* the eps that audio_tolerance was computed from */
     double audio_tolerance;     /* 10 to the power audio_eps, for the audio thread */
 } t_sigfunc;

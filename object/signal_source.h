@@ -1,41 +1,32 @@
-/* signal_source.h: how qurvel~ reads the function of its name: one source per box, through
- * which the main thread names the function and the audio thread takes its published version
- * for one vector at a time.
+/* signal_source.h: how qurvel~ reaches the function of its name: the named slot, held by the
+ * box from the moment it is given the name (whether or not a qurvel box holds it yet), and a
+ * reader of its own for the audio thread.
  *
- * A version stays as it was while a reader holds it (between source_begin and source_end),
- * whatever the editor does meanwhile; the audio thread's begin and end never wait, lock,
- * allocate or walk a line. A name no box holds gives no version (none), and so does a source
- * with no name. */
+ * The main thread names the function; the audio thread takes the version published in the
+ * slot for one vector at a time. Between source_begin and source_end the version stays as it
+ * was, whatever the editor does meanwhile; begin and end never wait, lock, allocate or walk a
+ * line. A name no box holds, a function without points and a source with no name all give no
+ * version (none). */
 #ifndef QURVEL_SIGNAL_SOURCE_H
 #define QURVEL_SIGNAL_SOURCE_H
 
-#include "host_api.h"
+#include "reader.h"
 
-typedef struct _source t_source;
-typedef struct _srcversion t_srcversion;
+typedef struct _source {
+    t_slot *slot;               /* its slot, none without a name; swapped atomically */
+    t_reader *audio;            /* the audio thread's reader */
+} t_source;
 
-enum { SOURCE_AUDIO = 0, SOURCE_MAIN = 1 };   /* the two readers of a source */
-
-/* Main thread. */
+/* Main thread. None when memory or the table of readers runs out. */
 t_source *source_new(void);
-/* After the box left the signal chain: no reader may still be inside. */
+/* After the box left the signal chain: the audio thread is not inside. None: nothing. */
 void source_free(t_source *s);
-/* The function read from now on (the empty symbol: none). 0 when memory ran out (the source
- * then keeps its former name). */
+/* The function read from the next vector on (the empty symbol: none). 0 when memory ran out
+ * (the source then keeps its former name). */
 int source_set_name(t_source *s, t_symbol *name);
 
-/* One reader each: SOURCE_AUDIO on the audio thread, SOURCE_MAIN on the main thread. */
-const t_srcversion *source_begin(t_source *s, int reader);
-void source_end(t_source *s, int reader);
-
-long source_nlines(const t_srcversion *v);
-long source_count(const t_srcversion *v, long line);
-/* The X of point `index` of a line; 0 when there is no such point. */
-int source_point_x(const t_srcversion *v, long line, long index, double *x);
-/* The line's Y at X, as a qurvel box answers a number: flat outside its points, 0 for an empty
- * line; *ok 0 when a curve's root finder ran out of iterations (the value is then 0). The
- * cursor is the caller's place in the line, kept between calls (0 to start). */
-double source_value(const t_srcversion *v, long line, double x, long *cursor, double tolerance,
-                    long iter, int *ok);
+/* The audio thread: the version to read until source_end, none for nothing. */
+const t_version *source_begin(t_source *s);
+void source_end(t_source *s);
 
 #endif
