@@ -39,7 +39,13 @@ const SignalPorts SIGNAL_PORTS[] = {{"qurvel~", 1, 2}, {"sig~", 1, 1},  {"phasor
                                     {"cycle~", 2, 1},  {"noise~", 1, 1}, {"*~", 2, 1},
                                     {"+~", 2, 1},      {"line~", 2, 2},  {"dac~", 2, 0}};
 
-const double LEFT_X = 10, LEFT_W = 460, RIGHT_X = 500, ROW_GAP = 8, ROW_H = 28;
+const double LEFT_X = 10, LEFT_W = 460, RIGHT_X = 500, ROW_GAP = 8, ROW_H = 34;
+// Cords run clear of the boxes and comments: down into the gap under their row, then along
+// channels between the columns (messages at MESSAGE_CHANNEL, receives at RECEIVE_CHANNEL,
+// outlet N of a box at OUTLET_CHANNEL - 3 N), and into an inlet from above.
+const double MESSAGE_CHANNEL = 476, RECEIVE_CHANNEL = 481, OUTLET_CHANNEL = 497;
+// What shows an outlet stands right of its prepend, the channel between them.
+const double SHOWN_X = RIGHT_X + 124, SHOWN_CHANNEL = RIGHT_X + 117;
 
 bool is_command(const std::string &word) {
     for (const char *c : COMMANDS)
@@ -54,7 +60,7 @@ std::string trimmed(const std::string &s) {
 
 struct ScriptBox {
     std::string id;             // in the patcher
-    double w, h;
+    double y, w, h;             // its place in the right column, its size
 };
 
 // The box's size and its other attributes from the atoms typed after `new ID qurvel`.
@@ -116,7 +122,11 @@ struct Layout {
         double w = std::min(message_width(text), LEFT_W);
         if (in_row && message_x + w > LEFT_X + LEFT_W) end_row();
         std::string m = b.add(message_box(text, message_x, left_y, w));
-        b.wire(m, 0, boxes[box].id, 0);
+        const ScriptBox &to = boxes[box];
+        double gap = left_y + BOX_HEIGHT + ROW_GAP / 2;
+        b.wire(m, 0, to.id, 0,
+               {message_x + 3.5, gap, MESSAGE_CHANNEL, gap, MESSAGE_CHANNEL, to.y - 4, RIGHT_X + 3.5,
+                to.y - 4});
         message_x += w + ROW_GAP;
         in_row = true;
     }
@@ -127,15 +137,23 @@ struct Layout {
         json q = qurvel_box(cls, RIGHT_X, right_y, w, h, keys);
         if (q.is_null()) return false;
         std::string id = b.add(std::move(q));
-        boxes[script_id] = ScriptBox{id, w, h};
-        double y = right_y + h + 16;
+        boxes[script_id] = ScriptBox{id, right_y, w, h};
+        double bottom = right_y + h, y = bottom + 16;
         for (int i = 0; i < 4; ++i, y += ROW_H) {
             std::string pre = b.add(object_box("prepend set out" + std::to_string(i) + ":", RIGHT_X, y, 110, 2, 1));
-            b.wire(id, i, pre, 0);
-            std::string shown = b.add(message_box("", RIGHT_X + 118, y, 360));
-            b.wire(pre, 0, shown, 0);
+            // Outlet 0 is above the prepends' column; the others come round its left.
+            if (i == 0) {
+                b.wire(id, i, pre, 0);
+            } else {
+                double ox = RIGHT_X + 3.5 + i * (w - 7) / 3, turn = bottom + 3 + 3 * i;
+                double channel = OUTLET_CHANNEL - 3 * i;
+                b.wire(id, i, pre, 0,
+                       {ox, turn, channel, turn, channel, y - 5, RIGHT_X + 3.5, y - 5});
+            }
+            std::string shown = b.add(message_box("", SHOWN_X, y, 354));
+            shown_from(pre, shown, y);
         }
-        right_y = y + 16;
+        right_y = y + 16 - (ROW_H - BOX_HEIGHT - ROW_GAP);
         return true;
     }
     // An object box of a signal class, typed as the script typed it; false for another class.
@@ -145,7 +163,7 @@ struct Layout {
             std::string text = trimmed(cls + " " + typed);
             std::string id = b.add(object_box(text, RIGHT_X, right_y, std::max(60., message_width(text)),
                                               p.inlets, p.outlets));
-            boxes[script_id] = ScriptBox{id, 0, BOX_HEIGHT};
+            boxes[script_id] = ScriptBox{id, right_y, 0, BOX_HEIGHT};
             right_y += BOX_HEIGHT + 16;
             return true;
         }
@@ -164,16 +182,25 @@ struct Layout {
         b.wire(a->second.id, outlet, dac, 1);
         right_y += BOX_HEIGHT + 16;
     }
+    // The cord from a prepend to the message box right of it, round the prepend's corner.
+    void shown_from(const std::string &pre, const std::string &shown, double y) {
+        double under = y + BOX_HEIGHT + 4;
+        b.wire(pre, 0, shown, 0,
+               {RIGHT_X + 3.5, under, SHOWN_CHANNEL, under, SHOWN_CHANNEL, y - 4, SHOWN_X + 3.5, y - 4});
+    }
     void receive(const std::string &name, const std::string &into) {
         std::string r = b.add(object_box("receive " + name, RIGHT_X, right_y, 110, 0, 1));
         auto target = boxes.find(into);
         if (target != boxes.end()) {
-            b.wire(r, 0, target->second.id, 0);
+            // Up to the box it feeds, left of the column.
+            double under = right_y + BOX_HEIGHT + 4, top = target->second.y - 6;
+            b.wire(r, 0, target->second.id, 0,
+                   {RIGHT_X + 3.5, under, RECEIVE_CHANNEL, under, RECEIVE_CHANNEL, top, RIGHT_X + 3.5, top});
         } else {
             std::string pre = b.add(object_box("prepend set " + name + ":", RIGHT_X, right_y + ROW_H, 110, 2, 1));
             b.wire(r, 0, pre, 0);
-            std::string shown = b.add(message_box("", RIGHT_X + 118, right_y + ROW_H, 360));
-            b.wire(pre, 0, shown, 0);
+            std::string shown = b.add(message_box("", SHOWN_X, right_y + ROW_H, 354));
+            shown_from(pre, shown, right_y + ROW_H);
             right_y += ROW_H;
         }
         right_y += ROW_H + 8;

@@ -51,9 +51,10 @@ const Command commands[] = {
      "  closes (asking first when there are unsaved changes); what is typed in the entry\n"
      "  goes to the box clicked last. The patcher opens locked: the mouse edits in the\n"
      "  boxes; Ctrl+E unlocks it, to move boxes and resize them by their lower-right\n"
-     "  corner. Subpatchers shown on tabs (a help patcher's) are tabs of the window:\n"
-     "  Ctrl+PageDown and Ctrl+PageUp switch, as a click on a tab or a double click on\n"
-     "  the subpatcher's box does; a patcher larger than the window scrolls\n",
+     "  corner; Ctrl+L hides or shows the console. Subpatchers shown on tabs (a help\n"
+     "  patcher's) are tabs of the window: Ctrl+PageDown and Ctrl+PageUp switch, as a\n"
+     "  click on a tab or a double click on the subpatcher's box does; a patcher larger\n"
+     "  than the window scrolls\n",
      nullptr},
     {"reference", reference_main, "reference", "print the class's messages and attributes",
      "  prints the reference page of the class (its messages and attributes, as the host\n"

@@ -51,6 +51,22 @@ const std::string &class_name(const t_objrec *r) {
     return r && r->cls ? r->cls->name : plain;
 }
 
+// A typed method's usage as its kinds give it, for the remark on atoms it cannot take: the
+// selector, then each argument (int, float or symbol; in brackets when it may be left out).
+std::string typed_usage(t_symbol *sel, const std::vector<long> &kinds) {
+    std::string usage = sel->s_name;
+    for (long k : kinds) {
+        const char *kind = k == A_LONG || k == A_DEFLONG     ? "int"
+                           : k == A_FLOAT || k == A_DEFFLOAT ? "float"
+                           : k == A_SYM || k == A_DEFSYM     ? "symbol"
+                                                             : nullptr;
+        if (!kind) continue;
+        bool optional = k == A_DEFLONG || k == A_DEFFLOAT || k == A_DEFSYM;
+        usage += std::string(" ") + (optional ? "[" : "") + kind + (optional ? "]" : "");
+    }
+    return usage;
+}
+
 void call_message(t_objrec *r, const t_methodrec *m, t_symbol *sel, long argc,
                   const t_atom *argv) {
     const std::string &who = class_name(r);
@@ -115,7 +131,8 @@ void call_message(t_objrec *r, const t_methodrec *m, t_symbol *sel, long argc,
             break;
         }
         if (!ok) {
-            report_remark(who + ": bad arguments for message '" + sel->s_name + "'");
+            report_remark(who + ": bad arguments for message '" + sel->s_name + "' (" +
+                          typed_usage(sel, kinds) + ")");
             return;
         }
         ++n;

@@ -364,10 +364,30 @@ const Outcome no_snapshot_A = {"A error: Not enough memory to create a command!\
                                State::after, nullptr};
 const Outcome no_snapshot_B = {"B error: Not enough memory to create a command!\n*",
                                State::after, nullptr};
-// A function made without its history works the same, silently (only undo is missing).
+// An allocation whose failure changes nothing that can be seen (a snapshot under noerror).
 const Outcome silent = {"*", State::after, nullptr};
 // A hover without memory for its index of the line tries every point: the same, silently.
 const Outcome hover_unindexed = silent;
+
+// A function made without its history works the same but for undo, and says so.
+Outcome no_history(const char *id, int steps)
+{
+    static std::vector<std::string> keep;
+    keep.push_back(std::string(id) + " error: undos: not enough memory for a history of "
+                   + std::to_string(steps) + " steps: this box's edits cannot be undone\n*");
+    return {keep.back().c_str(), State::after, nullptr};
+}
+
+// A save without memory for a box's atoms: the box says so, whatever noerror says, and names
+// how many atoms its points needed.
+Outcome points_unsaved(const char *id, int atoms)
+{
+    static std::vector<std::string> keep;
+    keep.push_back(std::string(id) + " error: save: critical error.\n" + id
+                   + " error: save: not enough memory for the " + std::to_string(atoms)
+                   + " atoms of this box's points: the patcher is saved without them");
+    return {keep.back().c_str(), State::before, nullptr};
+}
 
 }  // namespace
 
@@ -386,16 +406,14 @@ TEST_F(Faults, MessageEdits)
             {"A error: new: ciritical error. cannot instantiate object.\n"
              "A error: Not enough memory\nhost: qurvel: could not make the box A",
              State::before, nullptr},
-            silent}},
+            no_history("A", 3)}},
         {"A add 0 0 b1 300 0.8 1000 1 b0 700 0.2", {
             no_snapshot_A,
-            // a point: rolled back through undo, which notifies as an undo does
-            {"A error: add: critical memory error.\nA notify: modified", State::before,
-             nullptr}}},
+            // a point: the message is taken back whole, and nothing changed to notify
+            {"A error: add: critical memory error.", State::before, nullptr}}},
         {"A add l 1 0 0.5 500 -0.5", {
             no_snapshot_A,
-            {"A error: add: critical memory error.\nA notify: modified", State::before,
-             nullptr}}},
+            {"A error: add: critical memory error.", State::before, nullptr}}},
         {"A set 1 800 0.5", {no_snapshot_A}},
         {"A setdomain 0 500", {no_snapshot_A}},
         {"A undo", {}},                                  // a swap: allocates nothing
@@ -428,12 +446,11 @@ Outcome no_box_arrays(const char *id)
                    + id + " error: Not enough memory\nhost: qurvel: could not make the box " + id);
     return {keep.back().c_str(), State::before, nullptr};
 }
-// A point of an add: the message is taken back through undo, which notifies as undo does.
+// A point of an add: the message is taken back whole; nothing changed, nothing is notified.
 Outcome add_rolled_back(const char *id)
 {
     static std::vector<std::string> keep;
-    keep.push_back(std::string(id) + " error: add: critical memory error.\n" + id
-                   + " notify: modified");
+    keep.push_back(std::string(id) + " error: add: critical memory error.");
     return {keep.back().c_str(), State::before, nullptr};
 }
 
@@ -446,7 +463,7 @@ TEST_F(Faults, SharingByName)
     const std::string b_copy = std::string(foo3) + "B name=\n  0 [3]: 0 0 | 500 1 | 1000 0\n";
     const Session s = {"sharing by name", {
         {"new A @name foo", {
-            no_box("A"), no_box_arrays("A"), silent,
+            no_box("A"), no_box_arrays("A"), no_history("A", 10),
             // the name cannot be registered: the box works unshared
             {"A error: Unexpected error", State::given, "A name=\n  0 [0]: -\n"}}},
         {"A add 0 0 500 1 1000 0", {no_snapshot_A, add_rolled_back("A")}},
@@ -460,7 +477,7 @@ TEST_F(Faults, SharingByName)
             {"B error: refer: not enough memory", State::before, nullptr},
             {"B error: new: ciritical error. cannot instantiate object.\n"
              "B error: refer: not enough memory", State::before, nullptr},
-            silent,
+            no_history("B", 10),
             {"B error: refer: unexpected error. @name cannot be set.", State::given,
              b_alone.c_str()}}},
         // joining foo fails: B gets an empty function of its own, unshared
@@ -471,7 +488,7 @@ TEST_F(Faults, SharingByName)
             {"B error: Not enough memory to create a command!\n"
              "B error: duplicate: not enough memory. can't perform derefer.", State::before,
              nullptr},
-            silent,
+            no_history("B", 10),
             {"B error: duplicate: unexpected error. name cannot be set.", State::given,
              b_copy.c_str()}}},
         {"B add 750 -0.5", {no_snapshot_B, add_rolled_back("B")}},
@@ -479,15 +496,19 @@ TEST_F(Faults, SharingByName)
             {"A error: Not enough memory to create a command!\n"
              "A error: duplicate: not enough memory. can't perform derefer.", State::before,
              nullptr},
-            silent}},
+            no_history("A", 10)}},
         {"A refer baz", {
             {"A error: refer: unexpected error. @name cannot be set.", State::given,
              "A name=\n  0 [0]: -\nB name=baz\n  0 [4]: 0 0 | 500 1 | 750 -0.5 | 1000 0\n"}}},
         {"B undo", {}},
+        // without a function of its own B goes on sharing baz, and says so
         {"B derefer", {
-            {"", State::before, nullptr},
-            {"B error: new: ciritical error. cannot instantiate object.", State::before, nullptr},
-            silent}},
+            {"B error: derefer: not enough memory for a function of its own: the box still "
+             "shares baz", State::before, nullptr},
+            {"B error: new: ciritical error. cannot instantiate object.\n"
+             "B error: derefer: not enough memory for a function of its own: the box still "
+             "shares baz", State::before, nullptr},
+            no_history("B", 10)}},
     }};
     replay_all(s);
     report("sharing by name");
@@ -496,7 +517,7 @@ TEST_F(Faults, SharingByName)
 TEST_F(Faults, DumpsAndFixReports)
 {
     const Session s = {"dumps and fix reports", {
-        {"new A @cleardump 1", {no_box("A"), no_box_arrays("A"), silent}},
+        {"new A @cleardump 1", {no_box("A"), no_box_arrays("A"), no_history("A", 10)}},
         {"A add 0 0 500 1 b0 400 0.5 1000 0", {no_snapshot_A, add_rolled_back("A")}},
         {"A fix 1 1", {}},
         // the clear goes out first: a receiver sharing the function empties it before the
@@ -532,14 +553,13 @@ TEST_F(Faults, SaveAndPresets)
         "B name=\n  0 [0]: -\n";
     const Session s = {"save and presets", {
         {"new A @nlines 3 @name foo", {
-            no_box("A"), no_box_arrays("A"), silent,
+            no_box("A"), no_box_arrays("A"), no_history("A", 10),
             {"A error: Unexpected error", State::given, a_empty}}},
         {"A add l 0 0 0 1000 1 b0 800 0.5 l 2 100 -0.5", {no_snapshot_A, add_rolled_back("A")}},
-        {"new B", {no_box("B"), no_box_arrays("B"), silent}},
+        {"new B", {no_box("B"), no_box_arrays("B"), no_history("B", 10)}},
         {"B add 10 0.5", {no_snapshot_B, add_rolled_back("B")}},
         // the patcher is saved without that box's points
-        {"save", {{"A error: save: critical error.", State::before, nullptr},
-                  {"B error: save: critical error.", State::before, nullptr}}},
+        {"save", {points_unsaved("A", 13), points_unsaved("B", 4)}},
         {"preset store 1", {}},
         {"A clearall", {no_snapshot_A}},
         {"B set 0 20 0", {no_snapshot_B}},
@@ -548,7 +568,9 @@ TEST_F(Faults, SaveAndPresets)
             {"A error: add: critical memory error.\n*", State::given, without_first},
             {"A error: add: critical memory error.\n*", State::given, without_second},
             {"A error: add: critical memory error.\n*", State::given, without_third},
-            {"B error: add: critical memory error.\n*", State::given, without_b}}},
+            // B's one add is taken back whole: only A's adds tell of a change
+            {"B error: add: critical memory error.\nA notify: modified", State::given,
+             without_b}}},
         {"B undo", {}},
     }};
     replay_all(s);
@@ -559,21 +581,21 @@ TEST_F(Faults, Load)
 {
     const Session s = {"load", {
         {"new A @nlines 2 @name foo", {
-            no_box("A"), no_box_arrays("A"), silent,
+            no_box("A"), no_box_arrays("A"), no_history("A", 10),
             {"A error: Unexpected error", State::given,
              "A name=\n  0 [0]: -\n  1 [0]: -\n"}}},
         {"A add l 1 0 0 1000 1 b1 200 0.5", {no_snapshot_A, add_rolled_back("A")}},
         {"A fix 0 1", {}},
-        {"save", {{"A error: save: critical error.", State::before, nullptr}}},
+        {"save", {points_unsaved("A", 9)}},
         {"free A", {}},
         {"load", {
-            no_box("A"), no_box_arrays("A"), silent,
+            no_box("A"), no_box_arrays("A"), no_history("A", 10),
             {"A error: Unexpected error\n*", State::given,
              "A name=\n  0 [0]: -\n  1 [2]: 0 0 | 1000 1 b1 200 0.5\n"},
             // the restore goes through add: its snapshot, or one of its points
             {"A error: Not enough memory to create a command!\n*", State::after,
              nullptr},
-            {"A error: add: critical memory error.\n*", State::given,
+            {"A error: add: critical memory error.", State::given,
              "A name=foo\n  0 [0]: -\n  1 [0]: -\n"}}},
         {"A undo", {}},
     }};
@@ -587,7 +609,7 @@ TEST_F(Faults, MouseInSymmetryMode)
     // Pixel (53, 28) is the value (250, 0.5), its mirror (750, 0.5); pixel (76.5, 72) is
     // (375, -0.5), its mirror (625, -0.5).
     const Session s = {"mouse in symmetry mode", {
-        {"new A @editmode 1", {no_box("A"), no_box_arrays("A"), silent}},
+        {"new A @editmode 1", {no_box("A"), no_box_arrays("A"), no_history("A", 10)}},
         {"mouse A enter 100 50", {}},
         {"mouse A down 53 28", {
             no_snapshot_A,
@@ -622,12 +644,13 @@ TEST_F(Faults, WithNoerror)
     // noerror silences the reports of lack of memory, but not "Not enough memory" of a box
     // that cannot be made.
     const Session s = {"with noerror", {
-        {"new A @noerror 1", {no_box("A"), silent}},
-        {"A add 0 0 1000 1", {silent, {"A notify: modified", State::before, nullptr}}},
+        {"new A @noerror 1", {no_box("A"), no_history("A", 10)}},
+        {"A add 0 0 1000 1", {silent, {"", State::before, nullptr}}},
         {"A undo", {}},
         {"A redo", {}},
         {"A listdump", {{"", State::before, nullptr}}},
-        {"save", {{"", State::before, nullptr}}},
+        // the points lost from the file are no mere notice of memory
+        {"save", {points_unsaved("A", 6)}},
         {"mouse A enter 100 50", {}},
         {"mouse A down 100 72", {silent, {"", State::before, nullptr}}},
     }};

@@ -47,13 +47,15 @@ TEST_F(Messages, AddTable)
           { "A warn: add: unknown argument b0" } },
         { "not enough arguments", "", "add 5", { "-" }, { "A warn: add: not enough arguments" } },
         { "line index past the last line", "@nlines 2", "add 0 0 l 2 1 1", { "-", "-" },
-          { "A warn: add: unknown argument l" } },
+          { "A warn: add: unknown argument l: line 2 does not exist; the box has lines 0 to 1" } },
         { "negative line index", "@nlines 2", "add l -1 0 0", { "-", "-" },
-          { "A warn: add: unknown argument l" } },
+          { "A warn: add: unknown argument l: line -1 does not exist; the box has lines 0 to 1" } },
+        { "a line index of a box of one line", "", "add l 1 0 0", { "-" },
+          { "A warn: add: unknown argument l: line 1 does not exist; the box has line 0 only" } },
         { "prefix with no point after it", "@nlines 2", "add 0 0 l 1", { "-", "-" },
-          { "A warn: add: unknown argument l" } },
+          { "A warn: add: unknown argument l: l 1 has no point after it" } },
         { "prefix with one atom after it", "@nlines 2", "add l 1 5", { "-", "-" },
-          { "A warn: add: unknown argument l" } },
+          { "A warn: add: unknown argument l: l 1 has no point after it" } },
         { "a lone l at the end is a left-over atom", "", "add 0 0 l", { "0 0" }, {} },
         { "an infinite Y rolls back", "", "add 0 0 5 1e400", { "-" },
           { "A warn: add: point values must be finite numbers" } },
@@ -160,26 +162,30 @@ TEST_F(Messages, AddMarksThePatcherChangedOnlyWhenItAdds)
     }
 }
 
-TEST_F(Messages, RollBackWithHistory)
+TEST_F(Messages, RefusedAddRecordsNoStep)
 {
     t_object *box = make("A");
-    send(box, "add 0 0 1 1");
+    send(box, "add 0 0 1 1, add 5 5, undo");
+    rec.take();
+    rec.trace_redraw = true;
     send(box, "add 2 2 foo 3");
     EXPECT_EQ(points(box), (Lines{ "0 0 | 1 1" }));
-    // the half-done state went onto the redo ring
+    // nothing changed: no redraw, no notice, and the step waiting to be redone is still there
+    EXPECT_EQ(lines(true), (Lines{ "A warn: add: unknown argument foo" }));
+    rec.trace_redraw = false;
     send(box, "redo");
-    EXPECT_EQ(points(box), (Lines{ "0 0 | 1 1 | 2 2" }));
+    EXPECT_EQ(points(box), (Lines{ "0 0 | 1 1 | 5 5" }));
     send(box, "undo, undo");
     EXPECT_EQ(points(box), (Lines{ "-" }));
 }
 
-TEST_F(Messages, RollBackWithoutHistoryKeepsEarlierGroups)
+TEST_F(Messages, RefusedAddWithoutHistoryAddsNothing)
 {
     t_object *box = make("A", "@undos 0");
     rec.trace_redraw = true;
     send(box, "add 0 0 1 1 foo 3");
-    EXPECT_EQ(points(box), (Lines{ "0 0 | 1 1" }));
-    // no redraw and no notice: the message ended at the bad group
+    EXPECT_EQ(points(box), (Lines{ "-" }));
+    // the whole message was read before the first point went in
     EXPECT_EQ(lines(true), (Lines{ "A warn: add: unknown argument foo" }));
 }
 
@@ -291,7 +297,8 @@ TEST_F(Messages, SetClampsResortsAndFixesTheHead)
     } rows[] = {
         { "set 0 -50 3", { "0 1 | 500 0.5 | 1000 1" }, {} },
         { "set -3 0.5 0.5", { "0.5 0.5 | 500 0.5 | 1000 1" }, {} },
-        { "set 7 1 1", { "0.5 0.5 | 500 0.5 | 1000 1" }, {} },
+        { "set 7 1 1", { "0.5 0.5 | 500 0.5 | 1000 1" },
+          { "A warn: set: no point 7: the working line has 3 points (0 to 2)" } },
         { "set 0 750 0", { "500 0.5 | 750 0 | 1000 1" }, {} },
         { "set 2 100 -2", { "100 -1 | 500 0.5 | 750 0" }, {} },
         { "set 1 2", { "100 -1 | 500 0.5 | 750 0" },
@@ -328,10 +335,12 @@ TEST_F(Messages, ClearTable)
     } rows[] = {
         { "clear 1 0", { "2 0.2" }, {} },
         { "clear 0 0", { "1 0.1 | 2 0.2" }, {} },
-        { "clear 5", { "0 0 | 1 0.1 | 2 0.2" }, {} },
+        { "clear 5", { "0 0 | 1 0.1 | 2 0.2" },
+          { "A warn: clear: no point 5: the working line has 3 points (0 to 2)" } },
         { "clear 2 1 0 2", { "-" }, {} },
         { "clear foo 1", { "0 0 | 2 0.2" }, { "A warn: clear: doesn't understand foo" } },
-        { "clear -1 2.7", { "0 0 | 1 0.1" }, {} },
+        { "clear -1 2.7", { "0 0 | 1 0.1" },
+          { "A warn: clear: no point -1: the working line has 3 points (0 to 2)" } },
         { "clear", { "-" }, {} },
     };
     for (const Row &r : rows) {
@@ -411,8 +420,13 @@ TEST_F(Messages, FixAndGetfix)
         { "getfix 1 5 -1", { "A out2: list fix 1 1" } },
         { "getfix 1.5", { "A post: getfix: doesn't understand float" } },
         { "getfix foo 0", { "A post: getfix: doesn't understand symbol", "A out2: list fix 0 0" } },
-        { "fix 0 2, getfix", { "A out2: list fix 0 1 0" } },
-        { "fix 7 1, fix -1 1, getfix", { "A out2: list fix 0 1 0" } },
+        { "fix 0 2, getfix",
+          { "A warn: fix: value 2 changes nothing: fix INDEX 1 fixes the point, fix INDEX 0 "
+            "frees it", "A out2: list fix 0 1 0" } },
+        { "fix 7 1, fix -1 1, getfix",
+          { "A warn: fix: no point 7: the working line has 3 points (0 to 2)",
+            "A warn: fix: no point -1: the working line has 3 points (0 to 2)",
+            "A out2: list fix 0 1 0" } },
         { "fixall, getfix", { "A out2: list fix 1 1 1" } },
         { "fix 2 0, getfix 2", { "A out2: list fix 2 0" } },
         { "clearfix, getfix", { "A out2: list fix 0 0 0" } },
@@ -424,7 +438,8 @@ TEST_F(Messages, FixAndGetfix)
     // fix 0 2 changes nothing but still redraws
     rec.trace_redraw = true;
     send(box, "fix 0 2");
-    EXPECT_EQ(lines(), (Lines{ "A redraw" }));
+    EXPECT_EQ(lines(), (Lines{ "A warn: fix: value 2 changes nothing: fix INDEX 1 fixes the "
+                               "point, fix INDEX 0 frees it", "A redraw" }));
 }
 
 TEST_F(Messages, FixIsNoUndoStep)

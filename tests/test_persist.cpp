@@ -169,13 +169,16 @@ TEST_F(Persist, JoiningALiveNameIgnoresTheSavedList)
 
 TEST_F(Persist, SaveWithoutMemory)
 {
+    const char *lost = "error: save: not enough memory for the 6 atoms of this box's points: "
+                       "the patcher is saved without them";
     struct Row {
         const char *name;
         const char *args;
         std::vector<std::string> said;
     } rows[] = {
-        {"reported", "", {"error: save: critical error."}},
-        {"silenced by noerror", "@noerror 1", {}},
+        // points missing from the file are no mere notice of memory: noerror does not hide it
+        {"reported", "", {"error: save: critical error.", lost}},
+        {"said with noerror too", "@noerror 1", {"error: save: critical error.", lost}},
     };
     for (const Row &row : rows) {
         runtime::reset();
