@@ -633,11 +633,11 @@
 				"box": {
 					"id": "obj-22",
 					"maxclass": "newobj",
-					"text": "cycle~  220",
+					"text": "cycle~ 220",
 					"patching_rect": [
 						500.0,
 						762.0,
-						84.0,
+						78.0,
 						22.0
 					],
 					"numinlets": 2,
@@ -651,7 +651,7 @@
 				"box": {
 					"id": "obj-23",
 					"maxclass": "newobj",
-					"text": "*~  500",
+					"text": "*~ 500",
 					"patching_rect": [
 						500.0,
 						800.0,
@@ -669,7 +669,7 @@
 				"box": {
 					"id": "obj-24",
 					"maxclass": "newobj",
-					"text": "+~  500",
+					"text": "+~ 500",
 					"patching_rect": [
 						500.0,
 						838.0,
@@ -687,11 +687,11 @@
 				"box": {
 					"id": "obj-25",
 					"maxclass": "newobj",
-					"text": "qurvel~  @name shape",
+					"text": "qurvel~ @name shape",
 					"patching_rect": [
 						500.0,
 						876.0,
-						140.0,
+						134.0,
 						22.0
 					],
 					"numinlets": 1,
@@ -706,11 +706,11 @@
 				"box": {
 					"id": "obj-26",
 					"maxclass": "newobj",
-					"text": "qurvel~  @name env @sustain 3",
+					"text": "qurvel~ @name env @sustain 3",
 					"patching_rect": [
 						500.0,
 						914.0,
-						196.0,
+						190.0,
 						22.0
 					],
 					"numinlets": 1,
@@ -725,7 +725,7 @@
 				"box": {
 					"id": "obj-27",
 					"maxclass": "newobj",
-					"text": "*~  0.5",
+					"text": "*~ 0.5",
 					"patching_rect": [
 						500.0,
 						952.0,
@@ -1228,6 +1228,16 @@
 					"destination": [
 						"obj-27",
 						0
+					],
+					"midpoints": [
+						503.5,
+						902.0,
+						485.0,
+						902.0,
+						485.0,
+						946.0,
+						503.5,
+						946.0
 					]
 				}
 			},

@@ -101,8 +101,8 @@ namespace host {
 
 
 t_rect *box_rect(t_objrec *r) {
-    if (!r || !r->cls || !r->cls->box_class) return nullptr;
-    return &((t_jbox *)r->obj)->b_patching_rect;
+    if (!r || !r->cls) return nullptr;
+    return r->cls->box_class ? &((t_jbox *)r->obj)->b_patching_rect : &r->object_rect;
 }
 
 void box_forget(t_objrec *r) {
@@ -330,7 +330,14 @@ t_object *box_new(const std::string &id, const char *class_name, long argc,
             }
         if (!replaced) entries.emplace_back(key, values);
     }
-    return make_box(id, c, typed, d);
+    t_object *made = make_box(id, c, typed, d);
+    if (made && !cr->box_class) {
+        // The object box shows what was typed: the class's name and its atoms.
+        std::string text = class_name;
+        for (const t_atom &a : typed) text += " " + runtime::atom_text(a);
+        obj_rec(made)->object_text = text;
+    }
+    return made;
 }
 
 t_object *box_new_from_dictionary(const std::string &id, const char *class_name,
@@ -351,7 +358,18 @@ t_object *box_new_from_dictionary(const std::string &id, const char *class_name,
             !messages[0].empty())
             typed.assign(messages[0].begin() + 1, messages[0].end());
     }
-    return make_box(id, c, typed, copy);
+    // Its object box's text and place, read before make_box lets go of the dictionary.
+    std::vector<t_atom> rect;
+    bool placed = dictionary_get(copy, gensym("patching_rect"), rect) && rect.size() == 4;
+    t_object *made = make_box(id, c, typed, copy);
+    if (made && !class_rec(c)->box_class) {
+        t_objrec *r = obj_rec(made);
+        if (!text.empty() && text[0].a_type == A_SYM) r->object_text = atom_getsym(&text[0])->s_name;
+        if (placed)
+            r->object_rect = {atom_getfloat(&rect[0]), atom_getfloat(&rect[1]),
+                              atom_getfloat(&rect[2]), atom_getfloat(&rect[3])};
+    }
+    return made;
 }
 
 void box_free(t_object *box) {

@@ -198,6 +198,10 @@ struct t_objrec {
     std::vector<runtime::TextDrawn> texts;     // of the last finished paint
     std::vector<runtime::TextDrawn> painting;  // of the paint under way
     long signal_inlets = -1;                   // z_dsp_setup's count; -1: no signal object
+    // A plain object's object box (a user-interface box keeps its place in its t_jbox): the
+    // text typed into it and its place, as the host keeps and saves them.
+    std::string object_text;
+    t_rect object_rect = {0, 0, 0, 0};
 };
 
 // The host's record of an instance; none for what object_alloc did not make. Inline: every
@@ -208,7 +212,7 @@ inline t_objrec *obj_rec(void *x) {
     if (!c || !((t_hostclass *)c)->made) return nullptr;
     return (t_objrec *)object_record(o);
 }
-t_rect *box_rect(t_objrec *r);             // the t_jbox rectangle; none for a plain object
+t_rect *box_rect(t_objrec *r);             // the t_jbox rectangle, or the object box's
 void box_forget(t_objrec *r);              // drops queue, redraw and binding references
 
 // ---------------------------------------------------------------------------------------------

@@ -555,7 +555,9 @@ json box_written(t_object *box, const std::string &file_id) {
     host::t_objrec *r = host::obj_rec(box);
     json b = json::object();
     b["id"] = file_id;
-    b["maxclass"] = r->cls->name;
+    // A plain object is saved as the object box it was typed into.
+    b["maxclass"] = r->cls->box_class ? r->cls->name : "newobj";
+    if (!r->cls->box_class) b["text"] = r->object_text;
     std::vector<t_atom> atoms;
     if (t_rect *rect = host::box_rect(r)) {
         b["patching_rect"] = json::array({rect->x, rect->y, rect->width, rect->height});
