@@ -5,6 +5,7 @@
 //   redraws are traced.
 #pragma once
 
+#include "box_description.h"
 #include "host.h"
 #include "records.h"
 #include "runtime.h"
@@ -89,6 +90,48 @@ inline std::string attr_text(t_object *box, const char *name)
     std::string s;
     for (const t_atom &a : v)
         s += (s.empty() ? "" : " ") + runtime::atom_text(a);
+    return s;
+}
+
+// A long attribute's value (its first atom), 0 when the box has no such attribute.
+inline long attr_long(t_object *box, const char *name)
+{
+    std::vector<t_atom> v;
+    return runtime::attr_get(box, name, v) && !v.empty() ? (long)atom_getlong(&v[0]) : 0;
+}
+
+// What a box tells of itself (its "describe" method), as the host reads it; a test fails when
+// the box cannot say.
+inline BoxDescription described(t_object *box)
+{
+    BoxDescription d;
+    std::string why;
+    EXPECT_TRUE(box_describe(box, d, why)) << why;
+    return d;
+}
+
+// line_text of a line as the box itself describes it: what a host can know without the record.
+inline std::string described_line(t_object *box, long line)
+{
+    BoxDescription d = described(box);
+    if (line < 0 || line >= (long)d.lines.size() || d.lines[line].empty())
+        return "-";
+    std::string s;
+    char buf[96];
+    for (const BoxPoint &p : d.lines[line]) {
+        snprintf(buf, sizeof buf, "%s%g %g", s.empty() ? "" : " | ", p.x, p.y);
+        s += buf;
+        if (p.flags & BOX_POINT_B0) {
+            snprintf(buf, sizeof buf, " b0 %g %g", p.b0[0], p.b0[1]);
+            s += buf;
+        }
+        if (p.flags & BOX_POINT_B1) {
+            snprintf(buf, sizeof buf, " b1 %g %g", p.b1[0], p.b1[1]);
+            s += buf;
+        }
+        if (p.flags & BOX_POINT_FIX)
+            s += " fix";
+    }
     return s;
 }
 

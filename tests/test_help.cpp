@@ -253,16 +253,16 @@ TEST_F(Help, TheMouseTabDescribesTheGesturesAndShowsTheChange)
     runtime::mouse(q, runtime::Mouse::enter, 100, 50, 0);
     click(100, 50);
     EXPECT_EQ(shown(display(q, 3)), "bang");
-    EXPECT_EQ(fb(q)->data->counts[0], 4);
-    ASSERT_NE(fb(q)->selected_point, nullptr);
+    EXPECT_EQ(described(q).counts[0], 4);
+    ASSERT_NE(described(q).selected, -1);
     // With it selected, as the comment says: the next click elsewhere only deselects, the
     // one after adds.
     runtime::mouse(q, runtime::Mouse::move, 300, 150, 0);
     click(300, 150);
-    EXPECT_EQ(fb(q)->data->counts[0], 4);
-    EXPECT_EQ(fb(q)->selected_point, nullptr);
+    EXPECT_EQ(described(q).counts[0], 4);
+    EXPECT_EQ(described(q).selected, -1);
     click(300, 150);
-    EXPECT_EQ(fb(q)->data->counts[0], 5);
+    EXPECT_EQ(described(q).counts[0], 5);
 }
 
 // Wherever a user reads how points are added by the mouse, the text says what the first click
@@ -325,7 +325,7 @@ TEST_F(Help, EveryMessageBoxDoesWhatItsCommentSays)
         {"lines and curves", "clear, add 0 0 500 0.6 b0 300 0.6 b1 700 0.6 1000 0",
          "0 0 | 500 0.6 b0 300 0.6 b1 700 0.6 | 1000 0", {}, nullptr},
         {"lines and curves", "add l 1 500 0.2", "", {},
-         [](Help &, t_object *q) { EXPECT_EQ(line_text(fb(q)->data, 1), "0 -0.5 | 500 0.2 | 1000 0.5"); }},
+         [](Help &, t_object *q) { EXPECT_EQ(described_line(q, 1), "0 -0.5 | 500 0.2 | 1000 0.5"); }},
         {"lines and curves", "line 1", "0 -0.5 | 500 0.2 | 1000 0.5", {}, nullptr},
         {"lines and curves", "line 0", "0 0 | 500 0.6 b0 300 0.6 b1 700 0.6 | 1000 0", {}, nullptr},
         // Each line's Y in its own number box, not the line's index. By hand: line 0 from (0, 0)
@@ -367,7 +367,7 @@ TEST_F(Help, EveryMessageBoxDoesWhatItsCommentSays)
         {"sharing and undo", "add 500 0.9", "0 1 | 400 -0.5 | 500 0.9 | 1000 1", {},
          [](Help &h, t_object *) {
              t_object *other = h.in_tab("sharing and undo", "qurvel")[1];
-             EXPECT_EQ(line_text(fb(other)->data, 0), "0 1 | 400 -0.5 | 500 0.9 | 1000 1");
+             EXPECT_EQ(described_line(other, 0), "0 1 | 400 -0.5 | 500 0.9 | 1000 1");
          }},
         {"sharing and undo", "undo", "0 1 | 400 -0.5 | 1000 1", {}, nullptr},
         {"sharing and undo", "redo", "0 1 | 400 -0.5 | 500 0.9 | 1000 1", {}, nullptr},
@@ -414,7 +414,7 @@ TEST_F(Help, EveryMessageBoxDoesWhatItsCommentSays)
             }
             ++listed;
             if (*row->second->points) {
-                EXPECT_EQ(line_text(fb(q)->data, fb(q)->line), row->second->points);
+                EXPECT_EQ(described_line(q, attr_long(q, "line")), row->second->points);
             }
             for (const Shown &s : row->second->shown)
                 EXPECT_TRUE(same_words(shown(display(q, s.outlet, s.line)), s.text))
