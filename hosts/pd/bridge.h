@@ -74,6 +74,10 @@ enum {
     BRIDGE_KEY_UP = -9, BRIDGE_KEY_DOWN = -10, BRIDGE_KEY_LEFT = -11, BRIDGE_KEY_RIGHT = -12
 };
 int sdk_box_key(void *box, long keycode, long modifiers, long character);
+/* The mouse wheel over the box at box pixels X Y: notches across and up (up positive), and
+ * the modifier bits (BRIDGE_COMMAND among them). Returns 1 when the box used it. */
+enum { BRIDGE_COMMAND = 1 };
+int sdk_box_wheel(void *box, double x, double y, long modifiers, double dx, double dy);
 void sdk_box_paint(void *box, cairo_t *cr);
 void sdk_box_size(void *box, double *width, double *height);
 /* Resizes the box and asks for a redraw; a side beyond 1 .. 4096 pixels is refused, said. */

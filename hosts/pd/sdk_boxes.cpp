@@ -492,6 +492,17 @@ int sdk_box_key(void *box, long keycode, long modifiers, long character)
                                            character) != 0;
 }
 
+int sdk_box_wheel(void *box, double x, double y, long modifiers, double dx, double dy)
+{
+    const t_sdk_method *m = sdk_find_method(g_sdk_class, gensym("mousewheel"));
+    if (!m)
+        return 0;
+    t_sdk_view view = { NULL, box };
+    t_pt pt = { x, y };
+    typedef long (*wheel_fn)(void *, t_object *, t_pt, long, double, double);
+    return ((wheel_fn)(void (*)(void))m->fn)(box, (t_object *)&view, pt, modifiers, dx, dy) != 0;
+}
+
 void sdk_box_size(void *box, double *width, double *height)
 {
     t_sdk_box *r = sdk_box_of(box);
