@@ -243,6 +243,14 @@ struct t_tree_sax : nlohmann::json_sax<json> {
     }
 };
 
+// The tree of a text already read once (a kept cord, at a save), built in a time linear in its
+// size; null when it is not JSON.
+json tree_of(const std::string &text) {
+    t_tree_sax tree;
+    if (!json::sax_parse(text, &tree)) return json();
+    return std::move(tree.root);
+}
+
 bool scalar_atom(const json &v, t_atom &out, std::string &why) {
     if (v.is_number_unsigned()) {
         uint64_t u = v.get<uint64_t>();
@@ -667,7 +675,7 @@ json patcher_json(size_t index, const t_places &places) {
     for (const host::t_cord &c : host::cords()) {
         auto from = where_boxes.find(c.from);
         if ((from == where_boxes.end() ? 0 : from->second) != index) continue;
-        json kept = c.kept.empty() ? json() : json::parse(c.kept, nullptr, false);
+        json kept = c.kept.empty() ? json() : tree_of(c.kept);
         if (kept.is_object()) {
             lines.push_back(std::move(kept));
             continue;
@@ -834,12 +842,7 @@ bool patcher_load_text(const std::string &text, std::string &why) {
         why = "not a patcher: " + (bounding.failure.empty() ? "not JSON" : bounding.failure);
         return false;
     }
-    t_tree_sax tree;
-    if (!json::sax_parse(text, &tree)) {
-        why = "not a patcher: not JSON";
-        return false;
-    }
-    const json &root = tree.root;
+    const json root = tree_of(text);
     if (!root.is_object()) {
         why = "not a patcher: the file is not a JSON object";
         return false;
