@@ -10,6 +10,7 @@
 #include "shared_names.h"
 
 #include "host_api.h"
+#include "sdk_host.h"
 #include "bridge.h"
 
 /* The SDK declares these only when no macro of the name exists: here under their new names. */
