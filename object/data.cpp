@@ -240,13 +240,20 @@ int line_copy(const t_point *first, t_point **head)
  * Function data
  * ----------------------------------------------------------------------------------------- */
 
-/* The last stamp given; only the editing thread gives them. */
+/* The last stamp given; the writers of every function give them. */
 static uint64_t g_last_stamp = 0;
 
 void funcdata_changed(t_funcdata *data)
 {
     if (data)
-        data->stamp = ++g_last_stamp;
+        data->stamp = __atomic_add_fetch(&g_last_stamp, 1, __ATOMIC_RELAXED);
+}
+
+t_version *funcdata_present_version(const t_funcdata *data)
+{
+    if (!data || !data->slot || data->published_stamp != data->stamp)
+        return NULL;
+    return (t_version *)slot_peek(data->slot);
 }
 
 /* A record with its arrays, every count 0 and every head none, or none. A negative line count
@@ -264,6 +271,7 @@ static t_funcdata *funcdata_alloc(long nlines, int *arrays_failed)
     long slots = data->nlines > 0 ? data->nlines : 1;
     data->counts = (int32_t *)sysmem_newptr((long)sizeof(int32_t) * slots);
     data->heads = (t_point **)sysmem_newptr((long)sizeof(t_point *) * slots);
+    data->slot = &data->own;
     /* Cleared before anything can fail: funcdata_free walks whatever heads array there is. */
     for (long i = 0; i < slots; i++) {
         if (data->counts)
@@ -279,8 +287,23 @@ static t_funcdata *funcdata_alloc(long nlines, int *arrays_failed)
     return data;
 }
 
-/* Returns a new empty function owned by the caller, or none. Only a failure of the arrays is
- * reported: a missing history leaves a working function without undo. */
+/* A history of `capacity` steps for a new function, none for a capacity below 1. Without
+ * memory for it the function works without undo, which the user is told: every later edit
+ * would otherwise be lost to undo without a word. */
+static t_history *funcdata_history(t_funcbox *x, long capacity)
+{
+    if (capacity < 1)
+        return NULL;
+    t_history *history = history_new(capacity);
+    if (!history)
+        object_error((t_object *)x, "undos: not enough memory for a history of %ld steps: "
+                     "this box's edits cannot be undone", capacity);
+    return history;
+}
+
+/* Returns a new empty function owned by the caller, or none. A failure of the arrays is
+ * reported (unless noerror), and so is a missing history, which leaves a working function
+ * without undo. */
 t_funcdata *funcdata_new(t_funcbox *x)
 {
     int arrays_failed;
@@ -290,9 +313,13 @@ t_funcdata *funcdata_new(t_funcbox *x)
             object_error((t_object *)x, "new: ciritical error. cannot instantiate object.");
         return NULL;
     }
-    if (x->undos >= 1)
-        data->history = history_new(x->undos);
+    data->history = funcdata_history(x, x->undos);
     return data;
+}
+
+static void funcdata_release_record(t_retired *r)
+{
+    sysmem_freeptr(r);    /* the grace header is the record's first member */
 }
 
 /* No reader can reach a record being freed (its box let go of it inside the region first), so
@@ -301,6 +328,13 @@ void funcdata_free(t_funcdata *data)
 {
     if (!data)
         return;
+    /* Readers of a named slot outlive the function: they see nothing from now on. */
+    if (data->slot && data->slot != &data->own) {
+        slot_publish(data->slot, NULL);
+        slot_release(data->slot);
+    }
+    data->slot = NULL;
+    slot_publish(&data->own, NULL);
     if (data->heads) {
         for (long i = 0; i < data->nlines; i++)
             line_free(data->heads[i]);
@@ -316,7 +350,9 @@ void funcdata_free(t_funcdata *data)
     data->grab_point = NULL;
     data->grab_mirror = NULL;
     history_free(data->history);
-    sysmem_freeptr(data);
+    /* a reader on another thread may still read the record's own slot: it goes after them */
+    data->retired.release = funcdata_release_record;
+    epoch_retire(&data->retired);
 }
 
 /* Returns a copy owned by the caller, or none with everything made so far released and the
@@ -345,8 +381,76 @@ t_funcdata *funcdata_copy(t_funcbox *x)
     }
     /* The copy starts a history of its own, empty: commands of the source name its boxes. */
     if (src->history)
-        copy->history = history_new(history_capacity(src->history));
+        copy->history = funcdata_history(x, history_capacity(src->history));
+    /* the same values: the source's version serves the copy's readers too */
+    t_version *v = funcdata_present_version(src);
+    if (v)
+        funcdata_publish_held(copy, v);
     return copy;
+}
+
+/* The version of the function's points into *out, none for a function without points (read
+ * as no version at all: nothing to allocate). 0 when memory ran out. */
+static int version_of(const t_funcdata *data, const t_version *previous, t_version **out)
+{
+    int any = 0;
+    for (long i = 0; data->heads && i < data->nlines && !any; i++)
+        any = data->heads[i] != NULL;
+    *out = any ? version_build(data, previous) : NULL;
+    return !any || *out;
+}
+
+int funcdata_publish(t_funcdata *data)
+{
+    if (!data || !data->slot)
+        return 0;
+    if (data->published_stamp == data->stamp)
+        return 1;
+    const t_version *previous = slot_peek(data->slot);
+    /* pixels move without values (a new view, a paint): nothing to publish then */
+    if (version_matches(data, previous)) {
+        data->published_stamp = data->stamp;
+        return 1;
+    }
+    t_version *v;
+    if (!version_of(data, previous, &v))
+        return 0;
+    slot_publish(data->slot, v);
+    data->published_stamp = data->stamp;
+    return 1;
+}
+
+void funcdata_publish_held(t_funcdata *data, t_version *v)
+{
+    slot_publish(data->slot, v);
+    data->published_stamp = data->stamp;
+}
+
+int funcdata_move_slot(t_funcdata *data, t_symbol *name, t_funcbox *x)
+{
+    t_slot *slot = slot_acquire(name);
+    if (!slot)
+        return 0;
+    /* the version there now goes along, held by both slots a moment */
+    t_version *v = funcdata_present_version(data);
+    if (!v && !version_of(data, slot_peek(data->slot), &v)) {
+        slot_release(slot);
+        return 0;
+    }
+    slot_publish(slot, v);
+    t_slot *old = data->slot;
+    data->slot = slot;
+    /* x's readers move on before the old slot is emptied */
+    funcbox_use_slot(x);
+    slot_publish(old, NULL);
+    if (old != &data->own)
+        slot_release(old);
+    return 1;
+}
+
+void funcbox_use_slot(t_funcbox *x)
+{
+    __atomic_store_n(&x->slot, x->data ? x->data->slot : NULL, __ATOMIC_SEQ_CST);
 }
 
 void funcdata_forget(t_funcdata *data, t_point *point)

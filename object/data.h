@@ -71,6 +71,21 @@ t_funcdata *funcdata_copy(t_funcbox *x);
 /* Gives the function a new stamp, one it never had: called by every change of its points,
  * their links or their pixel positions, before what it changes is read again. */
 void funcdata_changed(t_funcdata *data);
+/* Publishes a version of the function's present points in its slot, unless the one there is
+ * of the same stamp. Returns 1, or 0 when memory ran out (the version there stays). */
+int funcdata_publish(t_funcdata *data);
+/* The version in the slot when it holds the present values (none when not known to), for an
+ * undo snapshot to hold. */
+t_version *funcdata_present_version(const t_funcdata *data);
+/* Publishes a version known to hold the present values (an undo snapshot's). */
+void funcdata_publish_held(t_funcdata *data, t_version *v);
+/* Moves the function, held by box x alone, to the slot of `name` (registering it under that
+ * name), publishing its points there; x's readers follow before the old slot goes. Returns 1,
+ * or 0 when memory ran out (nothing changed). */
+int funcdata_move_slot(t_funcdata *data, t_symbol *name, t_funcbox *x);
+/* Points x's readers at its data's slot (none without data). Called whenever x->data changes,
+ * before the slot it leaves can be released. */
+void funcbox_use_slot(t_funcbox *x);
 /* Sets to none each of eval_cache, mirror_point, grab_point and grab_mirror that names
  * `point`; with point none, all four. */
 void funcdata_forget(t_funcdata *data, t_point *point);

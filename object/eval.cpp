@@ -14,6 +14,7 @@
 #include "eval.h"
 
 #include "data.h"
+#include "refusals.h"
 
 #include <math.h>
 
@@ -21,34 +22,46 @@
 
 double curve_coeffs[4];
 
+/* The value functions over a coefficient store of the caller's: the evaluation of a published
+ * version keeps its coefficients on its own stack, so that readers on several threads share
+ * nothing. */
+static double poly_cubic(const double *c, double t)
+{
+    return ((c[3] * t * t * t + c[2] * t * t) + c[1] * t) + c[0];
+}
+
+static double poly_quadratic(const double *c, double t)
+{
+    return (c[2] * t * t + c[1] * t) + c[0];
+}
+
 double curve_cubic(double t)
 {
-    return ((curve_coeffs[3] * t * t * t + curve_coeffs[2] * t * t) + curve_coeffs[1] * t)
-        + curve_coeffs[0];
+    return poly_cubic(curve_coeffs, t);
 }
 
 double curve_quadratic(double t)
 {
-    return (curve_coeffs[2] * t * t + curve_coeffs[1] * t) + curve_coeffs[0];
+    return poly_quadratic(curve_coeffs, t);
 }
 
 /* Power-basis coefficients of one coordinate; `shift` is subtracted from c0 so that the root
  * of the X polynomial is the wanted parameter. The order of the terms is the one the values
  * are pinned to: changing it changes results in their last bits. */
-static void coeffs_cubic(double p0, double c1, double c2, double p1, double shift)
+static void coeffs_cubic(double *c, double p0, double c1, double c2, double p1, double shift)
 {
-    curve_coeffs[1] = 3.0 * (c1 - p0);
-    curve_coeffs[2] = 3.0 * (c2 - c1) - curve_coeffs[1];
-    curve_coeffs[3] = p1 - curve_coeffs[2] - curve_coeffs[1] - p0;
-    curve_coeffs[0] = p0 - shift;
+    c[1] = 3.0 * (c1 - p0);
+    c[2] = 3.0 * (c2 - c1) - c[1];
+    c[3] = p1 - c[2] - c[1] - p0;
+    c[0] = p0 - shift;
 }
 
-static void coeffs_quadratic(double p0, double q, double p1, double shift)
+static void coeffs_quadratic(double *c, double p0, double q, double p1, double shift)
 {
-    curve_coeffs[1] = 2.0 * (q - p0);
-    curve_coeffs[2] = p1 - curve_coeffs[1] - p0;
-    curve_coeffs[3] = 0.0;
-    curve_coeffs[0] = p0 - shift;
+    c[1] = 2.0 * (q - p0);
+    c[2] = p1 - c[1] - p0;
+    c[3] = 0.0;
+    c[0] = p0 - shift;
 }
 
 int nearly_equal(double a, double b, double tolerance)
@@ -71,17 +84,31 @@ int nearly_equal(double a, double b, double tolerance)
  * interpolation through A, the midpoint and the end the midpoint replaces. Comparisons that
  * meet a NaN are false, which sends step 4 to the interpolation and step 6 to its second
  * branch; the loop is bounded by max_iterations whatever the values. */
-double find_root(double (*f)(double), double a, double b, double tolerance,
-                 long max_iterations, long *status)
+/* The function a root is looked for: a plain one, or a polynomial of a coefficient store. */
+typedef struct _rootfn {
+    double (*plain)(double);    /* none: the polynomial below */
+    const double *coeffs;       /* c0..c3 */
+    int cubic;                  /* 1 cubic, 0 quadratic */
+} t_rootfn;
+
+static double rootfn_at(const t_rootfn *fn, double t)
+{
+    if (fn->plain)
+        return fn->plain(t);
+    return fn->cubic ? poly_cubic(fn->coeffs, t) : poly_quadratic(fn->coeffs, t);
+}
+
+static double find_root_of(const t_rootfn *fn, double a, double b, double tolerance,
+                           long max_iterations, long *status)
 {
     double fa, fb, A, fA, B, fB, xprev, m, fm, fP, x, fx;
     long i;
 
     *status = 0;
-    fa = f(a);
+    fa = rootfn_at(fn, a);
     if (fa == 0.0)
         return a;
-    fb = f(b);
+    fb = rootfn_at(fn, b);
     if (fb == 0.0)
         return b;
     if (fa * fb > 0.0) {
@@ -96,7 +123,7 @@ double find_root(double (*f)(double), double a, double b, double tolerance,
     m = 0.0;
     for (i = 0; i < max_iterations; i++) {
         m = (A + B) * 0.5;
-        fm = f(m);
+        fm = rootfn_at(fn, m);
         if (fm == 0.0)
             return m;
         if (fabs(m - A) < tolerance)
@@ -117,7 +144,7 @@ double find_root(double (*f)(double), double a, double b, double tolerance,
          * denominator is zero */
         x = A - fA * (m - A) / (fm - fA)
             * (1.0 - fm * (2.0 * fm - fA - fP) / ((fP - fm) * (fP - fA)));
-        fx = f(x);
+        fx = rootfn_at(fn, x);
         if (fx == 0.0)
             return x;
         if (fabs(x - xprev) < tolerance)
@@ -135,6 +162,13 @@ double find_root(double (*f)(double), double a, double b, double tolerance,
     }
     *status = 2;
     return m;
+}
+
+double find_root(double (*f)(double), double a, double b, double tolerance,
+                 long max_iterations, long *status)
+{
+    t_rootfn fn = { f, NULL, 0 };
+    return find_root_of(&fn, a, b, tolerance, max_iterations, status);
 }
 
 /* --- one segment ---------------------------------------------------------------------------- */
@@ -158,39 +192,56 @@ static const double *scale_pair(const double *c, double *scaled)
     return scaled;
 }
 
-/* The value of one segment at X; the root finder's report names `report_at`. */
-static double segment_value_core(t_funcbox *x, long kind, const double *p0, const double *c1,
-                                 const double *c2, const double *p1, double at,
-                                 double report_at, long *status);
+/* The value of one segment at X with the caller's coefficient store; *root_failed is 1 when
+ * the root finder gave up (the value is then 0 and *status its status). */
+static double segment_core(long kind, const double *p0, const double *c1, const double *c2,
+                           const double *p1, double at, double tolerance, long iter,
+                           double *coeffs, long *status, int *root_failed);
 
-/* The work of segment_value, for a caller that holds the global critical region: a number is
- * one region from its walk to its value, however many segments it looks at. A segment of
- * huge coordinates is evaluated with every coordinate and X scaled down by a power of two
- * and its value scaled back up: the same arithmetic bit for bit wherever the unscaled one
- * stays finite (a power of two changes no rounding), and finite where it would overflow. */
-static double segment_value_held(t_funcbox *x, long kind, const double *p0, const double *c1,
-                                 const double *c2, const double *p1, double at, long *status)
+double segment_compute(long kind, const double *p0, const double *c1, const double *c2,
+                       const double *p1, double at, double tolerance, long iter,
+                       double *coeffs, long *status, int *root_failed)
 {
+    /* A segment of huge coordinates is evaluated with every coordinate and X scaled down by a
+     * power of two and its value scaled back up: the same arithmetic bit for bit wherever the
+     * unscaled one stays finite (a power of two changes no rounding), and finite where it
+     * would overflow. */
     if (p0 && p1
         && (coordinate_huge(p0) || coordinate_huge(p1) || coordinate_huge(c1)
             || coordinate_huge(c2) || fabs(at) >= HUGE_COORDINATE)) {
         double s0[2], s1[2], sc1[2], sc2[2];
-        double value = segment_value_core(x, kind, scale_pair(p0, s0), scale_pair(c1, sc1),
-                                          scale_pair(c2, sc2), scale_pair(p1, s1),
-                                          at * HUGE_SCALE, at, status);
+        double value = segment_core(kind, scale_pair(p0, s0), scale_pair(c1, sc1),
+                                    scale_pair(c2, sc2), scale_pair(p1, s1), at * HUGE_SCALE,
+                                    tolerance, iter, coeffs, status, root_failed);
         return value / HUGE_SCALE;
     }
-    return segment_value_core(x, kind, p0, c1, c2, p1, at, at, status);
+    return segment_core(kind, p0, c1, c2, p1, at, tolerance, iter, coeffs, status,
+                        root_failed);
 }
 
-static double segment_value_core(t_funcbox *x, long kind, const double *p0, const double *c1,
-                                 const double *c2, const double *p1, double at,
-                                 double report_at, long *status)
+/* The work of segment_value, for a caller that holds the global critical region, which owns
+ * curve_coeffs while it is held. */
+static double segment_value_held(t_funcbox *x, long kind, const double *p0, const double *c1,
+                                 const double *c2, const double *p1, double at, long *status)
+{
+    int root_failed;
+    double value = segment_compute(kind, p0, c1, c2, p1, at, x->tolerance, x->iter,
+                                   curve_coeffs, status, &root_failed);
+    if (root_failed && !x->noerror)
+        object_error((t_object *)x,
+                     "Value of %f could not be calculated. Need to adjust @eps or @iter", at);
+    return value;
+}
+
+static double segment_core(long kind, const double *p0, const double *c1, const double *c2,
+                           const double *p1, double at, double tolerance, long iter,
+                           double *coeffs, long *status, int *root_failed)
 {
     const double *q;
-    double t, value;
+    double t;
     long found;
 
+    *root_failed = 0;
     if (!p0 || !p1) {
         *status = 1;
         return 0.0;
@@ -221,31 +272,24 @@ static double segment_value_core(t_funcbox *x, long kind, const double *p0, cons
         return 0.0;
     }
 
-    /* curve_coeffs belongs to whichever evaluation holds the region */
-    if (kind == 2) {
-        coeffs_quadratic(p0[0], q[0], p1[0], at);
-        t = find_root(curve_quadratic, 0.0, 1.0, x->tolerance, x->iter, &found);
-    } else {
-        coeffs_cubic(p0[0], c1[0], c2[0], p1[0], at);
-        t = find_root(curve_cubic, 0.0, 1.0, x->tolerance, x->iter, &found);
-    }
+    t_rootfn fn = { NULL, coeffs, kind == 3 };
+    if (kind == 2)
+        coeffs_quadratic(coeffs, p0[0], q[0], p1[0], at);
+    else
+        coeffs_cubic(coeffs, p0[0], c1[0], c2[0], p1[0], at);
+    t = find_root_of(&fn, 0.0, 1.0, tolerance, iter, &found);
     if (found != 0) {
-        if (!x->noerror)
-            object_error((t_object *)x,
-                         "Value of %f could not be calculated. Need to adjust @eps or @iter",
-                         report_at);
+        *root_failed = 1;
         *status = found;
         return 0.0;
     }
-    if (kind == 2) {
-        coeffs_quadratic(p0[1], q[1], p1[1], 0.0);
-        value = curve_quadratic(t);
-    } else {
-        coeffs_cubic(p0[1], c1[1], c2[1], p1[1], 0.0);
-        value = curve_cubic(t);
-    }
     *status = 0;
-    return value;
+    if (kind == 2) {
+        coeffs_quadratic(coeffs, p0[1], q[1], p1[1], 0.0);
+        return poly_quadratic(coeffs, t);
+    }
+    coeffs_cubic(coeffs, p0[1], c1[1], c2[1], p1[1], 0.0);
+    return poly_cubic(coeffs, t);
 }
 
 double segment_value(t_funcbox *x, long kind, const double *p0, const double *c1,
@@ -459,7 +503,9 @@ void funcbox_nth(t_funcbox *x, t_atom_long index)
     data = x->data;
     p = data ? funcdata_head(data, x->line) : 0;
     if (!p || index < 0 || index >= data->counts[x->line]) {
+        long count = working_line_count(x);
         critical_exit(0);
+        refuse_index(x, "nth", index, count);
         return;
     }
     for (i = 0; i < index && p; i++)

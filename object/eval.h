@@ -18,6 +18,11 @@ double find_root(double (*f)(double), double a, double b, double tolerance,
  * kind allows. status 0 computed, else not computed. */
 double segment_value(t_funcbox *x, long kind, const double *p0, const double *c1,
                      const double *c2, const double *p1, double at, long *status);
+/* The value of one segment for any thread: the coefficients go to the caller's store of four,
+ * the root finder's failure to *root_failed (1: value 0, nothing posted). */
+double segment_compute(long kind, const double *p0, const double *c1, const double *c2,
+                       const double *p1, double at, double tolerance, long iter,
+                       double *coeffs, long *status, int *root_failed);
 /* The working line at X, walking from the cursor eval_cache. */
 double working_line_value(t_funcbox *x, double at);
 /* Any line at X from its first point; code 0 computed, 1 no such line, 2 no tables,

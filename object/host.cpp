@@ -1,11 +1,13 @@
 /* host.cpp: the class qurvel, its registration at load, and the life of one box. */
 #include "host.h"
+#include "signal_records.h"
 
 #include "aids.h"
 #include "attributes.h"
 #include "data.h"
 #include "describe.h"
 #include "display.h"
+#include "edit.h"
 #include "paint.h"
 #include "grid.h"
 #include "hit_index.h"
@@ -39,45 +41,136 @@ t_symbols g_sym;
  * Registration
  * ----------------------------------------------------------------------------------------- */
 
+/* The method table. Each row: the handler's argument form, the handler, the message, its rule
+ * (READS: called as it is; EDITS: between edit_begin and edit_end; PAINTS: between
+ * paint_begin and paint_end; SHARES: between share_begin and share_end; edit.h) and the host's argument types. The order is the host's
+ * reference order. A row that changes the function, the box's view or mouse state, or reads
+ * the points' links, must not be READS: the thread test sends every other row from a second
+ * thread. */
+#define METHOD_ROWS(X) \
+    X(ASSIST, funcbox_assist, "assist", READS, "C", A_CANT) \
+    X(PAINT, funcbox_paint, "paint", PAINTS, "C", A_CANT) \
+    X(MOUSE, funcbox_mousedown, "mousedown", EDITS, "C", A_CANT) \
+    X(MOUSE, funcbox_mousedoubleclick, "mousedoubleclick", EDITS, "C", A_CANT) \
+    X(MOUSE, funcbox_mousedrag, "mousedrag", EDITS, "C", A_CANT) \
+    X(MOUSE, funcbox_mouseup, "mouseup", EDITS, "C", A_CANT) \
+    X(MOUSE, funcbox_mouseenter, "mouseenter", EDITS, "C", A_CANT) \
+    X(MOUSE, funcbox_mouseleave, "mouseleave", EDITS, "C", A_CANT) \
+    X(MOUSE, funcbox_mousemove, "mousemove", EDITS, "C", A_CANT) \
+    X(WHEEL, funcbox_mousewheel, "mousewheel", EDITS, "C", A_CANT) \
+    X(KEY, funcbox_key, "key", EDITS, "C", A_CANT) \
+    X(NOTIFY, jbox_notify, "notify", READS, "C", A_CANT) \
+    X(NONE, funcbox_preset, "preset", EDITS, "", A_NOTHING) \
+    X(SAVE, funcbox_jsave, "jsave", EDITS, "C", A_CANT) \
+    X(DESCRIBE, funcbox_describe, "describe", EDITS, "C", A_CANT) \
+    X(LONG, funcbox_int, "int", READS, "L", A_LONG) \
+    X(FLOAT, funcbox_float, "float", READS, "F", A_FLOAT) \
+    X(GIMME, funcbox_list, "list", EDITS, "G", A_GIMME) \
+    X(GIMME, funcbox_add, "add", EDITS, "G", A_GIMME) \
+    X(GIMME, funcbox_clear, "clear", EDITS, "G", A_GIMME) \
+    X(NONE, funcbox_clearall, "clearall", EDITS, "", A_NOTHING) \
+    X(NONE, funcbox_clearfix, "clearfix", EDITS, "", A_NOTHING) \
+    X(SYM, funcbox_dump, "dump", READS, "D", A_DEFSYM) \
+    X(LONG2, funcbox_fix, "fix", EDITS, "LL", A_LONG, A_LONG) \
+    X(NONE, funcbox_fixall, "fixall", EDITS, "", A_NOTHING) \
+    X(GIMME, funcbox_getfix, "getfix", EDITS, "G", A_GIMME) \
+    X(GIMME, funcbox_linedump, "linedump", READS, "G", A_GIMME) \
+    X(SYM, funcbox_listdump, "listdump", READS, "D", A_DEFSYM) \
+    X(GIMME, funcbox_listlinedump, "listlinedump", READS, "G", A_GIMME) \
+    X(LONG, funcbox_nth, "nth", READS, "L", A_LONG) \
+    X(GIMME, funcbox_set, "set", EDITS, "G", A_GIMME) \
+    X(NONE, funcbox_undo, "undo", EDITS, "", A_NOTHING) \
+    X(NONE, funcbox_redo, "redo", EDITS, "", A_NOTHING) \
+    X(SYM, funcbox_refer, "refer", SHARES, "S", A_SYM) \
+    X(NONE, funcbox_derefer, "derefer", SHARES, "", A_NOTHING) \
+    X(SYM, funcbox_duplicate, "duplicate", SHARES, "D", A_DEFSYM)
+
+/* The wrappers, one per row that is not READS, of the handler's own form. */
+#define WRAP_NONE(f, name, begin, end) \
+    static void rule_##f(t_funcbox *x) \
+    { t_edit e; begin(x, &e, name); f(x); end(x, &e); }
+#define WRAP_SYM(f, name, begin, end) \
+    static void rule_##f(t_funcbox *x, t_symbol *s) \
+    { t_edit e; begin(x, &e, name); f(x, s); end(x, &e); }
+#define WRAP_GIMME(f, name, begin, end) \
+    static void rule_##f(t_funcbox *x, t_symbol *s, long argc, t_atom *argv) \
+    { t_edit e; begin(x, &e, name); f(x, s, argc, argv); end(x, &e); }
+#define WRAP_LONG2(f, name, begin, end) \
+    static void rule_##f(t_funcbox *x, t_atom_long a, t_atom_long b) \
+    { t_edit e; begin(x, &e, name); f(x, a, b); end(x, &e); }
+#define WRAP_MOUSE(f, name, begin, end) \
+    static void rule_##f(t_funcbox *x, t_object *view, t_pt pt, long modifiers) \
+    { t_edit e; begin(x, &e, name); f(x, view, pt, modifiers); end(x, &e); }
+#define WRAP_PAINT(f, name, begin, end) \
+    static void rule_##f(t_funcbox *x, t_object *view) \
+    { t_edit e; begin(x, &e, name); f(x, view); end(x, &e); }
+#define WRAP_SAVE(f, name, begin, end) \
+    static void rule_##f(t_funcbox *x, t_dictionary *d) \
+    { t_edit e; begin(x, &e, name); f(x, d); end(x, &e); }
+#define WRAP_DESCRIBE(f, name, begin, end) \
+    static t_max_err rule_##f(t_funcbox *x, t_dictionary *d) \
+    { t_edit e; begin(x, &e, name); t_max_err r = f(x, d); end(x, &e); return r; }
+#define WRAP_WHEEL(f, name, begin, end) \
+    static long rule_##f(t_funcbox *x, t_object *view, t_pt pt, long modifiers, double dx, \
+                         double dy) \
+    { t_edit e; begin(x, &e, name); long r = f(x, view, pt, modifiers, dx, dy); end(x, &e); \
+      return r; }
+#define WRAP_KEY(f, name, begin, end) \
+    static long rule_##f(t_funcbox *x, t_object *view, long keycode, long modifiers, long text) \
+    { t_edit e; begin(x, &e, name); long r = f(x, view, keycode, modifiers, text); \
+      end(x, &e); return r; }
+#define WRAPPER_READS(kind, f, name)
+#define WRAPPER_PAINTS(kind, f, name) WRAP_##kind(f, name, paint_begin, paint_end)
+#define WRAPPER_EDITS(kind, f, name) WRAP_##kind(f, name, edit_begin, edit_end)
+#define WRAPPER_SHARES(kind, f, name) WRAP_##kind(f, name, share_begin, share_end)
+#define METHOD_WRAPPER(kind, f, name, rule, letters, ...) WRAPPER_##rule(kind, f, name)
+#define HANDLER_READS(f) f
+#define HANDLER_PAINTS(f) rule_##f
+#define HANDLER_EDITS(f) rule_##f
+#define HANDLER_SHARES(f) rule_##f
+#define METHOD_REGISTER(kind, f, name, rule, letters, ...) \
+    class_addmethod(c, QURVEL_METHOD(HANDLER_##rule(f)), name, __VA_ARGS__, 0);
+#define METHOD_RULE(kind, f, name, rule, letters, ...) { name, ROW_##rule, letters },
+
+METHOD_ROWS(METHOD_WRAPPER)
+
+static const t_row_rule method_rules[] = { METHOD_ROWS(METHOD_RULE) };
+
+const t_row_rule *funcbox_method_rules(long *count)
+{
+    *count = (long)(sizeof(method_rules) / sizeof(method_rules[0]));
+    return method_rules;
+}
+
 static void add_methods(t_class *c)
 {
-    /* The order is that of the method table; the host lists them so in its reference. */
-    class_addmethod(c, QURVEL_METHOD(funcbox_assist), "assist", A_CANT, 0);
-    class_addmethod(c, QURVEL_METHOD(funcbox_paint), "paint", A_CANT, 0);
-    class_addmethod(c, QURVEL_METHOD(funcbox_mousedown), "mousedown", A_CANT, 0);
-    class_addmethod(c, QURVEL_METHOD(funcbox_mousedoubleclick), "mousedoubleclick", A_CANT, 0);
-    class_addmethod(c, QURVEL_METHOD(funcbox_mousedrag), "mousedrag", A_CANT, 0);
-    class_addmethod(c, QURVEL_METHOD(funcbox_mouseup), "mouseup", A_CANT, 0);
-    class_addmethod(c, QURVEL_METHOD(funcbox_mouseenter), "mouseenter", A_CANT, 0);
-    class_addmethod(c, QURVEL_METHOD(funcbox_mouseleave), "mouseleave", A_CANT, 0);
-    class_addmethod(c, QURVEL_METHOD(funcbox_mousemove), "mousemove", A_CANT, 0);
-    class_addmethod(c, QURVEL_METHOD(funcbox_mousewheel), "mousewheel", A_CANT, 0);
-    class_addmethod(c, QURVEL_METHOD(funcbox_key), "key", A_CANT, 0);
-    class_addmethod(c, QURVEL_METHOD(jbox_notify), "notify", A_CANT, 0);
-    class_addmethod(c, QURVEL_METHOD(funcbox_preset), "preset", 0);
-    class_addmethod(c, QURVEL_METHOD(funcbox_jsave), "jsave", A_CANT, 0);
-    class_addmethod(c, QURVEL_METHOD(funcbox_describe), "describe", A_CANT, 0);
-    class_addmethod(c, QURVEL_METHOD(funcbox_int), "int", A_LONG, 0);
-    class_addmethod(c, QURVEL_METHOD(funcbox_float), "float", A_FLOAT, 0);
-    class_addmethod(c, QURVEL_METHOD(funcbox_list), "list", A_GIMME, 0);
-    class_addmethod(c, QURVEL_METHOD(funcbox_add), "add", A_GIMME, 0);
-    class_addmethod(c, QURVEL_METHOD(funcbox_clear), "clear", A_GIMME, 0);
-    class_addmethod(c, QURVEL_METHOD(funcbox_clearall), "clearall", 0);
-    class_addmethod(c, QURVEL_METHOD(funcbox_clearfix), "clearfix", 0);
-    class_addmethod(c, QURVEL_METHOD(funcbox_dump), "dump", A_DEFSYM, 0);
-    class_addmethod(c, QURVEL_METHOD(funcbox_fix), "fix", A_LONG, A_LONG, 0);
-    class_addmethod(c, QURVEL_METHOD(funcbox_fixall), "fixall", 0);
-    class_addmethod(c, QURVEL_METHOD(funcbox_getfix), "getfix", A_GIMME, 0);
-    class_addmethod(c, QURVEL_METHOD(funcbox_linedump), "linedump", A_GIMME, 0);
-    class_addmethod(c, QURVEL_METHOD(funcbox_listdump), "listdump", A_DEFSYM, 0);
-    class_addmethod(c, QURVEL_METHOD(funcbox_listlinedump), "listlinedump", A_GIMME, 0);
-    class_addmethod(c, QURVEL_METHOD(funcbox_nth), "nth", A_LONG, 0);
-    class_addmethod(c, QURVEL_METHOD(funcbox_set), "set", A_GIMME, 0);
-    class_addmethod(c, QURVEL_METHOD(funcbox_undo), "undo", 0);
-    class_addmethod(c, QURVEL_METHOD(funcbox_redo), "redo", 0);
-    class_addmethod(c, QURVEL_METHOD(funcbox_refer), "refer", A_SYM, 0);
-    class_addmethod(c, QURVEL_METHOD(funcbox_derefer), "derefer", 0);
-    class_addmethod(c, QURVEL_METHOD(funcbox_duplicate), "duplicate", A_DEFSYM, 0);
+    METHOD_ROWS(METHOD_REGISTER)
+}
+
+/* The attribute setters that edit, wrapped as the methods are; an attribute row names the
+ * wrapper (rule_funcbox_set_...) as its setter. */
+#define EDITING_SETTERS(X) \
+    X(line) X(setdomain) X(setrange) X(domain) X(range) X(zoom_x) X(zoom_y) X(hidepoints) \
+    X(hideotherlines) X(grid)
+#define WRAP_SETTER(f) \
+    static t_max_err rule_funcbox_set_##f(t_funcbox *x, t_object *attr, long argc, \
+                                          t_atom *argv) \
+    { \
+        t_edit e; \
+        edit_begin(x, &e, #f); \
+        t_max_err err = funcbox_set_##f(x, attr, argc, argv); \
+        edit_end(x, &e); \
+        return err; \
+    }
+EDITING_SETTERS(WRAP_SETTER)
+#define SETTER_RULE(f) { #f, ROW_EDITS, "G" },
+
+static const t_row_rule attr_rules[] = { EDITING_SETTERS(SETTER_RULE) };
+
+const t_row_rule *funcbox_attr_rules(long *count)
+{
+    *count = (long)(sizeof(attr_rules) / sizeof(attr_rules[0]));
+    return attr_rules;
 }
 
 /* One attribute as the tables give it: its field, type and presentation. */
@@ -108,6 +201,9 @@ typedef struct _attr_spec {
 /* Every on/off attribute has a setter that keeps it 0 or 1 (attributes.cpp). */
 #define ONOFF(X, f, label, deflt) \
     X(f, char, char, 1, QURVEL_METHOD(funcbox_set_##f), 0, label, "onoff", deflt)
+/* An on/off attribute whose setter edits (what paint or the mouse reads) */
+#define ONOFF_EDITS(X, f, label, deflt) \
+    X(f, char, char, 1, QURVEL_METHOD(rule_funcbox_set_##f), 0, label, "onoff", deflt)
 #define PAIR(X, f, label, setter, deflt) X(f, float64, double, 2, setter, 0, label, NULL, deflt)
 
 #define COLOR_ATTRS(X) \
@@ -128,7 +224,7 @@ typedef struct _attr_spec {
       "Name of the function to refer", NULL, "\"\"") \
     X(undos, int32, t_int32, 1, NULL, ATTR_SET_OPAQUE_USER, "Maximum number of undos", NULL, "10") \
     X(nlines, int32, t_int32, 1, NULL, ATTR_SET_OPAQUE_USER, "Total Number of Lines", NULL, "1") \
-    X(line, int32, t_int32, 1, QURVEL_METHOD(funcbox_set_line), 0, "Working Line", NULL, "0") \
+    X(line, int32, t_int32, 1, QURVEL_METHOD(rule_funcbox_set_line), 0, "Working Line", NULL, "0") \
     X(editmode, int32, t_int32, 1, NULL, 0, "Edit Mode", "enumindex", "0") \
     X(iter, int32, t_int32, 1, NULL, 0, "Maximum Iteration for Root Finder", NULL, "10") \
     X(eps, int32, t_int32, 1, QURVEL_METHOD(funcbox_set_eps), 0, \
@@ -141,8 +237,8 @@ typedef struct _attr_spec {
     ONOFF(X, autosustain, "Auto Sustain", "0") \
     ONOFF(X, legend, "Display Legend at Top of Object", "1") \
     ONOFF(X, allowedit, "Allow Editing Points", "1") \
-    ONOFF(X, hidepoints, "Hide Points", "0") \
-    ONOFF(X, hideotherlines, "Hide Non-Working Lines", "0") \
+    ONOFF_EDITS(X, hidepoints, "Hide Points", "0") \
+    ONOFF_EDITS(X, hideotherlines, "Hide Non-Working Lines", "0") \
     ONOFF(X, readline, "Display Read Line", "1") \
     ONOFF(X, cleardump, "Send a Clear Message Before Dump", "0") \
     ONOFF(X, noerror, "Suppress Error Messages", "0") \
@@ -150,15 +246,15 @@ typedef struct _attr_spec {
 
 #define UI_ATTRS(X) \
     PAIR(X, domain, "Low and High Display Domain Values (X-Axis)", \
-         QURVEL_METHOD(funcbox_set_domain), "0. 1000.") \
+         QURVEL_METHOD(rule_funcbox_set_domain), "0. 1000.") \
     PAIR(X, range, "Low and High Display Range Values (Y-Axis)", \
-         QURVEL_METHOD(funcbox_set_range), "-1. 1.") \
+         QURVEL_METHOD(rule_funcbox_set_range), "-1. 1.") \
     PAIR(X, setdomain, "Low and High Domain Values (X-Axis)", \
-         QURVEL_METHOD(funcbox_set_setdomain), "0. 1000.") \
+         QURVEL_METHOD(rule_funcbox_set_setdomain), "0. 1000.") \
     PAIR(X, setrange, "Low and High Range Values (Y-Axis)", \
-         QURVEL_METHOD(funcbox_set_setrange), "-1. 1.") \
-    PAIR(X, zoom_x, "Horizontal Zoom Factors", QURVEL_METHOD(funcbox_set_zoom_x), "0. 1.") \
-    PAIR(X, zoom_y, "Vertical Zoom Factors", QURVEL_METHOD(funcbox_set_zoom_y), "0. 1.")
+         QURVEL_METHOD(rule_funcbox_set_setrange), "-1. 1.") \
+    PAIR(X, zoom_x, "Horizontal Zoom Factors", QURVEL_METHOD(rule_funcbox_set_zoom_x), "0. 1.") \
+    PAIR(X, zoom_y, "Vertical Zoom Factors", QURVEL_METHOD(rule_funcbox_set_zoom_y), "0. 1.")
 
 /* The editing aids (aids.h): the host does not save them, the box does when they are set. */
 #define AID_COLOR_ATTRS(X) RGBA(X, gridcolor, "Grid Color", AIDS_GRIDCOLOR_DEFAULT)
@@ -167,7 +263,7 @@ typedef struct _attr_spec {
     ONOFF(X, readout, "Show the Value under the Mouse", "0") \
     ONOFF(X, wheelzoom, "Zoom and Scroll with the Mouse Wheel", "0")
 #define AID_UI_ATTRS(X) \
-    PAIR(X, grid, "Grid Steps (X and Y; 0 for None)", QURVEL_METHOD(funcbox_set_grid), \
+    PAIR(X, grid, "Grid Steps (X and Y; 0 for None)", QURVEL_METHOD(rule_funcbox_set_grid), \
          AIDS_GRID_DEFAULT)
 
 static const t_attr_row color_attrs[] = { COLOR_ATTRS(ATTR_ROW) };
@@ -303,6 +399,9 @@ extern "C" C74_EXPORT void ext_main(void *r)
      * yet to tag the report with. */
     if (!g_registry)
         object_error(NULL, "qurvel: something went wrong and can't use 'refer'");
+    /* The signal object lives in this library too, so that it reads the same registry; the
+     * package's init file maps its name to this file. */
+    signal_class_register();
     post("qurvel " QURVEL_VERSION ": breakpoint functions of lines and curves");
 }
 
@@ -403,8 +502,13 @@ void *funcbox_new(t_symbol *s, long argc, t_atom *argv)
         x->name = g_sym.empty;
     }
 
+    funcbox_use_slot(x);
     if (own)
         funcbox_restore(x, d);
+    /* what the box starts with is published before any reader can ask for it */
+    t_edit e;
+    edit_begin(x, &e, "new");
+    edit_end(x, &e);
 
     jbox_ready((t_jbox *)x);
     return x;

@@ -270,21 +270,27 @@ static int plain_marker(const t_pixelpoint *p, uint32_t hollow)
 
 /* Marks each point whose filled marker makes one band with the next point's (PIXEL_CHAINED),
  * and each point in the plot (PIXEL_SHOWN), once a frame: the passes over the markers read
- * the marks. */
-static void chain_marks(const t_funcbox *x, t_pixelline *line)
+ * the marks. Returns which looks beyond the plain filled one there are (PIXEL_HOLLOW, and
+ * PIXEL_LIT for the highlighted and fixed points), so that passes for none are left out. */
+static uint32_t chain_marks(const t_funcbox *x, t_pixelline *line)
 {
     t_pixelpoint *p = line->points;
+    uint32_t looks = 0;
     for (long i = 0; i < line->count; i++) {
-        p[i].flags &= ~(uint32_t)(PIXEL_CHAINED | PIXEL_SHOWN);
-        if (in_plot(x, &p[i]))
-            p[i].flags |= PIXEL_SHOWN;
+        uint32_t flags = p[i].flags & ~(uint32_t)(PIXEL_CHAINED | PIXEL_SHOWN);
+        if (in_plot(x, &p[i])) {
+            flags |= PIXEL_SHOWN;
+            looks |= (flags & PIXEL_HOLLOW) | ((flags & (POINT_FIX | PIXEL_LIT)) ? PIXEL_LIT : 0);
+        }
+        p[i].flags = flags;
+        if (i > 0) {
+            t_pixelpoint *a = &p[i - 1];
+            if ((a->flags & flags & PIXEL_SHOWN) && plain_marker(a, 0) && plain_marker(&p[i], 0) &&
+                fabs(a->px - p[i].px) <= MARK_CHAIN && fabs(a->py - p[i].py) <= MARK_CHAIN)
+                a->flags |= PIXEL_CHAINED;
+        }
     }
-    for (long i = 0; i + 1 < line->count; i++) {
-        const t_pixelpoint *a = &p[i], *b = &p[i + 1];
-        if ((a->flags & b->flags & PIXEL_SHOWN) && plain_marker(a, 0) && plain_marker(b, 0) &&
-            fabs(a->px - b->px) <= MARK_CHAIN && fabs(a->py - b->py) <= MARK_CHAIN)
-            p[i].flags |= PIXEL_CHAINED;
-    }
+    return looks;
 }
 
 /* Whether the filled markers of the points at i and i + 1 make one band. */
@@ -368,13 +374,14 @@ static void paint_points(t_funcbox *x, t_jgraphics *g, t_paintframe *f)
     if (!f->lines_read || f->working < 0 || f->working >= f->nlines)
         return;
     t_pixelline *line = &f->lines[f->working];
-    chain_marks(x, line);
+    uint32_t looks = chain_marks(x, line);
     t_markgrid grid;
     markgrid_make(x, f, &grid);
     paint_marker_chains(x, g, f, line);
     paint_plain_markers(x, g, f, line, &grid, 0);
-    paint_plain_markers(x, g, f, line, &grid, PIXEL_HOLLOW);
-    for (long i = 0; i < line->count; i++) {
+    if (looks & PIXEL_HOLLOW)
+        paint_plain_markers(x, g, f, line, &grid, PIXEL_HOLLOW);
+    for (long i = 0; (looks & PIXEL_LIT) && i < line->count; i++) {
         const t_pixelpoint *p = &line->points[i];
         if ((p->flags & (POINT_FIX | PIXEL_LIT)) && (p->flags & PIXEL_SHOWN))
             paint_marker(x, g, p);

@@ -14,6 +14,7 @@
 #define QURVEL_RECORDS_H
 
 #include "host_api.h"
+#include "reader.h"
 
 #include <stdint.h>
 
@@ -69,6 +70,8 @@ typedef struct _snapshot {
     int32_t nlines;             /* entries of counts and heads: what command_release frees */
     int64_t bytes;              /* what the snapshot holds, records included: the history's
                                    budget counts it */
+    t_version *version;         /* the published version of its points, held, so that undo
+                                   and redo publish without allocating; none when unknown */
 } t_snapshot;
 
 typedef struct _command {
@@ -79,10 +82,21 @@ typedef struct _command {
 } t_command;
 
 /* -------------------------------------------------------------------------------------------
+ * Writers' lock (edit.h)
+ * ----------------------------------------------------------------------------------------- */
+
+typedef struct _writelock {
+    int32_t held;               /* 1 while a thread holds it; atomic */
+    uintptr_t owner;            /* the holding thread's thread_id, 0 when free; atomic */
+    int32_t depth;              /* nested takes by the owner */
+} t_writelock;
+
+/* -------------------------------------------------------------------------------------------
  * Function data
  * ----------------------------------------------------------------------------------------- */
 
 typedef struct _funcdata {
+    t_retired retired;          /* the record's own grace: readers may hold its slot `own` */
     int32_t nlines;             /* number of lines; fixed for the life of the record */
     int32_t *counts;            /* points in each line */
     t_point **heads;            /* first point of each line; none for an empty line */
@@ -101,6 +115,12 @@ typedef struct _funcdata {
                                    the same for two states in the process (funcdata_changed) */
     uint8_t pixel_view_known;   /* 0 once positions of other geometries (another box's edit, a
                                    snapshot's) may be mixed in: pixel_view then says nothing */
+    t_slot own;                 /* its own slot, found by no name: where a function of no name
+                                   publishes */
+    t_slot *slot;               /* where its versions are published: &own, or the slot of its
+                                   name while registered (then held once by the record) */
+    t_writelock lock;           /* serialises the edits of every box using it */
+    uint64_t published_stamp;   /* the stamp whose values the slot's version holds */
 } t_funcdata;
 
 /* -------------------------------------------------------------------------------------------
@@ -168,6 +188,11 @@ typedef struct _funcbox {
     struct _queuededit *edits_last;   /* the newest of them, after which the next goes */
     void *edit_qelem;                 /* runs them on the main thread; freed with the box,
                                          which cancels it */
+    t_slot *slot;                     /* data's slot, for readers on any thread: stored
+                                         atomically whenever data changes, before the old
+                                         slot can be retired */
+    t_cursor cursor;                  /* where the box's last number stopped; any thread */
+    t_writelock lock;                 /* taken by every editing row before its function's */
     /* Editing aids (grid.cpp, keyboard.cpp, wheel.cpp). Each attribute's default leaves the
      * box as it is without them: no grid, no snap, no readout, the wheel not taken. */
     double grid[2];             /* grid steps in X and Y, function units; 0 for none on an axis */

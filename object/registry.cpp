@@ -84,7 +84,8 @@ int registry_register(const char *name, t_funcbox *x)
     entry->name = name;
     entry->data = x->data;
     entry->boxes = boxes;
-    if (!list_append(g_registry, entry)) {
+    /* readers of the name find the function's versions from now on */
+    if (!funcdata_move_slot(x->data, gensym(name), x) || !list_append(g_registry, entry)) {
         list_remove_data(boxes, x);
         free(boxes);
         free(entry);
@@ -138,6 +139,7 @@ static t_funcdata *funcbox_let_go(t_funcbox *x, t_funcdata *next)
     if (!member)
         orphan = x->data;
     x->data = next;
+    funcbox_use_slot(x);
     /* the working line a number reads stays one of the new function's */
     if (next && x->line >= next->nlines)
         x->line = next->nlines > 0 ? next->nlines - 1 : 0;
@@ -291,8 +293,17 @@ void funcbox_derefer(t_funcbox *x)
     if (funcbox_edit_elsewhere(x, "derefer", 0, NULL))
         return;
     t_funcdata *fresh = funcdata_new(x);
-    if (!fresh)
+    if (!fresh) {
+        /* Said whatever noerror says: the box goes on editing the shared function, which the
+         * user asked to leave. */
+        if (symbol_named(x->name))
+            object_error((t_object *)x, "derefer: not enough memory for a function of its own: "
+                         "the box still shares %s", x->name->s_name);
+        else
+            object_error((t_object *)x, "derefer: not enough memory for an empty function: "
+                         "the box keeps its points");
         return;
+    }
     install_data(x, fresh);
     x->name = empty_symbol();
     x->nlines = fresh->nlines;

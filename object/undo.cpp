@@ -231,6 +231,7 @@ static void snapshot_free(t_snapshot *snapshot)
     }
     if (snapshot->counts)
         sysmem_freeptr(snapshot->counts);
+    version_drop(snapshot->version);
     free(snapshot);
 }
 
@@ -283,6 +284,9 @@ t_command *command_new(t_funcbox *x)
         snapshot_free(snapshot);
         return NULL;
     }
+    snapshot->version = funcdata_present_version(data);
+    if (snapshot->version)
+        version_hold(snapshot->version);
     command->snapshot = snapshot;
     command->apply = command_apply;
     return command;
@@ -292,7 +296,16 @@ t_command *command_new(t_funcbox *x)
  * sender. The snapshot's points are no reader's, so the new cursor is found on them before
  * the swap; inside the region only pointers change, and what the function held goes into
  * the snapshot, freed by nobody here: undo and redo allocate and free nothing. */
+static int snapshot_install(t_snapshot *snapshot, t_funcbox *sender, int notify);
+
 int command_apply(t_snapshot *snapshot, t_funcbox *sender)
+{
+    return snapshot_install(snapshot, sender, 1);
+}
+
+/* The body of command_apply; `notify` 0 leaves the host untold, for a state that is put back
+ * as it was before an edit that did not happen. */
+static int snapshot_install(t_snapshot *snapshot, t_funcbox *sender, int notify)
 {
     t_funcbox *b = snapshot->box;
     if (!b || (sender && b->data != sender->data))
@@ -301,6 +314,11 @@ int command_apply(t_snapshot *snapshot, t_funcbox *sender)
         return 0;
     t_funcdata *data = b->data;
     t_funcbox *taker = sender ? sender : b;
+    /* the versions swap with the lines: each side keeps the one of its points */
+    t_version *incoming = snapshot->version;
+    snapshot->version = funcdata_present_version(data);
+    if (snapshot->version)
+        version_hold(snapshot->version);
     funcdata_changed(data);
 
     /* The cursor moves on the other thread: where it stands is read inside the region. */
@@ -347,6 +365,11 @@ int command_apply(t_snapshot *snapshot, t_funcbox *sender)
     snapshot->bytes = lines_bytes(old_counts, snapshot->nlines)
         + (int64_t)(sizeof(t_snapshot) + sizeof(t_command));
 
+    if (incoming) {
+        funcdata_publish_held(data, incoming);
+        version_drop(incoming);
+    }
+
     snapshot->box = taker;
     snapshot->setdomain[0] = setdomain[0];
     snapshot->setdomain[1] = setdomain[1];
@@ -355,7 +378,7 @@ int command_apply(t_snapshot *snapshot, t_funcbox *sender)
     snapshot->center_x = center_x;
     snapshot->center_y = center_y;
 
-    if (b->modified_qelem)
+    if (notify && b->modified_qelem)
         qelem_set(b->modified_qelem);
     redraw_all(b);
     return 1;
@@ -376,17 +399,31 @@ void command_release(void *entry)
 
 int record_edit(t_funcbox *x)
 {
-    /* Every edit records first, with history or without: its stamp goes here. */
-    funcdata_changed(x->data);
-    if (!x->data || !x->data->history)
+    /* Every edit records first, with history or without: its stamp goes here, after the
+     * snapshot took the version of the points it copies. */
+    if (!x->data || !x->data->history) {
+        funcdata_changed(x->data);
         return 0;
+    }
     t_command *command = command_new(x);
+    funcdata_changed(x->data);
     if (!command)
         return 0;
     ring_push(x->data->history->undo_ring, command);
     ring_clear(x->data->history->redo_ring);
     history_trim(x->data->history, x->data);
     return 1;
+}
+
+void record_take_back(t_funcbox *x)
+{
+    t_history *history = x->data ? x->data->history : NULL;
+    t_command *command = history ? (t_command *)ring_pop(history->undo_ring) : NULL;
+    if (!command)
+        return;
+    /* The half-done state goes out with the command that now holds it. */
+    snapshot_install(command->snapshot, x, 0);
+    command_release(command);
 }
 
 /* Moves one step from `from` to `to`: the newest command of `from` is swapped with the present

@@ -8,8 +8,12 @@
 #   motion to the frame that shows it, counting the motion each frame shows (the last before
 #   it, as GDK hands them on), then every motion (QURVEL_EDIT_TIMING=every), those that a
 #   later one overtook before the frame included;
-# - the pointer moving over empty space of that box for about 3 s: the processor time the
-#   program took, in cores (1.0 is one core busy all the time).
+# - the processor time the program takes, in cores (1.0 is one core busy all the time), over
+#   about 4 s each: idle (the pointer resting on the box), the pointer moving over empty space
+#   of the box (300 motions 10 ms apart, none of them onto a point), and the same motions over
+#   empty canvas beside the box, where no box sees them; the ratio of the first kind of motion
+#   to idle and to the canvas motions. The time is the kernel's count of nanoseconds on a
+#   processor, summed over the program's threads.
 set -uo pipefail
 
 qurvel=${1:-build/qurvel}
@@ -44,8 +48,12 @@ EOF
 . "$(dirname "$0")/../tests/gui/xvfb.sh"
 start_xvfb "$tmp" || { echo "bench_edit: Xvfb did not start" >&2; exit 1; }
 
-start_editor() {  # [TIMING]
-    QURVEL_EDIT_TIMING=${1:-1} "$qurvel" edit "$tmp/big.json" >"$tmp/edit.out" 2>"$tmp/edit.err" &
+start_editor() {  # [TIMING], "off" for none
+    if [ "${1:-1}" = off ]; then
+        "$qurvel" edit "$tmp/big.json" >"$tmp/edit.out" 2>"$tmp/edit.err" &
+    else
+        QURVEL_EDIT_TIMING=${1:-1} "$qurvel" edit "$tmp/big.json" >"$tmp/edit.out" 2>"$tmp/edit.err" &
+    fi
     edit_pid=$!
     wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^qurvel edit' | head -n 1)
     [ -n "$wid" ] || { echo "bench_edit: no window appeared" >&2; cat "$tmp/edit.err" >&2; exit 1; }
@@ -56,7 +64,7 @@ stop_editor() {
     wait "$edit_pid" 2>/dev/null
     edit_pid=""
 }
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$edit_pid/stat"; }
+cpu_ns() { cat /proc/"$edit_pid"/task/*/schedstat 2>/dev/null | awk '{ns += $1} END {print ns}'; }
 
 # Window pixel of value (X, Y): plot of 788 x 388 from (16, 16).
 read -r gx gy < <(python3 -c "
@@ -81,24 +89,45 @@ drag() {  # TIMING
 drag_shown=$(drag 1)
 drag_every=$(drag every)
 
-# Hovering over empty space: the band above the lines (Y 0.9 to 0.98).
-start_editor
+# Where the pointer rests and moves: the band above the lines (Y 0.9 to 0.98) is empty space
+# of the box; below the box (window Y 420 and on) is empty canvas.
+cores_while() {  # COMMAND...: the cores the program takes while the command runs
+    local n0 n1 t0 t1
+    n0=$(cpu_ns)
+    t0=$(date +%s.%N)
+    "$@"
+    n1=$(cpu_ns)
+    t1=$(date +%s.%N)
+    python3 -c "print('%.4f' % (($n1 - $n0) / 1e9 / ($t1 - $t0)))"
+}
+motions() {  # Y0: 300 motions 10 ms apart along a band 6 pixels high from window Y Y0
+    local moves="" i
+    for i in $(seq 300); do
+        moves="$moves mousemove --window $wid $((200 + (i % 50) * 8)) $(($1 + i % 6)) sleep 0.01"
+    done
+    # shellcheck disable=SC2086
+    xdotool $moves
+}
+start_editor off
 xdotool mousemove --window "$wid" 200 30
-sleep 0.3
-ticks0=$(cpu_ticks)
-t0=$(date +%s.%N)
-moves=""
-for i in $(seq 300); do
-    moves="$moves mousemove --window $wid $((200 + (i % 50) * 8)) $((24 + i % 6)) sleep 0.01"
-done
-# shellcheck disable=SC2086
-xdotool $moves
-ticks1=$(cpu_ticks)
-t1=$(date +%s.%N)
+sleep 0.5
+idle=$(cores_while sleep 4)
+hover=$(cores_while motions 24)
+canvas_height=$(xdotool getwindowgeometry "$wid" | awk '/Geometry/ {split($2, g, "x"); print g[2]}')
+canvas=""
+if [ "${canvas_height:-0}" -gt 440 ]; then
+    canvas=$(cores_while motions 424)
+fi
 stop_editor
-hover=$(grep '^timing:' "$tmp/edit.err" | tail -n 1)
-cores=$(python3 -c "print('%.2f' % (($ticks1 - $ticks0) / $(getconf CLK_TCK) / ($t1 - $t0)))")
 
 echo "drag on the 10k box, the motion each frame shows: ${drag_shown#timing: }"
 echo "drag on the 10k box, every motion: ${drag_every#timing: }"
-echo "hover over empty space: $cores cores (${hover#timing: })"
+python3 - "$idle" "$hover" "$canvas" <<'EOF2'
+import sys
+idle, hover = float(sys.argv[1]), float(sys.argv[2])
+canvas = float(sys.argv[3]) if sys.argv[3] else None
+print("idle: %.4f cores" % idle)
+print("hover over empty space of the box: %.4f cores, %.1f times idle" % (hover, hover / idle if idle else float("inf")))
+if canvas is not None:
+    print("the same motions over empty canvas: %.4f cores (hover %.2f times that)" % (canvas, hover / canvas if canvas else float("inf")))
+EOF2

@@ -5,7 +5,7 @@ set -euo pipefail
 want=${1:-base}
 base_pkgs="cmake g++ make pkg-config python3 libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
  nlohmann-json3-dev fonts-liberation fontconfig puredata-core puredata-dev"
-gui_pkgs="libgtk-3-dev xvfb xdotool x11-apps imagemagick puredata-gui"
+gui_pkgs="libgtk-3-dev xvfb xdotool x11-apps x11-utils imagemagick puredata-gui"
 fuzz_pkgs="clang libclang-rt-14-dev"
 # The Windows cross build, and Wine to play it.
 windows_pkgs="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64"

@@ -361,8 +361,9 @@ TEST_F(DataTest, NewRecordHasEmptyLinesAndAHistoryOfUndos)
     EXPECT_TRUE(rec.take().empty());
 }
 
-// The record is 1 allocation, its arrays the next 2, the history the rest: only a failure of
-// the arrays is reported, and a missing history leaves a working record without undo.
+// The record is 1 allocation, its arrays the next 2, the history the rest: a failure of the
+// arrays is reported (unless noerror), and a missing history leaves a working record without
+// undo, which is said whatever noerror says.
 TEST_F(DataTest, NewRecordOutOfMemoryAtEachStep)
 {
     for (int noerror = 0; noerror <= 1; noerror++) {
@@ -391,7 +392,10 @@ TEST_F(DataTest, NewRecordOutOfMemoryAtEachStep)
             } else {
                 ASSERT_NE(d, nullptr) << "step " << n;
                 EXPECT_EQ(d->history, nullptr) << "step " << n;
-                EXPECT_TRUE(seen.empty()) << "step " << n;
+                EXPECT_EQ(seen, (std::vector<std::string>{
+                                    "A error: undos: not enough memory for a history of 10 "
+                                    "steps: this box's edits cannot be undone"}))
+                    << "step " << n;
             }
             funcdata_free(d);
             EXPECT_EQ(runtime::allocations_outstanding(), before) << "step " << n;
@@ -514,7 +518,10 @@ TEST_F(DataTest, CopyOutOfMemoryAtEachStep)
                 ASSERT_NE(c, nullptr) << "step " << n;
                 EXPECT_EQ(c->history, nullptr) << "step " << n;
                 EXPECT_EQ(dump(c), before_dump) << "step " << n;
-                EXPECT_TRUE(seen.empty()) << "step " << n;
+                EXPECT_EQ(seen, (std::vector<std::string>{
+                                    "A error: undos: not enough memory for a history of 10 "
+                                    "steps: this box's edits cannot be undone"}))
+                    << "step " << n;
             }
             funcdata_free(c);
             EXPECT_EQ(dump(x->data), before_dump) << "step " << n;

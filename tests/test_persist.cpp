@@ -39,7 +39,7 @@ protected:
     using HostTest::send;
     void send(t_funcbox *x, const std::string &text) { HostTest::send((t_object *)x, text); }
     static std::string attr(t_funcbox *x, const char *name) { return attr_text((t_object *)x, name); }
-    static std::string points(t_funcbox *x, long line) { return line_text(x->data, line); }
+    static std::string points(t_funcbox *x, long line) { return described_line((t_object *)x, line); }
     // The console texts so far, without the box's id ("warn: add: ..."). Outlets, notices and
     // redraws are left out.
     std::vector<std::string> console()
@@ -169,13 +169,16 @@ TEST_F(Persist, JoiningALiveNameIgnoresTheSavedList)
 
 TEST_F(Persist, SaveWithoutMemory)
 {
+    const char *lost = "error: save: not enough memory for the 6 atoms of this box's points: "
+                       "the patcher is saved without them";
     struct Row {
         const char *name;
         const char *args;
         std::vector<std::string> said;
     } rows[] = {
-        {"reported", "", {"error: save: critical error."}},
-        {"silenced by noerror", "@noerror 1", {}},
+        // points missing from the file are no mere notice of memory: noerror does not hide it
+        {"reported", "", {"error: save: critical error.", lost}},
+        {"said with noerror too", "@noerror 1", {"error: save: critical error.", lost}},
     };
     for (const Row &row : rows) {
         runtime::reset();

@@ -27,7 +27,8 @@ struct _pd_box {
     t_object *object;           /* the box, as Pd sees it */
     t_glist *glist;             /* the canvas it was made on */
     t_mouse_proxy *proxy;
-    t_symbol *bound[2];         /* what the proxy is bound to */
+    t_symbol *bound[3];         /* what the proxy is bound to: the canvas's two names and
+                                   the wheel's */
     t_clock *redraw_clock;      /* a redraw asked for, painted once at the next tick */
     int visible;                /* drawn on an open canvas */
     int selected;
@@ -47,6 +48,8 @@ extern t_class *g_qurvel_class;
 extern const t_widgetbehavior g_qurvel_widget;
 
 void widget_setup(void);
+/* The class qurvel~ (pd_signal.cpp), after the SDK half registered it. */
+void signal_setup(void);
 void widget_attach(t_pd_box *b);
 void widget_detach(t_pd_box *b);
 void widget_redraw(t_pd_box *b);

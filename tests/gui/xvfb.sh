@@ -1,10 +1,10 @@
-# xvfb.sh: sourced by the scripts that drive `qurvel edit`. start_xvfb DIR starts a private
+# xvfb.sh: sourced by the scripts that drive `qurvel edit`. start_xvfb DIR [WxH] starts a private
 # Xvfb server (its pid in xvfb_pid, its files in DIR), waits for it and points GTK at it with
 # the settings that keep pictures the same from run to run; false with the server's words on
 # standard error when it does not start. The caller stops it.
 start_xvfb() {  # DIR
     # -displayfd lets the server pick a free display and say which, so parallel runs do not meet.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${2:-1024x768}x24" -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$1/display" ] && break
