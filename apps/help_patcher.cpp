@@ -141,7 +141,7 @@ std::vector<HelpTab> help_tabs() {
          "editmode: how the mouse adds and moves points. A fixed point cannot be changed with "
          "the mouse; messages still change it.",
          {{"add", points({"l", 0, 0.0, -1.0, 1000.0, -1.0})}},
-         {{"editmode 0: Normal; each click adds one point.", {"editmode 0"}},
+         {{"editmode 0: Normal; the mouse adds and moves one point at a time.", {"editmode 0"}},
           {"editmode 1: Vertical Symmetry; a click adds a partner mirrored across the middle of "
            "setdomain, and a drag moves both.",
            {"editmode 1"}},
@@ -198,8 +198,8 @@ std::vector<HelpTab> help_tabs() {
          {{"grid DX DY: grid lines every DX in X and DY in Y (0 0: none), in gridcolor.",
            {"grid 100 0.25", "grid 0 0"}},
           {"", {"gridcolor 0.6 0.6 0.8 1"}},
-          {"snap 1: a click adds, and a drag moves, onto the grid's crossings; hold Command "
-           "during the drag to place freely.",
+          {"snap 1: a point added by a click, or moved by a drag, lands on the grid's crossings; "
+           "hold Command during the drag to place freely.",
            {"snap 1", "snap 0"}},
           {"readout 1: over empty space the legend shows X and Y under the mouse.",
            {"readout 1", "readout 0"}},

@@ -4833,7 +4833,7 @@
 								"box": {
 									"id": "obj-7",
 									"maxclass": "comment",
-									"text": "editmode 0: Normal; each click adds one point.",
+									"text": "editmode 0: Normal; the mouse adds and moves one point at a time.",
 									"patching_rect": [
 										10.0,
 										136.0,
@@ -7936,12 +7936,12 @@
 								"box": {
 									"id": "obj-12",
 									"maxclass": "comment",
-									"text": "snap 1: a click adds, and a drag moves, onto the grid's crossings; hold Command during the drag to place freely.",
+									"text": "snap 1: a point added by a click, or moved by a drag, lands on the grid's crossings; hold Command during the drag to place freely.",
 									"patching_rect": [
 										10.0,
 										206.0,
 										250.0,
-										51.0
+										65.0
 									],
 									"numinlets": 1,
 									"numoutlets": 0
@@ -7954,7 +7954,7 @@
 									"text": "readout 1",
 									"patching_rect": [
 										270.0,
-										263.0,
+										277.0,
 										72.0,
 										22.0
 									],
@@ -7972,7 +7972,7 @@
 									"text": "readout 0",
 									"patching_rect": [
 										350.0,
-										263.0,
+										277.0,
 										72.0,
 										22.0
 									],
@@ -7990,7 +7990,7 @@
 									"text": "readout 1: over empty space the legend shows X and Y under the mouse.",
 									"patching_rect": [
 										10.0,
-										263.0,
+										277.0,
 										250.0,
 										36.0
 									],
@@ -8005,7 +8005,7 @@
 									"text": "wheelzoom 1",
 									"patching_rect": [
 										270.0,
-										305.0,
+										319.0,
 										84.0,
 										22.0
 									],
@@ -8023,7 +8023,7 @@
 									"text": "wheelzoom 0",
 									"patching_rect": [
 										362.0,
-										305.0,
+										319.0,
 										84.0,
 										22.0
 									],
@@ -8041,7 +8041,7 @@
 									"text": "wheelzoom 1: the wheel zooms in and out around the mouse (with shift, Y); with Command it scrolls.",
 									"patching_rect": [
 										10.0,
-										305.0,
+										319.0,
 										250.0,
 										51.0
 									],
@@ -8056,7 +8056,7 @@
 									"text": "Keys, after a click on the box: Delete or Backspace deletes the selected point, the arrows nudge it by a pixel (with shift, ten), Tab and Shift+Tab select the next or previous point, Escape ends the selection.",
 									"patching_rect": [
 										10.0,
-										362.0,
+										376.0,
 										490.0,
 										51.0
 									],
@@ -8071,7 +8071,7 @@
 									"text": "Command-click on a line behind the working line: it becomes the working line.",
 									"patching_rect": [
 										10.0,
-										419.0,
+										433.0,
 										490.0,
 										21.0
 									],
@@ -8380,9 +8380,9 @@
 									],
 									"midpoints": [
 										273.5,
-										288.0,
+										302.0,
 										505.0,
-										288.0,
+										302.0,
 										505.0,
 										88.0
 									]
@@ -8400,9 +8400,9 @@
 									],
 									"midpoints": [
 										353.5,
-										288.0,
+										302.0,
 										505.0,
-										288.0,
+										302.0,
 										505.0,
 										88.0
 									]
@@ -8420,9 +8420,9 @@
 									],
 									"midpoints": [
 										273.5,
-										330.0,
+										344.0,
 										505.0,
-										330.0,
+										344.0,
 										505.0,
 										88.0
 									]
@@ -8440,9 +8440,9 @@
 									],
 									"midpoints": [
 										365.5,
-										330.0,
+										344.0,
 										505.0,
-										330.0,
+										344.0,
 										505.0,
 										88.0
 									]

@@ -269,7 +269,7 @@ TEST_F(Help, TheMouseTabDescribesTheGesturesAndShowsTheChange)
 // does while a point is selected.
 TEST(HelpTexts, SayThatAClickWithAPointSelectedOnlyDeselects)
 {
-    for (const char *file : {"README.md", "hosts/pd/qurvel-help.pd"}) {
+    for (const char *file : {"README.md", "hosts/pd/qurvel-help.pd", "help/qurvel.maxhelp"}) {
         // Lines wrap anywhere: blanks and line ends count as one blank.
         std::string text;
         for (char ch : file_text(std::string(QURVEL_SOURCE_DIR "/") + file))
@@ -284,9 +284,12 @@ TEST(HelpTexts, SayThatAClickWithAPointSelectedOnlyDeselects)
                 << file << ": " << text.substr(at, 160);
             at++;
         }
-        EXPECT_GE(places, 1u) << file;
-        EXPECT_EQ(text.find("a click adds a point"), std::string::npos) << file;
-        EXPECT_EQ(text.find("click adds,"), std::string::npos) << file;
+        // The help patcher's tab of the mouse says it in its own words, as tested above.
+        if (std::string(file) != "help/qurvel.maxhelp") {
+            EXPECT_GE(places, 1u) << file;
+        }
+        for (const char *wrong : {"a click adds a point", "click adds,", "each click adds", "every click adds"})
+            EXPECT_EQ(text.find(wrong), std::string::npos) << file << ": " << wrong;
     }
 }
 

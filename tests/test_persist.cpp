@@ -39,7 +39,7 @@ protected:
     using HostTest::send;
     void send(t_funcbox *x, const std::string &text) { HostTest::send((t_object *)x, text); }
     static std::string attr(t_funcbox *x, const char *name) { return attr_text((t_object *)x, name); }
-    static std::string points(t_funcbox *x, long line) { return line_text(x->data, line); }
+    static std::string points(t_funcbox *x, long line) { return described_line((t_object *)x, line); }
     // The console texts so far, without the box's id ("warn: add: ..."). Outlets, notices and
     // redraws are left out.
     std::vector<std::string> console()
@@ -351,8 +351,8 @@ TEST_F(Persist, SavedCountsAboveTheLimits)
     t_funcbox *x = fb("A");
     ASSERT_NE(x, nullptr);
     EXPECT_EQ(console(), (std::vector<std::string>{
-                             "warn: nlines: 2147483647 is above the limit of 1024 lines; 1024 taken",
-                             "warn: undos: 2147483647 is above the limit of 1000 steps; 1000 taken"}));
+                             "warn: undos: 2147483647 is above the limit of 1000 steps; 1000 taken",
+                             "warn: nlines: 2147483647 is above the limit of 1024 lines; 1024 taken"}));
     EXPECT_EQ(x->data->nlines, 1024);
     EXPECT_EQ(history_capacity(x->data->history), 1000);
     EXPECT_EQ(points(x, 1023), "0 0.5");
