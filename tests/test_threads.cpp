@@ -336,7 +336,13 @@ const std::pair<const char *, HostCall> host_rows[] = {
                                      JKEY_DOWNARROW, JKEY_TAB, JKEY_DELETE, JKEY_ESC};
          runtime::key(a, keys[g.next() % 7], 0, 0);
      }},
-    {"jsave", [](t_object *, Lcg &) { (void)runtime::patcher_text(); }},
+    // the box's own save of its points; the host's reads of the attributes around it are the
+    // host's, made on its main thread without the box
+    {"jsave", [](t_object *a, Lcg &) {
+         t_dictionary *d = runtime::dictionary_new();
+         object_method(a, gensym("jsave"), d);
+         runtime::dictionary_free(d);
+     }},
     {"describe", [](t_object *a, Lcg &) {
          t_dictionary *d = runtime::dictionary_new();
          object_method(a, gensym("describe"), d);
