@@ -340,8 +340,8 @@ TEST_F(Persist, SavedCountsAboveTheLimits)
     t_object *x = runtime::box_find("A");
     ASSERT_NE(x, nullptr);
     EXPECT_EQ(console(), (std::vector<std::string>{
-                             "warn: nlines: 2147483647 is above the limit of 1024 lines; 1024 taken",
-                             "warn: undos: 2147483647 is above the limit of 1000 steps; 1000 taken"}));
+                             "warn: undos: 2147483647 is above the limit of 1000 steps; 1000 taken",
+                             "warn: nlines: 2147483647 is above the limit of 1024 lines; 1024 taken"}));
     EXPECT_EQ(described(x).lines.size(), 1024u);
     // the history's own bound, which no message shows
     EXPECT_EQ(history_capacity(fb(x)->data->history), 1000);
