@@ -205,10 +205,12 @@ static void paint_read_line(t_funcbox *x, t_jgraphics *g)
 }
 
 static void draw_text(t_funcbox *x, t_jgraphics *g, t_jtextlayout *layout, t_jfont *font,
-                      const char *text, long justification, double width_less = 0)
+                      const char *text, long justification, double right_less = 0,
+                      double left_less = 0)
 {
     /* justification: the host's justification bits, or-ed */
-    jtextlayout_set(layout, text, font, 4, 2, 2 * (x->plot_x - 4) + x->plot_w - width_less,
+    jtextlayout_set(layout, text, font, 4 + left_less, 2,
+                    2 * (x->plot_x - 4) + x->plot_w - right_less - left_less,
                     2 * (x->plot_y - 2) + x->plot_h,
                     (t_jgraphics_text_justification)justification,
                     (t_jgraphics_textlayout_flags)0);
@@ -217,13 +219,18 @@ static void draw_text(t_funcbox *x, t_jgraphics *g, t_jtextlayout *layout, t_jfo
     jtextlayout_draw(layout, g);
 }
 
-/* Whether a text of n characters (6.5 pixels each, 14 high) in the corner given by `right`
- * and `bottom` covers the pixel (px, py) within 3.5 pixels. */
+/* Whether a text of n characters (6.5 pixels each, 14 high) from left_x, at the edge given
+ * by `bottom`, covers the pixel (px, py) within 3.5 pixels. */
+static bool text_covers(const t_funcbox *x, double left_x, size_t n, bool bottom, double px, double py)
+{
+    double w = 6.5 * (double)n, top_y = bottom ? box_height(x) - 16 : 2;
+    return fabs(px - (left_x + w / 2)) < w / 2 + 3.5 && fabs(py - (top_y + 7)) < 7 + 3.5;
+}
+
+/* The same in the corner given by `right` and `bottom`. */
 static bool corner_covers(const t_funcbox *x, size_t n, bool right, bool bottom, double px, double py)
 {
-    double w = 6.5 * (double)n, left_x = right ? box_width(x) - 4 - w : 4;
-    double top_y = bottom ? box_height(x) - 16 : 2;
-    return fabs(px - (left_x + w / 2)) < w / 2 + 3.5 && fabs(py - (top_y + 7)) < 7 + 3.5;
+    return text_covers(x, right ? box_width(x) - 4 - 6.5 * (double)n : 4, n, bottom, px, py);
 }
 
 /* The corner a text takes: its own, or the other of its edge when its own covers the named
@@ -277,9 +284,20 @@ static void paint_legend(t_funcbox *x, t_jgraphics *g)
      * attribute, which need not be how many lines there are to choose from. */
     if (x->data->nlines >= 2) {
         snprintf(text, sizeof(text), "%ld/%ld", (long)x->line, (long)x->data->nlines - 1);
-        draw_text(x, g, layout, font, text,
-                  JGRAPHICS_TEXT_JUSTIFICATION_RIGHT | JGRAPHICS_TEXT_JUSTIFICATION_TOP,
-                  coords_right ? 6.5 * (double)(coords_chars + 1) : 0);
+        // Coordinates that stay on the left take the count after them when it would cover
+        // the point in its corner, and is clear of it there.
+        size_t n = strlen(text);
+        double after = 6.5 * (double)(coords_chars + 1);
+        bool after_coords = shown && !coords_right && corner_covers(x, n, true, false, px, py) &&
+                      !text_covers(x, 4 + after, n, false, px, py) &&
+                      4 + after + 6.5 * (double)n <= box_width(x) - 4;
+        if (after_coords)
+            draw_text(x, g, layout, font, text,
+                      JGRAPHICS_TEXT_JUSTIFICATION_LEFT | JGRAPHICS_TEXT_JUSTIFICATION_TOP, 0, after);
+        else
+            draw_text(x, g, layout, font, text,
+                      JGRAPHICS_TEXT_JUSTIFICATION_RIGHT | JGRAPHICS_TEXT_JUSTIFICATION_TOP,
+                      coords_right ? after : 0);
     }
     const char *mode = x->editmode == 1 ? "Vertical Symmetry Mode"
                        : x->editmode == 2 ? "Diagonal Symmetry Mode"
