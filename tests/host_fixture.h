@@ -79,8 +79,6 @@ struct Recorder : runtime::Watcher {
     }
 };
 
-// One line of a function as the player's `points` command shows it, without the count:
-// "0 0 | 500 0.5 b0 400 0.2 fix | 1000 1" (numbers as %g), "-" for an empty line.
 // An attribute as `get` shows it ("0.0 500.0"), or "<none>".
 inline std::string attr_text(t_object *box, const char *name)
 {
@@ -110,10 +108,10 @@ inline BoxDescription described(t_object *box)
     return d;
 }
 
-// line_text of a line as the box itself describes it: what a host can know without the record.
-inline std::string described_line(t_object *box, long line)
+// One line of a function as the player's `points` command shows it, without the count:
+// "0 0 | 500 0.5 b0 400 0.2 fix | 1000 1" (numbers as %g), "-" for an empty line.
+inline std::string described_line(const BoxDescription &d, long line)
 {
-    BoxDescription d = described(box);
     if (line < 0 || line >= (long)d.lines.size() || d.lines[line].empty())
         return "-";
     std::string s;
@@ -135,27 +133,10 @@ inline std::string described_line(t_object *box, long line)
     return s;
 }
 
-inline std::string line_text(const t_funcdata *d, long line)
+// A line of the box as it describes itself: what a host can know without the record.
+inline std::string described_line(t_object *box, long line)
 {
-    if (!d || line < 0 || line >= d->nlines || !d->heads[line])
-        return "-";
-    std::string s;
-    char buf[96];
-    for (const t_point *p = d->heads[line]; p; p = p->next) {
-        snprintf(buf, sizeof buf, "%s%g %g", s.empty() ? "" : " | ", p->x, p->y);
-        s += buf;
-        if (p->flags & POINT_B0) {
-            snprintf(buf, sizeof buf, " b0 %g %g", p->b0[0], p->b0[1]);
-            s += buf;
-        }
-        if (p->flags & POINT_B1) {
-            snprintf(buf, sizeof buf, " b1 %g %g", p->b1[0], p->b1[1]);
-            s += buf;
-        }
-        if (p->flags & POINT_FIX)
-            s += " fix";
-    }
-    return s;
+    return described_line(described(box), line);
 }
 
 class HostTest : public ::testing::Test {

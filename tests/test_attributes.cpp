@@ -119,7 +119,7 @@ protected:
     }
     // The attribute as `get` shows it: "0.0 500.0".
     static std::string attr(t_funcbox *x, const char *name) { return attr_text((t_object *)x, name); }
-    static std::string points(t_funcbox *x, long line) { return line_text(x->data, line); }
+    static std::string points(t_funcbox *x, long line) { return described_line((t_object *)x, line); }
     using HostTest::send;
     void send(t_funcbox *x, const std::string &text) { HostTest::send((t_object *)x, text); }
 };

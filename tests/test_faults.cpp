@@ -12,11 +12,11 @@
 //   - once the session's boxes are freed, no allocation of the object is left outstanding.
 // Outcomes are hand work from the object's documented failure behaviour: the state is the one
 // before the step, the one after the clean step, or a state written out in full.
+#include "function_whole.h"
 #include "host_fixture.h"
 
 #include <cmath>
 #include <cstdlib>
-#include <set>
 #include <sstream>
 #include <unistd.h>
 
@@ -45,17 +45,21 @@ struct Session {
 // What the outcomes are written in
 // ---------------------------------------------------------------------------------------------
 
-// Every box in creation order: "ID name=NAME\n" and per line "  i [count]: groups\n".
+// Every box in creation order, as a host reads it: "ID name=NAME\n" and per line
+// "  i [count]: groups\n".
 std::string state_text()
 {
     std::string s;
     for (t_object *b : runtime::boxes()) {
-        t_funcbox *x = (t_funcbox *)b;
-        s += runtime::box_id(b) + " name=" + (x->name ? x->name->s_name : "(none)") + "\n";
-        const t_funcdata *d = x->data;
-        for (long i = 0; d && i < d->nlines; i++)
-            s += "  " + std::to_string(i) + " [" + std::to_string(d->counts ? d->counts[i] : -1)
-                 + "]: " + line_text(d, i) + "\n";
+        std::vector<t_atom> name;
+        runtime::attr_get(b, "name", name);
+        s += runtime::box_id(b) + " name="
+             + (name.size() == 1 && name[0].a_type == A_SYM ? name[0].a_w.w_sym->s_name : "(none)")
+             + "\n";
+        BoxDescription d = described(b);
+        for (size_t i = 0; i < d.lines.size(); i++)
+            s += "  " + std::to_string(i) + " [" + std::to_string(d.counts[i])
+                 + "]: " + described_line(d, (long)i) + "\n";
     }
     return s;
 }
@@ -64,37 +68,9 @@ std::string state_text()
 std::string broken_invariant()
 {
     for (t_object *b : runtime::boxes()) {
-        t_funcbox *x = (t_funcbox *)b;
-        const std::string id = runtime::box_id(b);
-        const t_funcdata *d = x->data;
-        if (!d || !d->heads || !d->counts)
-            return id + ": no function, or no per-line tables";
-        std::set<const t_point *> live;
-        for (long i = 0; i < d->nlines; i++) {
-            long n = 0;
-            const t_point *h = d->heads[i];
-            if (h && h->prev)
-                return id + ": the head of line " + std::to_string(i) + " has a prev";
-            for (const t_point *p = h; p; p = p->next) {
-                if (p->next && p->next->prev != p)
-                    return id + ": broken links in line " + std::to_string(i);
-                if (p->next && p->next->x < p->x)
-                    return id + ": line " + std::to_string(i) + " out of X order";
-                if (++n > 100000)
-                    return id + ": line " + std::to_string(i) + " does not end";
-                live.insert(p);
-            }
-            if (n != d->counts[i])
-                return id + ": line " + std::to_string(i) + " has " + std::to_string(n)
-                       + " points, counts says " + std::to_string(d->counts[i]);
-        }
-        const t_point *named[] = {x->hover_point, x->selected_point, d->eval_cache,
-                                  d->mirror_point, d->grab_point, d->grab_mirror};
-        const char *what[] = {"hover_point", "selected_point", "eval_cache", "mirror_point",
-                              "grab_point", "grab_mirror"};
-        for (int k = 0; k < 6; k++)
-            if (named[k] && !live.count(named[k]))
-                return id + ": " + what[k] + " names a point that is not in the function";
+        std::string why = function_broken(b);
+        if (!why.empty())
+            return why;
     }
     return "";
 }
@@ -682,14 +658,20 @@ TEST(FaultsAtLoad, WithoutRegistryBoxesDoNotShare)
             runtime::parse_messages("@name foo", m, why);
             t_object *a = runtime::box_new("A", "qurvel", (long)m[0].size(), m[0].data());
             t_object *b = runtime::box_new("B", "qurvel", (long)m[0].size(), m[0].data());
-            ok = ok && a && b && ((t_funcbox *)a)->data != ((t_funcbox *)b)->data;
-            ok = ok && ((t_funcbox *)b)->name == gensym("foo");
+            // Which function a box holds, as it tells its host; 0 when it cannot say.
+            auto function = [](t_object *box) {
+                BoxDescription d;
+                std::string unsaid;
+                return box_describe(box, d, unsaid) ? d.function : 0;
+            };
+            ok = ok && a && b && function(a) && function(a) != function(b);
+            ok = ok && attr_text(b, "name") == "foo";
             t_atom sym;
             atom_setsym(&sym, gensym("bar"));
             runtime::send(b, gensym("refer"), 1, &sym);
             runtime::send(a, gensym("refer"), 1, &sym);
-            ok = ok && ((t_funcbox *)a)->data != ((t_funcbox *)b)->data
-                 && ((t_funcbox *)a)->name == gensym("bar");
+            ok = ok && function(a) && function(a) != function(b)
+                 && attr_text(a, "name") == "bar";
             runtime::send(a, gensym("duplicate"), 1, &sym);   // the same name: refused
             runtime::after_step();
             runtime::reset();

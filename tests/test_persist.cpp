@@ -39,7 +39,7 @@ protected:
     using HostTest::send;
     void send(t_funcbox *x, const std::string &text) { HostTest::send((t_object *)x, text); }
     static std::string attr(t_funcbox *x, const char *name) { return attr_text((t_object *)x, name); }
-    static std::string points(t_funcbox *x, long line) { return line_text(x->data, line); }
+    static std::string points(t_funcbox *x, long line) { return described_line((t_object *)x, line); }
     // The console texts so far, without the box's id ("warn: add: ..."). Outlets, notices and
     // redraws are left out.
     std::vector<std::string> console()

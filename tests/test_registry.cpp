@@ -13,7 +13,7 @@
 namespace {
 
 struct RegistryTest : HostTest {
-    std::string pts(const char *id) { return line_text(fb(id)->data, 0); }
+    std::string pts(const char *id) { return described_line(runtime::box_find(id), 0); }
     std::string name(const char *id) { return fb(id)->name->s_name; }
 
     // The registry's invariants, checked against every live box.
