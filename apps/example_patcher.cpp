@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <cstdlib>
 #include <sstream>
 #include <vector>
 
@@ -26,13 +27,25 @@ using json = nlohmann::ordered_json;
 
 const char *const COMMANDS[] = {"new",  "free",   "mouse", "size",  "paint", "get",  "points",
                                 "state", "bind",  "save",  "load",  "preset", "fail", "trace",
-                                "click"};
+                                "click", "connect", "dsp", "tick", "record", "thread", "key",
+                                "wheel"};
+
+// The inlets and outlets of the signal boxes a script may make, as the host draws them.
+struct SignalPorts {
+    const char *name;
+    int inlets, outlets;
+};
+const SignalPorts SIGNAL_PORTS[] = {{"qurvel~", 1, 2}, {"sig~", 1, 1},  {"phasor~", 2, 1},
+                                    {"cycle~", 2, 1},  {"noise~", 1, 1}, {"*~", 2, 1},
+                                    {"+~", 2, 1},      {"line~", 2, 2},  {"dac~", 2, 0}};
 
 const double LEFT_X = 10, LEFT_W = 460, RIGHT_X = 500, ROW_GAP = 8, ROW_H = 34;
 // Cords run clear of the boxes and comments: down into the gap under their row, then along
 // channels between the columns (messages at MESSAGE_CHANNEL, receives at RECEIVE_CHANNEL,
 // outlet N of a box at OUTLET_CHANNEL - 3 N), and into an inlet from above.
 const double MESSAGE_CHANNEL = 476, RECEIVE_CHANNEL = 481, OUTLET_CHANNEL = 497;
+// Signal cords that pass boxes of the column run down its left at SIGNAL_CHANNEL.
+const double SIGNAL_CHANNEL = 485;
 // What shows an outlet stands right of its prepend, the channel between them.
 const double SHOWN_X = RIGHT_X + 124, SHOWN_CHANNEL = RIGHT_X + 117;
 
@@ -50,7 +63,13 @@ std::string trimmed(const std::string &s) {
 struct ScriptBox {
     std::string id;             // in the patcher
     double y, w, h;             // its place in the right column, its size
+    int inlets = 0, outlets = 0;    // a signal box's ports, where its cords start and end
 };
+
+// The X of port `index` of `count` along a box of the right column, as the window spreads them.
+double port_x(double w, int index, int count) {
+    return count < 2 ? RIGHT_X + 3.5 : RIGHT_X + 3.5 + index * (w - 7) / (count - 1);
+}
 
 // The box's size and its other attributes from the atoms typed after `new ID qurvel`.
 json box_keys(const std::string &typed, double &w, double &h) {
@@ -145,6 +164,45 @@ struct Layout {
         right_y = y + 16 - (ROW_H - BOX_HEIGHT - ROW_GAP);
         return true;
     }
+    // An object box of a signal class, typed as the script typed it; false for another class.
+    bool object(const std::string &script_id, const std::string &cls, const std::string &typed) {
+        for (const SignalPorts &p : SIGNAL_PORTS) {
+            if (cls != p.name) continue;
+            std::string text = trimmed(cls + " " + trimmed(typed));
+            double w = std::max(60., message_width(text));
+            std::string id = b.add(object_box(text, RIGHT_X, right_y, w, p.inlets, p.outlets));
+            boxes[script_id] = ScriptBox{id, right_y, w, BOX_HEIGHT, p.inlets, p.outlets};
+            right_y += BOX_HEIGHT + 16;
+            return true;
+        }
+        return false;
+    }
+    // A cord between two signal boxes of the column: straight into the next box down, else
+    // out under its box, along the channel left of the column and into the inlet from above.
+    void signal_cord(const ScriptBox &from, int outlet, const ScriptBox &to, int inlet) {
+        bool next = to.y > from.y && to.y <= from.y + from.h + 16;
+        if (next || from.outlets == 0 || to.inlets == 0) {
+            b.wire(from.id, outlet, to.id, inlet);
+            return;
+        }
+        double under = from.y + from.h + 4, top = to.y - 6;
+        b.wire(from.id, outlet, to.id, inlet,
+               {port_x(from.w, outlet, from.outlets), under, SIGNAL_CHANNEL, under, SIGNAL_CHANNEL,
+                top, port_x(to.w, inlet, to.inlets), top});
+    }
+    void connect(const std::string &from, int outlet, const std::string &to, int inlet) {
+        auto a = boxes.find(from), z = boxes.find(to);
+        if (a != boxes.end() && z != boxes.end()) signal_cord(a->second, outlet, z->second, inlet);
+    }
+    // What a script records, a patcher plays: the outlet into both channels of a dac~.
+    void sound_out(const std::string &from, int outlet) {
+        auto a = boxes.find(from);
+        if (a == boxes.end()) return;
+        ScriptBox dac{b.add(object_box("dac~", RIGHT_X, right_y, 60, 2, 0)), right_y, 60, BOX_HEIGHT, 2, 0};
+        signal_cord(a->second, outlet, dac, 0);
+        signal_cord(a->second, outlet, dac, 1);
+        right_y += BOX_HEIGHT + 16;
+    }
     // The cord from a prepend to the message box right of it, round the prepend's corner.
     void shown_from(const std::string &pre, const std::string &shown, double y) {
         double under = y + BOX_HEIGHT + 4;
@@ -204,6 +262,17 @@ bool example_patcher_json(std::istream &script, std::string &out, std::string &w
                 why = "an attribute qurvel saves has no default";
                 return false;
             }
+        } else if (first == "new" && !third.empty()) {
+            std::string rest;
+            std::getline(words, rest);
+            l.object(second, third, rest);
+        } else if (first == "connect" || first == "record") {
+            std::string fourth, fifth;
+            words >> fourth >> fifth;
+            int outlet = std::atoi(third.c_str());
+            if (first == "connect") l.connect(second, outlet, fourth, std::atoi(fifth.c_str()));
+            else if (fourth.size() < 4 || fourth.compare(fourth.size() - 4, 4, ".txt") != 0)
+                l.sound_out(second, outlet);
         } else if (first == "bind" && !second.empty()) {
             l.receive(second, third);
         }

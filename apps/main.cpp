@@ -6,6 +6,7 @@
 #include "reference.h"
 #include "refpage.h"
 #include "script_player.h"
+#include "signal_help.h"
 
 #include "runtime.h"
 
@@ -66,6 +67,10 @@ const Command commands[] = {
     {"help-patcher", help_patcher_main, "help-patcher", "print the help patcher",
      "  prints the help patcher of the class in the host's JSON form, as kept in\n"
      "  help/qurvel.maxhelp\n",
+     nullptr},
+    {"signal-help", signal_help_main, "signal-help", "print the help patcher of qurvel~",
+     "  prints the help patcher of qurvel~ (tabs: transfer curve, envelope, sustain and loop)\n"
+     "  in the host's JSON form, as kept in help/qurvel~.maxhelp\n",
      nullptr},
     {"example-patcher", example_patcher_main, "example-patcher SCRIPT",
      "print an example script as a patcher",

@@ -1,5 +1,6 @@
 /* host.cpp: the class qurvel, its registration at load, and the life of one box. */
 #include "host.h"
+#include "signal_records.h"
 
 #include "aids.h"
 #include "attributes.h"
@@ -398,6 +399,9 @@ extern "C" C74_EXPORT void ext_main(void *r)
      * yet to tag the report with. */
     if (!g_registry)
         object_error(NULL, "qurvel: something went wrong and can't use 'refer'");
+    /* The signal object lives in this library too, so that it reads the same registry; the
+     * package's init file maps its name to this file. */
+    signal_class_register();
     post("qurvel " QURVEL_VERSION ": breakpoint functions of lines and curves");
 }
 

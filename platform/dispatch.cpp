@@ -6,6 +6,8 @@
 // message may arrive from another thread while the main thread edits.
 #include "host_internal.h"
 
+#include <cstring>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -263,7 +265,17 @@ void send(t_object *box, t_symbol *selector, long argc, const t_atom *argv) {
 bool attr_get(t_object *box, const char *name, std::vector<t_atom> &out) {
     host::t_objrec *r = host::obj_rec(box);
     host::t_attrrec *a = r ? host::class_find_attr(r->cls, gensym(name)) : nullptr;
-    if (!a) return false;
+    if (!a) {
+        // A plain object's place is its object box's, kept by the host.
+        if (!r || r->cls->box_class || std::strcmp(name, "patching_rect") != 0) return false;
+        const t_rect &rect = r->object_rect;
+        out.assign(4, t_atom{});
+        atom_setfloat(&out[0], rect.x);
+        atom_setfloat(&out[1], rect.y);
+        atom_setfloat(&out[2], rect.width);
+        atom_setfloat(&out[3], rect.height);
+        return true;
+    }
     host::attr_read(box, a, out);
     return true;
 }

@@ -352,8 +352,13 @@ struct t_reading {
 // The host's classes that a file saves as object boxes (maxclass "newobj"), named by the first
 // word of their text.
 bool object_box_class(const std::string &word) {
-    return word == "print" || word == "p" || word == "route" || word == "prepend" ||
-           word == "receive";
+    if (word == "print" || word == "p" || word == "route" || word == "prepend" || word == "receive")
+        return true;
+    // An object box of any other class the host has: a signal box, or a plug-in's class that
+    // is no user-interface box (qurvel~).
+    t_class *c = runtime::find_class(word.c_str());
+    host::t_classrec *r = c ? host::class_rec(c) : nullptr;
+    return r && !r->box_class;
 }
 
 std::string first_word(const json &box) {
@@ -558,7 +563,9 @@ json box_written(t_object *box, const std::string &file_id) {
     host::t_objrec *r = host::obj_rec(box);
     json b = json::object();
     b["id"] = file_id;
-    b["maxclass"] = r->cls->name;
+    // A plain object is saved as the object box it was typed into.
+    b["maxclass"] = r->cls->box_class ? r->cls->name : "newobj";
+    if (!r->cls->box_class) b["text"] = r->object_text;
     std::vector<t_atom> atoms;
     if (t_rect *rect = host::box_rect(r)) {
         b["patching_rect"] = json::array({rect->x, rect->y, rect->width, rect->height});

@@ -47,6 +47,8 @@ extern t_class *g_qurvel_class;
 extern const t_widgetbehavior g_qurvel_widget;
 
 void widget_setup(void);
+/* The class qurvel~ (pd_signal.cpp), after the SDK half registered it. */
+void signal_setup(void);
 void widget_attach(t_pd_box *b);
 void widget_detach(t_pd_box *b);
 void widget_redraw(t_pd_box *b);

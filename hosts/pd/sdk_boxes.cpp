@@ -142,11 +142,12 @@ void attr_dictionary_process(void *x, t_dictionary *d)
 
 void *object_alloc(t_class *c)
 {
-    (void)c;
     t_sdk_box *b = (t_sdk_box *)calloc(1, sizeof(t_sdk_box));
     if (!b)
         return NULL;
-    void *x = bridge_object_alloc();
+    int signal = c && c == &g_sdk_signal_class->max;
+    b->cls = signal ? g_sdk_signal_class : g_sdk_class;
+    void *x = signal ? bridge_signal_alloc() : bridge_object_alloc();
     if (!x) {
         free(b);
         return NULL;
@@ -363,9 +364,15 @@ static int call_typed(void *box, const t_sdk_method *m, t_symbol *sel, long argc
     return BRIDGE_DONE;
 }
 
+t_sdk_class *sdk_class_of(void *box)
+{
+    t_sdk_box *r = sdk_box_of(box);
+    return r && r->cls ? r->cls : g_sdk_class;
+}
+
 int sdk_box_message(void *box, void *selector, int argc, const t_bridge_atom *argv)
 {
-    t_sdk_class *c = g_sdk_class;
+    t_sdk_class *c = sdk_class_of(box);
     t_symbol *sel = (t_symbol *)selector;
     t_atom local[SDK_LOCAL_ATOMS];
     t_atom *atoms = argc <= SDK_LOCAL_ATOMS ? local : (t_atom *)malloc(sizeof(t_atom) * (size_t)argc);

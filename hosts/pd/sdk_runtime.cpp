@@ -123,8 +123,10 @@ static void *outlet_make(void *x)
 
 void *outlet_new(void *x, C74_CONST char *s)
 {
-    (void)s;
-    return outlet_make(x);
+    t_sdk_outlet *o = (t_sdk_outlet *)outlet_make(x);
+    if (o)
+        o->signal = s && !strcmp(s, "signal");
+    return o;
 }
 
 void *bangout(void *x)
