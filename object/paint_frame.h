@@ -10,6 +10,9 @@
 #include "paint_path.h"
 #include "records.h"
 
+/* Side of the square drawn for a control point and diameter of a point's circle, pixels. */
+#define MARK_SIZE 5.0
+
 enum {
     PIXEL_LIT = 16,     /* the highlighted point: drawn in pointhovercolor */
     PIXEL_HOLLOW = 32,  /* on or beyond a bound of setrange: drawn as a ring */
