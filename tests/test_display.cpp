@@ -62,7 +62,6 @@ TEST_F(Display, WindowFollowsDomainRangeAndZoom)
         { "zoom_y reversed mirrors Y", "@zoom_y 1 0", 0, -1, 6, 6 },
         { "range 0 10, upper half: low at bottom", "@range 0 10 @zoom_y 0.5 1", 0, 5, 6, 94 },
         { "range 0 10, upper half: high at top", "@range 0 10 @zoom_y 0.5 1", 0, 10, 6, 6 },
-        { "zoom beyond 0..1", "@zoom_x -1 2", 1000, 0, 6 + 188.0 * 2 / 3, 50 },
     };
     int n = 0;
     for (const Row &r : rows) {

@@ -351,8 +351,8 @@ TEST_F(Persist, SavedCountsAboveTheLimits)
     t_funcbox *x = fb("A");
     ASSERT_NE(x, nullptr);
     EXPECT_EQ(console(), (std::vector<std::string>{
-                             "warn: nlines: 2147483647 is above the limit of 1024 lines; 1024 taken",
-                             "warn: undos: 2147483647 is above the limit of 1000 steps; 1000 taken"}));
+                             "warn: undos: 2147483647 is above the limit of 1000 steps; 1000 taken",
+                             "warn: nlines: 2147483647 is above the limit of 1024 lines; 1024 taken"}));
     EXPECT_EQ(x->data->nlines, 1024);
     EXPECT_EQ(history_capacity(x->data->history), 1000);
     EXPECT_EQ(points(x, 1023), "0 0.5");
