@@ -59,6 +59,8 @@ typedef struct _vline {
     int32_t count;              /* points in the line */
     int32_t holders;            /* versions holding the line (writers only, atomically) */
     t_vpoint *points;           /* count points in line order; none when count is 0 */
+    double first_x, last_x;     /* X of the first and the last point (0 when count is 0): a
+                                   search guesses from them without touching the points */
 } t_vline;
 
 typedef struct _version {

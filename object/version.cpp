@@ -85,6 +85,8 @@ static t_vline *vline_build(const t_point *first, int32_t count, t_vline *old)
         vpoint_from(&line->points[i], p);
     /* The chain is the truth: a count that ran ahead of it is cut to what is there. */
     line->count = i;
+    line->first_x = i > 0 ? line->points[0].x : 0.0;
+    line->last_x = i > 0 ? line->points[i - 1].x : 0.0;
     return line;
 }
 
@@ -203,9 +205,37 @@ static int is_upper(const t_vpoint *p, int32_t count, int32_t r, double x)
     return (r == 0 || !(p[r - 1].x > x)) && (r == count || p[r].x > x);
 }
 
-static int32_t upper_index(const t_vpoint *p, int32_t count, double x)
+/* The search starts where X would lie were the points evenly spaced, and gallops from there
+ * to a bracket of the answer, then halves it: one or two probes near the guess when the
+ * points are spread evenly (a line sampled from a curve, a restore), at most twice a plain
+ * binary search's otherwise. */
+static int32_t upper_index(const t_vline *l, double x)
 {
-    int32_t lo = 0, hi = count;
+    const t_vpoint *p = l->points;
+    int32_t count = l->count, lo = 0, hi = count;
+    double first = l->first_x, last = l->last_x;
+    if (count > 8 && last > first && x > first && x < last) {
+        double at = (x - first) / (last - first) * (double)(count - 1);
+        int32_t guess = at >= 0 && at < (double)count ? (int32_t)at : count / 2;
+        if (p[guess].x > x) {
+            /* the answer is at or before guess: gallop down to a point not right of X */
+            int32_t step = 1;
+            hi = guess;
+            while (hi - step > 0 && p[hi - step].x > x) {
+                hi -= step;
+                step *= 2;
+            }
+            lo = hi - step > 0 ? hi - step : 0;
+        } else {
+            int32_t step = 1;
+            lo = guess + 1;
+            while (lo + step <= count && !(p[lo + step - 1].x > x)) {
+                lo += step;
+                step *= 2;
+            }
+            hi = lo + step - 1 < count ? lo + step - 1 : count;
+        }
+    }
     while (lo < hi) {
         int32_t mid = lo + (hi - lo) / 2;
         if (p[mid].x > x)
@@ -232,7 +262,7 @@ double version_value(const t_version *v, int32_t line, double x, t_cursor *curso
                 r = cursor->index + step;
     }
     if (r < 0)
-        r = upper_index(p, n, x);
+        r = upper_index(l, x);
     if (cursor) {
         cursor->line = l;
         cursor->index = r;
