@@ -17,29 +17,16 @@
 
 /* --- curve value functions ------------------------------------------------------------------ */
 
-double curve_coeffs[4];
-
-/* The value functions over a coefficient store of the caller's: the evaluation of a published
- * version keeps its coefficients on its own stack, so that readers on several threads share
- * nothing. */
-static double poly_cubic(const double *c, double t)
+/* The value functions over the caller's coefficients: every evaluation keeps its own on its
+ * stack, so that readers on several threads share nothing. */
+double curve_cubic(const double *c, double t)
 {
     return ((c[3] * t * t * t + c[2] * t * t) + c[1] * t) + c[0];
 }
 
-static double poly_quadratic(const double *c, double t)
+double curve_quadratic(const double *c, double t)
 {
     return (c[2] * t * t + c[1] * t) + c[0];
-}
-
-double curve_cubic(double t)
-{
-    return poly_cubic(curve_coeffs, t);
-}
-
-double curve_quadratic(double t)
-{
-    return poly_quadratic(curve_coeffs, t);
 }
 
 /* Power-basis coefficients of one coordinate; `shift` is subtracted from c0 so that the root
@@ -81,31 +68,17 @@ int nearly_equal(double a, double b, double tolerance)
  * interpolation through A, the midpoint and the end the midpoint replaces. Comparisons that
  * meet a NaN are false, which sends step 4 to the interpolation and step 6 to its second
  * branch; the loop is bounded by max_iterations whatever the values. */
-/* The function a root is looked for: a plain one, or a polynomial of a coefficient store. */
-typedef struct _rootfn {
-    double (*plain)(double);    /* none: the polynomial below */
-    const double *coeffs;       /* c0..c3 */
-    int cubic;                  /* 1 cubic, 0 quadratic */
-} t_rootfn;
-
-static double rootfn_at(const t_rootfn *fn, double t)
-{
-    if (fn->plain)
-        return fn->plain(t);
-    return fn->cubic ? poly_cubic(fn->coeffs, t) : poly_quadratic(fn->coeffs, t);
-}
-
-static double find_root_of(const t_rootfn *fn, double a, double b, double tolerance,
-                           long max_iterations, long *status)
+double find_root(t_root_function f, const double *coeffs, double a, double b,
+                 double tolerance, long max_iterations, long *status)
 {
     double fa, fb, A, fA, B, fB, xprev, m, fm, fP, x, fx;
     long i;
 
     *status = 0;
-    fa = rootfn_at(fn, a);
+    fa = f(coeffs, a);
     if (fa == 0.0)
         return a;
-    fb = rootfn_at(fn, b);
+    fb = f(coeffs, b);
     if (fb == 0.0)
         return b;
     if (fa * fb > 0.0) {
@@ -120,7 +93,7 @@ static double find_root_of(const t_rootfn *fn, double a, double b, double tolera
     m = 0.0;
     for (i = 0; i < max_iterations; i++) {
         m = (A + B) * 0.5;
-        fm = rootfn_at(fn, m);
+        fm = f(coeffs, m);
         if (fm == 0.0)
             return m;
         if (fabs(m - A) < tolerance)
@@ -141,7 +114,7 @@ static double find_root_of(const t_rootfn *fn, double a, double b, double tolera
          * denominator is zero */
         x = A - fA * (m - A) / (fm - fA)
             * (1.0 - fm * (2.0 * fm - fA - fP) / ((fP - fm) * (fP - fA)));
-        fx = rootfn_at(fn, x);
+        fx = f(coeffs, x);
         if (fx == 0.0)
             return x;
         if (fabs(x - xprev) < tolerance)
@@ -159,13 +132,6 @@ static double find_root_of(const t_rootfn *fn, double a, double b, double tolera
     }
     *status = 2;
     return m;
-}
-
-double find_root(double (*f)(double), double a, double b, double tolerance,
-                 long max_iterations, long *status)
-{
-    t_rootfn fn = { f, NULL, 0 };
-    return find_root_of(&fn, a, b, tolerance, max_iterations, status);
 }
 
 /* --- one segment ---------------------------------------------------------------------------- */
@@ -255,12 +221,12 @@ static double segment_core(long kind, const double *p0, const double *c1, const 
         return 0.0;
     }
 
-    t_rootfn fn = { NULL, coeffs, kind == 3 };
     if (kind == 2)
         coeffs_quadratic(coeffs, p0[0], q[0], p1[0], at);
     else
         coeffs_cubic(coeffs, p0[0], c1[0], c2[0], p1[0], at);
-    t = find_root_of(&fn, 0.0, 1.0, tolerance, iter, &found);
+    t = find_root(kind == 3 ? curve_cubic : curve_quadratic, coeffs, 0.0, 1.0, tolerance, iter,
+                  &found);
     if (found != 0) {
         *root_failed = 1;
         *status = found;
@@ -269,10 +235,10 @@ static double segment_core(long kind, const double *p0, const double *c1, const 
     *status = 0;
     if (kind == 2) {
         coeffs_quadratic(coeffs, p0[1], q[1], p1[1], 0.0);
-        return poly_quadratic(coeffs, t);
+        return curve_quadratic(coeffs, t);
     }
     coeffs_cubic(coeffs, p0[1], c1[1], c2[1], p1[1], 0.0);
-    return poly_cubic(coeffs, t);
+    return curve_cubic(coeffs, t);
 }
 
 /* Posts the root finder's failure at X, unless noerror. */
