@@ -65,8 +65,8 @@ static void transfer_vector(t_sigfunc *x, const t_version *v, const double *in, 
             out[i] = 0.;
         return;
     }
-    for (long i = 0; i < n; i++)
-        out[i] = value_at(x, v, line, in[i], tolerance, iter);
+    /* Each X is read before its Y is written: the host may hand one buffer as both. */
+    version_values(v, (int32_t)line, in, out, (int32_t)n, &x->cursor, tolerance, (int32_t)iter);
 }
 
 static void envelope_vector(t_sigfunc *x, const t_version *v, double *out, long n, long line,

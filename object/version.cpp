@@ -8,6 +8,7 @@
 #include "eval.h"
 #include "records.h"
 
+#include <math.h>
 #include <stddef.h>
 #include <string.h>
 
@@ -38,7 +39,51 @@ static void vline_drop(t_vline *line)
         return;
     if (line->points)
         sysmem_freeptr(line->points);
+    if (line->grid)
+        sysmem_freeptr(line->grid);
     sysmem_freeptr(line);
+}
+
+/* Lines shorter than this are searched; a longer one gets a grid of one cell a point. */
+#define GRID_MIN_POINTS 32
+
+static int32_t grid_cell(const t_vline *line, double x)
+{
+    int32_t c = (int32_t)((x - line->grid_x0) * line->grid_scale);
+    return c < line->buckets ? c : line->buckets - 1;
+}
+
+/* The grid of a line whose X values are finite and in order; none otherwise (or without
+ * memory), and the line is searched. A cell holds the count of points in the cells before it:
+ * as the cell of an X never falls when X grows, every point before that index lies left of
+ * any X of the cell, so a search from there forward finds the segment. */
+static void vline_grid(t_vline *line)
+{
+    const t_vpoint *p = line->points;
+    int32_t n = line->count;
+    line->buckets = 0;
+    line->grid = NULL;
+    if (n < GRID_MIN_POINTS)
+        return;
+    for (int32_t i = 0; i < n; i++)
+        if (!isfinite(p[i].x) || (i > 0 && p[i].x < p[i - 1].x))
+            return;
+    double span = p[n - 1].x - p[0].x, scale = (double)n / span;
+    if (!(span > 0.0) || !isfinite(span) || !isfinite(scale))
+        return;
+    int32_t *grid = (int32_t *)sysmem_newptr((long)sizeof(int32_t) * n);
+    if (!grid)
+        return;
+    line->grid_x0 = p[0].x;
+    line->grid_scale = scale;
+    line->buckets = n;
+    int32_t i = 0;
+    for (int32_t c = 0; c < n; c++) {
+        while (i < n && grid_cell(line, p[i].x) < c)
+            i++;
+        grid[c] = i;
+    }
+    line->grid = grid;
 }
 
 /* The line from `first` of `count` points, or `old` itself (held once more) when equal to it.
@@ -71,6 +116,8 @@ static t_vline *vline_build(const t_point *first, int32_t count, t_vline *old)
         return NULL;
     line->holders = 1;
     line->points = NULL;
+    line->buckets = 0;
+    line->grid = NULL;
     if (count > 0) {
         line->points = (t_vpoint *)sysmem_newptr((long)sizeof(t_vpoint) * count);
         if (!line->points) {
@@ -85,6 +132,7 @@ static t_vline *vline_build(const t_point *first, int32_t count, t_vline *old)
         vpoint_from(&line->points[i], p);
     /* The chain is the truth: a count that ran ahead of it is cut to what is there. */
     line->count = i;
+    vline_grid(line);
     return line;
 }
 
@@ -216,31 +264,32 @@ static int32_t upper_index(const t_vpoint *p, int32_t count, double x)
     return lo;
 }
 
-double version_value(const t_version *v, int32_t line, double x, t_cursor *cursor,
-                     double tolerance, int32_t iter, int *ok)
+/* The index of the first point of the line right of X (count when none is). A rising X stays
+ * on the cursor's segment or moves on by one or two; else the grid's cell gives a place a few
+ * points before it, and a long run of points at one X is searched. */
+static int32_t locate(const t_vline *l, double x, const t_cursor *cursor)
 {
-    *ok = 1;
-    const t_vline *l = version_line(v, line);
-    if (!l || l->count <= 0)
-        return 0.0;
     const t_vpoint *p = l->points;
-    int32_t n = l->count, r = -1;
-    /* A rising X stays on the cursor's segment or moves on by one or two. */
-    if (cursor && cursor->line == l) {
-        for (int32_t step = 0; step < 3 && r < 0; step++)
+    int32_t n = l->count;
+    if (cursor && cursor->line == l)
+        for (int32_t step = 0; step < 3; step++)
             if (is_upper(p, n, cursor->index + step, x))
-                r = cursor->index + step;
+                return cursor->index + step;
+    if (l->buckets > 0 && x >= l->grid_x0 && x < p[n - 1].x) {
+        /* the answer is below n: the last point is right of X */
+        int32_t r = l->grid[grid_cell(l, x)];
+        for (int32_t step = 0; step < 8; step++, r++)
+            if (p[r].x > x)
+                return r;
+        return r + upper_index(p + r, n - r, x);
     }
-    if (r < 0)
-        r = upper_index(p, n, x);
-    if (cursor) {
-        cursor->line = l;
-        cursor->index = r;
-    }
-    if (r == n)
-        return p[n - 1].y;
-    if (r == 0)
-        return p[0].y;
+    return upper_index(p, n, x);
+}
+
+/* The value of the curved or huge segment ending at point r, 0 < r < count. */
+static double segment_at(const t_vpoint *p, int32_t r, double x, double tolerance, int32_t iter,
+                         int *ok)
+{
     const t_vpoint *a = &p[r - 1], *b = &p[r];
     double p0[2] = { a->x, a->y }, p1[2] = { b->x, b->y };
     int has1 = (a->flags & POINT_B1) != 0, has2 = (b->flags & POINT_B0) != 0;
@@ -254,4 +303,96 @@ double version_value(const t_version *v, int32_t line, double x, t_cursor *curso
         return 0.0;
     }
     return y;
+}
+
+double version_value(const t_version *v, int32_t line, double x, t_cursor *cursor,
+                     double tolerance, int32_t iter, int *ok)
+{
+    *ok = 1;
+    const t_vline *l = version_line(v, line);
+    if (!l || l->count <= 0)
+        return 0.0;
+    const t_vpoint *p = l->points;
+    int32_t n = l->count, r = locate(l, x, cursor);
+    if (cursor) {
+        cursor->line = l;
+        cursor->index = r;
+    }
+    if (r == n)
+        return p[n - 1].y;
+    if (r == 0)
+        return p[0].y;
+    return segment_at(p, r, x, tolerance, iter, ok);
+}
+
+/* Below this a coordinate is evaluated unscaled (see segment_compute). */
+#define PLAIN_COORDINATE 0x1p1000
+
+static int straight_plain(const t_vpoint *a, const t_vpoint *b)
+{
+    return !(a->flags & POINT_B1) && !(b->flags & POINT_B0) && b->x > a->x
+           && fabs(a->x) < PLAIN_COORDINATE && fabs(a->y) < PLAIN_COORDINATE
+           && fabs(b->x) < PLAIN_COORDINATE && fabs(b->y) < PLAIN_COORDINATE;
+}
+
+int32_t version_values(const t_version *v, int32_t line, const double *xs, double *ys,
+                       int32_t n, t_cursor *cursor, double tolerance, int32_t iter)
+{
+    const t_vline *l = version_line(v, line);
+    if (!l || l->count <= 0) {
+        for (int32_t i = 0; i < n; i++)
+            ys[i] = 0.0;
+        return 0;
+    }
+    const t_vpoint *p = l->points;
+    int32_t count = l->count, failed = 0;
+    t_cursor here = { l, cursor && cursor->line == l ? cursor->index : 0, 0 };
+    int32_t strays = 0;             /* values the cursor did not find */
+    /* The straight segment X was last on, [lo, hi): its value is the segment's own formula,
+     * term for term, without finding it again. */
+    double lo = 0.0, hi = 0.0, y0 = 0.0, span = 1.0, dy = 0.0;
+    if (l->buckets > 0 && cursor && cursor->jumping) {
+        /* X that jumps about (noise) misses the caches at each value: ask for the cells, then
+         * for the points they name, all before the first is needed. */
+        for (int32_t i = 0; i < n; i++)
+            if (xs[i] >= l->grid_x0 && xs[i] < p[count - 1].x)
+                __builtin_prefetch(&l->grid[grid_cell(l, xs[i])]);
+        for (int32_t i = 0; i < n; i++)
+            if (xs[i] >= l->grid_x0 && xs[i] < p[count - 1].x) {
+                const t_vpoint *q = &p[l->grid[grid_cell(l, xs[i])]];
+                __builtin_prefetch(q);
+                __builtin_prefetch((const char *)q - sizeof(t_vpoint));
+                __builtin_prefetch((const char *)q + 48);
+            }
+    }
+    for (int32_t i = 0; i < n; i++) {
+        double x = xs[i];
+        if (x >= lo && x < hi) {
+            ys[i] = y0 + (x - lo) / span * dy;
+            continue;
+        }
+        int32_t r = locate(l, x, &here);
+        strays += r < here.index || r > here.index + 2;
+        here.index = r;
+        if (r == count) {
+            ys[i] = p[count - 1].y;
+        } else if (r == 0) {
+            ys[i] = p[0].y;
+        } else if (straight_plain(&p[r - 1], &p[r])) {
+            lo = p[r - 1].x;
+            hi = p[r].x;
+            y0 = p[r - 1].y;
+            span = hi - lo;
+            dy = p[r].y - y0;
+            ys[i] = y0 + (x - lo) / span * dy;
+        } else {
+            int ok = 1;
+            ys[i] = segment_at(p, r, x, tolerance, iter, &ok);
+            failed += !ok;
+        }
+    }
+    here.jumping = strays > n / 2;
+    if (cursor)
+        *cursor = here;
+    return failed;
 }
