@@ -286,18 +286,31 @@ static int32_t locate(const t_vline *l, double x, const t_cursor *cursor)
     return upper_index(p, n, x);
 }
 
-/* The value of the curved or huge segment ending at point r, 0 < r < count. */
+/* The segment ending at point r, 0 < r < count, as segment_compute takes it: its ends into p0
+ * and p1, its control points in use into *c1 and *c2 (none when unused); returns its kind. */
+static long segment_parts(const t_vpoint *p, int32_t r, double *p0, double *p1,
+                          const double **c1, const double **c2)
+{
+    const t_vpoint *a = &p[r - 1], *b = &p[r];
+    p0[0] = a->x;
+    p0[1] = a->y;
+    p1[0] = b->x;
+    p1[1] = b->y;
+    *c1 = (a->flags & POINT_B1) ? a->b1 : NULL;
+    *c2 = (b->flags & POINT_B0) ? b->b0 : NULL;
+    return 1 + (*c1 != NULL) + (*c2 != NULL);
+}
+
+/* The value of the segment ending at point r, 0 < r < count. */
 static double segment_at(const t_vpoint *p, int32_t r, double x, double tolerance, int32_t iter,
                          int *ok)
 {
-    const t_vpoint *a = &p[r - 1], *b = &p[r];
-    double p0[2] = { a->x, a->y }, p1[2] = { b->x, b->y };
-    int has1 = (a->flags & POINT_B1) != 0, has2 = (b->flags & POINT_B0) != 0;
-    double coeffs[4];
-    long status;
+    double p0[2], p1[2], coeffs[4];
+    const double *c1, *c2;
+    long kind = segment_parts(p, r, p0, p1, &c1, &c2), status;
     int root_failed;
-    double y = segment_compute(1 + has1 + has2, p0, has1 ? a->b1 : NULL, has2 ? b->b0 : NULL,
-                               p1, x, tolerance, iter, coeffs, &status, &root_failed);
+    double y = segment_compute(kind, p0, c1, c2, p1, x, tolerance, iter, coeffs, &status,
+                               &root_failed);
     if (root_failed) {
         *ok = 0;
         return 0.0;
@@ -335,6 +348,27 @@ static int straight_plain(const t_vpoint *a, const t_vpoint *b)
            && fabs(b->x) < PLAIN_COORDINATE && fabs(b->y) < PLAIN_COORDINATE;
 }
 
+/* Curved values waiting to be found together, and where each goes. */
+enum { CURVE_BATCH = 16 };
+typedef struct _curvequeue {
+    t_curvejob jobs[CURVE_BATCH];
+    int32_t at[CURVE_BATCH];
+    int32_t n;
+} t_curvequeue;
+
+/* Finds the waiting values and puts them in place; returns how many were not found. */
+static int32_t queue_flush(t_curvequeue *q, double *ys, double tolerance, int32_t iter)
+{
+    int32_t failed = 0;
+    curve_jobs_run(q->jobs, q->n, tolerance, iter);
+    for (int32_t k = 0; k < q->n; k++) {
+        ys[q->at[k]] = q->jobs[k].y;
+        failed += q->jobs[k].failed;
+    }
+    q->n = 0;
+    return failed;
+}
+
 int32_t version_values(const t_version *v, int32_t line, const double *xs, double *ys,
                        int32_t n, t_cursor *cursor, double tolerance, int32_t iter)
 {
@@ -351,6 +385,10 @@ int32_t version_values(const t_version *v, int32_t line, const double *xs, doubl
     /* The straight segment X was last on, [lo, hi): its value is the segment's own formula,
      * term for term, without finding it again. */
     double lo = 0.0, hi = 0.0, y0 = 0.0, span = 1.0, dy = 0.0;
+    /* Curved values are found a batch at a time: one search's steps wait on each other, those
+     * of different values do not. Each Y is written after its X was read, so xs may be ys. */
+    t_curvequeue queue;
+    queue.n = 0;
     if (l->buckets > 0 && cursor && cursor->jumping) {
         /* X that jumps about (noise) misses the caches at each value: ask for the cells, then
          * for the points they name, all before the first is needed. */
@@ -386,11 +424,21 @@ int32_t version_values(const t_version *v, int32_t line, const double *xs, doubl
             dy = p[r].y - y0;
             ys[i] = y0 + (x - lo) / span * dy;
         } else {
-            int ok = 1;
-            ys[i] = segment_at(p, r, x, tolerance, iter, &ok);
-            failed += !ok;
+            double p0[2], p1[2];
+            const double *c1, *c2;
+            long kind = segment_parts(p, r, p0, p1, &c1, &c2);
+            if (curve_job_set(&queue.jobs[queue.n], kind, p0, c1, c2, p1, x)) {
+                queue.at[queue.n++] = i;
+                if (queue.n == CURVE_BATCH)
+                    failed += queue_flush(&queue, ys, tolerance, iter);
+            } else {
+                int ok = 1;
+                ys[i] = segment_at(p, r, x, tolerance, iter, &ok);
+                failed += !ok;
+            }
         }
     }
+    failed += queue_flush(&queue, ys, tolerance, iter);
     here.jumping = strays > n / 2;
     if (cursor)
         *cursor = here;
