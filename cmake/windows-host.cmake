@@ -4,7 +4,7 @@
 file(GLOB WIN_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/*.cpp)
 list(FILTER WIN_PLATFORM_SOURCES EXCLUDE REGEX "(/graphics(_cairo[^/]*|_figures|_stamps)?|_posix)\\.cpp$")
 add_library(qurvel_platform_files OBJECT ${WIN_PLATFORM_SOURCES})
-target_include_directories(qurvel_platform_files PUBLIC ${CMAKE_SOURCE_DIR}/platform)
+target_include_directories(qurvel_platform_files PUBLIC ${CMAKE_SOURCE_DIR}/platform ${CMAKE_SOURCE_DIR}/sdk)
 target_include_directories(qurvel_platform_files SYSTEM PUBLIC ${MAX_INCLUDES} ${MSP_INCLUDES})
 target_include_directories(qurvel_platform_files PRIVATE ${CMAKE_BINARY_DIR}/generated)
 target_compile_definitions(qurvel_platform_files PRIVATE
@@ -22,12 +22,14 @@ target_include_directories(qurvel_platform_files SYSTEM PRIVATE ${CMAKE_BINARY_D
 set(MAXAPI_DEF ${CMAKE_BINARY_DIR}/MaxAPI.def)
 add_custom_command(OUTPUT ${MAXAPI_DEF}
   COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DNAMES=${CMAKE_BINARY_DIR}/host_names.txt
-    -DOUT=${MAXAPI_DEF} "-DOBJECTS=$<TARGET_OBJECTS:qurvel_platform_files>"
+    -DOUT=${MAXAPI_DEF} "-DOBJECTS=$<TARGET_OBJECTS:qurvel_platform_files>;$<TARGET_OBJECTS:qurvel_sdk_files>"
     -P ${CMAKE_SOURCE_DIR}/cmake/host-exports-def.cmake
-  DEPENDS qurvel_platform_files $<TARGET_OBJECTS:qurvel_platform_files>
+  DEPENDS qurvel_platform_files $<TARGET_OBJECTS:qurvel_platform_files> qurvel_sdk_files
+    $<TARGET_OBJECTS:qurvel_sdk_files>
     ${CMAKE_SOURCE_DIR}/cmake/host-exports-def.cmake
   VERBATIM)
-add_library(MaxAPI SHARED $<TARGET_OBJECTS:qurvel_platform_files> ${MAXAPI_DEF})
+add_library(MaxAPI SHARED $<TARGET_OBJECTS:qurvel_platform_files>
+  $<TARGET_OBJECTS:qurvel_sdk_files> ${MAXAPI_DEF})
 set_target_properties(MaxAPI PROPERTIES PREFIX "" OUTPUT_NAME MaxAPI
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
@@ -59,7 +61,7 @@ file(GLOB WIN_APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/apps/*.cpp)
 list(FILTER WIN_APP_SOURCES EXCLUDE REGEX "/edit_window[^/]*\\.cpp$")
 add_executable(qurvel ${WIN_APP_SOURCES})
 target_include_directories(qurvel PRIVATE ${CMAKE_SOURCE_DIR}/apps ${CMAKE_SOURCE_DIR}/include
-  ${CMAKE_SOURCE_DIR}/object ${CMAKE_SOURCE_DIR}/platform)
+  ${CMAKE_SOURCE_DIR}/object ${CMAKE_SOURCE_DIR}/platform ${CMAKE_SOURCE_DIR}/sdk)
 target_include_directories(qurvel SYSTEM PRIVATE ${MAX_INCLUDES} ${MSP_INCLUDES} ${CMAKE_BINARY_DIR}/json-include)
 target_link_libraries(qurvel PRIVATE MaxAPI)
 set_target_properties(qurvel PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

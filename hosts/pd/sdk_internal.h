@@ -10,6 +10,7 @@
 #include "shared_names.h"
 
 #include "host_api.h"
+#include "sdk_host.h"
 #include "bridge.h"
 #include "z_dsp.h"
 
