@@ -305,31 +305,28 @@ t_object *box_new(const std::string &id, const char *class_name, long argc,
     t_classrec *cr = class_rec(c);
     t_dictionary *d = dict_new();
     dict_add_defaults(cr, d);
-    auto &entries = dict_entries(d);
-    // "@name values..." pairs replace the defaults; atoms before the first @ are ignored.
+    // "@name values..." groups replace the defaults; atoms before the first @ are ignored.
+    struct Typed {
+        t_classrec *cls;
+        std::vector<std::pair<t_symbol *, std::vector<t_atom>>> &entries;
+    } typed_into{cr, dict_entries(d)};
+    sdk_argument_groups(
+        cr->name.c_str(), argc, argv,
+        [](void *context, t_symbol *name) {
+            return class_find_attr(((Typed *)context)->cls, name) ? 1 : 0;
+        },
+        [](void *context, t_symbol *name, long n, const t_atom *values) {
+            std::vector<t_atom> group(values, values + n);
+            bool replaced = false;
+            for (auto &e : ((Typed *)context)->entries)
+                if (e.first == name) {
+                    e.second = group;
+                    replaced = true;
+                }
+            if (!replaced) ((Typed *)context)->entries.emplace_back(name, group);
+        },
+        &typed_into);
     std::vector<t_atom> typed(argv, argv + (argc > 0 && argv ? argc : 0));
-    for (size_t i = 0; i < typed.size();) {
-        const t_atom &a = typed[i];
-        if (a.a_type != A_SYM || atom_getsym(&a)->s_name[0] != '@') {
-            ++i;
-            continue;
-        }
-        t_symbol *key = gensym(atom_getsym(&a)->s_name + 1);
-        std::vector<t_atom> values;
-        for (++i; i < typed.size(); ++i) {
-            if (typed[i].a_type == A_SYM && atom_getsym(&typed[i])->s_name[0] == '@') break;
-            values.push_back(typed[i]);
-        }
-        if (!class_find_attr(cr, key))
-            report_remark(cr->name + ": no attribute named " + key->s_name);
-        bool replaced = false;
-        for (auto &e : entries)
-            if (e.first == key) {
-                e.second = values;
-                replaced = true;
-            }
-        if (!replaced) entries.emplace_back(key, values);
-    }
     t_object *made = make_box(id, c, typed, d);
     if (made && !cr->box_class) {
         // The object box shows what was typed: the class's name and its atoms.

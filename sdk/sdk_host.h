@@ -1,7 +1,8 @@
 /* sdk_host.h: what a host adds to the SDK layer, the one interface between them.
  *
  * sdk/ implements the SDK names the object imports once, for every host: the atoms, the names
- * of symbols, the console's forms. A host (the stand-in in platform/, Pure Data in hosts/pd/)
+ * of symbols, the console's forms; and the rules the hosts share: how an attribute's value is
+ * stored and bounded, how the atoms typed in a box become its attributes. A host (the stand-in in platform/, Pure Data in hosts/pd/)
  * links it and implements only the functions below, which are where the hosts differ: whose
  * symbol table names are kept in, and where the console's lines go. Everything here is plain
  * C++ with no runtime of its own (the C library only), so that a host which may bring no C++
@@ -29,5 +30,52 @@ t_symbol *sdk_host_symbol(const char *name);
 
 /* One line for the console, formatted: from the box, or none for the host's own post. */
 void sdk_host_console(t_object *box, t_sdk_console kind, const char *text);
+
+/* The host's own word on what a box was given and cannot take ("qurvel: no attribute named
+ * nline"): the texts are the layer's, the same in every host; where they show is the host's. */
+void sdk_host_remark(t_object *box, const char *text);
+
+/* ---- What the layer gives a host's seam ---- */
+
+/* A remark formatted as printf does, handed to sdk_host_remark. */
+void sdk_remark(t_object *box, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+
+/* How the default accessors keep an attribute of a type: its kind and its width in bytes;
+ * width 0 for a type they do not know (they then read and write nothing). */
+typedef enum _sdk_field_kind {
+    SDK_FIELD_NONE, SDK_FIELD_CHAR, SDK_FIELD_INTEGER, SDK_FIELD_FLOAT, SDK_FIELD_SYMBOL,
+    SDK_FIELD_OBJECT, SDK_FIELD_ATOM
+} t_sdk_field_kind;
+
+typedef struct _sdk_field {
+    t_sdk_field_kind kind;
+    size_t width;
+} t_sdk_field;
+
+/* An attribute's "min" and "max" attribute-attributes: element i is bounded by the bound's
+ * element i, or its last one; none (or a count of 0) bounds nothing. */
+typedef struct _sdk_bounds {
+    const t_atom *lo;
+    long nlo;
+    const t_atom *hi;
+    long nhi;
+} t_sdk_bounds;
+
+t_sdk_field sdk_field_of(t_symbol *type);
+/* Writes at most `size` of the atoms into the field at base, element by element, converted
+ * to its type and clipped into the bounds (none for no bounds). */
+void sdk_field_store(char *base, t_sdk_field field, long size, long argc, const t_atom *argv,
+                     const t_sdk_bounds *bounds);
+/* Reads the field's `size` values as atoms (at most max); returns their count. */
+long sdk_field_load(const char *base, t_sdk_field field, long size, t_atom *out, long max);
+
+/* The atoms typed in a box (or given as its creation arguments) as its attributes: each
+ * "@name values..." group, in the order typed, goes to `group`; atoms before the first group
+ * are the box's text, read by none. A name the class has no attribute of (has_attr says) is
+ * remarked: "CLASS: no attribute named NAME". */
+typedef void (*t_sdk_group_fn)(void *context, t_symbol *name, long argc, const t_atom *argv);
+typedef int (*t_sdk_has_attr_fn)(void *context, t_symbol *name);
+void sdk_argument_groups(const char *class_name, long argc, const t_atom *argv,
+                         t_sdk_has_attr_fn has_attr, t_sdk_group_fn group, void *context);
 
 #endif

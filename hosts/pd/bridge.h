@@ -52,6 +52,8 @@ void bridge_object_free(void *box);
 void bridge_post(const char *text);
 void bridge_box_post(void *box, const char *text);
 void bridge_box_error(void *box, const char *text);
+/* An error line as it is: the host's own word on what a box (or none) cannot take. */
+void bridge_error(void *box, const char *text);
 /* Makes the box's n outlets, left to right. */
 void bridge_box_outlets(void *box, int n, void **outlets);
 void bridge_outlet_bang(void *outlet);

@@ -252,6 +252,11 @@ void bridge_box_error(void *box, const char *text)
     pd_error(box, "%s: %s", class_name_of(box), text);
 }
 
+void bridge_error(void *box, const char *text)
+{
+    pd_error(box, "%s", text);
+}
+
 void bridge_box_outlets(void *box, int n, void **outlets)
 {
     for (int i = 0; i < n; i++)

@@ -261,6 +261,27 @@ long sdk_setup(void)
     return g_sdk_class ? g_sdk_class->size : 0;
 }
 
+/* What the typed atoms' groups go into: the class's dictionary for the new box. */
+typedef struct _typed_groups {
+    t_sdk_class *c;
+    t_sdk_dict *d;
+    int ok;                     /* every group was kept */
+} t_typed_groups;
+
+/* The class's attributes, and the box's size as jbox_new reads it (a saved box's @size). */
+static int class_has_attr(void *context, t_symbol *name)
+{
+    return name == sym_size() || name == sym_patching_rect()
+        || sdk_find_attr(((t_typed_groups *)context)->c, name) != NULL;
+}
+
+static void dict_put_group(void *context, t_symbol *name, long argc, const t_atom *argv)
+{
+    t_typed_groups *g = (t_typed_groups *)context;
+    if (g->ok && !sdk_dict_put(g->d, name, argc, argv))
+        g->ok = 0;
+}
+
 /* The typed atoms become the dictionary a patcher gives a new box: the class's defaults, then
  * each `@key value...` group. Atoms before the first group are the box's text, read by none. */
 void *sdk_box_new(int argc, const t_bridge_atom *argv)
@@ -272,24 +293,13 @@ void *sdk_box_new(int argc, const t_bridge_atom *argv)
     for (int i = 0; i < c->nattrs; i++)
         if (c->attrs[i].ndeflt > 0)
             sdk_dict_put(d, c->attrs[i].name, c->attrs[i].ndeflt, c->attrs[i].deflt);
-    int ok = 1;
-    t_atom *values = (t_atom *)malloc(sizeof(t_atom) * (size_t)(argc + 1));
-    if (!values)
-        ok = 0;
-    for (int i = 0; ok && i < argc;) {
-        const char *name = argv[i].kind == BRIDGE_SYMBOL ? ((t_symbol *)argv[i].symbol)->s_name : "";
-        if (name[0] != '@') {
-            i++;
-            continue;
-        }
-        int j = i + 1;
-        long n = 0;
-        while (j < argc && !(argv[j].kind == BRIDGE_SYMBOL
-                             && ((t_symbol *)argv[j].symbol)->s_name[0] == '@'))
-            sdk_to_max(&argv[j++], &values[n++]);
-        ok = sdk_dict_put(d, gensym(name + 1), n, values);
-        i = j;
-    }
+    t_atom *typed = (t_atom *)malloc(sizeof(t_atom) * (size_t)(argc + 1));
+    t_typed_groups groups = { c, d, typed != NULL };
+    for (int i = 0; typed && i < argc; i++)
+        sdk_to_max(&argv[i], &typed[i]);
+    if (typed)
+        sdk_argument_groups(c->name->s_name, argc, typed, class_has_attr, dict_put_group, &groups);
+    int ok = groups.ok;
     void *x = NULL;
     if (ok) {
         t_atom arg;
@@ -297,7 +307,7 @@ void *sdk_box_new(int argc, const t_bridge_atom *argv)
         typedef void *(*new_fn)(t_symbol *, long, t_atom *);
         x = ((new_fn)(void (*)(void))c->newfn)(c->name, 1, &arg);
     }
-    free(values);
+    free(typed);
     sdk_dict_free(d);
     return x;
 }

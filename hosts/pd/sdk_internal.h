@@ -1,25 +1,16 @@
 /* sdk_internal.h: the SDK half's records of classes, attributes, boxes and dictionaries.
  *
- * Every file of this half includes this header first: shared_names.h (made by the build from
- * shared_names.txt) renames the SDK names that Pd also exports to __wrap_NAME before the SDK
- * headers declare them. The object's files are linked with `ld --wrap` of the same names, so
- * that its calls reach this half and never Pd's functions of the same names. */
+ * Every file of this half includes this header first: sdk_names.h keeps the SDK names that
+ * Pd also exports apart from Pd's. */
 #ifndef QURVEL_PD_SDK_INTERNAL_H
 #define QURVEL_PD_SDK_INTERNAL_H
 
-#include "shared_names.h"
+#include "sdk_names.h"
 
 #include "host_api.h"
 #include "sdk_host.h"
 #include "bridge.h"
 #include "z_dsp.h"
-
-/* The SDK declares these only when no macro of the name exists: here under their new names. */
-extern "C" {
-t_symbol *gensym(C74_CONST char *s);
-t_atom_float atom_getfloat(const t_atom *a);
-void *outlet_float(t_outlet *x, double f);
-}
 
 #define SDK_MAX_ATTRS 64
 #define SDK_MAX_METHODS 64
@@ -31,14 +22,18 @@ typedef struct _sdk_attr {
     long magic;                 /* SDK_ATTR_MAGIC: what object_method may take for one */
     t_symbol *name;
     t_symbol *type;             /* char, int32, float64, symbol */
+    t_sdk_field field;          /* how the default accessors keep the type */
     long size;                  /* values of the field */
     long offset;                /* of the field in the box's record */
     method setter;              /* none: the default setter */
     long flags;                 /* ATTR_SET_OPAQUE_USER: not set by a message */
     t_atom deflt[SDK_ATTR_ATOMS];
     long ndeflt;
-    double min, max;
-    char has_min, has_max, save, paint;
+    t_atom lo[SDK_ATTR_ATOMS];  /* the min and max attribute-attributes */
+    long nlo;
+    t_atom hi[SDK_ATTR_ATOMS];
+    long nhi;
+    char save, paint;
 } t_sdk_attr;
 
 #define SDK_ATTR_MAGIC 0x71617474L

@@ -45,9 +45,10 @@ KIND_READERS = ("getfix", "linedump", "listlinedump")
 OUT_RE = re.compile(r"^(\S+) (out\d|recv): ?(.*)$")
 PD_OUT_RE = re.compile(r"^(\S+)-(out\d|recv): ?(.*)$")
 # What the box says in the console: its own posts, warnings and errors word for word, and the
-# host's remarks on a message it cannot take (each host words them its own way).
+# host's remarks on what it was given: on its attributes word for word (Pd shows them as
+# errors), on a message it cannot take as a remark (each host words those its own way).
 CONSOLE_RE = re.compile(r"^\S+ (post|warn|error): (.*)$")
-HOST_REMARK_RE = re.compile(r"^host: qurvel: (doesn't understand|attribute '.*' can't be set by a "
+HOST_REMARK_RE = re.compile(r"^host error: (doesn't understand|attribute '.*' can't be set by a "
                             r"message$|bad arguments for message ')")
 PD_CONSOLE_RE = re.compile(r"^(error: )?qurvel: (.*)$")
 PD_HOST_REMARK_RE = re.compile(r"^error: qurvel: (no method for '|attribute '.*' can't be set by a "
@@ -304,7 +305,9 @@ def compare(qurvel, pd, pd_dir, path):
                                timeout=TIMEOUT, cwd=tmp, env=PD_ENV)
         except subprocess.TimeoutExpired:
             return "fail", "pd did not finish in %d s" % TIMEOUT
-    want = normalized(q.stdout.splitlines(), OUT_RE, " ", CONSOLE_RE, HOST_REMARK_RE)
+    # The stand-in's remarks on the box, as errors from the host (Pd shows them so).
+    remarks = [re.sub(r"^host: qurvel: ", "host error: ", line) for line in q.stdout.splitlines()]
+    want = normalized(remarks, OUT_RE, " ", CONSOLE_RE, HOST_REMARK_RE)
     got = normalized(p.stderr.splitlines(), PD_OUT_RE, " ", PD_CONSOLE_RE, PD_HOST_REMARK_RE)
     ok = len(want) == len(got) and all(
         a[0] == b[0] and len(a[1]) == len(b[1]) and all(map(same_word, a[1], b[1]))
