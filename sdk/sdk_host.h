@@ -78,4 +78,35 @@ typedef int (*t_sdk_has_attr_fn)(void *context, t_symbol *name);
 void sdk_argument_groups(const char *class_name, long argc, const t_atom *argv,
                          t_sdk_has_attr_fn has_attr, t_sdk_group_fn group, void *context);
 
+/* A method as the host keeps it: its handler and the argument kinds it was registered with
+ * (A_GIMME, A_LONG, A_DEFSYM, A_CANT..., without the closing 0). */
+typedef struct _sdk_method_ref {
+    method fn;
+    const long *kinds;
+    long nkinds;
+} t_sdk_method_ref;
+
+/* A class as the message rules look into it, over the host's own records of it. */
+typedef struct _sdk_class_ref {
+    const char *name;
+    void *context;
+    /* The method registered for a selector: 1 with it in out, or 0 for none. */
+    int (*method_of)(void *context, t_symbol *selector, t_sdk_method_ref *out);
+    /* The attribute of the name and its flags (ATTR_SET_OPAQUE...), or none. */
+    void *(*attr_of)(void *context, t_symbol *name, long *flags);
+    /* Sets the attribute as a message does: its setter, and a redraw when it paints. */
+    void (*attr_set)(void *context, t_object *box, void *attr, long argc, const t_atom *argv);
+} t_sdk_class_ref;
+
+/* Calls the method with the atoms converted to its kinds, as a message does: a remark, and
+ * no call, for a method that cannot be called by a message or atoms it cannot take. */
+void sdk_call_method(const char *class_name, t_object *box, const t_sdk_method_ref *m,
+                     t_symbol *selector, long argc, const t_atom *argv);
+/* Delivers a message to the box: its selector's method; a number to the nearest number
+ * method (int, float, then list), a list of one number as that number; an attribute of the
+ * name set (unless opaque to messages); the "anything" method. Returns 0 when none took it,
+ * and remarks "CLASS: doesn't understand "SELECTOR"". */
+int sdk_message(const t_sdk_class_ref *c, t_object *box, t_symbol *selector, long argc,
+                const t_atom *argv);
+
 #endif

@@ -32,8 +32,8 @@ enum {
     BRIDGE_MOUSE_DRAG, BRIDGE_MOUSE_UP, BRIDGE_MOUSE_DOUBLECLICK
 };
 
-/* What a message did: handled, or why not. */
-enum { BRIDGE_DONE = 0, BRIDGE_UNKNOWN = 1, BRIDGE_NOT_SETTABLE = 2, BRIDGE_BAD_ARGS = 3 };
+/* What a message did: taken, or not (the SDK layer has said why). */
+enum { BRIDGE_DONE = 0, BRIDGE_UNKNOWN = 1 };
 
 /* ---- The Pd half (pd_*.cpp) ---- */
 void *bridge_symbol(const char *name);

@@ -324,87 +324,52 @@ void sdk_box_free(void *box)
     ((t_box_header *)box)->sdk = NULL;
 }
 
-typedef union _arg {
-    t_atom_long l;
-    t_symbol *s;
-    void *p;
-} t_arg;
-
-/* Typed arguments as the host converts them: a number for a long or float, a symbol for a
- * symbol; a missing DEFSYM is the empty symbol. Returns BRIDGE_BAD_ARGS when one does not fit. */
-static int call_typed(void *box, const t_sdk_method *m, t_symbol *sel, long argc, t_atom *argv)
-{
-    if (m->ntypes > 0 && m->types[0] == A_GIMME) {
-        typedef void (*gimme_fn)(void *, t_symbol *, long, t_atom *);
-        ((gimme_fn)(void (*)(void))m->fn)(box, sel, argc, argv);
-        return BRIDGE_DONE;
-    }
-    if (m->ntypes == 1 && m->types[0] == A_FLOAT) {
-        if (argc < 1 || atom_gettype(argv) == A_SYM)
-            return BRIDGE_BAD_ARGS;
-        typedef void (*float_fn)(void *, double);
-        ((float_fn)(void (*)(void))m->fn)(box, atom_getfloat(argv));
-        return BRIDGE_DONE;
-    }
-    t_arg args[SDK_MAX_ARGS] = {};
-    for (int i = 0; i < m->ntypes; i++) {
-        const t_atom *a = i < argc ? &argv[i] : NULL;
-        int number = a && atom_gettype(a) != A_SYM;
-        switch (m->types[i]) {
-        case A_LONG:
-            if (!number)
-                return BRIDGE_BAD_ARGS;
-            args[i].l = atom_getlong(a);
-            break;
-        case A_SYM:
-        case A_DEFSYM:
-            if (a && atom_gettype(a) == A_SYM)
-                args[i].s = atom_getsym(a);
-            else if (!a && m->types[i] == A_DEFSYM)
-                args[i].s = gensym("");
-            else
-                return BRIDGE_BAD_ARGS;
-            break;
-        default:
-            return BRIDGE_BAD_ARGS;
-        }
-    }
-    typedef void (*words_fn)(void *, void *, void *, void *, void *);
-    ((words_fn)(void (*)(void))m->fn)(box, args[0].p, args[1].p, args[2].p, args[3].p);
-    return BRIDGE_DONE;
-}
-
 t_sdk_class *sdk_class_of(void *box)
 {
     t_sdk_box *r = sdk_box_of(box);
     return r && r->cls ? r->cls : g_sdk_class;
 }
 
+/* The class as the SDK layer's message rules look into it (sdk_message). */
+static int method_of(void *context, t_symbol *sel, t_sdk_method_ref *out)
+{
+    const t_sdk_method *m = sdk_find_method((t_sdk_class *)context, sel);
+    if (!m)
+        return 0;
+    out->fn = m->fn;
+    out->kinds = m->kinds;
+    out->nkinds = m->nkinds;
+    return 1;
+}
+
+static void *attribute_of(void *context, t_symbol *name, long *flags)
+{
+    t_sdk_attr *a = sdk_find_attr((t_sdk_class *)context, name);
+    if (a)
+        *flags = a->flags;
+    return a;
+}
+
+static void attribute_set(void *context, t_object *box, void *attr, long argc, const t_atom *argv)
+{
+    (void)context;
+    sdk_attr_set(box, (t_sdk_attr *)attr, argc, (t_atom *)argv);
+}
+
 int sdk_box_message(void *box, void *selector, int argc, const t_bridge_atom *argv)
 {
     t_sdk_class *c = sdk_class_of(box);
-    t_symbol *sel = (t_symbol *)selector;
     t_atom local[SDK_LOCAL_ATOMS];
     t_atom *atoms = argc <= SDK_LOCAL_ATOMS ? local : (t_atom *)malloc(sizeof(t_atom) * (size_t)argc);
-    if (!atoms)
-        return BRIDGE_BAD_ARGS;
+    if (!c || !atoms)
+        return BRIDGE_UNKNOWN;
     for (int i = 0; i < argc; i++)
         sdk_to_max(&argv[i], &atoms[i]);
-    int result = BRIDGE_UNKNOWN;
-    const t_sdk_method *m = sdk_find_method(c, sel);
-    if (m && !(m->ntypes > 0 && m->types[0] == A_CANT)) {
-        result = call_typed(box, m, sel, argc, atoms);
-    } else if (t_sdk_attr *a = sdk_find_attr(c, sel)) {
-        if (a->flags & (ATTR_SET_OPAQUE | ATTR_SET_OPAQUE_USER)) {
-            result = BRIDGE_NOT_SETTABLE;
-        } else {
-            sdk_attr_set(box, a, argc, atoms);
-            result = BRIDGE_DONE;
-        }
-    }
+    t_sdk_class_ref ref = { c->name->s_name, c, method_of, attribute_of, attribute_set };
+    int taken = sdk_message(&ref, (t_object *)box, (t_symbol *)selector, argc, atoms);
     if (atoms != local)
         free(atoms);
-    return result;
+    return taken ? BRIDGE_DONE : BRIDGE_UNKNOWN;
 }
 
 static int same_atoms(const t_atom *a, long na, const t_atom *b, long nb)

@@ -65,8 +65,8 @@ t_max_err class_addmethod(t_class *cls, C74_CONST method m, C74_CONST char *name
     r->fn = m;
     va_list ap;
     va_start(ap, name);
-    for (int t; (t = va_arg(ap, int)) != A_NOTHING && r->ntypes < SDK_MAX_ARGS;)
-        r->types[r->ntypes++] = (short)t;
+    for (int t; (t = va_arg(ap, int)) != A_NOTHING && r->nkinds < SDK_MAX_ARGS;)
+        r->kinds[r->nkinds++] = t;
     va_end(ap);
     return MAX_ERR_NONE;
 }

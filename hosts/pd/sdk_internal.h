@@ -14,7 +14,7 @@
 
 #define SDK_MAX_ATTRS 64
 #define SDK_MAX_METHODS 64
-#define SDK_MAX_ARGS 4
+#define SDK_MAX_ARGS 16
 #define SDK_MAX_OUTLETS 8
 #define SDK_ATTR_ATOMS 8
 
@@ -41,8 +41,8 @@ typedef struct _sdk_attr {
 typedef struct _sdk_method {
     t_symbol *name;
     method fn;
-    short types[SDK_MAX_ARGS + 1];
-    int ntypes;
+    long kinds[SDK_MAX_ARGS];  /* as registered, without the closing 0 */
+    long nkinds;
 } t_sdk_method;
 
 typedef struct _sdk_class {
