@@ -1,5 +1,5 @@
 /* refusals.h: the warnings that tell a user what a refused or clipped value should have been:
- * the index a line has no point at, and the range an attribute takes. */
+ * the index a line has no point at (attribute values: attribute_ranges.h). */
 #ifndef QURVEL_REFUSALS_H
 #define QURVEL_REFUSALS_H
 

@@ -336,7 +336,8 @@ TEST_F(DataTest, NewRecordHasEmptyLinesAndAHistoryOfUndos)
         {"defaults", "", 1, 10},
         {"three lines, four undos", "@nlines 3 @undos 4", 3, 4},
         {"no undo", "@undos 0", 1, 0},
-        {"negative undos", "@undos -2 @nlines 2", 2, 0},
+        // refused with a warning: the default stays
+        {"negative undos", "@undos -2 @nlines 2", 2, 10},
     };
     for (const Row &r : rows) {
         t_funcbox *x = fb(box("A", r.args));
@@ -358,7 +359,9 @@ TEST_F(DataTest, NewRecordHasEmptyLinesAndAHistoryOfUndos)
         runtime::box_free((t_object *)x);
         EXPECT_EQ(runtime::allocations_outstanding(), baseline) << r.name;
     }
-    EXPECT_TRUE(rec.take().empty());
+    EXPECT_EQ(rec.take(), std::vector<std::string>{
+                              "A warn: undos: -2 is not a number from 0 to 1000; undos keeps its "
+                              "value"});
 }
 
 // The record is 1 allocation, its arrays the next 2, the history the rest: a failure of the

@@ -313,6 +313,7 @@ void bridge_clock_free(void *clock)
 void bridge_box_redraw(void *box)
 {
     t_pd_box *b = pd_box_of(box);
+    undo_redraw_asked(b);
     if (b)
         widget_redraw(b);
 }

@@ -40,6 +40,7 @@ struct _pd_box {
     int press_x, press_y;       /* where the click callback reported the press */
     void *change_outlet;        /* the fourth outlet: its bang tells of a change by the mouse */
     int mouse_edit;             /* the mouse event under way changed the function */
+    int gesture_step;           /* the gesture under way is a step of Pd's undo already */
 };
 
 t_pd_box *pd_box_of(void *box);
@@ -66,5 +67,7 @@ void undo_mouse(t_pd_box *b, int event, double x, double y, long modifiers);
 void undo_key(t_pd_box *b, long code, long modifiers, long character);
 /* Called with every outlet the object bangs, before Pd hears it. */
 void undo_outlet_bang(void *outlet);
+/* Called with every redraw the object asks of a box. */
+void undo_redraw_asked(t_pd_box *b);
 
 #endif
