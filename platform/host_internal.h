@@ -319,12 +319,7 @@ bool parse_atoms(const std::string &text, std::vector<t_atom> &out, std::string 
 // or ending an atom, also ends a message and stands as a message of one A_SEMI atom.
 bool read_messages(const std::string &text, bool semicolons,
                    std::vector<std::vector<t_atom>> &messages, std::string &why);
-t_dictionary *dict_new();
-void dict_free(t_dictionary *d);
-bool is_dict(void *x);
-// Keys in insertion order.
-std::vector<std::pair<t_symbol *, std::vector<t_atom>>> &dict_entries(t_dictionary *d);
-t_dictionary *dict_copy(t_dictionary *d);
+// (Dictionaries are the SDK layer's: sdk_dictionary_* in sdk_host.h.)
 
 // ---------------------------------------------------------------------------------------------
 // The host's own boxes and the cords between boxes

@@ -2,7 +2,8 @@
  *
  * sdk/ implements the SDK names the object imports once, for every host: the atoms, the names
  * of symbols, the console's forms; and the rules the hosts share: how an attribute's value is
- * stored and bounded, how the atoms typed in a box become its attributes. A host (the stand-in in platform/, Pure Data in hosts/pd/)
+ * stored and bounded, how the atoms typed in a box become its attributes, how a message reaches
+ * a method, the dictionaries. A host (the stand-in in platform/, Pure Data in hosts/pd/)
  * links it and implements only the functions below, which are where the hosts differ: whose
  * symbol table names are kept in, and where the console's lines go. Everything here is plain
  * C++ with no runtime of its own (the C library only), so that a host which may bring no C++
@@ -35,7 +36,26 @@ void sdk_host_console(t_object *box, t_sdk_console kind, const char *text);
  * nline"): the texts are the layer's, the same in every host; where they show is the host's. */
 void sdk_host_remark(t_object *box, const char *text);
 
+/* Dictionaries are the layer's records with the host's header: the host marks one as its
+ * own when the layer makes it, and knows one by that mark (a constructor's atoms may hold
+ * other objects). */
+void sdk_host_dictionary_made(t_dictionary *d);
+int sdk_host_is_dictionary(const void *x);
+/* A box read the key (the stand-in saves those a box reads as the box's own). */
+void sdk_host_dictionary_read(const t_dictionary *d, t_symbol *key);
+
 /* ---- What the layer gives a host's seam ---- */
+
+/* Dictionaries: made (none when out of memory), freed, and read entry by entry in the order
+ * each key was first set; the SDK's dictionary_* names read and write them. */
+t_dictionary *sdk_dictionary_new(void);
+void sdk_dictionary_free(t_dictionary *d);
+t_dictionary *sdk_dictionary_copy(const t_dictionary *d);
+long sdk_dictionary_count(const t_dictionary *d);
+/* Entry i's key and atoms (the dictionary's own: valid until it changes). */
+t_symbol *sdk_dictionary_entry(const t_dictionary *d, long i, long *argc, const t_atom **argv);
+/* The key's atoms, as the host reads them (not noted as the box's reading): 0 for no key. */
+int sdk_dictionary_find(const t_dictionary *d, t_symbol *key, long *argc, const t_atom **argv);
 
 /* A remark formatted as printf does, handed to sdk_host_remark. */
 void sdk_remark(t_object *box, const char *fmt, ...) __attribute__((format(printf, 2, 3)));

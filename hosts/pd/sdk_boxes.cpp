@@ -23,118 +23,38 @@ static t_symbol *sym_patching_rect(void)
     return gensym("patching_rect");
 }
 
-/* ---- Dictionaries ---- */
+/* ---- Dictionaries (the SDK layer's) ---- */
 
-t_sdk_dict *sdk_dict_new(void)
+/* Pd's mark on a dictionary of the layer: its header's message list. */
+static t_messlist g_dictionary_mark;
+
+void sdk_host_dictionary_made(t_dictionary *d)
 {
-    return (t_sdk_dict *)calloc(1, sizeof(t_sdk_dict));
+    d->d_obj.o_messlist = &g_dictionary_mark;
 }
 
-void sdk_dict_free(t_sdk_dict *d)
+int sdk_host_is_dictionary(const void *x)
 {
-    if (!d)
-        return;
-    for (long i = 0; i < d->count; i++)
-        free(d->entries[i].atoms);
-    free(d->entries);
-    free(d);
+    return x && ((const t_object *)x)->o_messlist == &g_dictionary_mark;
 }
 
-t_sdk_entry *sdk_dict_find(t_sdk_dict *d, t_symbol *key)
+void sdk_host_dictionary_read(const t_dictionary *d, t_symbol *key)
 {
-    for (long i = 0; d && i < d->count; i++)
-        if (d->entries[i].key == key)
-            return &d->entries[i];
-    return NULL;
-}
-
-int sdk_dict_put(t_sdk_dict *d, t_symbol *key, long argc, const t_atom *argv)
-{
-    t_atom *copy = (t_atom *)malloc(sizeof(t_atom) * (size_t)(argc > 0 ? argc : 1));
-    if (!copy)
-        return 0;
-    if (argc > 0)
-        memcpy(copy, argv, sizeof(t_atom) * (size_t)argc);
-    t_sdk_entry *e = sdk_dict_find(d, key);
-    if (!e) {
-        if (d->count == d->capacity) {
-            long capacity = d->capacity ? 2 * d->capacity : 16;
-            t_sdk_entry *grown =
-                (t_sdk_entry *)realloc(d->entries, sizeof(t_sdk_entry) * (size_t)capacity);
-            if (!grown) {
-                free(copy);
-                return 0;
-            }
-            d->entries = grown;
-            d->capacity = capacity;
-        }
-        e = &d->entries[d->count++];
-        e->key = key;
-    } else {
-        free(e->atoms);
-    }
-    e->atoms = copy;
-    e->count = argc;
-    return 1;
+    (void)d;
+    (void)key;
 }
 
 extern "C" {
 
-t_dictionary *object_dictionaryarg(long ac, t_atom *av)
-{
-    if (ac > 0 && av && av[ac - 1].a_type == A_OBJ)
-        return (t_dictionary *)av[ac - 1].a_w.w_obj;
-    return NULL;
-}
-
-t_max_err dictionary_appendatoms(t_dictionary *d, t_symbol *key, long argc, t_atom *argv)
-{
-    return sdk_dict_put((t_sdk_dict *)d, key, argc, argv) ? MAX_ERR_NONE : MAX_ERR_OUT_OF_MEM;
-}
-
-t_max_err dictionary_getatoms(C74_CONST t_dictionary *d, t_symbol *key, long *argc,
-                              t_atom **argv)
-{
-    t_sdk_entry *e = sdk_dict_find((t_sdk_dict *)d, key);
-    if (!e)
-        return MAX_ERR_GENERIC;
-    *argc = e->count;
-    *argv = e->atoms;
-    return MAX_ERR_NONE;
-}
-
-t_max_err dictionary_getkeys(C74_CONST t_dictionary *d, long *numkeys, t_symbol ***keys)
-{
-    t_sdk_dict *dict = (t_sdk_dict *)d;
-    *numkeys = 0;
-    *keys = NULL;
-    if (!dict)
-        return MAX_ERR_GENERIC;
-    t_symbol **k = (t_symbol **)malloc(sizeof(t_symbol *) * (size_t)(dict->count + 1));
-    if (!k)
-        return MAX_ERR_OUT_OF_MEM;
-    for (long i = 0; i < dict->count; i++)
-        k[i] = dict->entries[i].key;
-    *numkeys = dict->count;
-    *keys = k;
-    return MAX_ERR_NONE;
-}
-
-void dictionary_freekeys(t_dictionary *d, long numkeys, t_symbol **keys)
-{
-    (void)d;
-    (void)numkeys;
-    free(keys);
-}
-
 /* In the class's order of attributes, whatever the order typed or saved. */
 void attr_dictionary_process(void *x, t_dictionary *d)
 {
-    t_sdk_class *c = g_sdk_class;
+    t_sdk_class *c = sdk_class_of(x);
     for (int i = 0; c && i < c->nattrs; i++) {
-        t_sdk_entry *e = sdk_dict_find((t_sdk_dict *)d, c->attrs[i].name);
-        if (e && e->count > 0)
-            sdk_attr_set(x, &c->attrs[i], e->count, e->atoms);
+        long n;
+        const t_atom *values;
+        if (sdk_dictionary_find(d, c->attrs[i].name, &n, &values))
+            sdk_attr_set(x, &c->attrs[i], n, (t_atom *)values);
     }
 }
 
@@ -182,21 +102,22 @@ t_max_err jbox_new(t_jbox *b, long flags, long argc, t_atom *argv)
 {
     (void)flags;
     t_sdk_box *r = sdk_box_of(b);
-    t_sdk_dict *d = (t_sdk_dict *)object_dictionaryarg(argc, argv);
+    t_dictionary *d = object_dictionaryarg(argc, argv);
     if (!r || !d)
         return MAX_ERR_GENERIC;
-    t_sdk_entry *e = sdk_dict_find(d, sym_patching_rect());
-    if (e && e->count == 4) {
-        r->width = atom_getfloat(&e->atoms[2]);
-        r->height = atom_getfloat(&e->atoms[3]);
+    long n;
+    const t_atom *at;
+    if (sdk_dictionary_find(d, sym_patching_rect(), &n, &at) && n == 4) {
+        r->width = atom_getfloat(&at[2]);
+        r->height = atom_getfloat(&at[3]);
     }
-    e = sdk_dict_find(d, sym_size());
-    if (e && e->count == 2) {
-        r->width = atom_getfloat(&e->atoms[0]);
-        r->height = atom_getfloat(&e->atoms[1]);
+    int sized = sdk_dictionary_find(d, sym_size(), &n, &at);
+    if (sized && n == 2) {
+        r->width = atom_getfloat(&at[0]);
+        r->height = atom_getfloat(&at[1]);
     }
     if (!size_fits(r->width, r->height)) {
-        if (e)
+        if (sized)
             size_refused((t_object *)b, r->width, r->height);
         r->width = g_sdk_class->width;
         r->height = g_sdk_class->height;
@@ -264,7 +185,7 @@ long sdk_setup(void)
 /* What the typed atoms' groups go into: the class's dictionary for the new box. */
 typedef struct _typed_groups {
     t_sdk_class *c;
-    t_sdk_dict *d;
+    t_dictionary *d;
     int ok;                     /* every group was kept */
 } t_typed_groups;
 
@@ -278,7 +199,7 @@ static int class_has_attr(void *context, t_symbol *name)
 static void dict_put_group(void *context, t_symbol *name, long argc, const t_atom *argv)
 {
     t_typed_groups *g = (t_typed_groups *)context;
-    if (g->ok && !sdk_dict_put(g->d, name, argc, argv))
+    if (g->ok && dictionary_appendatoms(g->d, name, argc, (t_atom *)argv) != MAX_ERR_NONE)
         g->ok = 0;
 }
 
@@ -287,12 +208,12 @@ static void dict_put_group(void *context, t_symbol *name, long argc, const t_ato
 void *sdk_box_new(int argc, const t_bridge_atom *argv)
 {
     t_sdk_class *c = g_sdk_class;
-    t_sdk_dict *d = c ? sdk_dict_new() : NULL;
+    t_dictionary *d = c ? sdk_dictionary_new() : NULL;
     if (!d)
         return NULL;
     for (int i = 0; i < c->nattrs; i++)
         if (c->attrs[i].ndeflt > 0)
-            sdk_dict_put(d, c->attrs[i].name, c->attrs[i].ndeflt, c->attrs[i].deflt);
+            dictionary_appendatoms(d, c->attrs[i].name, c->attrs[i].ndeflt, c->attrs[i].deflt);
     t_atom *typed = (t_atom *)malloc(sizeof(t_atom) * (size_t)(argc + 1));
     t_typed_groups groups = { c, d, typed != NULL };
     for (int i = 0; typed && i < argc; i++)
@@ -308,7 +229,7 @@ void *sdk_box_new(int argc, const t_bridge_atom *argv)
         x = ((new_fn)(void (*)(void))c->newfn)(c->name, 1, &arg);
     }
     free(typed);
-    sdk_dict_free(d);
+    sdk_dictionary_free(d);
     return x;
 }
 
@@ -428,14 +349,18 @@ void sdk_box_save(void *box, t_bridge_emit emit, void *context)
         emit_group(sym_size(), 2, size, emit, context);
     }
     const t_sdk_method *m = sdk_find_method(c, gensym("jsave"));
-    t_sdk_dict *d = m ? sdk_dict_new() : NULL;
+    t_dictionary *d = m ? sdk_dictionary_new() : NULL;
     if (!d)
         return;
     typedef void (*jsave_fn)(void *, t_dictionary *);
-    ((jsave_fn)(void (*)(void))m->fn)(box, (t_dictionary *)d);
-    for (long i = 0; i < d->count; i++)
-        emit_group(d->entries[i].key, d->entries[i].count, d->entries[i].atoms, emit, context);
-    sdk_dict_free(d);
+    ((jsave_fn)(void (*)(void))m->fn)(box, d);
+    for (long i = 0; i < sdk_dictionary_count(d); i++) {
+        long n;
+        const t_atom *values;
+        t_symbol *key = sdk_dictionary_entry(d, i, &n, &values);
+        emit_group(key, n, values, emit, context);
+    }
+    sdk_dictionary_free(d);
 }
 
 void sdk_box_mouse(void *box, int event, double x, double y, long modifiers)

@@ -57,20 +57,6 @@ typedef struct _sdk_class {
     double width, height;       /* the default size of a box */
 } t_sdk_class;
 
-/* One dictionary entry: a key and its atoms. */
-typedef struct _sdk_entry {
-    t_symbol *key;
-    t_atom *atoms;
-    long count;
-} t_sdk_entry;
-
-typedef struct _sdk_dict {
-    t_dictionary max;           /* never read: the SDK declares what a dictionary holds */
-    t_sdk_entry *entries;
-    long count;
-    long capacity;
-} t_sdk_dict;
-
 typedef struct _sdk_outlet {
     void *pd;                   /* the Pd half's outlet, once jbox_ready made them */
     int signal;                 /* made with "signal": a signal outlet */
@@ -100,11 +86,6 @@ extern t_sdk_class *g_sdk_signal_class;    /* qurvel~, registered by the same en
 t_sdk_class *sdk_class_of(void *box);
 
 t_sdk_box *sdk_box_of(void *box);
-t_sdk_dict *sdk_dict_new(void);
-void sdk_dict_free(t_sdk_dict *d);
-t_sdk_entry *sdk_dict_find(t_sdk_dict *d, t_symbol *key);
-/* Sets key to the atoms (a copy), keeping its place when it was there. Returns 0 on failure. */
-int sdk_dict_put(t_sdk_dict *d, t_symbol *key, long argc, const t_atom *argv);
 /* Atoms from text as a box is typed: numbers with a point or exponent are floats. */
 long sdk_parse_atoms(const char *text, t_atom *out, long max);
 t_sdk_attr *sdk_find_attr(t_sdk_class *c, t_symbol *name);
