@@ -171,26 +171,6 @@ t_max_err object_free(void *x) {
     return MAX_ERR_NONE;
 }
 
-// The "@name values..." groups typed in a box, in the order typed, as the host applies them to
-// an object made without a dictionary; a name the class lacks was remarked when the box was
-// typed. The dictionary the stand-in passes last is no typed atom.
-void attr_args_process(void *x, short ac, t_atom *av) {
-    t_objrec *r = obj_rec(x);
-    if (!r || !av) return;
-    for (long i = 0; i < ac;) {
-        if (av[i].a_type != A_SYM || atom_getsym(&av[i])->s_name[0] != '@') {
-            ++i;
-            continue;
-        }
-        t_attrrec *a = class_find_attr(r->cls, gensym(atom_getsym(&av[i])->s_name + 1));
-        long first = ++i;
-        while (i < ac && av[i].a_type != A_OBJ &&
-               !(av[i].a_type == A_SYM && atom_getsym(&av[i])->s_name[0] == '@'))
-            ++i;
-        if (a) attr_set(x, a, i - first, av + first);
-    }
-}
-
 void attr_dictionary_process(void *x, t_dictionary *d) {
     t_objrec *r = obj_rec(x);
     if (r && d) dict_apply(x, r->cls, d, false);

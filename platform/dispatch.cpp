@@ -69,7 +69,8 @@ __attribute__((noinline)) bool dispatch_general(t_object *x, t_symbol *sel, long
         report_remark(std::string("no object takes the message '") + sel->s_name + "'");
         return false;
     }
-    t_sdk_class_ref cls = {r->cls->name.c_str(), r->cls, method_of, attribute_of, attribute_set};
+    t_sdk_class_ref cls;
+    sdk_host_class_of(x, &cls);
     return sdk_message(&cls, x, sel, argc, argv) != 0;
 }
 
@@ -97,6 +98,14 @@ bool dispatch_message(t_object *x, t_symbol *sel, long argc, const t_atom *argv)
 }
 
 }  // namespace host
+
+int sdk_host_class_of(t_object *box, t_sdk_class_ref *out) {
+    host::t_objrec *r = host::obj_rec(box);
+    if (!r || !r->cls) return 0;
+    *out = {r->cls->name.c_str(), r->cls, host::method_of, host::attribute_of,
+            host::attribute_set};
+    return 1;
+}
 
 extern "C" t_max_err object_method_typed(void *x, t_symbol *s, long ac, t_atom *av,
                                          t_atom *rv) {

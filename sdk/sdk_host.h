@@ -91,8 +91,10 @@ long sdk_field_load(const char *base, t_sdk_field field, long size, t_atom *out,
 
 /* The atoms typed in a box (or given as its creation arguments) as its attributes: each
  * "@name values..." group, in the order typed, goes to `group`; atoms before the first group
- * are the box's text, read by none. A name the class has no attribute of (has_attr says) is
- * remarked: "CLASS: no attribute named NAME". */
+ * are the box's text, read by none, and an object among them (the host's dictionary) ends a
+ * group and is no value. A name the class has no attribute of (has_attr says; none asks
+ * nothing) is remarked: "CLASS: no attribute named NAME". attr_args_process applies the
+ * groups to a box by these rules. */
 typedef void (*t_sdk_group_fn)(void *context, t_symbol *name, long argc, const t_atom *argv);
 typedef int (*t_sdk_has_attr_fn)(void *context, t_symbol *name);
 void sdk_argument_groups(const char *class_name, long argc, const t_atom *argv,
@@ -117,6 +119,10 @@ typedef struct _sdk_class_ref {
     /* Sets the attribute as a message does: its setter, and a redraw when it paints. */
     void (*attr_set)(void *context, t_object *box, void *attr, long argc, const t_atom *argv);
 } t_sdk_class_ref;
+
+/* The class of a box as the layer's rules look into it (the host's): 1 with it in out, or 0
+ * for what is no box of a class. */
+int sdk_host_class_of(t_object *box, t_sdk_class_ref *out);
 
 /* Calls the method with the atoms converted to its kinds, as a message does: a remark, and
  * no call, for a method that cannot be called by a message or atoms it cannot take. */

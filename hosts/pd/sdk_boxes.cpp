@@ -277,6 +277,19 @@ static void attribute_set(void *context, t_object *box, void *attr, long argc, c
     sdk_attr_set(box, (t_sdk_attr *)attr, argc, (t_atom *)argv);
 }
 
+int sdk_host_class_of(t_object *box, t_sdk_class_ref *out)
+{
+    t_sdk_class *c = sdk_class_of(box);
+    if (!c)
+        return 0;
+    out->name = c->name->s_name;
+    out->context = c;
+    out->method_of = method_of;
+    out->attr_of = attribute_of;
+    out->attr_set = attribute_set;
+    return 1;
+}
+
 int sdk_box_message(void *box, void *selector, int argc, const t_bridge_atom *argv)
 {
     t_sdk_class *c = sdk_class_of(box);
@@ -286,7 +299,8 @@ int sdk_box_message(void *box, void *selector, int argc, const t_bridge_atom *ar
         return BRIDGE_UNKNOWN;
     for (int i = 0; i < argc; i++)
         sdk_to_max(&argv[i], &atoms[i]);
-    t_sdk_class_ref ref = { c->name->s_name, c, method_of, attribute_of, attribute_set };
+    t_sdk_class_ref ref;
+    sdk_host_class_of((t_object *)box, &ref);
     int taken = sdk_message(&ref, (t_object *)box, (t_symbol *)selector, argc, atoms);
     if (atoms != local)
         free(atoms);
