@@ -49,7 +49,9 @@ static void paint_background(t_funcbox *x, t_jgraphics *g)
     jgraphics_stroke(g);
 }
 
-void paint_segment(t_pathpen *pen, const t_pixelpoint *a, const t_pixelpoint *b)
+/* Adds the segment from a to b to the path: a curve shaped by a's b1 and b's b0 when either
+ * is in use, a straight piece otherwise. */
+static void paint_segment(t_pathpen *pen, const t_pixelpoint *a, const t_pixelpoint *b)
 {
     if (!(a->flags & POINT_B1) && !(b->flags & POINT_B0)) {
         path_line(pen, b->px, b->py);

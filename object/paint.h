@@ -7,8 +7,5 @@
 #include "records.h"
 
 void funcbox_paint(t_funcbox *x, t_object *patcherview);
-/* Adds the segment from a to b to the path: a curve shaped by a's b1 and b's b0 when either
- * is in use, a straight piece otherwise. */
-void paint_segment(t_pathpen *pen, const t_pixelpoint *a, const t_pixelpoint *b);
 
 #endif

@@ -313,43 +313,58 @@ TEST_F(Display, LegendTexts)
 }
 
 // The legend's texts keep off the point under the mouse, which the coordinates name: a text
-// that would hide it takes the other corner of its edge, when that one is clear, and the line
-// count stands on the left of the coordinates moved there (its rectangle ends 6.5 pixels a
-// character of them, and one more, short of theirs). A 200 x 100 box has its plot at
-// (6, 6, 188, 88).
+// that would hide it takes the other corner of its edge, when that one is clear. The line
+// count stands on the left of the coordinates moved right, and after the coordinates that
+// stay on the left when it would hide the point in its corner (its rectangle begins or ends
+// 6.5 pixels a character of them, and one more, short of the full one). A box W x 100 has its
+// plot at (6, 6, W - 12, 88).
 TEST_F(Display, LegendKeepsOffThePointUnderTheMouse)
 {
+    struct Placed {
+        Text text;
+        int left, right;        // characters taken off the rectangle's left and right
+    };
     struct Row {
         const char *name;
+        double w;
         const char *args;
         const char *add;
-        double px, py;          // the point's pixel: 6 + 188 x / 1000, 6 + 88 (1 - y) / 2
-        std::vector<Text> expected;
+        double px, py;          // the point's pixel: 6 + (W - 12) x / 1000, 6 + 88 (1 - y) / 2
+        std::vector<Placed> expected;
     } rows[] = {
-        {"top-left: the coordinates go right", "", "add 30 0.9", 11.64, 10.4,
-         {{"X: 30.0000  Y: 0.9000", 10}}},
-        {"top-left, two lines: the count stands left of the coordinates", "@nlines 2", "add 30 0.9",
-         11.64, 10.4, {{"X: 30.0000  Y: 0.9000", 10}, {"0/1", 10}}},
-        {"top-right: the coordinates stay", "@nlines 2", "add 970 0.9", 188.36, 10.4,
-         {{"X: 970.0000  Y: 0.9000", 9}, {"0/1", 10}}},
-        {"bottom-right: the mode goes left", "@editmode 1", "add 980 -0.95", 190.24, 91.8,
-         {{"X: 980.0000  Y: -0.9500", 9}, {"Vertical Symmetry Mode", 17}}},
-        {"bottom-left: the mode stays", "@editmode 2", "add 20 -0.95", 9.76, 91.8,
-         {{"X: 20.0000  Y: -0.9500", 9}, {"Diagonal Symmetry Mode", 18}}},
-        {"a box too narrow for either corner: it stays", "@patching_rect 0 0 120 100",
-         "add 500 0.9", 60, 10.4, {{"X: 500.0000  Y: 0.9000", 9}}},
+        {"top-left: the coordinates go right", 200, "", "add 30 0.9", 11.64, 10.4,
+         {{{"X: 30.0000  Y: 0.9000", 10}, 0, 0}}},
+        {"top-left, two lines: the count stands left of the coordinates", 200, "@nlines 2",
+         "add 30 0.9", 11.64, 10.4, {{{"X: 30.0000  Y: 0.9000", 10}, 0, 0}, {{"0/1", 10}, 0, 22}}},
+        {"top-right: the coordinates stay, the count stands after them", 200, "@nlines 2",
+         "add 970 0.9", 188.36, 10.4, {{{"X: 970.0000  Y: 0.9000", 9}, 0, 0}, {{"0/1", 9}, 23, 0}}},
+        {"top-right of a box with no room after the coordinates: the count stays", 160,
+         "@nlines 2", "add 970 0.9", 149.56, 10.4,
+         {{{"X: 970.0000  Y: 0.9000", 9}, 0, 0}, {{"0/1", 10}, 0, 0}}},
+        {"top-middle: clear of the count, which stays", 200, "@nlines 2", "add 700 0.9", 137.6,
+         10.4, {{{"X: 700.0000  Y: 0.9000", 9}, 0, 0}, {{"0/1", 10}, 0, 0}}},
+        {"bottom-right: the mode goes left", 200, "@editmode 1", "add 980 -0.95", 190.24, 91.8,
+         {{{"X: 980.0000  Y: -0.9500", 9}, 0, 0}, {{"Vertical Symmetry Mode", 17}, 0, 0}}},
+        {"bottom-left: the mode stays", 200, "@editmode 2", "add 20 -0.95", 9.76, 91.8,
+         {{{"X: 20.0000  Y: -0.9500", 9}, 0, 0}, {{"Diagonal Symmetry Mode", 18}, 0, 0}}},
+        {"a box too narrow for either corner: it stays", 120, "", "add 500 0.9", 60, 10.4,
+         {{{"X: 500.0000  Y: 0.9000", 9}, 0, 0}}},
     };
     int n = 0;
     for (const Row &r : rows) {
-        t_object *box = make("K" + std::to_string(n++), r.args);
+        std::string args = std::string(r.args) + " @patching_rect 0 0 " + std::to_string((int)r.w) + " 100";
+        t_object *box = make("K" + std::to_string(n++), args);
         send(box, r.add);
         mouse(box, Mouse::enter, r.px, r.py);
         mouse(box, Mouse::move, r.px, r.py);
-        std::vector<runtime::TextDrawn> got = expect_texts(box, r.expected, r.name);
-        for (size_t i = 0; i < got.size(); i++) {
-            bool beside = got[i].text == "0/1" && got[0].justification == 10;
-            double full = 2 * 6 + (strcmp(r.args, "@patching_rect 0 0 120 100") ? 188 : 108) - 8;
-            EXPECT_EQ(got[i].width, beside ? full - 6.5 * 22 : full) << r.name << ": " << got[i].text;
+        std::vector<Text> texts;
+        for (const Placed &p : r.expected)
+            texts.push_back(p.text);
+        std::vector<runtime::TextDrawn> got = expect_texts(box, texts, r.name);
+        for (size_t i = 0; i < got.size() && i < r.expected.size(); i++) {
+            const Placed &want = r.expected[i];
+            EXPECT_EQ(got[i].x, 4 + 6.5 * want.left) << r.name << ": " << want.text.text;
+            EXPECT_EQ(got[i].width, r.w - 8 - 6.5 * (want.left + want.right)) << r.name << ": " << want.text.text;
         }
     }
 }
