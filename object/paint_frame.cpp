@@ -4,6 +4,7 @@
 #include "data.h"
 #include "display.h"
 #include "registry.h"
+#include "shared_fields.h"
 
 #include <stdlib.h>
 #include <string.h>
@@ -178,19 +179,16 @@ static void legend_fill(const t_funcbox *x, t_paintframe *f)
     value_to_pixel(x, f->shown_x, f->shown_y, &f->shown_px, &f->shown_py);
 }
 
-/* Paint runs on the thread that edits, so no point read here can change or go away while the
- * frame is filled: the lines are read without the region. It is held only to read what a
- * number on another thread writes (has_input, last_input_x), so a number never waits for a
- * frame. */
+/* Paint holds the function's lock (edit.h), so no point read here can change or go away while
+ * the frame is filled. What numbers write on other threads (has_input, last_input_x) is
+ * loaded whole, without waiting for them. */
 t_paintframe *paint_frame_fill(t_funcbox *x, t_object *patcherview)
 {
     if (!x->paint_frame)
         x->paint_frame = (t_paintframe *)calloc(1, sizeof(t_paintframe));
     t_paintframe *f = x->paint_frame;
-    critical_enter(0);
-    int has_input = x->has_input;
-    double last_input_x = x->last_input_x;
-    critical_exit(0);
+    int has_input = FIELD_LOAD(x->has_input);
+    double last_input_x = double_load(&x->last_input_x);
     plot_follow_box(x, patcherview);
     if (!f)
         return NULL;
