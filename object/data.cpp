@@ -249,6 +249,12 @@ void funcdata_changed(t_funcdata *data)
         data->stamp = __atomic_add_fetch(&g_last_stamp, 1, __ATOMIC_RELAXED);
 }
 
+void funcdata_marks_changed(t_funcdata *data)
+{
+    if (data)
+        data->fix_marks++;
+}
+
 t_version *funcdata_present_version(const t_funcdata *data)
 {
     if (!data || !data->slot || data->published_stamp != data->stamp)

@@ -71,6 +71,8 @@ t_funcdata *funcdata_copy(t_funcbox *x);
 /* Gives the function a new stamp, one it never had: called by every change of its points,
  * their links or their pixel positions, before what it changes is read again. */
 void funcdata_changed(t_funcdata *data);
+/* Notes a change of the fix marks, for those who keep what the marks show. */
+void funcdata_marks_changed(t_funcdata *data);
 /* Publishes a version of the function's present points in its slot, unless the one there is
  * of the same stamp. Returns 1, or 0 when memory ran out (the version there stays). */
 int funcdata_publish(t_funcdata *data);

@@ -35,6 +35,7 @@ void funcbox_fix(t_funcbox *x, t_atom_long index, t_atom_long value)
     else if (value == 1)
         p->flags |= POINT_FIX;
     critical_exit(0);
+    funcdata_marks_changed(data);
     redraw_all(x);
 }
 
@@ -45,6 +46,7 @@ static void fix_every_point(t_funcbox *x, int on)
     if (!p)
         return;
     line_set_fix(p, on);
+    funcdata_marks_changed(x->data);
     redraw_all(x);
 }
 

@@ -383,6 +383,7 @@ static void press_point(t_funcbox *x, t_pt pt, int control, int shift, int alt, 
         if (partner)
             partner->flags = (partner->flags & ~(uint32_t)POINT_FIX) | (p->flags & POINT_FIX);
         critical_exit(0);
+        funcdata_marks_changed(d);
     }
     /* A fixed point cannot be selected, moved or deleted with the mouse. */
     if (p->flags & POINT_FIX) {
@@ -533,6 +534,7 @@ void funcbox_mousedoubleclick(t_funcbox *x, t_object *patcherview, t_pt pt, long
         if (!(p->flags & POINT_FIX))
             all_fixed = 0;
     line_set_fix(head, !all_fixed);
+    funcdata_marks_changed(x->data);
     redraw_all(x);
 }
 
@@ -737,8 +739,11 @@ void funcbox_mousedrag(t_funcbox *x, t_object *patcherview, t_pt pt, long modifi
     int changed = !x->dragged || !point_values_same(p, &p_was)
                   || (m && !point_values_same(m, &m_was));
     x->dragged = 1;
-    if (changed)
+    if (changed) {
+        /* a control point moves no pixel position: the new stamp tells what was drawn */
+        funcdata_changed(x->data);
         jbox_redraw((t_jbox *)x);
+    }
 }
 
 void funcbox_mouseup(t_funcbox *x, t_object *patcherview, t_pt pt, long modifiers)
@@ -766,6 +771,7 @@ void funcbox_mouseup(t_funcbox *x, t_object *patcherview, t_pt pt, long modifier
             if (x->view_yspan != 0 && x->plot_h > 0 && isfinite(vy))
                 p->y = vy;
             critical_exit(0);
+            funcdata_changed(x->data);
         }
         x->dragged = 0;
         x->drag_snapped = 0;

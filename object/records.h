@@ -113,6 +113,8 @@ typedef struct _funcdata {
                                    plot x, y, w, h, then view xspan, yspan, xlo, ylo */
     uint64_t stamp;             /* changes with every change of its points or their pixels; never
                                    the same for two states in the process (funcdata_changed) */
+    uint32_t fix_marks;         /* changes with every change of a point's fix mark, which is no
+                                   edit and gives no stamp (funcdata_marks_changed) */
     uint8_t pixel_view_known;   /* 0 once positions of other geometries (another box's edit, a
                                    snapshot's) may be mixed in: pixel_view then says nothing */
     t_slot own;                 /* its own slot, found by no name: where a function of no name
