@@ -10,6 +10,7 @@
  * each marker-sized cell of the plot. */
 #include "paint.h"
 
+#include "display.h"
 #include "grid.h"
 
 #include <math.h>
@@ -642,6 +643,105 @@ static void paint_legend(t_funcbox *x, t_jgraphics *g, const t_paintframe *f)
     jfont_destroy(font);
 }
 
+/* The colours and the grid a paint draws with. */
+static void looks_of(const t_funcbox *x, t_jrgba *c, double *grid)
+{
+    const t_jrgba *all[12] = { &x->bgcolor, &x->bordercolor, &x->linecolor, &x->bglinecolor,
+                               &x->pointcolor, &x->pointfixcolor, &x->pointhovercolor,
+                               &x->dragcolor, &x->assistlinecolor, &x->readlinecolor,
+                               &x->textcolor, &x->gridcolor };
+    for (int i = 0; i < 12; i++)
+        c[i] = *all[i];
+    grid[0] = x->grid[0];
+    grid[1] = x->grid[1];
+}
+
+static inline double dmin(double a, double b) { return a < b ? a : b; }
+static inline double dmax(double a, double b) { return a > b ? a : b; }
+
+/* Room around a mark for its pen and its antialiased edge. */
+#define OVERLAY_MARGIN (MARK_SIZE / 2 + 2.5)
+/* The height of the legend's band at the top and at the bottom of the box. */
+#define LEGEND_BAND 20.0
+
+static void overlay_set(double *r, double x0, double y0, double x1, double y1, double margin)
+{
+    r[0] = x0 - margin;
+    r[1] = y0 - margin;
+    r[2] = x1 - x0 + 2 * margin;
+    r[3] = y1 - y0 + 2 * margin;
+}
+
+/* The rectangles of the marks a paint of x as it is draws over the kept drawings (each a
+ * PAINT_OVERLAYS kind at most once); their count. */
+static int overlays_of(const t_funcbox *x, double (*r)[4])
+{
+    int n = 0;
+    const t_point *lit = x->selected_point ? x->selected_point : x->hover_point;
+    if (lit)
+        overlay_set(r[n++], lit->px, lit->py, lit->px, lit->py, OVERLAY_MARGIN);
+    const t_point *sel = x->selected_point;
+    if (sel && !(sel->flags & POINT_FIX) && (sel->flags & (POINT_B0 | POINT_B1))) {
+        double lo[2] = { sel->px, sel->py }, hi[2] = { sel->px, sel->py };
+        for (int k = 0; k < 2; k++) {
+            if (!(sel->flags & (k ? POINT_B1 : POINT_B0)))
+                continue;
+            const double *c = k ? sel->b1 : sel->b0;
+            double qx, qy;
+            value_to_pixel(x, c[0], c[1], &qx, &qy);
+            lo[0] = dmin(lo[0], qx);
+            lo[1] = dmin(lo[1], qy);
+            hi[0] = dmax(hi[0], qx);
+            hi[1] = dmax(hi[1], qy);
+        }
+        overlay_set(r[n++], lo[0], lo[1], hi[0], hi[1], OVERLAY_MARGIN);
+    }
+    critical_enter(0);
+    int has_input = x->has_input;
+    double last_input_x = x->last_input_x;
+    critical_exit(0);
+    double w = box_width(x), h = box_height(x);
+    if (x->readline && has_input) {
+        double rx, ry;
+        value_to_pixel(x, last_input_x, 0, &rx, &ry);
+        overlay_set(r[n++], rx, 0, rx, h, 2);
+    }
+    if (x->mouse_inside && x->legend) {
+        overlay_set(r[n++], 0, 0, w, LEGEND_BAND, 0);
+        overlay_set(r[n++], 0, h - LEGEND_BAND, w, h, 0);
+    }
+    return n;
+}
+
+int paint_changes(void *box, double *rects, int max)
+{
+    t_funcbox *x = (t_funcbox *)box;
+    const t_paintframe *f = x->paint_frame;
+    if (!f || !f->painted || f->painted_trace || x->dragged || !paint_frame_holds(x))
+        return -1;
+    t_jrgba looks[12];
+    double grid[2];
+    looks_of(x, looks, grid);
+    if (memcmp(looks, f->looks, sizeof(looks)) || memcmp(grid, f->looks_grid, sizeof(grid)))
+        return -1;
+    double now[PAINT_OVERLAYS][4];
+    int n = overlays_of(x, now);
+    if (n + f->overlay_count > max)
+        return -1;
+    memcpy(rects, f->overlays, sizeof(double) * 4 * (size_t)f->overlay_count);
+    memcpy(rects + 4 * f->overlay_count, now, sizeof(double) * 4 * (size_t)n);
+    return n + f->overlay_count;
+}
+
+/* Keeps what the paint of frame f drew with, for paint_changes. */
+static void painted_keep(const t_funcbox *x, t_paintframe *f)
+{
+    looks_of(x, f->looks, f->looks_grid);
+    f->painted_trace = f->trace_pieces > 0;
+    f->overlay_count = overlays_of(x, f->overlays);
+    f->painted = 1;
+}
+
 void funcbox_paint(t_funcbox *x, t_object *patcherview)
 {
     t_jgraphics *g = (t_jgraphics *)patcherview_get_jgraphics(patcherview);
@@ -650,6 +750,8 @@ void funcbox_paint(t_funcbox *x, t_object *patcherview)
     t_paintframe *f = paint_frame_fill(x, patcherview);
     paint_background(x, g);
     paint_grid(x, g);
+    if (f)
+        f->painted = 0;
     if (!f || !f->has_lines)
         return;
     int whole = paint_lines(x, g, f);
@@ -660,4 +762,5 @@ void funcbox_paint(t_funcbox *x, t_object *patcherview)
         paint_read_line(x, g, f);
     if (x->mouse_inside && x->legend)
         paint_legend(x, g, f);
+    painted_keep(x, f);
 }

@@ -206,6 +206,16 @@ static void legend_fill(const t_funcbox *x, t_paintframe *f)
     value_to_pixel(x, f->shown_x, f->shown_y, &f->shown_px, &f->shown_py);
 }
 
+int paint_frame_holds(const t_funcbox *x)
+{
+    const t_paintframe *f = x->paint_frame;
+    if (!f || !f->kept || !f->has_lines || !x->data || !x->data->heads)
+        return 0;
+    t_paintkey key;
+    key_of(x, &key);
+    return key_same(&key, &f->key);
+}
+
 /* Paint runs on the thread that edits, so no point read here can change or go away while the
  * frame is filled: the lines are read without the region. It is held only to read what a
  * number on another thread writes (has_input, last_input_x), so a number never waits for a

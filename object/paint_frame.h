@@ -54,6 +54,10 @@ typedef struct _paintkey {
 } t_paintkey;
 
 enum { TRACE_PIECES = 4 };
+/* The marks drawn over a frame's kept drawings, each within a rectangle of its own: the
+ * highlighted point, the selected point's control points, the read line, the legend's two
+ * edges. */
+enum { PAINT_OVERLAYS = 5 };
 
 typedef struct _paintframe {
     int8_t has_lines;           /* the function has its heads array: more than a background */
@@ -89,6 +93,14 @@ typedef struct _paintframe {
     int8_t has_lit;             /* the highlighted point, drawn over the others */
     t_pixelpoint lit;
     t_drawnpath scratch;        /* the drawing of a figure of this frame only */
+    /* What the last paint drew under the marks over the kept drawings: its colours and grid
+     * (paint_changes), whether it drew a drag trace, and the rectangles of those marks. */
+    t_jrgba looks[12];
+    double looks_grid[2];
+    int8_t painted;             /* a paint drew the frame: the fields below tell of it */
+    int8_t painted_trace;
+    int32_t overlay_count;
+    double overlays[PAINT_OVERLAYS][4];
     uint8_t *cells;             /* the markers' occupancy grid, cell_capacity cells */
     long cell_capacity;
     double *cover;              /* the working line's filled span in each pixel column: top,
@@ -97,6 +109,8 @@ typedef struct _paintframe {
     long cover_capacity;
 } t_paintframe;
 
+/* Whether the frame's kept drawings hold for x as it is now (its points, marks and view). */
+int paint_frame_holds(const t_funcbox *x);
 /* Takes the box's size in patcherview, then reads what paint shows of x into its frame (made
  * on the first call and kept for the box); the frame, or none when its memory cannot be had.
  * Lines whose records cannot be had are left empty this frame. */

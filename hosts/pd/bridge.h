@@ -75,6 +75,10 @@ enum {
 };
 int sdk_box_key(void *box, long keycode, long modifiers, long character);
 void sdk_box_paint(void *box, cairo_t *cr);
+/* Where the box's next paint would change its last one's picture: the count of rectangles
+ * (box pixels: x, y, width, height) put in rects, which has room for max (0: nowhere), or -1
+ * for the whole box. */
+int sdk_box_paint_changes(void *box, double *rects, int max);
 void sdk_box_size(void *box, double *width, double *height);
 /* Resizes the box and asks for a redraw; a side beyond 1 .. 4096 pixels is refused, said. */
 void sdk_box_set_size(void *box, double width, double height);

@@ -230,9 +230,9 @@ static void send_changes(t_pd_box *b, cairo_surface_t *was, cairo_surface_t *now
     for (int y = 0; y < h; y += BAND_ROWS) {
         int rows = h - y < BAND_ROWS ? h - y : BAND_ROWS;
         int from = -1;
-        for (int x = 0; x <= w; x += TILE_COLUMNS) {
+        for (int x = 0; x < w; x += TILE_COLUMNS) {
             int cols = w - x < TILE_COLUMNS ? w - x : TILE_COLUMNS;
-            int differs = x < w && tile_differs(was, now, x, y, cols, rows);
+            int differs = tile_differs(was, now, x, y, cols, rows);
             if (differs && from < 0)
                 from = x;
             if (!differs && from >= 0) {
@@ -240,7 +240,61 @@ static void send_changes(t_pd_box *b, cairo_surface_t *was, cairo_surface_t *now
                 from = -1;
             }
         }
+        if (from >= 0)
+            send_part(b, now, from, y, w - from, rows, 0);
     }
+}
+
+/* The most rectangles the box names for a paint of a part of it. */
+#define CHANGES 16
+
+/* Paints the parts of the picture the photo holds that the box says change, over it, and
+ * hands the photo those parts; 0 when the box cannot say (then it is painted whole). */
+static int show_changes(t_pd_box *b, cairo_surface_t *shown, int z)
+{
+    double rects[CHANGES][4];
+    int n = sdk_box_paint_changes(b->object, &rects[0][0], CHANGES);
+    if (n < 0)
+        return 0;
+    int pw = cairo_image_surface_get_width(shown), ph = cairo_image_surface_get_height(shown);
+    int parts[CHANGES][4], count = 0;
+    for (int i = 0; i < n; i++) {
+        /* whole pixels of the photo, so that the clip's edges blend nothing */
+        int x0 = (int)floor(rects[i][0] * z), y0 = (int)floor(rects[i][1] * z);
+        int x1 = (int)ceil((rects[i][0] + rects[i][2]) * z);
+        int y1 = (int)ceil((rects[i][1] + rects[i][3]) * z);
+        x0 = x0 < 0 ? 0 : x0;
+        y0 = y0 < 0 ? 0 : y0;
+        x1 = x1 > pw ? pw : x1;
+        y1 = y1 > ph ? ph : y1;
+        if (x0 >= x1 || y0 >= y1)
+            continue;
+        int same = 0;
+        for (int k = 0; k < count && !same; k++)
+            same = parts[k][0] == x0 && parts[k][1] == y0 && parts[k][2] == x1 && parts[k][3] == y1;
+        if (same)
+            continue;
+        parts[count][0] = x0;
+        parts[count][1] = y0;
+        parts[count][2] = x1;
+        parts[count][3] = y1;
+        count++;
+    }
+    if (count == 0)
+        return 1;
+    cairo_t *cr = cairo_create(shown);
+    for (int i = 0; i < count; i++)
+        cairo_rectangle(cr, parts[i][0], parts[i][1], parts[i][2] - parts[i][0],
+                        parts[i][3] - parts[i][1]);
+    cairo_clip(cr);
+    cairo_scale(cr, z, z);
+    sdk_box_paint(b->object, cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(shown);
+    for (int i = 0; i < count; i++)
+        send_part(b, shown, parts[i][0], parts[i][1], parts[i][2] - parts[i][0],
+                  parts[i][3] - parts[i][1], 0);
+    return 1;
 }
 
 void picture_show(t_pd_box *b)
@@ -250,6 +304,10 @@ void picture_show(t_pd_box *b)
     int z = b->glist ? glist_getzoom(b->glist) : 1;
     int pw = (int)lround(w * z), ph = (int)lround(h * z);
     if (pw <= 0 || ph <= 0)
+        return;
+    cairo_surface_t *shown = (cairo_surface_t *)b->shown;
+    if (shown && cairo_image_surface_get_width(shown) == pw &&
+        cairo_image_surface_get_height(shown) == ph && show_changes(b, shown, z))
         return;
     cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
