@@ -706,9 +706,14 @@ static int overlays_of(const t_funcbox *x, double (*r)[4])
         value_to_pixel(x, last_input_x, 0, &rx, &ry);
         overlay_set(r[n++], rx, 0, rx, h, 2);
     }
+    /* the legend: the value named and the line count along the top, the edit mode along
+     * the bottom */
     if (x->mouse_inside && x->legend) {
-        overlay_set(r[n++], 0, 0, w, LEGEND_BAND, 0);
-        overlay_set(r[n++], 0, h - LEGEND_BAND, w, h, 0);
+        int named = x->hover_point || x->selected_point || (x->readout && x->readout_shown);
+        if (named || (x->data && x->data->nlines >= 2))
+            overlay_set(r[n++], 0, 0, w, LEGEND_BAND, 0);
+        if (x->editmode == 1 || x->editmode == 2)
+            overlay_set(r[n++], 0, h - LEGEND_BAND, w, h, 0);
     }
     return n;
 }

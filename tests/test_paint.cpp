@@ -1,7 +1,7 @@
 // test_paint.cpp: the box's paint against the picture of its former calls (every segment,
 // circle and square a figure of its own: reference_paint.cpp) on the scenes it must draw
 // alike, and curves drawn along their whole path.
-#include "paint_frame.h"
+#include "paint.h"
 #include "reference_paint.h"
 #include "script_player.h"
 #include "view_fixture.h"
@@ -654,6 +654,104 @@ TEST_F(Paint, WhatAFrameKeepsFollowsEveryChange)
     }
     runtime::box_free(a);
     runtime::box_free(b);
+}
+
+// A host that keeps the box's picture may ask where the next paint changes it (paint.h's
+// paint_changes) and paint only there, clipped. After every change of the marks over the
+// lines (the highlighted point, the selected point's control points, the read line, the
+// legend and the edit mode's text), the picture so kept is the box's whole paint, to the
+// compositor's rounding at the clip's edges.
+TEST_F(Paint, APaintOfThePartsSaidToChangeIsTheWholePaint)
+{
+    const int w = 212, h = 112;
+    t_object *a = make("A", "@patching_rect 0 0 212 112 @nlines 2 @readline 1");
+    send(a, "add 100 0 300 0.5 b0 250 0.9 b1 350 0.1 500 -0.5 700 0.2 900 0");
+    auto at = [&](long i) {
+        const t_point *p = point_at(a, i);
+        return std::make_pair(p->px, p->py);
+    };
+    // each step as a patcher's, but for the host's own paint of the redraws it asks: the
+    // last paint of the box is the one the kept picture holds
+    auto event = [&](runtime::Mouse e, double x, double y) {
+        runtime::mouse(a, e, x, y, 0);
+        runtime::run_tasks();
+    };
+    auto message = [&](const char *text) {
+        std::vector<std::vector<t_atom>> m;
+        std::string why;
+        ASSERT_TRUE(runtime::parse_messages(text, m, why)) << why;
+        if (m[0][0].a_type == A_SYM)
+            runtime::send(a, m[0][0].a_w.w_sym, (long)m[0].size() - 1, m[0].data() + 1);
+        else
+            runtime::send(a, gensym("int"), 1, m[0].data());
+        runtime::run_tasks();
+    };
+    auto move = [&](std::pair<double, double> to) {
+        event(runtime::Mouse::move, to.first, to.second);
+    };
+    struct Step {
+        const char *name;
+        bool marks_only;        // only the marks change: the box names where
+        std::function<void()> act;
+    };
+    const Step steps[] = {
+        {"the mouse in", true, [&] { event(runtime::Mouse::enter, 5, 5); }},
+        {"on a point", true, [&] { move(at(1)); }},
+        {"on another", true, [&] { move(at(3)); }},
+        {"on the first again", true, [&] { move(at(1)); }},
+        // a press may begin an edit: the box may say the whole picture
+        {"a point selected", false, [&] {
+             event(runtime::Mouse::down, at(1).first, at(1).second);
+             event(runtime::Mouse::up, at(1).first, at(1).second);
+         }},
+        {"on empty space", true, [&] { move({20, 100}); }},
+        {"on the selected point", true, [&] { move(at(1)); }},
+        {"a number: the read line", true, [&] { message("420"); }},
+        {"another number", true, [&] { message("610"); }},
+        {"the vertical symmetry mode", true, [&] { message("editmode 1"); }},
+        {"on a point again", true, [&] { move(at(2)); }},
+        {"the mode off", true, [&] { message("editmode 0"); }},
+        {"the mouse out", true, [&] { event(runtime::Mouse::leave, 300, 300); }},
+    };
+    cairo_surface_t *kept = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    auto paint_into_kept = [&](const double (*rects)[4], int n) {
+        cairo_t *cr = cairo_create(kept);
+        for (int i = 0; i < n; i++) {
+            double x0 = std::floor(rects[i][0]), y0 = std::floor(rects[i][1]);
+            cairo_rectangle(cr, x0, y0, std::ceil(rects[i][0] + rects[i][2]) - x0,
+                            std::ceil(rects[i][1] + rects[i][3]) - y0);
+        }
+        if (rects)
+            cairo_clip(cr);
+        runtime::box_paint_to(a, cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(kept);
+    };
+    paint_into_kept(nullptr, 0);
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        double rects[16][4];
+        int n = paint_changes(a, &rects[0][0], 16);
+        EXPECT_TRUE(!step.marks_only || n >= 0) << n;
+        paint_into_kept(n >= 0 ? rects : nullptr, n);
+        Picture whole(a, w, h);
+        Difference d = compare(kept, whole.surface);
+        std::string where;
+        const uint32_t *pk = (const uint32_t *)cairo_image_surface_get_data(kept),
+                       *pw = (const uint32_t *)cairo_image_surface_get_data(whole.surface);
+        int lo[2] = {w, h}, hi[2] = {-1, -1};
+        for (int y = 0; y < h; y++)
+            for (int x = 0; x < w; x++)
+                if (pk[y * w + x] != pw[y * w + x] && ((pk[y * w + x] ^ pw[y * w + x]) & 0xf8f8f8)) {
+                    lo[0] = std::min(lo[0], x), lo[1] = std::min(lo[1], y);
+                    hi[0] = std::max(hi[0], x), hi[1] = std::max(hi[1], y);
+                }
+        EXPECT_LE(d.worst, 4) << d.differing << " pixels differ by more than 32/255, within ("
+                              << lo[0] << ", " << lo[1] << ") to (" << hi[0] << ", " << hi[1] << ")";
+    }
+    cairo_surface_destroy(kept);
+    runtime::box_free(a);
 }
 
 }  // namespace

@@ -13,24 +13,38 @@
 #define BAND_ROWS 16
 #define TILE_COLUMNS 32
 
-static uint32_t g_crc_table[256];
+/* PNG's CRC, eight bytes a step (each table the one before shifted by a byte). */
+static uint32_t g_crc_table[8][256];
 
 static void crc_table_make(void)
 {
-    if (g_crc_table[1])
+    if (g_crc_table[0][1])
         return;
     for (uint32_t n = 0; n < 256; n++) {
         uint32_t c = n;
         for (int k = 0; k < 8; k++)
             c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
-        g_crc_table[n] = c;
+        g_crc_table[0][n] = c;
     }
+    for (int t = 1; t < 8; t++)
+        for (uint32_t n = 0; n < 256; n++)
+            g_crc_table[t][n] =
+                (g_crc_table[t - 1][n] >> 8) ^ g_crc_table[0][g_crc_table[t - 1][n] & 255];
 }
 
 static uint32_t crc_add(uint32_t crc, const unsigned char *p, size_t n)
 {
-    for (size_t i = 0; i < n; i++)
-        crc = g_crc_table[(crc ^ p[i]) & 255] ^ (crc >> 8);
+    const uint32_t(*t)[256] = g_crc_table;
+    for (; n >= 8; n -= 8, p += 8) {
+        uint32_t lo = crc ^ ((uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 |
+                             (uint32_t)p[3] << 24);
+        uint32_t hi = (uint32_t)p[4] | (uint32_t)p[5] << 8 | (uint32_t)p[6] << 16 |
+                      (uint32_t)p[7] << 24;
+        crc = t[7][lo & 255] ^ t[6][(lo >> 8) & 255] ^ t[5][(lo >> 16) & 255] ^ t[4][lo >> 24] ^
+              t[3][hi & 255] ^ t[2][(hi >> 8) & 255] ^ t[1][(hi >> 16) & 255] ^ t[0][hi >> 24];
+    }
+    for (; n > 0; n--, p++)
+        crc = t[0][(crc ^ *p) & 255] ^ (crc >> 8);
     return crc;
 }
 
