@@ -43,7 +43,10 @@ static const double CORNER = 8;      // unlocked, a press in a box's lower-right
                                      // resizes it
 static const double MIN_SIDE = 20;   // smallest box a corner drag makes, in pixels
 static const double MARGIN = 10;     // canvas room right of and below the farthest box
-static const int CONSOLE_HEIGHT = 150;
+static const int CONSOLE_LINES = 3;     // the console's height as the window opens: the
+                                        // canvas has the rest of the screen
+static const int WINDOW_X = 8, WINDOW_Y = 20;   // the window's top-left corner on the screen
+static const int SCROLL_BAR = 16;      // room kept beside the canvas for a scroll bar
 
 struct t_editor {
     GtkWidget *window;
@@ -57,6 +60,11 @@ struct t_editor {
     GtkWidget *entry;                // message entry
     GtkWidget *target;               // label naming the box the entry sends to
     GtkWidget *console;              // GtkTextView of watcher lines
+    GtkWidget *console_pane;         // the console's scrolled window, which can be hidden
+    GtkWidget *console_toggle;       // toggle button showing (and switching) the console
+    GtkWidget *entry_row;            // the target label, the entry and the buttons
+    int tab_shown;                   // the tab shown
+    bool tab_measured;               // the first frame of that tab said whether it scrolls
     GtkTextBuffer *buffer;
     std::string path;                // the patcher's file; empty until one is chosen
     bool dirty;                      // changed since loaded or saved
@@ -118,6 +126,7 @@ static std::string box_label(t_object *box)
 }
 
 static void update_title();
+static void set_console_shown(bool shown);
 
 // Reports what a person watching the patcher would see, in the line forms of the script
 // player, into the console pane.
@@ -396,6 +405,25 @@ static void draw_grid(cairo_t *cr)
     cairo_restore(cr);
 }
 
+// Tells once for each tab shown whether its patcher is larger than the window, at its first
+// frame, when the window has its size: a person then knows there is more to scroll to.
+static void tell_if_scrolls()
+{
+    ed.tab_measured = true;
+    GtkScrolledWindow *sw = GTK_SCROLLED_WINDOW(ed.scroller);
+    GtkAdjustment *adjustments[] = {gtk_scrolled_window_get_hadjustment(sw),
+                                    gtk_scrolled_window_get_vadjustment(sw)};
+    bool scrolls = false;
+    for (GtkAdjustment *a : adjustments)
+        if (gtk_adjustment_get_upper(a) - gtk_adjustment_get_lower(a) >
+            gtk_adjustment_get_page_size(a) + 0.5)
+            scrolls = true;
+    if (scrolls && ed.tab_shown >= 0 && (size_t)ed.tab_shown < ed.tabs.size())
+        console_line("edit: tab " + ed.tabs[(size_t)ed.tab_shown].label +
+                         " is larger than the window: scroll to see all of it",
+                     "quiet");
+}
+
 static gboolean on_draw(GtkWidget *, cairo_t *cr, gpointer)
 {
     // The boxes that asked for a redraw since the last frame, each painted once.
@@ -443,6 +471,8 @@ static gboolean on_draw(GtkWidget *, cairo_t *cr, gpointer)
         }
         cairo_stroke(cr);
     }
+    if (!ed.tab_measured)
+        tell_if_scrolls();
     if (frames_timing())
         frames_drawn();
     return TRUE;
@@ -752,6 +782,8 @@ static void show_tab(size_t i)
     patcher_show(ed.tabs[i].owner);
     select_box(patcher_first_target());
     fit_canvas();
+    ed.tab_shown = (int)i;
+    ed.tab_measured = false;
     GtkScrolledWindow *sw = GTK_SCROLLED_WINDOW(ed.scroller);
     gtk_adjustment_set_value(gtk_scrolled_window_get_hadjustment(sw), 0);
     gtk_adjustment_set_value(gtk_scrolled_window_get_vadjustment(sw), 0);
@@ -913,6 +945,10 @@ static gboolean window_key(GdkEventKey *e)
         set_locked(!ed.locked);
         return TRUE;
     }
+    if (key == GDK_KEY_l && !shift) {
+        set_console_shown(!gtk_widget_get_visible(ed.console_pane));
+        return TRUE;
+    }
     // The next and the previous tab, as in a browser; not while a button is held.
     bool next = key == GDK_KEY_Page_Down || key == GDK_KEY_KP_Page_Down;
     if ((next || key == GDK_KEY_Page_Up || key == GDK_KEY_KP_Page_Up) && !shift) {
@@ -974,10 +1010,52 @@ static GdkRectangle screen_area()
     return area;
 }
 
+// The canvas may be as high as the screen leaves it beside the window's other rows (the tabs,
+// the entry, the console when shown); a larger patcher scrolls. Called with the window's
+// widgets shown, when their sizes are known.
+static void fit_screen()
+{
+    GdkRectangle screen = screen_area();
+    // What the window needs beside the scrolled canvas, its frame included; a canvas that
+    // scrolls may need its scroll bars beside it, so the window is measured again.
+    GtkScrolledWindow *sw = GTK_SCROLLED_WINDOW(ed.scroller);
+    gtk_scrolled_window_set_max_content_height(sw, -1);
+    for (int pass = 0; pass < 2; pass++) {
+        int least = 0, window = 0;
+        gtk_widget_get_preferred_height(ed.window, &least, &window);
+        int over = WINDOW_Y + window - screen.height;
+        if (over <= 0)
+            break;
+        int canvas = gtk_scrolled_window_get_max_content_height(sw);
+        if (canvas < 0)
+            gtk_widget_get_preferred_height(ed.canvas, &least, &canvas);
+        gtk_scrolled_window_set_max_content_height(sw, std::max(100, canvas - over));
+    }
+}
+
+// Shows or hides the console; hidden, its room goes to the canvas.
+static void set_console_shown(bool shown)
+{
+    if (shown == (bool)gtk_widget_get_visible(ed.console_pane))
+        return;
+    gtk_widget_set_visible(ed.console_pane, shown);
+    if (gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(ed.console_toggle)) != shown)
+        gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(ed.console_toggle), shown);
+    fit_screen();
+    // The canvas scrolled before may fit now, or the other way round: the next frame says.
+    ed.tab_measured = false;
+    gtk_widget_queue_draw(ed.canvas);
+}
+
+static void on_console_toggled(GtkToggleButton *b, gpointer)
+{
+    set_console_shown(gtk_toggle_button_get_active(b));
+}
+
 static void build_window()
 {
     ed.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    gtk_window_move(GTK_WINDOW(ed.window), 20, 20);
+    gtk_window_move(GTK_WINDOW(ed.window), WINDOW_X, WINDOW_Y);
     g_signal_connect(ed.window, "destroy", G_CALLBACK(gtk_main_quit), NULL);
     g_signal_connect(ed.window, "delete-event", G_CALLBACK(on_delete), NULL);
     g_signal_connect(ed.window, "key-press-event", G_CALLBACK(on_key), NULL);
@@ -1020,9 +1098,8 @@ static void build_window()
     gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(ed.scroller), FALSE);
     GdkRectangle screen = screen_area();
     gtk_scrolled_window_set_max_content_width(GTK_SCROLLED_WINDOW(ed.scroller),
-                                              screen.width - 40);
-    gtk_scrolled_window_set_max_content_height(GTK_SCROLLED_WINDOW(ed.scroller),
-                                               screen.height - CONSOLE_HEIGHT - 120);
+                                              screen.width - WINDOW_X - SCROLL_BAR);
+    // The height is known once the rows around the canvas are (fit_screen).
     gtk_container_add(GTK_CONTAINER(ed.scroller), view);
     gtk_box_pack_start(GTK_BOX(column), ed.scroller, TRUE, TRUE, 0);
     frames_start(ed.window, ed.canvas);
@@ -1045,7 +1122,14 @@ static void build_window()
                                          "lower-right corner");
     g_signal_connect(ed.lock, "toggled", G_CALLBACK(on_lock_toggled), NULL);
     gtk_box_pack_start(GTK_BOX(row), ed.lock, FALSE, FALSE, 0);
+    ed.console_toggle = gtk_toggle_button_new_with_label("Console");
+    gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(ed.console_toggle), TRUE);
+    gtk_widget_set_can_focus(ed.console_toggle, FALSE);
+    gtk_widget_set_tooltip_text(ed.console_toggle, "Ctrl+L: shows or hides the console");
+    g_signal_connect(ed.console_toggle, "toggled", G_CALLBACK(on_console_toggled), NULL);
+    gtk_box_pack_start(GTK_BOX(row), ed.console_toggle, FALSE, FALSE, 0);
     gtk_box_pack_start(GTK_BOX(column), row, FALSE, FALSE, 0);
+    ed.entry_row = row;
 
     ed.console = gtk_text_view_new();
     gtk_text_view_set_editable(GTK_TEXT_VIEW(ed.console), FALSE);
@@ -1061,9 +1145,15 @@ static void build_window()
     gtk_text_buffer_get_end_iter(ed.buffer, &end);
     gtk_text_buffer_create_mark(ed.buffer, "end", &end, FALSE);
     GtkWidget *scroll = gtk_scrolled_window_new(NULL, NULL);
-    gtk_scrolled_window_set_min_content_height(GTK_SCROLLED_WINDOW(scroll), CONSOLE_HEIGHT);
+    // A few lines, as it opens: what the help patchers show needs the height of the screen.
+    PangoLayout *line = gtk_widget_create_pango_layout(ed.console, "Xg");
+    int line_w = 0, line_h = 16;
+    pango_layout_get_pixel_size(line, &line_w, &line_h);
+    g_object_unref(line);
+    gtk_scrolled_window_set_min_content_height(GTK_SCROLLED_WINDOW(scroll), CONSOLE_LINES * line_h);
     gtk_container_add(GTK_CONTAINER(scroll), ed.console);
     gtk_box_pack_start(GTK_BOX(column), scroll, FALSE, FALSE, 0);
+    ed.console_pane = scroll;
 }
 
 static bool file_has_content(const std::string &path)
@@ -1109,6 +1199,7 @@ int edit_main(int argc, char **argv)
         return usage_error();
 
     ed.locked = true;
+    ed.tab_measured = true;   // until a tab is shown
     ed.open_tab = -1;
     ed.opening = true;
     build_window();
@@ -1152,6 +1243,7 @@ int edit_main(int argc, char **argv)
 
     update_title();
     gtk_widget_show_all(ed.window);
+    fit_screen();
     // The size the largest tab asks for (make_tabs) is kept when the first tab is shown.
     GtkRequisition natural;
     gtk_widget_get_preferred_size(ed.window, NULL, &natural);

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <cstdlib>
 #include <sstream>
 #include <vector>
 
@@ -26,9 +27,27 @@ using json = nlohmann::ordered_json;
 
 const char *const COMMANDS[] = {"new",  "free",   "mouse", "size",  "paint", "get",  "points",
                                 "state", "bind",  "save",  "load",  "preset", "fail", "trace",
-                                "click"};
+                                "click", "connect", "dsp", "tick", "record", "thread", "key",
+                                "wheel"};
 
-const double LEFT_X = 10, LEFT_W = 460, RIGHT_X = 500, ROW_GAP = 8, ROW_H = 28;
+// The inlets and outlets of the signal boxes a script may make, as the host draws them.
+struct SignalPorts {
+    const char *name;
+    int inlets, outlets;
+};
+const SignalPorts SIGNAL_PORTS[] = {{"qurvel~", 1, 2}, {"sig~", 1, 1},  {"phasor~", 2, 1},
+                                    {"cycle~", 2, 1},  {"noise~", 1, 1}, {"*~", 2, 1},
+                                    {"+~", 2, 1},      {"line~", 2, 2},  {"dac~", 2, 0}};
+
+const double LEFT_X = 10, LEFT_W = 460, RIGHT_X = 500, ROW_GAP = 8, ROW_H = 34;
+// Cords run clear of the boxes and comments: down into the gap under their row, then along
+// channels between the columns (messages at MESSAGE_CHANNEL, receives at RECEIVE_CHANNEL,
+// outlet N of a box at OUTLET_CHANNEL - 3 N), and into an inlet from above.
+const double MESSAGE_CHANNEL = 476, RECEIVE_CHANNEL = 481, OUTLET_CHANNEL = 497;
+// Signal cords that pass boxes of the column run down its left at SIGNAL_CHANNEL.
+const double SIGNAL_CHANNEL = 485;
+// What shows an outlet stands right of its prepend, the channel between them.
+const double SHOWN_X = RIGHT_X + 124, SHOWN_CHANNEL = RIGHT_X + 117;
 
 bool is_command(const std::string &word) {
     for (const char *c : COMMANDS)
@@ -43,8 +62,14 @@ std::string trimmed(const std::string &s) {
 
 struct ScriptBox {
     std::string id;             // in the patcher
-    double w, h;
+    double y, w, h;             // its place in the right column, its size
+    int inlets = 0, outlets = 0;    // a signal box's ports, where its cords start and end
 };
+
+// The X of port `index` of `count` along a box of the right column, as the window spreads them.
+double port_x(double w, int index, int count) {
+    return count < 2 ? RIGHT_X + 3.5 : RIGHT_X + 3.5 + index * (w - 7) / (count - 1);
+}
 
 // The box's size and its other attributes from the atoms typed after `new ID qurvel`.
 json box_keys(const std::string &typed, double &w, double &h) {
@@ -105,7 +130,11 @@ struct Layout {
         double w = std::min(message_width(text), LEFT_W);
         if (in_row && message_x + w > LEFT_X + LEFT_W) end_row();
         std::string m = b.add(message_box(text, message_x, left_y, w));
-        b.wire(m, 0, boxes[box].id, 0);
+        const ScriptBox &to = boxes[box];
+        double gap = left_y + BOX_HEIGHT + ROW_GAP / 2;
+        b.wire(m, 0, to.id, 0,
+               {message_x + 3.5, gap, MESSAGE_CHANNEL, gap, MESSAGE_CHANNEL, to.y - 4, RIGHT_X + 3.5,
+                to.y - 4});
         message_x += w + ROW_GAP;
         in_row = true;
     }
@@ -116,27 +145,83 @@ struct Layout {
         json q = qurvel_box(cls, RIGHT_X, right_y, w, h, keys);
         if (q.is_null()) return false;
         std::string id = b.add(std::move(q));
-        boxes[script_id] = ScriptBox{id, w, h};
-        double y = right_y + h + 16;
+        boxes[script_id] = ScriptBox{id, right_y, w, h};
+        double bottom = right_y + h, y = bottom + 16;
         for (int i = 0; i < 4; ++i, y += ROW_H) {
             std::string pre = b.add(object_box("prepend set out" + std::to_string(i) + ":", RIGHT_X, y, 110, 2, 1));
-            b.wire(id, i, pre, 0);
-            std::string shown = b.add(message_box("", RIGHT_X + 118, y, 360));
-            b.wire(pre, 0, shown, 0);
+            // Outlet 0 is above the prepends' column; the others come round its left.
+            if (i == 0) {
+                b.wire(id, i, pre, 0);
+            } else {
+                double ox = RIGHT_X + 3.5 + i * (w - 7) / 3, turn = bottom + 3 + 3 * i;
+                double channel = OUTLET_CHANNEL - 3 * i;
+                b.wire(id, i, pre, 0,
+                       {ox, turn, channel, turn, channel, y - 5, RIGHT_X + 3.5, y - 5});
+            }
+            std::string shown = b.add(message_box("", SHOWN_X, y, 354));
+            shown_from(pre, shown, y);
         }
-        right_y = y + 16;
+        right_y = y + 16 - (ROW_H - BOX_HEIGHT - ROW_GAP);
         return true;
+    }
+    // An object box of a signal class, typed as the script typed it; false for another class.
+    bool object(const std::string &script_id, const std::string &cls, const std::string &typed) {
+        for (const SignalPorts &p : SIGNAL_PORTS) {
+            if (cls != p.name) continue;
+            std::string text = trimmed(cls + " " + trimmed(typed));
+            double w = std::max(60., message_width(text));
+            std::string id = b.add(object_box(text, RIGHT_X, right_y, w, p.inlets, p.outlets));
+            boxes[script_id] = ScriptBox{id, right_y, w, BOX_HEIGHT, p.inlets, p.outlets};
+            right_y += BOX_HEIGHT + 16;
+            return true;
+        }
+        return false;
+    }
+    // A cord between two signal boxes of the column: straight into the next box down, else
+    // out under its box, along the channel left of the column and into the inlet from above.
+    void signal_cord(const ScriptBox &from, int outlet, const ScriptBox &to, int inlet) {
+        bool next = to.y > from.y && to.y <= from.y + from.h + 16;
+        if (next || from.outlets == 0 || to.inlets == 0) {
+            b.wire(from.id, outlet, to.id, inlet);
+            return;
+        }
+        double under = from.y + from.h + 4, top = to.y - 6;
+        b.wire(from.id, outlet, to.id, inlet,
+               {port_x(from.w, outlet, from.outlets), under, SIGNAL_CHANNEL, under, SIGNAL_CHANNEL,
+                top, port_x(to.w, inlet, to.inlets), top});
+    }
+    void connect(const std::string &from, int outlet, const std::string &to, int inlet) {
+        auto a = boxes.find(from), z = boxes.find(to);
+        if (a != boxes.end() && z != boxes.end()) signal_cord(a->second, outlet, z->second, inlet);
+    }
+    // What a script records, a patcher plays: the outlet into both channels of a dac~.
+    void sound_out(const std::string &from, int outlet) {
+        auto a = boxes.find(from);
+        if (a == boxes.end()) return;
+        ScriptBox dac{b.add(object_box("dac~", RIGHT_X, right_y, 60, 2, 0)), right_y, 60, BOX_HEIGHT, 2, 0};
+        signal_cord(a->second, outlet, dac, 0);
+        signal_cord(a->second, outlet, dac, 1);
+        right_y += BOX_HEIGHT + 16;
+    }
+    // The cord from a prepend to the message box right of it, round the prepend's corner.
+    void shown_from(const std::string &pre, const std::string &shown, double y) {
+        double under = y + BOX_HEIGHT + 4;
+        b.wire(pre, 0, shown, 0,
+               {RIGHT_X + 3.5, under, SHOWN_CHANNEL, under, SHOWN_CHANNEL, y - 4, SHOWN_X + 3.5, y - 4});
     }
     void receive(const std::string &name, const std::string &into) {
         std::string r = b.add(object_box("receive " + name, RIGHT_X, right_y, 110, 0, 1));
         auto target = boxes.find(into);
         if (target != boxes.end()) {
-            b.wire(r, 0, target->second.id, 0);
+            // Up to the box it feeds, left of the column.
+            double under = right_y + BOX_HEIGHT + 4, top = target->second.y - 6;
+            b.wire(r, 0, target->second.id, 0,
+                   {RIGHT_X + 3.5, under, RECEIVE_CHANNEL, under, RECEIVE_CHANNEL, top, RIGHT_X + 3.5, top});
         } else {
             std::string pre = b.add(object_box("prepend set " + name + ":", RIGHT_X, right_y + ROW_H, 110, 2, 1));
             b.wire(r, 0, pre, 0);
-            std::string shown = b.add(message_box("", RIGHT_X + 118, right_y + ROW_H, 360));
-            b.wire(pre, 0, shown, 0);
+            std::string shown = b.add(message_box("", SHOWN_X, right_y + ROW_H, 354));
+            shown_from(pre, shown, right_y + ROW_H);
             right_y += ROW_H;
         }
         right_y += ROW_H + 8;
@@ -177,6 +262,17 @@ bool example_patcher_json(std::istream &script, std::string &out, std::string &w
                 why = "an attribute qurvel saves has no default";
                 return false;
             }
+        } else if (first == "new" && !third.empty()) {
+            std::string rest;
+            std::getline(words, rest);
+            l.object(second, third, rest);
+        } else if (first == "connect" || first == "record") {
+            std::string fourth, fifth;
+            words >> fourth >> fifth;
+            int outlet = std::atoi(third.c_str());
+            if (first == "connect") l.connect(second, outlet, fourth, std::atoi(fifth.c_str()));
+            else if (fourth.size() < 4 || fourth.compare(fourth.size() - 4, 4, ".txt") != 0)
+                l.sound_out(second, outlet);
         } else if (first == "bind" && !second.empty()) {
             l.receive(second, third);
         }

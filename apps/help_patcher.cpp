@@ -141,7 +141,7 @@ std::vector<HelpTab> help_tabs() {
          "editmode: how the mouse adds and moves points. A fixed point cannot be changed with "
          "the mouse; messages still change it.",
          {{"add", points({"l", 0, 0.0, -1.0, 1000.0, -1.0})}},
-         {{"editmode 0: Normal; each click adds one point.", {"editmode 0"}},
+         {{"editmode 0: Normal; the mouse adds and moves one point at a time.", {"editmode 0"}},
           {"editmode 1: Vertical Symmetry; a click adds a partner mirrored across the middle of "
            "setdomain, and a drag moves both.",
            {"editmode 1"}},
@@ -198,8 +198,8 @@ std::vector<HelpTab> help_tabs() {
          {{"grid DX DY: grid lines every DX in X and DY in Y (0 0: none), in gridcolor.",
            {"grid 100 0.25", "grid 0 0"}},
           {"", {"gridcolor 0.6 0.6 0.8 1"}},
-          {"snap 1: a click adds, and a drag moves, onto the grid's crossings; hold Command "
-           "during the drag to place freely.",
+          {"snap 1: a point added by a click, or moved by a drag, lands on the grid's crossings; "
+           "hold Command during the drag to place freely.",
            {"snap 1", "snap 0"}},
           {"readout 1: over empty space the legend shows X and Y under the mouse.",
            {"readout 1", "readout 0"}},
@@ -238,37 +238,47 @@ std::vector<HelpTab> help_tabs() {
     };
 }
 
-// A page's size: every tab fits a 1024 x 768 screen.
-const double PAGE_W = 1024, PAGE_H = 768;
+// A page's size: every tab fits a 1024 x 768 screen, and the canvas a window on it leaves
+// beside its tabs, its entry and a console of a few lines (CANVAS_H high).
+const double PAGE_W = 1024, PAGE_H = 768, CANVAS_H = 590;
 const double ROW_X = 10, COMMENT_W = 250, MESSAGES_X = 270, MESSAGES_END = 500;
-const double BOX_X = 510, BOX_Y = 100, BOX_W = 410, BOX_H = 220, INTRO_Y = 96;
+const double BOX_X = 510, BOX_Y = 94, BOX_W = 410, BOX_H = 190, INTRO_Y = 90;
+const double ROW_GAP = 6;   // between rows, and between the lines of messages of one row
+// The cords of the message boxes run down the channel between the messages and the box,
+// then along the gap under their line of messages, clear of every box and comment.
+const double CHANNEL_X = (MESSAGES_END + BOX_X) / 2;
+// The cords into the boxes that show outlets 1 to 3 run down the channel left of them.
+const double SHOWN_X = BOX_X + 125, SHOWN_CHANNEL_X = SHOWN_X - 5;
 
 // The title block every page begins with: the name, what it does, where the reference is.
 void title_block(PatcherBuilder &b) {
     json name = comment_box(TITLE, ROW_X, 8, 300, 24);
     name["fontface"] = 1;
-    name["patching_rect"][3] = 34.;
+    name["patching_rect"][3] = 32.;
     b.add(std::move(name));
-    b.add(comment_box(DIGEST, ROW_X, 42, 600, 13));
-    b.add(comment_box(REFERENCE, ROW_X, 68, 900));
+    b.add(comment_box(DIGEST, ROW_X, 40, 600, 13));
+    b.add(comment_box(REFERENCE, ROW_X, 64, 900));
 }
 
 // Under the box, what each outlet sends: Y in a number box (or one per line through route),
 // and each of the others through [prepend set] into a message box that shows it.
+// The cords of outlets 1 to 3 run straight down past what shows outlet 0, which stands
+// between them: the number boxes and their labels keep out of the outlets' columns.
 void readouts(PatcherBuilder &b, const std::string &box, Reading reading) {
     double step = (BOX_W - 7) / 3, top = BOX_Y + BOX_H + 20;
     if (reading == Reading::one_y) {
         std::string y = b.add(flonum_box(BOX_X, top));
         b.wire(box, 0, y, 0);
-        b.add(comment_box("Y (outlet 0)", BOX_X + 72, top + 2, 120));
+        b.add(comment_box("Y (out 0)", BOX_X + 72, top + 2, 62));
     } else {
         std::string route = b.add(object_box("route 0 1", BOX_X, top, 70, 2, 3));
         b.wire(box, 0, route, 0);
         const char *labels[] = {"line 0", "line 1", "Y"};
+        const double at[] = {BOX_X, BOX_X + 145, BOX_X + 280};
         for (int i = 0; i < 3; ++i) {
-            std::string y = b.add(flonum_box(BOX_X + i * 110, top + 32));
+            std::string y = b.add(flonum_box(at[i], top + 32));
             b.wire(route, i, y, 0);
-            b.add(comment_box(labels[i], BOX_X + i * 110 + 72, top + 34, 38));
+            b.add(comment_box(labels[i], at[i] + 72, top + 34, 38));
         }
         top += 32;
     }
@@ -279,8 +289,15 @@ void readouts(PatcherBuilder &b, const std::string &box, Reading reading) {
         std::string prepend = b.add(object_box("prepend set", x, top, 66, 2, 1));
         b.wire(box, i, prepend, 0);
         double y = top + 32 + (i - 1) * 30;
-        std::string shown = b.add(message_box("", BOX_X + 120, y, 350));
-        b.wire(prepend, 0, shown, 0);
+        std::string shown = b.add(message_box("", SHOWN_X, y, BOX_X + BOX_W + 60 - SHOWN_X));
+        // The first shows under its prepend; the cords to the others pass the ones above
+        // them on the left, in the channel between the labels and the boxes.
+        std::vector<double> corners;
+        if (i > 1) {
+            double gap = top + BOX_HEIGHT + 5;
+            corners = {x + 3.5, gap, SHOWN_CHANNEL_X, gap, SHOWN_CHANNEL_X, y - 4};
+        }
+        b.wire(prepend, 0, shown, 0, corners);
         b.add(comment_box(labels[i - 1], BOX_X, y + 2, 115));
     }
 }
@@ -296,18 +313,21 @@ double help_row(PatcherBuilder &b, const HelpRow &row, const std::string &box, d
         if (w > MESSAGES_END - MESSAGES_X) {
             // Too long for the column: under the comment, the row's width.
             x = ROW_X;
-            row_y = std::max(bottom, row_y + BOX_HEIGHT) + 4;
+            row_y = std::max(bottom, row_y + BOX_HEIGHT) + ROW_GAP;
         } else if (x > MESSAGES_X && x + w > MESSAGES_END) {
             x = MESSAGES_X;
-            row_y += BOX_HEIGHT + 8;
+            row_y += BOX_HEIGHT + ROW_GAP;
         }
         std::string m = b.add(message_box(text, x, row_y, w));
-        b.wire(m, 0, box, 0);
+        // Down into the gap under its line, along it to the channel, up the channel to the
+        // box's inlet.
+        double gap = row_y + BOX_HEIGHT + ROW_GAP / 2;
+        b.wire(m, 0, box, 0, {x + 3.5, gap, CHANNEL_X, gap, CHANNEL_X, BOX_Y - 6});
         x += w + 8;
         bottom = std::max(bottom, row_y + BOX_HEIGHT);
     }
     if (*row.comment) b.add(std::move(c));
-    return std::max(bottom, comment_end) + 8;
+    return std::max(bottom, comment_end) + ROW_GAP;
 }
 
 json tab_patcher(t_class *c, const HelpTab &tab, std::string &why, double &bottom) {
@@ -326,16 +346,16 @@ json tab_patcher(t_class *c, const HelpTab &tab, std::string &why, double &botto
     readouts(b, box, tab.reading);
     double right_bottom = BOX_Y + BOX_H + 20 + 32 * (tab.reading == Reading::per_line ? 3 : 2) + 90;
     if (tab.shared_box) {
-        double sy = right_bottom + 16;
+        double sy = right_bottom + 10;
         b.add(comment_box("A box named shared (@name shared):", BOX_X, sy, 300));
         json keys = json::object();
         keys["name"] = "shared";
         keys["add"] = points({"l", 0, 0.0, 1.0, 400.0, -0.5, 1000.0, 1.0});
-        b.add(qurvel_box(c, BOX_X, sy + 22, 300, 110, keys));
-        right_bottom = sy + 22 + 110;
+        b.add(qurvel_box(c, BOX_X, sy + 22, 300, 80, keys));
+        right_bottom = sy + 22 + 80;
     }
     if (tab.name == std::string("dumps")) {
-        double ry = right_bottom + 16;
+        double ry = right_bottom + 10;
         std::string receive = b.add(object_box("receive shown", BOX_X, ry, 100, 0, 1));
         std::string prepend = b.add(object_box("prepend set", BOX_X, ry + 32, 66, 2, 1));
         std::string shown = b.add(message_box("", BOX_X, ry + 64, 400));
@@ -345,9 +365,10 @@ json tab_patcher(t_class *c, const HelpTab &tab, std::string &why, double &botto
         right_bottom = ry + 64 + BOX_HEIGHT;
     }
     bottom = std::max(y, right_bottom);
-    if (bottom > PAGE_H) {
+    if (bottom > CANVAS_H) {
         why = std::string("the tab ") + tab.name + " is " + std::to_string((int)bottom) +
-              " pixels high, more than a " + std::to_string((int)PAGE_H) + "-pixel screen";
+              " pixels high, more than the " + std::to_string((int)CANVAS_H) +
+              " pixels a window on a 1024 x 768 screen shows";
         return json();
     }
     json p = json::parse(runtime::new_patcher_json(0, 26, PAGE_W, PAGE_H));

@@ -6,6 +6,7 @@
 #include "reference.h"
 #include "refpage.h"
 #include "script_player.h"
+#include "signal_help.h"
 
 #include "runtime.h"
 
@@ -50,9 +51,10 @@ const Command commands[] = {
      "  closes (asking first when there are unsaved changes); what is typed in the entry\n"
      "  goes to the box clicked last. The patcher opens locked: the mouse edits in the\n"
      "  boxes; Ctrl+E unlocks it, to move boxes and resize them by their lower-right\n"
-     "  corner. Subpatchers shown on tabs (a help patcher's) are tabs of the window:\n"
-     "  Ctrl+PageDown and Ctrl+PageUp switch, as a click on a tab or a double click on\n"
-     "  the subpatcher's box does; a patcher larger than the window scrolls\n",
+     "  corner; Ctrl+L hides or shows the console. Subpatchers shown on tabs (a help\n"
+     "  patcher's) are tabs of the window: Ctrl+PageDown and Ctrl+PageUp switch, as a\n"
+     "  click on a tab or a double click on the subpatcher's box does; a patcher larger\n"
+     "  than the window scrolls\n",
      nullptr},
     {"reference", reference_main, "reference", "print the class's messages and attributes",
      "  prints the reference page of the class (its messages and attributes, as the host\n"
@@ -65,6 +67,10 @@ const Command commands[] = {
     {"help-patcher", help_patcher_main, "help-patcher", "print the help patcher",
      "  prints the help patcher of the class in the host's JSON form, as kept in\n"
      "  help/qurvel.maxhelp\n",
+     nullptr},
+    {"signal-help", signal_help_main, "signal-help", "print the help patcher of qurvel~",
+     "  prints the help patcher of qurvel~ (tabs: transfer curve, envelope, sustain and loop)\n"
+     "  in the host's JSON form, as kept in help/qurvel~.maxhelp\n",
      nullptr},
     {"example-patcher", example_patcher_main, "example-patcher SCRIPT",
      "print an example script as a patcher",

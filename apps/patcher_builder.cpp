@@ -18,10 +18,12 @@ std::string PatcherBuilder::add(json box) {
     return id;
 }
 
-void PatcherBuilder::wire(const std::string &from, int outlet, const std::string &to, int inlet) {
+void PatcherBuilder::wire(const std::string &from, int outlet, const std::string &to, int inlet,
+                          const std::vector<double> &midpoints) {
     json pl = json::object();
     pl["source"] = json::array({from, outlet});
     pl["destination"] = json::array({to, inlet});
+    if (!midpoints.empty()) pl["midpoints"] = midpoints;
     json wrapped = json::object();
     wrapped["patchline"] = std::move(pl);
     lines.push_back(std::move(wrapped));

@@ -1,6 +1,6 @@
 // patcher_builder.h: patchers written as the host writes them, for the help patcher and the
-// examples: boxes numbered obj-1, obj-2 ... in the order added, cords straight from an outlet
-// to an inlet, and the host's keys for each kind of box.
+// examples: boxes numbered obj-1, obj-2 ... in the order added, cords from an outlet to an
+// inlet (through the corners they are given), and the host's keys for each kind of box.
 #pragma once
 
 #include "host_sdk.h"
@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 const double BOX_HEIGHT = 22;
 
@@ -18,7 +19,10 @@ struct PatcherBuilder {
 
     // Adds a box, its id first; returns the id.
     std::string add(nlohmann::ordered_json box);
-    void wire(const std::string &from, int outlet, const std::string &to, int inlet);
+    // A cord; `midpoints` (x, y pairs) are the corners it turns at on its way, none for a
+    // straight cord.
+    void wire(const std::string &from, int outlet, const std::string &to, int inlet,
+              const std::vector<double> &midpoints = {});
     // Puts the boxes and cords into a patcher's "boxes" and "lines".
     void into(nlohmann::ordered_json &patcher);
 };

@@ -104,12 +104,16 @@ struct AttrDoc {
 
 const AttrDoc attr_docs[] = {
     {"name", "boxes of one name share one function, anywhere in the process"},
-    {"undos", "how many edits `undo` can take back"},
-    {"nlines", "how many lines the function has"},
+    {"undos",
+     "how many edits `undo` can take back, 0 for none; below 0 refused, above the limit taken as "
+     "the limit"},
+    {"nlines", "how many lines the function has; below 1 refused, above the limit taken as the limit"},
     {"line", "the line shown in front, edited and read; kept inside 0 .. `nlines` - 1"},
-    {"editmode", "in the symmetry modes the mouse adds and moves a mirrored partner"},
-    {"iter", "the steps the root finder may take on a curved segment"},
-    {"eps", "the root finder's tolerance is 10 to the power `eps`"},
+    {"editmode",
+     "in the symmetry modes the mouse adds and moves a mirrored partner; another whole number is "
+     "kept, with a warning, and read as Normal: the next point the mouse adds sets it back to 0"},
+    {"iter", "the steps the root finder may take on a curved segment; clipped into its values"},
+    {"eps", "the root finder's tolerance is 10 to the power `eps`; clipped into its values"},
     {"clicksustain", "shown and saved; no behaviour reads it"},
     {"autosustain", "shown and saved; no behaviour reads it"},
     {"hidepoints", "makes `pointcolor` and `pointfixcolor` transparent (1) or opaque (0)"},
@@ -126,7 +130,9 @@ const AttrDoc attr_docs[] = {
     {"setrange",
      "the Y the points take; rescales the working line's points, and sets `range` too when "
      "that line is empty; undoable"},
-    {"zoom_x", "the part of `domain` shown, as two fractions (0.25 0.75: the middle half)"},
+    {"zoom_x",
+     "the part of `domain` shown, as two fractions (0.25 0.75: the middle half); the wheel keeps "
+     "them inside 0 .. 1 too"},
     {"zoom_y", "the part of `range` shown, as two fractions"},
     {"patching_rect", "place and size of the box in the patcher"},
     {"grid",
@@ -372,8 +378,10 @@ std::string reference_markdown()
            "unless it is set only when the box is made, set by a message of its name "
            "(`domain 0 500`). \"saved\": kept in the patcher; \"redraws\": the host redraws "
            "the box when it changes; \"own setter\": the object checks the value and keeps "
-           "what depends on it up to date (the others take the host's setter, which clips "
-           "into min .. max).\n";
+           "what depends on it up to date. A number attribute takes finite numbers, inside "
+           "its values where they are given: a symbol, an infinity, a value that is not a "
+           "number or one outside is refused with a warning that names the attribute and what "
+           "it takes, and the attribute keeps its value, unless its notes say otherwise.\n";
     for (const std::string &cat : order) {
         std::vector<runtime::AttrInfo> group;
         for (const runtime::AttrInfo &a : attrs)

@@ -114,7 +114,10 @@ const char *const DISCUSSION =
     "bound (iter) are attributes. Edits by message and with the mouse can be taken back with "
     "undo and done again with redo, up to undos steps. Boxes with the same name share one "
     "function, its points and its history, anywhere in Max; each keeps its own view and working "
-    "line. The points are saved with the patcher and in presets.";
+    "line. The points are saved with the patcher and in presets. A number attribute takes "
+    "finite numbers, inside its values where they are given; any other value is refused with a "
+    "warning that names the attribute and what it takes, unless its description says that it "
+    "is clipped or kept.";
 
 // What every edit has in common, said once after each message that edits.
 const char *const EDIT_NOTE =
@@ -144,7 +147,9 @@ std::string attr_description(const runtime::AttrInfo &a, const std::string &labe
     std::string out = capitalised(what.empty() ? label : what) + ".";
     const std::vector<t_atom> *style = attr_attr(a, "style");
     std::string st = style ? atoms_text(*style) : "";
-    if (st == "rgba") out += " A colour: red, green, blue and alpha, each from 0 to 1.";
+    const std::vector<t_atom> *min = attr_attr(a, "min"), *max = attr_attr(a, "max");
+    std::string from = min && max ? "from " + atoms_text(*min) + " to " + atoms_text(*max) : "";
+    if (st == "rgba") out += " A colour: red, green, blue and alpha, each " + from + ".";
     if (st == "onoff") out += " 1 turns it on, 0 off.";
     if (const std::vector<t_atom> *e = attr_attr(a, "enumvals")) {
         out += " Values:";
@@ -152,8 +157,7 @@ std::string attr_description(const runtime::AttrInfo &a, const std::string &labe
             out += std::string(i ? "," : "") + " " + std::to_string(i) + " " + atoms_text({(*e)[i]});
         out += ".";
     }
-    const std::vector<t_atom> *min = attr_attr(a, "min"), *max = attr_attr(a, "max");
-    if (min && max) out += " From " + atoms_text(*min) + " to " + atoms_text(*max) + ".";
+    if (!from.empty() && st != "rgba") out += " F" + from.substr(1) + ".";
     if (const std::vector<t_atom> *d = attr_attr(a, "default"))
         out += " Default: " + atoms_text(*d) + ".";
     if (a.flags & ATTR_SET_OPAQUE_USER)

@@ -521,6 +521,71 @@ std::string cmd_click(Player &, const Atoms &args) {
     return "";
 }
 
+std::string cmd_connect(Player &, const Atoms &args) {
+    t_object *from = nullptr, *to = nullptr;
+    std::string why;
+    long outlet = 0, inlet = 0;
+    if (!box_operand(args[1], from, why) || !long_operand(args[2], 0, INT_MAX, outlet, why, "outlet") ||
+        !box_operand(args[3], to, why) || !long_operand(args[4], 0, INT_MAX, inlet, why, "inlet"))
+        return why;
+    if (!runtime::connect(from, static_cast<int>(outlet), to, static_cast<int>(inlet), why))
+        return why;
+    return "";
+}
+
+// The recordings are written when the chain stops; a file that could not be is the script's
+// slip, as for save and paint.
+void report_recordings(Player &p) {
+    for (const std::string &failure : runtime::dsp_record_failures())
+        p.report(failure);
+}
+
+std::string cmd_dsp(Player &p, const Atoms &args) {
+    std::string why;
+    if (word_is(args[1], "off")) {
+        if (args.size() > 2)
+            return "extra operand: " + operand_text(args[2]) + " (dsp off)";
+        runtime::dsp_off();
+        report_recordings(p);
+        return "";
+    }
+    if (!word_is(args[1], "on"))
+        return "bad dsp switch: " + operand_text(args[1]) + " (on or off)";
+    if (args.size() != 4)
+        return "missing operand (dsp on RATE VECTOR)";
+    double rate = 0;
+    long vector = 0;
+    if (!number_operand(args[2], rate, why, "sample rate") ||
+        !long_operand(args[3], 1, 8192, vector, why, "vector size"))
+        return why;
+    if (!runtime::dsp_on(rate, vector, why))
+        return why;
+    return "";
+}
+
+std::string cmd_tick(Player &, const Atoms &args) {
+    std::string why;
+    long samples = 0;
+    if (!long_operand(args[1], 0, 100000000, samples, why, "sample count"))
+        return why;
+    if (!runtime::dsp_is_on())
+        return "the signal chain is off (dsp on RATE VECTOR first)";
+    runtime::dsp_tick(samples);
+    return "";
+}
+
+std::string cmd_record(Player &, const Atoms &args) {
+    t_object *box = nullptr;
+    std::string why, path;
+    long outlet = 0;
+    if (!box_operand(args[1], box, why) || !long_operand(args[2], 0, INT_MAX, outlet, why, "outlet") ||
+        !name_operand(args[3], path, why, "file name"))
+        return why;
+    if (!runtime::dsp_record(box, static_cast<int>(outlet), path, why))
+        return why;
+    return "";
+}
+
 std::string cmd_thread(Player &p, const Atoms &args) {
     if (word_is(args[1], "scheduler"))
         p.on_scheduler = true;
@@ -570,6 +635,17 @@ const Command commands[] = {
      "the Nth allocation from now and COUNT - 1 after it fail; off ends it"},
     {"trace", cmd_trace, 2, 2, "trace redraw on|off", "prints ID redraw at every paint"},
     {"click", cmd_click, 1, 1, "click ID", "a message box of a loaded patcher sends its text"},
+    {"connect", cmd_connect, 4, 4, "connect ID OUTLET ID INLET",
+     "a patch cord from an outlet of one box to an inlet of another (signal cords too)"},
+    {"dsp", cmd_dsp, 1, 3, "dsp on RATE VECTOR | dsp off",
+     "starts the signal chain at that sample rate and vector size (each signal box's dsp64 "
+     "once, in creation order), or stops it and writes the recordings"},
+    {"tick", cmd_tick, 1, 1, "tick N",
+     "computes N samples (whole vectors, rounded up) on the audio thread; clocks fire between "
+     "vectors"},
+    {"record", cmd_record, 3, 3, "record ID OUTLET FILE.wav|.txt",
+     "records the signal outlet from the next tick on: 32-bit float WAV, or one sample a line "
+     "for .txt; written at dsp off or the end of the script"},
     {"thread", cmd_thread, 1, 1, "thread scheduler|main",
      "the message lines after it are delivered on the host's scheduler thread, each waited "
      "for before the step goes on, or on the main thread again (as at the start)"},
@@ -744,6 +820,11 @@ int play(std::istream &in, const std::string &file_name, std::ostream &out, std:
         out.flush();
     }
 
+    // A chain still running stops first, as the end of a step, and writes its recordings.
+    if (runtime::dsp_is_on()) {
+        runtime::dsp_off();
+        report_recordings(p);
+    }
     // Closing the patcher: reset frees the boxes the script left, newest first, ends failure
     // injection and drops the bindings; nothing of that is an event of the script.
     runtime::set_watcher(nullptr);

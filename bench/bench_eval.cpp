@@ -1,10 +1,12 @@
 // bench_eval.cpp: a number through the host's dispatch to a box and out of outlet 0, against
 // the direct evaluation of the working line, on lines of 10 to 100,000 straight or cubic
 // segments with X rising steadily or at random; and the cubic segment against a reference
-// solver (Newton from the linear guess, bisection when Newton leaves the bracket).
+// solver (Newton from the linear guess, bisection when Newton leaves the bracket). The direct
+// evaluation and the segment are the evaluator's own functions on the box's record.
 #include "bench_host.h"
 
 #include "eval.h"
+#include "records.h"
 
 #include <benchmark/benchmark.h>
 

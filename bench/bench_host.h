@@ -2,8 +2,7 @@
 // (as a patch playing into boxes no one reads), and the point messages they feed it.
 #pragma once
 
-#include "host.h"
-#include "records.h"
+#include "host_sdk.h"
 #include "runtime.h"
 
 #include <string>

@@ -7,6 +7,7 @@
 // and three other lines of 1,000 points each (the dense waveform: its one line); those of
 // 100,000 points one line. A frame should stay under 16 ms.
 #include "bench_host.h"
+#include "box_description.h"
 #include "data.h"
 #include "reference_paint.h"
 
@@ -137,18 +138,22 @@ void BM_DragStepLargeBox(benchmark::State &state)
         state.SkipWithError("box could not be made");
         return;
     }
-    t_funcbox *x = (t_funcbox *)b.box;
-    t_point *p = x->data->heads[0];
-    for (int i = 0; i < 5000 && p; i++)
-        p = p->next;
-    if (!p) {
-        state.SkipWithError("no middle point");
+    BoxDescription d;
+    std::string why;
+    if (!box_describe(b.box, d, why) || d.lines.empty() || d.lines[0].size() <= 5000) {
+        state.SkipWithError(("no middle point: " + why).c_str());
         return;
     }
-    runtime::mouse(b.box, runtime::Mouse::enter, p->px, p->py, 0);
-    runtime::mouse(b.box, runtime::Mouse::move, p->px, p->py, 0);
-    runtime::mouse(b.box, runtime::Mouse::down, p->px, p->py, 0);
-    double px = p->px, py = p->py;
+    // The plot is the box less 6 pixels a side; the domain 0 to 1000, the range -1 to 1.
+    const BoxPoint &p = d.lines[0][5000];
+    double px = 6 + p.x / 1000 * (kWidth - 12), py = 6 + (1 - p.y) / 2 * (kHeight - 12);
+    runtime::mouse(b.box, runtime::Mouse::enter, px, py, 0);
+    runtime::mouse(b.box, runtime::Mouse::move, px, py, 0);
+    runtime::mouse(b.box, runtime::Mouse::down, px, py, 0);
+    if (!box_describe(b.box, d, why) || d.selected < 0) {
+        state.SkipWithError("no point was grabbed");
+        return;
+    }
     long step = 0;
     for (auto _ : state) {
         double dy = (step++ % 2) ? 40 : -40;

@@ -101,39 +101,48 @@ void BM_PatcherLoad(benchmark::State &state)
 }
 BENCHMARK(BM_PatcherLoad)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// The text of a patcher of one qurvel box that holds, besides its own keys, n keys the host
-// does not know, as a box saved by a later version may.
-std::string patcher_with_keys(long n)
+// The text of a patcher of two qurvel boxes and a cord from one to the other, where n keys the
+// host does not know stand in the first box or in the cord, as a file saved by a later version
+// may hold them.
+std::string patcher_with_keys(long n, bool in_cord)
 {
-    std::string s = "{\"patcher\":{\"boxes\":[{\"box\":{\"id\":\"A\",\"maxclass\":\"qurvel\"";
+    std::string keys;
     for (long i = 0; i < n; i++)
-        s += ",\"k" + std::to_string(i) + "\":" + std::to_string(i);
-    return s + "}}],\"lines\":[]}}";
+        keys += ",\"k" + std::to_string(i) + "\":" + std::to_string(i);
+    return "{\"patcher\":{\"boxes\":[{\"box\":{\"id\":\"A\",\"maxclass\":\"qurvel\"" +
+           (in_cord ? "" : keys) + "}},{\"box\":{\"id\":\"B\",\"maxclass\":\"qurvel\"}}]," +
+           "\"lines\":[{\"patchline\":{\"source\":[\"A\",0],\"destination\":[\"B\",0]" +
+           (in_cord ? keys : "") + "}}]}}";
 }
 
-// Milliseconds to open the text and make its box, the box freed after.
-double load_ms(const std::string &text)
+// Milliseconds to open the text and make its boxes, or with `save` to save the patcher opened
+// from it; the boxes freed after. Negative when it did not open or save.
+double keys_ms(const std::string &text, bool save)
 {
     std::string why;
     auto t0 = std::chrono::steady_clock::now();
     bool opened = runtime::patcher_load_text(text, why);
+    if (save) t0 = std::chrono::steady_clock::now();
+    size_t saved = opened && save ? runtime::patcher_text().size() : 0;
     auto t1 = std::chrono::steady_clock::now();
     runtime::reset();
-    return opened ? std::chrono::duration<double, std::milli>(t1 - t0).count() : -1;
+    return opened && (!save || saved >= text.size()) ? std::chrono::duration<double, std::milli>(t1 - t0).count() : -1;
 }
 
-// How opening grows from 50,000 to 200,000 keys in one box: near 4 when it stays linear in
-// the file's size, near 16 when each key is looked for among those before it.
+// How opening (save 0) or saving (save 1) grows from 50,000 to 200,000 keys in one box (cord
+// 0) or one cord (cord 1): near 4 when it stays linear in the file's size, near 16 when each
+// key is looked for among those before it.
 void BM_RatioPatcherKeys200kVs50k(benchmark::State &state)
 {
     benchhost::start();
     runtime::reset();
-    const std::string big = patcher_with_keys(200000), small = patcher_with_keys(50000);
+    bool in_cord = state.range(0) != 0, save = state.range(1) != 0;
+    const std::string big = patcher_with_keys(200000, in_cord), small = patcher_with_keys(50000, in_cord);
     double a = 0, b = 0;
     for (auto _ : state) {
-        double ta = load_ms(big), tb = load_ms(small);
+        double ta = keys_ms(big, save), tb = keys_ms(small, save);
         if (ta < 0 || tb < 0) {
-            state.SkipWithError("the patcher did not open");
+            state.SkipWithError("the patcher did not open, or not all of it was saved");
             break;
         }
         a += ta;
@@ -143,6 +152,10 @@ void BM_RatioPatcherKeys200kVs50k(benchmark::State &state)
     state.counters["ms_50k"] = b / state.iterations();
     state.counters["ratio"] = a / b;
 }
-BENCHMARK(BM_RatioPatcherKeys200kVs50k)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RatioPatcherKeys200kVs50k)
+    ->ArgNames({"cord", "save"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,8 +4,8 @@
 file(GLOB WIN_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/*.cpp)
 list(FILTER WIN_PLATFORM_SOURCES EXCLUDE REGEX "(/graphics(_cairo[^/]*|_figures|_stamps)?|_posix)\\.cpp$")
 add_library(qurvel_platform_files OBJECT ${WIN_PLATFORM_SOURCES})
-target_include_directories(qurvel_platform_files PUBLIC ${CMAKE_SOURCE_DIR}/platform)
-target_include_directories(qurvel_platform_files SYSTEM PUBLIC ${MAX_INCLUDES})
+target_include_directories(qurvel_platform_files PUBLIC ${CMAKE_SOURCE_DIR}/platform ${CMAKE_SOURCE_DIR}/sdk)
+target_include_directories(qurvel_platform_files SYSTEM PUBLIC ${MAX_INCLUDES} ${MSP_INCLUDES})
 target_include_directories(qurvel_platform_files PRIVATE ${CMAKE_BINARY_DIR}/generated)
 target_compile_definitions(qurvel_platform_files PRIVATE
   QURVEL_PLUGIN_SUFFIX="${QURVEL_PLUGIN_SUFFIX}")
@@ -22,24 +22,50 @@ target_include_directories(qurvel_platform_files SYSTEM PRIVATE ${CMAKE_BINARY_D
 set(MAXAPI_DEF ${CMAKE_BINARY_DIR}/MaxAPI.def)
 add_custom_command(OUTPUT ${MAXAPI_DEF}
   COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DNAMES=${CMAKE_BINARY_DIR}/host_names.txt
-    -DOUT=${MAXAPI_DEF} "-DOBJECTS=$<TARGET_OBJECTS:qurvel_platform_files>"
+    -DOUT=${MAXAPI_DEF} "-DOBJECTS=$<TARGET_OBJECTS:qurvel_platform_files>;$<TARGET_OBJECTS:qurvel_sdk_files>"
     -P ${CMAKE_SOURCE_DIR}/cmake/host-exports-def.cmake
-  DEPENDS qurvel_platform_files $<TARGET_OBJECTS:qurvel_platform_files>
+  DEPENDS qurvel_platform_files $<TARGET_OBJECTS:qurvel_platform_files> qurvel_sdk_files
+    $<TARGET_OBJECTS:qurvel_sdk_files>
     ${CMAKE_SOURCE_DIR}/cmake/host-exports-def.cmake
   VERBATIM)
-add_library(MaxAPI SHARED $<TARGET_OBJECTS:qurvel_platform_files> ${MAXAPI_DEF})
+add_library(MaxAPI SHARED $<TARGET_OBJECTS:qurvel_platform_files>
+  $<TARGET_OBJECTS:qurvel_sdk_files> ${MAXAPI_DEF})
 set_target_properties(MaxAPI PROPERTIES PREFIX "" OUTPUT_NAME MaxAPI
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# MaxAudio.dll, which the plug-in imports the host's audio names from (as from the host's
+# MaxAudio library): each is forwarded to MaxAPI.dll, where the signal chain defines it.
+set(MAXAUDIO_DEF ${CMAKE_BINARY_DIR}/MaxAudio.def)
+set(MAXAUDIO_TEXT "LIBRARY MaxAudio.dll\nEXPORTS\n")
+foreach(name ${MSP_HOST_NAMES})
+  string(APPEND MAXAUDIO_TEXT "  ${name} = MaxAPI.${name}\n")
+endforeach()
+file(WRITE ${MAXAUDIO_DEF}.in "${MAXAUDIO_TEXT}")
+configure_file(${MAXAUDIO_DEF}.in ${MAXAUDIO_DEF} COPYONLY)
+file(WRITE ${CMAKE_BINARY_DIR}/maxaudio_forwarder.c "/* MaxAudio.dll holds forwarded exports only. */
+#include <windows.h>
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved)
+{
+    (void)instance;
+    (void)reason;
+    (void)reserved;
+    return TRUE;
+}
+")
+add_library(MaxAudio SHARED ${CMAKE_BINARY_DIR}/maxaudio_forwarder.c ${MAXAUDIO_DEF})
+set_target_properties(MaxAudio PROPERTIES PREFIX "" OUTPUT_NAME MaxAudio
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+target_link_libraries(MaxAudio PRIVATE MaxAPI)
 
 file(GLOB WIN_APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/apps/*.cpp)
 list(FILTER WIN_APP_SOURCES EXCLUDE REGEX "/edit_window[^/]*\\.cpp$")
 add_executable(qurvel ${WIN_APP_SOURCES})
 target_include_directories(qurvel PRIVATE ${CMAKE_SOURCE_DIR}/apps ${CMAKE_SOURCE_DIR}/include
-  ${CMAKE_SOURCE_DIR}/object ${CMAKE_SOURCE_DIR}/platform)
-target_include_directories(qurvel SYSTEM PRIVATE ${MAX_INCLUDES} ${CMAKE_BINARY_DIR}/json-include)
+  ${CMAKE_SOURCE_DIR}/object ${CMAKE_SOURCE_DIR}/platform ${CMAKE_SOURCE_DIR}/sdk)
+target_include_directories(qurvel SYSTEM PRIVATE ${MAX_INCLUDES} ${MSP_INCLUDES} ${CMAKE_BINARY_DIR}/json-include)
 target_link_libraries(qurvel PRIVATE MaxAPI)
 set_target_properties(qurvel PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-add_dependencies(qurvel qurvel_plugin)
+add_dependencies(qurvel qurvel_plugin MaxAudio)
 
 # The compiler's runtime DLLs beside the program, so that the folder runs as it is.
 foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)

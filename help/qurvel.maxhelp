@@ -39,7 +39,7 @@
 						10.0,
 						8.0,
 						300.0,
-						34.0
+						32.0
 					],
 					"fontsize": 24.0,
 					"numinlets": 1,
@@ -54,7 +54,7 @@
 					"text": "Draw, edit and read breakpoint functions of lines and curves",
 					"patching_rect": [
 						10.0,
-						42.0,
+						40.0,
 						600.0,
 						24.0
 					],
@@ -70,7 +70,7 @@
 					"text": "Reference: the qurvel page of the documentation (docs/refpages/qurvel.maxref.xml); in Max, right-click the box and choose Open qurvel Reference.",
 					"patching_rect": [
 						10.0,
-						68.0,
+						64.0,
 						900.0,
 						21.0
 					],
@@ -146,7 +146,7 @@
 										10.0,
 										8.0,
 										300.0,
-										34.0
+										32.0
 									],
 									"fontsize": 24.0,
 									"numinlets": 1,
@@ -161,7 +161,7 @@
 									"text": "Draw, edit and read breakpoint functions of lines and curves",
 									"patching_rect": [
 										10.0,
-										42.0,
+										40.0,
 										600.0,
 										24.0
 									],
@@ -177,7 +177,7 @@
 									"text": "Reference: the qurvel page of the documentation (docs/refpages/qurvel.maxref.xml); in Max, right-click the box and choose Open qurvel Reference.",
 									"patching_rect": [
 										10.0,
-										68.0,
+										64.0,
 										900.0,
 										21.0
 									],
@@ -192,7 +192,7 @@
 									"text": "Send a number X: out comes the Y of the working line at X. Click the message boxes from the top down.",
 									"patching_rect": [
 										10.0,
-										96.0,
+										90.0,
 										490.0,
 										36.0
 									],
@@ -206,9 +206,9 @@
 									"maxclass": "qurvel",
 									"patching_rect": [
 										510.0,
-										100.0,
+										94.0,
 										410.0,
-										220.0
+										190.0
 									],
 									"numinlets": 1,
 									"numoutlets": 4,
@@ -346,7 +346,7 @@
 									"text": "clear, add 0 0 500 1 1000 0",
 									"patching_rect": [
 										270.0,
-										142.0,
+										136.0,
 										183.0,
 										22.0
 									],
@@ -364,7 +364,7 @@
 									"text": "add X Y ...: points, kept in order of X. clear first empties the working line.",
 									"patching_rect": [
 										10.0,
-										142.0,
+										136.0,
 										250.0,
 										36.0
 									],
@@ -379,7 +379,7 @@
 									"text": "clear, add 0 0 b1 300 1 1000 0",
 									"patching_rect": [
 										270.0,
-										186.0,
+										178.0,
 										202.0,
 										22.0
 									],
@@ -397,7 +397,7 @@
 									"text": "b1 X Y after a point is its outgoing control point: the segment after it curves.",
 									"patching_rect": [
 										10.0,
-										186.0,
+										178.0,
 										250.0,
 										36.0
 									],
@@ -412,7 +412,7 @@
 									"text": "add 750 0.25",
 									"patching_rect": [
 										270.0,
-										230.0,
+										220.0,
 										90.0,
 										22.0
 									],
@@ -430,7 +430,7 @@
 									"text": "A point between the others goes in its place.",
 									"patching_rect": [
 										10.0,
-										230.0,
+										220.0,
 										250.0,
 										36.0
 									],
@@ -445,7 +445,7 @@
 									"text": "250",
 									"patching_rect": [
 										270.0,
-										274.0,
+										262.0,
 										35.0,
 										22.0
 									],
@@ -463,7 +463,7 @@
 									"text": "750.",
 									"patching_rect": [
 										313.0,
-										274.0,
+										262.0,
 										41.0,
 										22.0
 									],
@@ -481,7 +481,7 @@
 									"text": "A number (int or float) X: the Y at X, in the number box under the left outlet.",
 									"patching_rect": [
 										10.0,
-										274.0,
+										262.0,
 										250.0,
 										36.0
 									],
@@ -496,7 +496,7 @@
 									"text": "1 600 0.5",
 									"patching_rect": [
 										270.0,
-										318.0,
+										304.0,
 										72.0,
 										22.0
 									],
@@ -514,7 +514,7 @@
 									"text": "900 0.1",
 									"patching_rect": [
 										350.0,
-										318.0,
+										304.0,
 										59.0,
 										22.0
 									],
@@ -532,7 +532,7 @@
 									"text": "Three numbers move a point: INDEX X Y. Two (X Y) add one.",
 									"patching_rect": [
 										10.0,
-										318.0,
+										304.0,
 										250.0,
 										36.0
 									],
@@ -547,7 +547,7 @@
 									"text": "undo",
 									"patching_rect": [
 										270.0,
-										362.0,
+										346.0,
 										41.0,
 										22.0
 									],
@@ -565,7 +565,7 @@
 									"text": "redo",
 									"patching_rect": [
 										319.0,
-										362.0,
+										346.0,
 										41.0,
 										22.0
 									],
@@ -583,7 +583,7 @@
 									"text": "undo takes back the last edit, by message or with the mouse; redo does it again.",
 									"patching_rect": [
 										10.0,
-										362.0,
+										346.0,
 										250.0,
 										36.0
 									],
@@ -597,7 +597,7 @@
 									"maxclass": "flonum",
 									"patching_rect": [
 										510.0,
-										340.0,
+										304.0,
 										70.0,
 										22.0
 									],
@@ -614,11 +614,11 @@
 								"box": {
 									"id": "obj-22",
 									"maxclass": "comment",
-									"text": "Y (outlet 0)",
+									"text": "Y (out 0)",
 									"patching_rect": [
 										582.0,
-										342.0,
-										120.0,
+										306.0,
+										62.0,
 										21.0
 									],
 									"numinlets": 1,
@@ -632,7 +632,7 @@
 									"text": "prepend set",
 									"patching_rect": [
 										644.0,
-										372.0,
+										336.0,
 										66.0,
 										22.0
 									],
@@ -649,9 +649,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										630.0,
-										404.0,
-										350.0,
+										635.0,
+										368.0,
+										345.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -668,7 +668,7 @@
 									"text": "samples (outlet 1)",
 									"patching_rect": [
 										510.0,
-										406.0,
+										370.0,
 										115.0,
 										21.0
 									],
@@ -683,7 +683,7 @@
 									"text": "prepend set",
 									"patching_rect": [
 										779.0,
-										372.0,
+										336.0,
 										66.0,
 										22.0
 									],
@@ -700,9 +700,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										630.0,
-										434.0,
-										350.0,
+										635.0,
+										398.0,
+										345.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -719,7 +719,7 @@
 									"text": "points (outlet 2)",
 									"patching_rect": [
 										510.0,
-										436.0,
+										400.0,
 										115.0,
 										21.0
 									],
@@ -734,7 +734,7 @@
 									"text": "prepend set",
 									"patching_rect": [
 										913.0,
-										372.0,
+										336.0,
 										66.0,
 										22.0
 									],
@@ -751,9 +751,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										630.0,
-										464.0,
-										350.0,
+										635.0,
+										428.0,
+										345.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -770,7 +770,7 @@
 									"text": "changed (outlet 3)",
 									"patching_rect": [
 										510.0,
-										466.0,
+										430.0,
 										115.0,
 										21.0
 									],
@@ -789,6 +789,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										161.0,
+										505.0,
+										161.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -801,6 +809,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										203.0,
+										505.0,
+										203.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -813,6 +829,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										245.0,
+										505.0,
+										245.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -825,6 +849,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										287.0,
+										505.0,
+										287.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -837,6 +869,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										316.5,
+										287.0,
+										505.0,
+										287.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -849,6 +889,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										329.0,
+										505.0,
+										329.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -861,6 +909,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										353.5,
+										329.0,
+										505.0,
+										329.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -873,6 +929,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										371.0,
+										505.0,
+										371.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -885,6 +949,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										322.5,
+										371.0,
+										505.0,
+										371.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -945,6 +1017,14 @@
 									"destination": [
 										"obj-27",
 										0
+									],
+									"midpoints": [
+										782.5,
+										363.0,
+										630.0,
+										363.0,
+										630.0,
+										394.0
 									]
 								}
 							},
@@ -969,6 +1049,14 @@
 									"destination": [
 										"obj-30",
 										0
+									],
+									"midpoints": [
+										916.5,
+										363.0,
+										630.0,
+										363.0,
+										630.0,
+										424.0
 									]
 								}
 							}
@@ -1030,7 +1118,7 @@
 										10.0,
 										8.0,
 										300.0,
-										34.0
+										32.0
 									],
 									"fontsize": 24.0,
 									"numinlets": 1,
@@ -1045,7 +1133,7 @@
 									"text": "Draw, edit and read breakpoint functions of lines and curves",
 									"patching_rect": [
 										10.0,
-										42.0,
+										40.0,
 										600.0,
 										24.0
 									],
@@ -1061,7 +1149,7 @@
 									"text": "Reference: the qurvel page of the documentation (docs/refpages/qurvel.maxref.xml); in Max, right-click the box and choose Open qurvel Reference.",
 									"patching_rect": [
 										10.0,
-										68.0,
+										64.0,
 										900.0,
 										21.0
 									],
@@ -1076,7 +1164,7 @@
 									"text": "A box holds nlines lines (@nlines 2 here, set when the box is made). One of them, the working line, is drawn in front, edited and read.",
 									"patching_rect": [
 										10.0,
-										96.0,
+										90.0,
 										490.0,
 										36.0
 									],
@@ -1090,9 +1178,9 @@
 									"maxclass": "qurvel",
 									"patching_rect": [
 										510.0,
-										100.0,
+										94.0,
 										410.0,
-										220.0
+										190.0
 									],
 									"numinlets": 1,
 									"numoutlets": 4,
@@ -1236,7 +1324,7 @@
 									"text": "clear, add 0 0 500 0.6 b0 300 0.6 b1 700 0.6 1000 0",
 									"patching_rect": [
 										10.0,
-										182.0,
+										178.0,
 										332.0,
 										22.0
 									],
@@ -1254,7 +1342,7 @@
 									"text": "b0 X Y before a point's b1 is its incoming control point; both make a cubic curve.",
 									"patching_rect": [
 										10.0,
-										142.0,
+										136.0,
 										250.0,
 										36.0
 									],
@@ -1269,7 +1357,7 @@
 									"text": "add l 1 500 0.2",
 									"patching_rect": [
 										270.0,
-										212.0,
+										206.0,
 										109.0,
 										22.0
 									],
@@ -1287,7 +1375,7 @@
 									"text": "l LINE sends the points after it to that line, whatever the working line is.",
 									"patching_rect": [
 										10.0,
-										212.0,
+										206.0,
 										250.0,
 										36.0
 									],
@@ -1302,7 +1390,7 @@
 									"text": "line 1",
 									"patching_rect": [
 										270.0,
-										256.0,
+										248.0,
 										53.0,
 										22.0
 									],
@@ -1320,7 +1408,7 @@
 									"text": "line 0",
 									"patching_rect": [
 										331.0,
-										256.0,
+										248.0,
 										53.0,
 										22.0
 									],
@@ -1338,7 +1426,7 @@
 									"text": "line: the working line, which numbers read and the mouse edits.",
 									"patching_rect": [
 										10.0,
-										256.0,
+										248.0,
 										250.0,
 										36.0
 									],
@@ -1353,7 +1441,7 @@
 									"text": "readmultiline 1, 250",
 									"patching_rect": [
 										270.0,
-										300.0,
+										290.0,
 										140.0,
 										22.0
 									],
@@ -1371,7 +1459,7 @@
 									"text": "readmultiline 1: a number gives a list LINE Y for every line that has points; the route under the box shows each line's Y.",
 									"patching_rect": [
 										10.0,
-										300.0,
+										290.0,
 										250.0,
 										51.0
 									],
@@ -1386,7 +1474,7 @@
 									"text": "readmultiline 0, 250",
 									"patching_rect": [
 										270.0,
-										359.0,
+										347.0,
 										140.0,
 										22.0
 									],
@@ -1404,7 +1492,7 @@
 									"text": "readmultiline 0: a number reads the working line only.",
 									"patching_rect": [
 										10.0,
-										359.0,
+										347.0,
 										250.0,
 										36.0
 									],
@@ -1419,7 +1507,7 @@
 									"text": "hideotherlines 1",
 									"patching_rect": [
 										270.0,
-										403.0,
+										389.0,
 										115.0,
 										22.0
 									],
@@ -1437,7 +1525,7 @@
 									"text": "hideotherlines 0",
 									"patching_rect": [
 										270.0,
-										433.0,
+										417.0,
 										115.0,
 										22.0
 									],
@@ -1455,7 +1543,7 @@
 									"text": "hideotherlines 1 draws the working line only.",
 									"patching_rect": [
 										10.0,
-										403.0,
+										389.0,
 										250.0,
 										36.0
 									],
@@ -1470,7 +1558,7 @@
 									"text": "readline 0",
 									"patching_rect": [
 										270.0,
-										463.0,
+										445.0,
 										78.0,
 										22.0
 									],
@@ -1488,7 +1576,7 @@
 									"text": "readline 1",
 									"patching_rect": [
 										356.0,
-										463.0,
+										445.0,
 										78.0,
 										22.0
 									],
@@ -1506,7 +1594,7 @@
 									"text": "readline draws a line at the last X read.",
 									"patching_rect": [
 										10.0,
-										463.0,
+										445.0,
 										250.0,
 										21.0
 									],
@@ -1521,7 +1609,7 @@
 									"text": "iter 20",
 									"patching_rect": [
 										270.0,
-										493.0,
+										473.0,
 										59.0,
 										22.0
 									],
@@ -1539,7 +1627,7 @@
 									"text": "eps -8",
 									"patching_rect": [
 										337.0,
-										493.0,
+										473.0,
 										53.0,
 										22.0
 									],
@@ -1557,7 +1645,7 @@
 									"text": "A curve's Y is found by a root finder: iter bounds its steps (5 to 30), eps its accuracy, 10 to the power eps (-20 to 10).",
 									"patching_rect": [
 										10.0,
-										493.0,
+										473.0,
 										250.0,
 										51.0
 									],
@@ -1572,7 +1660,7 @@
 									"text": "noerror 1",
 									"patching_rect": [
 										270.0,
-										552.0,
+										530.0,
 										72.0,
 										22.0
 									],
@@ -1590,7 +1678,7 @@
 									"text": "noerror 0",
 									"patching_rect": [
 										350.0,
-										552.0,
+										530.0,
 										72.0,
 										22.0
 									],
@@ -1608,7 +1696,7 @@
 									"text": "noerror 1 silences the reports of the root finder and of lack of memory.",
 									"patching_rect": [
 										10.0,
-										552.0,
+										530.0,
 										250.0,
 										36.0
 									],
@@ -1623,7 +1711,7 @@
 									"text": "route 0 1",
 									"patching_rect": [
 										510.0,
-										340.0,
+										304.0,
 										70.0,
 										22.0
 									],
@@ -1642,7 +1730,7 @@
 									"maxclass": "flonum",
 									"patching_rect": [
 										510.0,
-										372.0,
+										336.0,
 										70.0,
 										22.0
 									],
@@ -1662,7 +1750,7 @@
 									"text": "line 0",
 									"patching_rect": [
 										582.0,
-										374.0,
+										338.0,
 										38.0,
 										21.0
 									],
@@ -1675,8 +1763,8 @@
 									"id": "obj-32",
 									"maxclass": "flonum",
 									"patching_rect": [
-										620.0,
-										372.0,
+										655.0,
+										336.0,
 										70.0,
 										22.0
 									],
@@ -1695,8 +1783,8 @@
 									"maxclass": "comment",
 									"text": "line 1",
 									"patching_rect": [
-										692.0,
-										374.0,
+										727.0,
+										338.0,
 										38.0,
 										21.0
 									],
@@ -1709,8 +1797,8 @@
 									"id": "obj-34",
 									"maxclass": "flonum",
 									"patching_rect": [
-										730.0,
-										372.0,
+										790.0,
+										336.0,
 										70.0,
 										22.0
 									],
@@ -1729,8 +1817,8 @@
 									"maxclass": "comment",
 									"text": "Y",
 									"patching_rect": [
-										802.0,
-										374.0,
+										862.0,
+										338.0,
 										38.0,
 										21.0
 									],
@@ -1745,7 +1833,7 @@
 									"text": "prepend set",
 									"patching_rect": [
 										644.0,
-										404.0,
+										368.0,
 										66.0,
 										22.0
 									],
@@ -1762,9 +1850,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										630.0,
-										436.0,
-										350.0,
+										635.0,
+										400.0,
+										345.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -1781,7 +1869,7 @@
 									"text": "samples (outlet 1)",
 									"patching_rect": [
 										510.0,
-										438.0,
+										402.0,
 										115.0,
 										21.0
 									],
@@ -1796,7 +1884,7 @@
 									"text": "prepend set",
 									"patching_rect": [
 										779.0,
-										404.0,
+										368.0,
 										66.0,
 										22.0
 									],
@@ -1813,9 +1901,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										630.0,
-										466.0,
-										350.0,
+										635.0,
+										430.0,
+										345.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -1832,7 +1920,7 @@
 									"text": "points (outlet 2)",
 									"patching_rect": [
 										510.0,
-										468.0,
+										432.0,
 										115.0,
 										21.0
 									],
@@ -1847,7 +1935,7 @@
 									"text": "prepend set",
 									"patching_rect": [
 										913.0,
-										404.0,
+										368.0,
 										66.0,
 										22.0
 									],
@@ -1864,9 +1952,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										630.0,
-										496.0,
-										350.0,
+										635.0,
+										460.0,
+										345.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -1883,7 +1971,7 @@
 									"text": "changed (outlet 3)",
 									"patching_rect": [
 										510.0,
-										498.0,
+										462.0,
 										115.0,
 										21.0
 									],
@@ -1902,6 +1990,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										13.5,
+										203.0,
+										505.0,
+										203.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -1914,6 +2010,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										231.0,
+										505.0,
+										231.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -1926,6 +2030,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										273.0,
+										505.0,
+										273.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -1938,6 +2050,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										334.5,
+										273.0,
+										505.0,
+										273.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -1950,6 +2070,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										315.0,
+										505.0,
+										315.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -1962,6 +2090,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										372.0,
+										505.0,
+										372.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -1974,6 +2110,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										414.0,
+										505.0,
+										414.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -1986,6 +2130,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										442.0,
+										505.0,
+										442.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -1998,6 +2150,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										470.0,
+										505.0,
+										470.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -2010,6 +2170,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										359.5,
+										470.0,
+										505.0,
+										470.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -2022,6 +2190,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										498.0,
+										505.0,
+										498.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -2034,6 +2210,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										340.5,
+										498.0,
+										505.0,
+										498.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -2046,6 +2230,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										555.0,
+										505.0,
+										555.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -2058,6 +2250,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										353.5,
+										555.0,
+										505.0,
+										555.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -2154,6 +2354,14 @@
 									"destination": [
 										"obj-40",
 										0
+									],
+									"midpoints": [
+										782.5,
+										395.0,
+										630.0,
+										395.0,
+										630.0,
+										426.0
 									]
 								}
 							},
@@ -2178,6 +2386,14 @@
 									"destination": [
 										"obj-43",
 										0
+									],
+									"midpoints": [
+										916.5,
+										395.0,
+										630.0,
+										395.0,
+										630.0,
+										456.0
 									]
 								}
 							}
@@ -2239,7 +2455,7 @@
 										10.0,
 										8.0,
 										300.0,
-										34.0
+										32.0
 									],
 									"fontsize": 24.0,
 									"numinlets": 1,
@@ -2254,7 +2470,7 @@
 									"text": "Draw, edit and read breakpoint functions of lines and curves",
 									"patching_rect": [
 										10.0,
-										42.0,
+										40.0,
 										600.0,
 										24.0
 									],
@@ -2270,7 +2486,7 @@
 									"text": "Reference: the qurvel page of the documentation (docs/refpages/qurvel.maxref.xml); in Max, right-click the box and choose Open qurvel Reference.",
 									"patching_rect": [
 										10.0,
-										68.0,
+										64.0,
 										900.0,
 										21.0
 									],
@@ -2285,7 +2501,7 @@
 									"text": "Points are numbered from 0 in order of X; these messages edit the working line.",
 									"patching_rect": [
 										10.0,
-										96.0,
+										90.0,
 										490.0,
 										21.0
 									],
@@ -2299,9 +2515,9 @@
 									"maxclass": "qurvel",
 									"patching_rect": [
 										510.0,
-										100.0,
+										94.0,
 										410.0,
-										220.0
+										190.0
 									],
 									"numinlets": 1,
 									"numoutlets": 4,
@@ -2441,7 +2657,7 @@
 									"text": "set 1 300 0.8",
 									"patching_rect": [
 										270.0,
-										127.0,
+										121.0,
 										97.0,
 										22.0
 									],
@@ -2459,7 +2675,7 @@
 									"text": "set INDEX X Y moves a point, kept inside setdomain and setrange.",
 									"patching_rect": [
 										10.0,
-										127.0,
+										121.0,
 										250.0,
 										36.0
 									],
@@ -2474,7 +2690,7 @@
 									"text": "nth 2",
 									"patching_rect": [
 										270.0,
-										171.0,
+										163.0,
 										47.0,
 										22.0
 									],
@@ -2492,7 +2708,7 @@
 									"text": "nth INDEX sends the Y of that point out of the left outlet.",
 									"patching_rect": [
 										10.0,
-										171.0,
+										163.0,
 										250.0,
 										36.0
 									],
@@ -2507,7 +2723,7 @@
 									"text": "clear 1",
 									"patching_rect": [
 										270.0,
-										215.0,
+										205.0,
 										59.0,
 										22.0
 									],
@@ -2525,7 +2741,7 @@
 									"text": "clear INDEX ... removes those points; clear alone empties the working line.",
 									"patching_rect": [
 										10.0,
-										215.0,
+										205.0,
 										250.0,
 										36.0
 									],
@@ -2540,7 +2756,7 @@
 									"text": "clearall",
 									"patching_rect": [
 										270.0,
-										259.0,
+										247.0,
 										66.0,
 										22.0
 									],
@@ -2558,7 +2774,7 @@
 									"text": "clearall empties every line.",
 									"patching_rect": [
 										10.0,
-										259.0,
+										247.0,
 										250.0,
 										21.0
 									],
@@ -2573,7 +2789,7 @@
 									"text": "list 0 0 1000 1",
 									"patching_rect": [
 										270.0,
-										289.0,
+										275.0,
 										109.0,
 										22.0
 									],
@@ -2591,7 +2807,7 @@
 									"text": "list: two numbers, or four and more, add points; three move one.",
 									"patching_rect": [
 										10.0,
-										289.0,
+										275.0,
 										250.0,
 										36.0
 									],
@@ -2606,7 +2822,7 @@
 									"text": "setdomain 0 2000",
 									"patching_rect": [
 										270.0,
-										333.0,
+										317.0,
 										115.0,
 										22.0
 									],
@@ -2624,7 +2840,7 @@
 									"text": "setdomain 0 1000",
 									"patching_rect": [
 										270.0,
-										363.0,
+										345.0,
 										115.0,
 										22.0
 									],
@@ -2642,7 +2858,7 @@
 									"text": "setdomain and setrange: the X and Y the points take. The points of the working line are rescaled onto them.",
 									"patching_rect": [
 										10.0,
-										333.0,
+										317.0,
 										250.0,
 										51.0
 									],
@@ -2657,7 +2873,7 @@
 									"text": "setrange 0 1",
 									"patching_rect": [
 										270.0,
-										393.0,
+										374.0,
 										90.0,
 										22.0
 									],
@@ -2675,7 +2891,7 @@
 									"text": "setrange -1 1",
 									"patching_rect": [
 										368.0,
-										393.0,
+										374.0,
 										97.0,
 										22.0
 									],
@@ -2692,7 +2908,7 @@
 									"maxclass": "flonum",
 									"patching_rect": [
 										510.0,
-										340.0,
+										304.0,
 										70.0,
 										22.0
 									],
@@ -2709,11 +2925,11 @@
 								"box": {
 									"id": "obj-22",
 									"maxclass": "comment",
-									"text": "Y (outlet 0)",
+									"text": "Y (out 0)",
 									"patching_rect": [
 										582.0,
-										342.0,
-										120.0,
+										306.0,
+										62.0,
 										21.0
 									],
 									"numinlets": 1,
@@ -2727,7 +2943,7 @@
 									"text": "prepend set",
 									"patching_rect": [
 										644.0,
-										372.0,
+										336.0,
 										66.0,
 										22.0
 									],
@@ -2744,9 +2960,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										630.0,
-										404.0,
-										350.0,
+										635.0,
+										368.0,
+										345.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -2763,7 +2979,7 @@
 									"text": "samples (outlet 1)",
 									"patching_rect": [
 										510.0,
-										406.0,
+										370.0,
 										115.0,
 										21.0
 									],
@@ -2778,7 +2994,7 @@
 									"text": "prepend set",
 									"patching_rect": [
 										779.0,
-										372.0,
+										336.0,
 										66.0,
 										22.0
 									],
@@ -2795,9 +3011,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										630.0,
-										434.0,
-										350.0,
+										635.0,
+										398.0,
+										345.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -2814,7 +3030,7 @@
 									"text": "points (outlet 2)",
 									"patching_rect": [
 										510.0,
-										436.0,
+										400.0,
 										115.0,
 										21.0
 									],
@@ -2829,7 +3045,7 @@
 									"text": "prepend set",
 									"patching_rect": [
 										913.0,
-										372.0,
+										336.0,
 										66.0,
 										22.0
 									],
@@ -2846,9 +3062,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										630.0,
-										464.0,
-										350.0,
+										635.0,
+										428.0,
+										345.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -2865,7 +3081,7 @@
 									"text": "changed (outlet 3)",
 									"patching_rect": [
 										510.0,
-										466.0,
+										430.0,
 										115.0,
 										21.0
 									],
@@ -2884,6 +3100,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										146.0,
+										505.0,
+										146.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -2896,6 +3120,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										188.0,
+										505.0,
+										188.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -2908,6 +3140,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										230.0,
+										505.0,
+										230.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -2920,6 +3160,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										272.0,
+										505.0,
+										272.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -2932,6 +3180,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										300.0,
+										505.0,
+										300.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -2944,6 +3200,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										342.0,
+										505.0,
+										342.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -2956,6 +3220,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										370.0,
+										505.0,
+										370.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -2968,6 +3240,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										399.0,
+										505.0,
+										399.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -2980,6 +3260,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										371.5,
+										399.0,
+										505.0,
+										399.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -3040,6 +3328,14 @@
 									"destination": [
 										"obj-27",
 										0
+									],
+									"midpoints": [
+										782.5,
+										363.0,
+										630.0,
+										363.0,
+										630.0,
+										394.0
 									]
 								}
 							},
@@ -3064,6 +3360,14 @@
 									"destination": [
 										"obj-30",
 										0
+									],
+									"midpoints": [
+										916.5,
+										363.0,
+										630.0,
+										363.0,
+										630.0,
+										424.0
 									]
 								}
 							}
@@ -3125,7 +3429,7 @@
 										10.0,
 										8.0,
 										300.0,
-										34.0
+										32.0
 									],
 									"fontsize": 24.0,
 									"numinlets": 1,
@@ -3140,7 +3444,7 @@
 									"text": "Draw, edit and read breakpoint functions of lines and curves",
 									"patching_rect": [
 										10.0,
-										42.0,
+										40.0,
 										600.0,
 										24.0
 									],
@@ -3156,7 +3460,7 @@
 									"text": "Reference: the qurvel page of the documentation (docs/refpages/qurvel.maxref.xml); in Max, right-click the box and choose Open qurvel Reference.",
 									"patching_rect": [
 										10.0,
-										68.0,
+										64.0,
 										900.0,
 										21.0
 									],
@@ -3171,7 +3475,7 @@
 									"text": "Edit the working line with the mouse; outlet 3 bangs after every change made so. Hover over the box: the legend at the top shows the point under the mouse.",
 									"patching_rect": [
 										10.0,
-										96.0,
+										90.0,
 										490.0,
 										36.0
 									],
@@ -3185,9 +3489,9 @@
 									"maxclass": "qurvel",
 									"patching_rect": [
 										510.0,
-										100.0,
+										94.0,
 										410.0,
-										220.0
+										190.0
 									],
 									"numinlets": 1,
 									"numoutlets": 4,
@@ -3325,7 +3629,7 @@
 									"text": "1. Click on empty space: adds a point (in a symmetry mode, with its partner). While a point is selected, the first click only deselects it; a second click adds.",
 									"patching_rect": [
 										10.0,
-										142.0,
+										136.0,
 										490.0,
 										36.0
 									],
@@ -3340,7 +3644,7 @@
 									"text": "2. Drag a point: moves it between its neighbours.",
 									"patching_rect": [
 										10.0,
-										186.0,
+										178.0,
 										490.0,
 										21.0
 									],
@@ -3355,7 +3659,7 @@
 									"text": "3. Alt-click (Option-click) a point: deletes it; on a control point: removes it.",
 									"patching_rect": [
 										10.0,
-										215.0,
+										205.0,
 										490.0,
 										21.0
 									],
@@ -3370,7 +3674,7 @@
 									"text": "4. Control-press a point, then drag left or right: pulls out its incoming (left) or outgoing (right) control point. Drag a control point to shape the curve.",
 									"patching_rect": [
 										10.0,
-										244.0,
+										232.0,
 										490.0,
 										36.0
 									],
@@ -3385,7 +3689,7 @@
 									"text": "5. Control-shift-press (or right-press) a point: puts both control points onto it; a shift drag then pulls one out and moves the other opposite it.",
 									"patching_rect": [
 										10.0,
-										288.0,
+										274.0,
 										490.0,
 										36.0
 									],
@@ -3400,7 +3704,7 @@
 									"text": "6. Control-right-click a point: fixes it, or frees it again.",
 									"patching_rect": [
 										10.0,
-										332.0,
+										316.0,
 										490.0,
 										21.0
 									],
@@ -3415,7 +3719,7 @@
 									"text": "7. Control-right-double-click: fixes every point, or frees them all.",
 									"patching_rect": [
 										10.0,
-										361.0,
+										343.0,
 										490.0,
 										21.0
 									],
@@ -3430,7 +3734,7 @@
 									"text": "clickadd 0",
 									"patching_rect": [
 										270.0,
-										390.0,
+										370.0,
 										78.0,
 										22.0
 									],
@@ -3448,7 +3752,7 @@
 									"text": "clickadd 1",
 									"patching_rect": [
 										356.0,
-										390.0,
+										370.0,
 										78.0,
 										22.0
 									],
@@ -3466,7 +3770,7 @@
 									"text": "clickadd 0: a click no longer adds points.",
 									"patching_rect": [
 										10.0,
-										390.0,
+										370.0,
 										250.0,
 										21.0
 									],
@@ -3481,7 +3785,7 @@
 									"text": "clickmove 0",
 									"patching_rect": [
 										270.0,
-										420.0,
+										398.0,
 										84.0,
 										22.0
 									],
@@ -3499,7 +3803,7 @@
 									"text": "clickmove 1",
 									"patching_rect": [
 										362.0,
-										420.0,
+										398.0,
 										84.0,
 										22.0
 									],
@@ -3517,7 +3821,7 @@
 									"text": "clickmove 0: points can no longer be dragged.",
 									"patching_rect": [
 										10.0,
-										420.0,
+										398.0,
 										250.0,
 										36.0
 									],
@@ -3532,7 +3836,7 @@
 									"text": "allowedit 0",
 									"patching_rect": [
 										270.0,
-										464.0,
+										440.0,
 										84.0,
 										22.0
 									],
@@ -3550,7 +3854,7 @@
 									"text": "allowedit 1",
 									"patching_rect": [
 										362.0,
-										464.0,
+										440.0,
 										84.0,
 										22.0
 									],
@@ -3568,7 +3872,7 @@
 									"text": "allowedit 0: the mouse edits nothing.",
 									"patching_rect": [
 										10.0,
-										464.0,
+										440.0,
 										250.0,
 										21.0
 									],
@@ -3583,7 +3887,7 @@
 									"text": "legend 0",
 									"patching_rect": [
 										270.0,
-										494.0,
+										468.0,
 										66.0,
 										22.0
 									],
@@ -3601,7 +3905,7 @@
 									"text": "legend 1",
 									"patching_rect": [
 										344.0,
-										494.0,
+										468.0,
 										66.0,
 										22.0
 									],
@@ -3619,7 +3923,7 @@
 									"text": "legend 0: no legend at the top.",
 									"patching_rect": [
 										10.0,
-										494.0,
+										468.0,
 										250.0,
 										21.0
 									],
@@ -3634,7 +3938,7 @@
 									"text": "hidepoints 1",
 									"patching_rect": [
 										270.0,
-										524.0,
+										496.0,
 										90.0,
 										22.0
 									],
@@ -3652,7 +3956,7 @@
 									"text": "hidepoints 0",
 									"patching_rect": [
 										368.0,
-										524.0,
+										496.0,
 										90.0,
 										22.0
 									],
@@ -3670,7 +3974,7 @@
 									"text": "hidepoints 1: the points are not drawn.",
 									"patching_rect": [
 										10.0,
-										524.0,
+										496.0,
 										250.0,
 										21.0
 									],
@@ -3685,7 +3989,7 @@
 									"text": "clicksustain 0",
 									"patching_rect": [
 										270.0,
-										554.0,
+										524.0,
 										103.0,
 										22.0
 									],
@@ -3703,7 +4007,7 @@
 									"text": "autosustain 1",
 									"patching_rect": [
 										381.0,
-										554.0,
+										524.0,
 										97.0,
 										22.0
 									],
@@ -3721,7 +4025,7 @@
 									"text": "clicksustain and autosustain are kept and saved; nothing reads them yet.",
 									"patching_rect": [
 										10.0,
-										554.0,
+										524.0,
 										250.0,
 										36.0
 									],
@@ -3735,7 +4039,7 @@
 									"maxclass": "flonum",
 									"patching_rect": [
 										510.0,
-										340.0,
+										304.0,
 										70.0,
 										22.0
 									],
@@ -3752,11 +4056,11 @@
 								"box": {
 									"id": "obj-32",
 									"maxclass": "comment",
-									"text": "Y (outlet 0)",
+									"text": "Y (out 0)",
 									"patching_rect": [
 										582.0,
-										342.0,
-										120.0,
+										306.0,
+										62.0,
 										21.0
 									],
 									"numinlets": 1,
@@ -3770,7 +4074,7 @@
 									"text": "prepend set",
 									"patching_rect": [
 										644.0,
-										372.0,
+										336.0,
 										66.0,
 										22.0
 									],
@@ -3787,9 +4091,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										630.0,
-										404.0,
-										350.0,
+										635.0,
+										368.0,
+										345.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -3806,7 +4110,7 @@
 									"text": "samples (outlet 1)",
 									"patching_rect": [
 										510.0,
-										406.0,
+										370.0,
 										115.0,
 										21.0
 									],
@@ -3821,7 +4125,7 @@
 									"text": "prepend set",
 									"patching_rect": [
 										779.0,
-										372.0,
+										336.0,
 										66.0,
 										22.0
 									],
@@ -3838,9 +4142,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										630.0,
-										434.0,
-										350.0,
+										635.0,
+										398.0,
+										345.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -3857,7 +4161,7 @@
 									"text": "points (outlet 2)",
 									"patching_rect": [
 										510.0,
-										436.0,
+										400.0,
 										115.0,
 										21.0
 									],
@@ -3872,7 +4176,7 @@
 									"text": "prepend set",
 									"patching_rect": [
 										913.0,
-										372.0,
+										336.0,
 										66.0,
 										22.0
 									],
@@ -3889,9 +4193,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										630.0,
-										464.0,
-										350.0,
+										635.0,
+										428.0,
+										345.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -3908,7 +4212,7 @@
 									"text": "changed (outlet 3)",
 									"patching_rect": [
 										510.0,
-										466.0,
+										430.0,
 										115.0,
 										21.0
 									],
@@ -3927,6 +4231,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										395.0,
+										505.0,
+										395.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -3939,6 +4251,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										359.5,
+										395.0,
+										505.0,
+										395.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -3951,6 +4271,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										423.0,
+										505.0,
+										423.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -3963,6 +4291,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										365.5,
+										423.0,
+										505.0,
+										423.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -3975,6 +4311,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										465.0,
+										505.0,
+										465.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -3987,6 +4331,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										365.5,
+										465.0,
+										505.0,
+										465.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -3999,6 +4351,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										493.0,
+										505.0,
+										493.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -4011,6 +4371,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										347.5,
+										493.0,
+										505.0,
+										493.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -4023,6 +4391,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										521.0,
+										505.0,
+										521.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -4035,6 +4411,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										371.5,
+										521.0,
+										505.0,
+										521.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -4047,6 +4431,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										549.0,
+										505.0,
+										549.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -4059,6 +4451,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										384.5,
+										549.0,
+										505.0,
+										549.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -4119,6 +4519,14 @@
 									"destination": [
 										"obj-37",
 										0
+									],
+									"midpoints": [
+										782.5,
+										363.0,
+										630.0,
+										363.0,
+										630.0,
+										394.0
 									]
 								}
 							},
@@ -4143,6 +4551,14 @@
 									"destination": [
 										"obj-40",
 										0
+									],
+									"midpoints": [
+										916.5,
+										363.0,
+										630.0,
+										363.0,
+										630.0,
+										424.0
 									]
 								}
 							}
@@ -4204,7 +4620,7 @@
 										10.0,
 										8.0,
 										300.0,
-										34.0
+										32.0
 									],
 									"fontsize": 24.0,
 									"numinlets": 1,
@@ -4219,7 +4635,7 @@
 									"text": "Draw, edit and read breakpoint functions of lines and curves",
 									"patching_rect": [
 										10.0,
-										42.0,
+										40.0,
 										600.0,
 										24.0
 									],
@@ -4235,7 +4651,7 @@
 									"text": "Reference: the qurvel page of the documentation (docs/refpages/qurvel.maxref.xml); in Max, right-click the box and choose Open qurvel Reference.",
 									"patching_rect": [
 										10.0,
-										68.0,
+										64.0,
 										900.0,
 										21.0
 									],
@@ -4250,7 +4666,7 @@
 									"text": "editmode: how the mouse adds and moves points. A fixed point cannot be changed with the mouse; messages still change it.",
 									"patching_rect": [
 										10.0,
-										96.0,
+										90.0,
 										490.0,
 										36.0
 									],
@@ -4264,9 +4680,9 @@
 									"maxclass": "qurvel",
 									"patching_rect": [
 										510.0,
-										100.0,
+										94.0,
 										410.0,
-										220.0
+										190.0
 									],
 									"numinlets": 1,
 									"numoutlets": 4,
@@ -4402,7 +4818,7 @@
 									"text": "editmode 0",
 									"patching_rect": [
 										270.0,
-										142.0,
+										136.0,
 										78.0,
 										22.0
 									],
@@ -4417,10 +4833,10 @@
 								"box": {
 									"id": "obj-7",
 									"maxclass": "comment",
-									"text": "editmode 0: Normal; each click adds one point.",
+									"text": "editmode 0: Normal; the mouse adds and moves one point at a time.",
 									"patching_rect": [
 										10.0,
-										142.0,
+										136.0,
 										250.0,
 										36.0
 									],
@@ -4435,7 +4851,7 @@
 									"text": "editmode 1",
 									"patching_rect": [
 										270.0,
-										186.0,
+										178.0,
 										78.0,
 										22.0
 									],
@@ -4453,7 +4869,7 @@
 									"text": "editmode 1: Vertical Symmetry; a click adds a partner mirrored across the middle of setdomain, and a drag moves both.",
 									"patching_rect": [
 										10.0,
-										186.0,
+										178.0,
 										250.0,
 										51.0
 									],
@@ -4468,7 +4884,7 @@
 									"text": "editmode 2",
 									"patching_rect": [
 										270.0,
-										245.0,
+										235.0,
 										78.0,
 										22.0
 									],
@@ -4486,7 +4902,7 @@
 									"text": "editmode 2: Diagonal Symmetry; the partner is mirrored through the centre of setdomain and setrange.",
 									"patching_rect": [
 										10.0,
-										245.0,
+										235.0,
 										250.0,
 										51.0
 									],
@@ -4501,7 +4917,7 @@
 									"text": "fix 0 1",
 									"patching_rect": [
 										270.0,
-										304.0,
+										292.0,
 										59.0,
 										22.0
 									],
@@ -4519,7 +4935,7 @@
 									"text": "fix 0 0",
 									"patching_rect": [
 										337.0,
-										304.0,
+										292.0,
 										59.0,
 										22.0
 									],
@@ -4537,7 +4953,7 @@
 									"text": "fix INDEX 1 fixes a point, fix INDEX 0 frees it.",
 									"patching_rect": [
 										10.0,
-										304.0,
+										292.0,
 										250.0,
 										36.0
 									],
@@ -4552,7 +4968,7 @@
 									"text": "fixall",
 									"patching_rect": [
 										270.0,
-										348.0,
+										334.0,
 										53.0,
 										22.0
 									],
@@ -4570,7 +4986,7 @@
 									"text": "clearfix",
 									"patching_rect": [
 										331.0,
-										348.0,
+										334.0,
 										66.0,
 										22.0
 									],
@@ -4588,7 +5004,7 @@
 									"text": "fixall fixes every point of the working line, clearfix frees them all.",
 									"patching_rect": [
 										10.0,
-										348.0,
+										334.0,
 										250.0,
 										36.0
 									],
@@ -4603,7 +5019,7 @@
 									"text": "getfix",
 									"patching_rect": [
 										270.0,
-										392.0,
+										376.0,
 										53.0,
 										22.0
 									],
@@ -4621,7 +5037,7 @@
 									"text": "getfix 1",
 									"patching_rect": [
 										331.0,
-										392.0,
+										376.0,
 										66.0,
 										22.0
 									],
@@ -4639,7 +5055,7 @@
 									"text": "getfix: fix and a 0 or 1 for each point, out of outlet 2; getfix INDEX for one.",
 									"patching_rect": [
 										10.0,
-										392.0,
+										376.0,
 										250.0,
 										36.0
 									],
@@ -4653,7 +5069,7 @@
 									"maxclass": "flonum",
 									"patching_rect": [
 										510.0,
-										340.0,
+										304.0,
 										70.0,
 										22.0
 									],
@@ -4670,11 +5086,11 @@
 								"box": {
 									"id": "obj-22",
 									"maxclass": "comment",
-									"text": "Y (outlet 0)",
+									"text": "Y (out 0)",
 									"patching_rect": [
 										582.0,
-										342.0,
-										120.0,
+										306.0,
+										62.0,
 										21.0
 									],
 									"numinlets": 1,
@@ -4688,7 +5104,7 @@
 									"text": "prepend set",
 									"patching_rect": [
 										644.0,
-										372.0,
+										336.0,
 										66.0,
 										22.0
 									],
@@ -4705,9 +5121,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										630.0,
-										404.0,
-										350.0,
+										635.0,
+										368.0,
+										345.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -4724,7 +5140,7 @@
 									"text": "samples (outlet 1)",
 									"patching_rect": [
 										510.0,
-										406.0,
+										370.0,
 										115.0,
 										21.0
 									],
@@ -4739,7 +5155,7 @@
 									"text": "prepend set",
 									"patching_rect": [
 										779.0,
-										372.0,
+										336.0,
 										66.0,
 										22.0
 									],
@@ -4756,9 +5172,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										630.0,
-										434.0,
-										350.0,
+										635.0,
+										398.0,
+										345.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -4775,7 +5191,7 @@
 									"text": "points (outlet 2)",
 									"patching_rect": [
 										510.0,
-										436.0,
+										400.0,
 										115.0,
 										21.0
 									],
@@ -4790,7 +5206,7 @@
 									"text": "prepend set",
 									"patching_rect": [
 										913.0,
-										372.0,
+										336.0,
 										66.0,
 										22.0
 									],
@@ -4807,9 +5223,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										630.0,
-										464.0,
-										350.0,
+										635.0,
+										428.0,
+										345.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -4826,7 +5242,7 @@
 									"text": "changed (outlet 3)",
 									"patching_rect": [
 										510.0,
-										466.0,
+										430.0,
 										115.0,
 										21.0
 									],
@@ -4845,6 +5261,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										161.0,
+										505.0,
+										161.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -4857,6 +5281,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										203.0,
+										505.0,
+										203.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -4869,6 +5301,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										260.0,
+										505.0,
+										260.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -4881,6 +5321,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										317.0,
+										505.0,
+										317.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -4893,6 +5341,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										340.5,
+										317.0,
+										505.0,
+										317.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -4905,6 +5361,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										359.0,
+										505.0,
+										359.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -4917,6 +5381,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										334.5,
+										359.0,
+										505.0,
+										359.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -4929,6 +5401,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										401.0,
+										505.0,
+										401.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -4941,6 +5421,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										334.5,
+										401.0,
+										505.0,
+										401.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -5001,6 +5489,14 @@
 									"destination": [
 										"obj-27",
 										0
+									],
+									"midpoints": [
+										782.5,
+										363.0,
+										630.0,
+										363.0,
+										630.0,
+										394.0
 									]
 								}
 							},
@@ -5025,6 +5521,14 @@
 									"destination": [
 										"obj-30",
 										0
+									],
+									"midpoints": [
+										916.5,
+										363.0,
+										630.0,
+										363.0,
+										630.0,
+										424.0
 									]
 								}
 							}
@@ -5086,7 +5590,7 @@
 										10.0,
 										8.0,
 										300.0,
-										34.0
+										32.0
 									],
 									"fontsize": 24.0,
 									"numinlets": 1,
@@ -5101,7 +5605,7 @@
 									"text": "Draw, edit and read breakpoint functions of lines and curves",
 									"patching_rect": [
 										10.0,
-										42.0,
+										40.0,
 										600.0,
 										24.0
 									],
@@ -5117,7 +5621,7 @@
 									"text": "Reference: the qurvel page of the documentation (docs/refpages/qurvel.maxref.xml); in Max, right-click the box and choose Open qurvel Reference.",
 									"patching_rect": [
 										10.0,
-										68.0,
+										64.0,
 										900.0,
 										21.0
 									],
@@ -5132,7 +5636,7 @@
 									"text": "The points and samples of the working line, sent out of the box or to the object bound to a name (here a receive named shown).",
 									"patching_rect": [
 										10.0,
-										96.0,
+										90.0,
 										490.0,
 										36.0
 									],
@@ -5146,9 +5650,9 @@
 									"maxclass": "qurvel",
 									"patching_rect": [
 										510.0,
-										100.0,
+										94.0,
 										410.0,
-										220.0
+										190.0
 									],
 									"numinlets": 1,
 									"numoutlets": 4,
@@ -5287,7 +5791,7 @@
 									"text": "dump",
 									"patching_rect": [
 										270.0,
-										142.0,
+										136.0,
 										41.0,
 										22.0
 									],
@@ -5305,7 +5809,7 @@
 									"text": "dump: one list per point out of outlet 2, in the form add reads; the box under it shows the last.",
 									"patching_rect": [
 										10.0,
-										142.0,
+										136.0,
 										250.0,
 										51.0
 									],
@@ -5320,7 +5824,7 @@
 									"text": "listdump",
 									"patching_rect": [
 										270.0,
-										201.0,
+										193.0,
 										66.0,
 										22.0
 									],
@@ -5338,7 +5842,7 @@
 									"text": "listdump: every point in one list.",
 									"patching_rect": [
 										10.0,
-										201.0,
+										193.0,
 										250.0,
 										21.0
 									],
@@ -5353,7 +5857,7 @@
 									"text": "linedump 5",
 									"patching_rect": [
 										270.0,
-										231.0,
+										221.0,
 										78.0,
 										22.0
 									],
@@ -5371,7 +5875,7 @@
 									"text": "linedump COUNT: COUNT samples X Y, evenly spaced over setdomain, out of outlet 1.",
 									"patching_rect": [
 										10.0,
-										231.0,
+										221.0,
 										250.0,
 										36.0
 									],
@@ -5386,7 +5890,7 @@
 									"text": "listlinedump 3 0 127",
 									"patching_rect": [
 										270.0,
-										275.0,
+										263.0,
 										140.0,
 										22.0
 									],
@@ -5404,7 +5908,7 @@
 									"text": "listlinedump COUNT LOW HIGH: the samples in one list, X mapped onto LOW .. HIGH.",
 									"patching_rect": [
 										10.0,
-										275.0,
+										263.0,
 										250.0,
 										36.0
 									],
@@ -5419,7 +5923,7 @@
 									"text": "listdump shown",
 									"patching_rect": [
 										270.0,
-										319.0,
+										305.0,
 										103.0,
 										22.0
 									],
@@ -5437,7 +5941,7 @@
 									"text": "A name first sends to the object bound to it: the receive shown, on the right.",
 									"patching_rect": [
 										10.0,
-										319.0,
+										305.0,
 										250.0,
 										36.0
 									],
@@ -5452,7 +5956,7 @@
 									"text": "cleardump 1",
 									"patching_rect": [
 										270.0,
-										363.0,
+										347.0,
 										84.0,
 										22.0
 									],
@@ -5470,7 +5974,7 @@
 									"text": "cleardump 0",
 									"patching_rect": [
 										362.0,
-										363.0,
+										347.0,
 										84.0,
 										22.0
 									],
@@ -5488,7 +5992,7 @@
 									"text": "cleardump 1: each dump sends clear to its target first.",
 									"patching_rect": [
 										10.0,
-										363.0,
+										347.0,
 										250.0,
 										36.0
 									],
@@ -5503,7 +6007,7 @@
 									"text": "preset: a preset object connected to the box sends it to store the function, and recalls it with the messages the box wrote.",
 									"patching_rect": [
 										10.0,
-										407.0,
+										389.0,
 										490.0,
 										36.0
 									],
@@ -5517,7 +6021,7 @@
 									"maxclass": "flonum",
 									"patching_rect": [
 										510.0,
-										340.0,
+										304.0,
 										70.0,
 										22.0
 									],
@@ -5534,11 +6038,11 @@
 								"box": {
 									"id": "obj-21",
 									"maxclass": "comment",
-									"text": "Y (outlet 0)",
+									"text": "Y (out 0)",
 									"patching_rect": [
 										582.0,
-										342.0,
-										120.0,
+										306.0,
+										62.0,
 										21.0
 									],
 									"numinlets": 1,
@@ -5552,7 +6056,7 @@
 									"text": "prepend set",
 									"patching_rect": [
 										644.0,
-										372.0,
+										336.0,
 										66.0,
 										22.0
 									],
@@ -5569,9 +6073,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										630.0,
-										404.0,
-										350.0,
+										635.0,
+										368.0,
+										345.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -5588,7 +6092,7 @@
 									"text": "samples (outlet 1)",
 									"patching_rect": [
 										510.0,
-										406.0,
+										370.0,
 										115.0,
 										21.0
 									],
@@ -5603,7 +6107,7 @@
 									"text": "prepend set",
 									"patching_rect": [
 										779.0,
-										372.0,
+										336.0,
 										66.0,
 										22.0
 									],
@@ -5620,9 +6124,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										630.0,
-										434.0,
-										350.0,
+										635.0,
+										398.0,
+										345.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -5639,7 +6143,7 @@
 									"text": "points (outlet 2)",
 									"patching_rect": [
 										510.0,
-										436.0,
+										400.0,
 										115.0,
 										21.0
 									],
@@ -5654,7 +6158,7 @@
 									"text": "prepend set",
 									"patching_rect": [
 										913.0,
-										372.0,
+										336.0,
 										66.0,
 										22.0
 									],
@@ -5671,9 +6175,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										630.0,
-										464.0,
-										350.0,
+										635.0,
+										428.0,
+										345.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -5690,7 +6194,7 @@
 									"text": "changed (outlet 3)",
 									"patching_rect": [
 										510.0,
-										466.0,
+										430.0,
 										115.0,
 										21.0
 									],
@@ -5705,7 +6209,7 @@
 									"text": "receive shown",
 									"patching_rect": [
 										510.0,
-										510.0,
+										468.0,
 										100.0,
 										22.0
 									],
@@ -5723,7 +6227,7 @@
 									"text": "prepend set",
 									"patching_rect": [
 										510.0,
-										542.0,
+										500.0,
 										66.0,
 										22.0
 									],
@@ -5741,7 +6245,7 @@
 									"text": "",
 									"patching_rect": [
 										510.0,
-										574.0,
+										532.0,
 										400.0,
 										22.0
 									],
@@ -5759,7 +6263,7 @@
 									"text": "what the name shown gets",
 									"patching_rect": [
 										620.0,
-										512.0,
+										470.0,
 										200.0,
 										21.0
 									],
@@ -5778,6 +6282,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										161.0,
+										505.0,
+										161.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -5790,6 +6302,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										218.0,
+										505.0,
+										218.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -5802,6 +6322,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										246.0,
+										505.0,
+										246.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -5814,6 +6342,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										288.0,
+										505.0,
+										288.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -5826,6 +6362,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										330.0,
+										505.0,
+										330.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -5838,6 +6382,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										372.0,
+										505.0,
+										372.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -5850,6 +6402,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										365.5,
+										372.0,
+										505.0,
+										372.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -5910,6 +6470,14 @@
 									"destination": [
 										"obj-26",
 										0
+									],
+									"midpoints": [
+										782.5,
+										363.0,
+										630.0,
+										363.0,
+										630.0,
+										394.0
 									]
 								}
 							},
@@ -5934,6 +6502,14 @@
 									"destination": [
 										"obj-29",
 										0
+									],
+									"midpoints": [
+										916.5,
+										363.0,
+										630.0,
+										363.0,
+										630.0,
+										424.0
 									]
 								}
 							},
@@ -6019,7 +6595,7 @@
 										10.0,
 										8.0,
 										300.0,
-										34.0
+										32.0
 									],
 									"fontsize": 24.0,
 									"numinlets": 1,
@@ -6034,7 +6610,7 @@
 									"text": "Draw, edit and read breakpoint functions of lines and curves",
 									"patching_rect": [
 										10.0,
-										42.0,
+										40.0,
 										600.0,
 										24.0
 									],
@@ -6050,7 +6626,7 @@
 									"text": "Reference: the qurvel page of the documentation (docs/refpages/qurvel.maxref.xml); in Max, right-click the box and choose Open qurvel Reference.",
 									"patching_rect": [
 										10.0,
-										68.0,
+										64.0,
 										900.0,
 										21.0
 									],
@@ -6065,7 +6641,7 @@
 									"text": "Boxes with one name (@name) share one function, anywhere in Max: the box below is named shared. Each keeps its own view and working line. @undos (set when the box is made, 20 here) bounds the history.",
 									"patching_rect": [
 										10.0,
-										96.0,
+										90.0,
 										490.0,
 										51.0
 									],
@@ -6079,9 +6655,9 @@
 									"maxclass": "qurvel",
 									"patching_rect": [
 										510.0,
-										100.0,
+										94.0,
 										410.0,
-										220.0
+										190.0
 									],
 									"numinlets": 1,
 									"numoutlets": 4,
@@ -6217,7 +6793,7 @@
 									"text": "refer shared",
 									"patching_rect": [
 										270.0,
-										157.0,
+										151.0,
 										90.0,
 										22.0
 									],
@@ -6235,7 +6811,7 @@
 									"text": "refer NAME: show and edit the function of the boxes named NAME.",
 									"patching_rect": [
 										10.0,
-										157.0,
+										151.0,
 										250.0,
 										36.0
 									],
@@ -6250,7 +6826,7 @@
 									"text": "add 500 0.9",
 									"patching_rect": [
 										270.0,
-										201.0,
+										193.0,
 										84.0,
 										22.0
 									],
@@ -6268,7 +6844,7 @@
 									"text": "An edit here is now seen below too.",
 									"patching_rect": [
 										10.0,
-										201.0,
+										193.0,
 										250.0,
 										21.0
 									],
@@ -6283,7 +6859,7 @@
 									"text": "undo",
 									"patching_rect": [
 										270.0,
-										231.0,
+										221.0,
 										41.0,
 										22.0
 									],
@@ -6301,7 +6877,7 @@
 									"text": "redo",
 									"patching_rect": [
 										319.0,
-										231.0,
+										221.0,
 										41.0,
 										22.0
 									],
@@ -6319,7 +6895,7 @@
 									"text": "undo and redo work on the shared history.",
 									"patching_rect": [
 										10.0,
-										231.0,
+										221.0,
 										250.0,
 										21.0
 									],
@@ -6334,7 +6910,7 @@
 									"text": "duplicate",
 									"patching_rect": [
 										270.0,
-										261.0,
+										249.0,
 										72.0,
 										22.0
 									],
@@ -6352,7 +6928,7 @@
 									"text": "duplicate mine",
 									"patching_rect": [
 										350.0,
-										261.0,
+										249.0,
 										103.0,
 										22.0
 									],
@@ -6370,7 +6946,7 @@
 									"text": "duplicate: a copy of the points under no name (or under NAME).",
 									"patching_rect": [
 										10.0,
-										261.0,
+										249.0,
 										250.0,
 										36.0
 									],
@@ -6385,7 +6961,7 @@
 									"text": "derefer",
 									"patching_rect": [
 										270.0,
-										305.0,
+										291.0,
 										59.0,
 										22.0
 									],
@@ -6403,7 +6979,7 @@
 									"text": "derefer: stop sharing, with an empty function of its own.",
 									"patching_rect": [
 										10.0,
-										305.0,
+										291.0,
 										250.0,
 										36.0
 									],
@@ -6417,7 +6993,7 @@
 									"maxclass": "flonum",
 									"patching_rect": [
 										510.0,
-										340.0,
+										304.0,
 										70.0,
 										22.0
 									],
@@ -6434,11 +7010,11 @@
 								"box": {
 									"id": "obj-19",
 									"maxclass": "comment",
-									"text": "Y (outlet 0)",
+									"text": "Y (out 0)",
 									"patching_rect": [
 										582.0,
-										342.0,
-										120.0,
+										306.0,
+										62.0,
 										21.0
 									],
 									"numinlets": 1,
@@ -6452,7 +7028,7 @@
 									"text": "prepend set",
 									"patching_rect": [
 										644.0,
-										372.0,
+										336.0,
 										66.0,
 										22.0
 									],
@@ -6469,9 +7045,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										630.0,
-										404.0,
-										350.0,
+										635.0,
+										368.0,
+										345.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -6488,7 +7064,7 @@
 									"text": "samples (outlet 1)",
 									"patching_rect": [
 										510.0,
-										406.0,
+										370.0,
 										115.0,
 										21.0
 									],
@@ -6503,7 +7079,7 @@
 									"text": "prepend set",
 									"patching_rect": [
 										779.0,
-										372.0,
+										336.0,
 										66.0,
 										22.0
 									],
@@ -6520,9 +7096,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										630.0,
-										434.0,
-										350.0,
+										635.0,
+										398.0,
+										345.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -6539,7 +7115,7 @@
 									"text": "points (outlet 2)",
 									"patching_rect": [
 										510.0,
-										436.0,
+										400.0,
 										115.0,
 										21.0
 									],
@@ -6554,7 +7130,7 @@
 									"text": "prepend set",
 									"patching_rect": [
 										913.0,
-										372.0,
+										336.0,
 										66.0,
 										22.0
 									],
@@ -6571,9 +7147,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										630.0,
-										464.0,
-										350.0,
+										635.0,
+										428.0,
+										345.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -6590,7 +7166,7 @@
 									"text": "changed (outlet 3)",
 									"patching_rect": [
 										510.0,
-										466.0,
+										430.0,
 										115.0,
 										21.0
 									],
@@ -6605,7 +7181,7 @@
 									"text": "A box named shared (@name shared):",
 									"patching_rect": [
 										510.0,
-										510.0,
+										468.0,
 										300.0,
 										21.0
 									],
@@ -6619,9 +7195,9 @@
 									"maxclass": "qurvel",
 									"patching_rect": [
 										510.0,
-										532.0,
+										490.0,
 										300.0,
-										110.0
+										80.0
 									],
 									"numinlets": 1,
 									"numoutlets": 4,
@@ -6763,6 +7339,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										176.0,
+										505.0,
+										176.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -6775,6 +7359,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										218.0,
+										505.0,
+										218.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -6787,6 +7379,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										246.0,
+										505.0,
+										246.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -6799,6 +7399,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										322.5,
+										246.0,
+										505.0,
+										246.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -6811,6 +7419,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										274.0,
+										505.0,
+										274.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -6823,6 +7439,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										353.5,
+										274.0,
+										505.0,
+										274.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -6835,6 +7459,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										316.0,
+										505.0,
+										316.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -6895,6 +7527,14 @@
 									"destination": [
 										"obj-24",
 										0
+									],
+									"midpoints": [
+										782.5,
+										363.0,
+										630.0,
+										363.0,
+										630.0,
+										394.0
 									]
 								}
 							},
@@ -6919,6 +7559,14 @@
 									"destination": [
 										"obj-27",
 										0
+									],
+									"midpoints": [
+										916.5,
+										363.0,
+										630.0,
+										363.0,
+										630.0,
+										424.0
 									]
 								}
 							}
@@ -6980,7 +7628,7 @@
 										10.0,
 										8.0,
 										300.0,
-										34.0
+										32.0
 									],
 									"fontsize": 24.0,
 									"numinlets": 1,
@@ -6995,7 +7643,7 @@
 									"text": "Draw, edit and read breakpoint functions of lines and curves",
 									"patching_rect": [
 										10.0,
-										42.0,
+										40.0,
 										600.0,
 										24.0
 									],
@@ -7011,7 +7659,7 @@
 									"text": "Reference: the qurvel page of the documentation (docs/refpages/qurvel.maxref.xml); in Max, right-click the box and choose Open qurvel Reference.",
 									"patching_rect": [
 										10.0,
-										68.0,
+										64.0,
 										900.0,
 										21.0
 									],
@@ -7026,7 +7674,7 @@
 									"text": "Aids for drawing by hand, each off until set (and saved only when set): a grid to snap to, the value under the mouse, the wheel and the keys.",
 									"patching_rect": [
 										10.0,
-										96.0,
+										90.0,
 										490.0,
 										36.0
 									],
@@ -7040,9 +7688,9 @@
 									"maxclass": "qurvel",
 									"patching_rect": [
 										510.0,
-										100.0,
+										94.0,
 										410.0,
-										220.0
+										190.0
 									],
 									"numinlets": 1,
 									"numoutlets": 4,
@@ -7186,7 +7834,7 @@
 									"text": "grid 100 0.25",
 									"patching_rect": [
 										270.0,
-										142.0,
+										136.0,
 										97.0,
 										22.0
 									],
@@ -7204,7 +7852,7 @@
 									"text": "grid 0 0",
 									"patching_rect": [
 										375.0,
-										142.0,
+										136.0,
 										66.0,
 										22.0
 									],
@@ -7222,7 +7870,7 @@
 									"text": "grid DX DY: grid lines every DX in X and DY in Y (0 0: none), in gridcolor.",
 									"patching_rect": [
 										10.0,
-										142.0,
+										136.0,
 										250.0,
 										36.0
 									],
@@ -7237,7 +7885,7 @@
 									"text": "gridcolor 0.6 0.6 0.8 1",
 									"patching_rect": [
 										270.0,
-										186.0,
+										178.0,
 										159.0,
 										22.0
 									],
@@ -7255,7 +7903,7 @@
 									"text": "snap 1",
 									"patching_rect": [
 										270.0,
-										216.0,
+										206.0,
 										53.0,
 										22.0
 									],
@@ -7273,7 +7921,7 @@
 									"text": "snap 0",
 									"patching_rect": [
 										331.0,
-										216.0,
+										206.0,
 										53.0,
 										22.0
 									],
@@ -7288,12 +7936,12 @@
 								"box": {
 									"id": "obj-12",
 									"maxclass": "comment",
-									"text": "snap 1: a click adds, and a drag moves, onto the grid's crossings; hold Command during the drag to place freely.",
+									"text": "snap 1: a point added by a click, or moved by a drag, lands on the grid's crossings; hold Command during the drag to place freely.",
 									"patching_rect": [
 										10.0,
-										216.0,
+										206.0,
 										250.0,
-										51.0
+										65.0
 									],
 									"numinlets": 1,
 									"numoutlets": 0
@@ -7306,7 +7954,7 @@
 									"text": "readout 1",
 									"patching_rect": [
 										270.0,
-										275.0,
+										277.0,
 										72.0,
 										22.0
 									],
@@ -7324,7 +7972,7 @@
 									"text": "readout 0",
 									"patching_rect": [
 										350.0,
-										275.0,
+										277.0,
 										72.0,
 										22.0
 									],
@@ -7342,7 +7990,7 @@
 									"text": "readout 1: over empty space the legend shows X and Y under the mouse.",
 									"patching_rect": [
 										10.0,
-										275.0,
+										277.0,
 										250.0,
 										36.0
 									],
@@ -7408,7 +8056,7 @@
 									"text": "Keys, after a click on the box: Delete or Backspace deletes the selected point, the arrows nudge it by a pixel (with shift, ten), Tab and Shift+Tab select the next or previous point, Escape ends the selection.",
 									"patching_rect": [
 										10.0,
-										378.0,
+										376.0,
 										490.0,
 										51.0
 									],
@@ -7423,7 +8071,7 @@
 									"text": "Command-click on a line behind the working line: it becomes the working line.",
 									"patching_rect": [
 										10.0,
-										437.0,
+										433.0,
 										490.0,
 										21.0
 									],
@@ -7437,7 +8085,7 @@
 									"maxclass": "flonum",
 									"patching_rect": [
 										510.0,
-										340.0,
+										304.0,
 										70.0,
 										22.0
 									],
@@ -7454,11 +8102,11 @@
 								"box": {
 									"id": "obj-22",
 									"maxclass": "comment",
-									"text": "Y (outlet 0)",
+									"text": "Y (out 0)",
 									"patching_rect": [
 										582.0,
-										342.0,
-										120.0,
+										306.0,
+										62.0,
 										21.0
 									],
 									"numinlets": 1,
@@ -7472,7 +8120,7 @@
 									"text": "prepend set",
 									"patching_rect": [
 										644.0,
-										372.0,
+										336.0,
 										66.0,
 										22.0
 									],
@@ -7489,9 +8137,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										630.0,
-										404.0,
-										350.0,
+										635.0,
+										368.0,
+										345.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -7508,7 +8156,7 @@
 									"text": "samples (outlet 1)",
 									"patching_rect": [
 										510.0,
-										406.0,
+										370.0,
 										115.0,
 										21.0
 									],
@@ -7523,7 +8171,7 @@
 									"text": "prepend set",
 									"patching_rect": [
 										779.0,
-										372.0,
+										336.0,
 										66.0,
 										22.0
 									],
@@ -7540,9 +8188,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										630.0,
-										434.0,
-										350.0,
+										635.0,
+										398.0,
+										345.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -7559,7 +8207,7 @@
 									"text": "points (outlet 2)",
 									"patching_rect": [
 										510.0,
-										436.0,
+										400.0,
 										115.0,
 										21.0
 									],
@@ -7574,7 +8222,7 @@
 									"text": "prepend set",
 									"patching_rect": [
 										913.0,
-										372.0,
+										336.0,
 										66.0,
 										22.0
 									],
@@ -7591,9 +8239,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										630.0,
-										464.0,
-										350.0,
+										635.0,
+										428.0,
+										345.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -7610,7 +8258,7 @@
 									"text": "changed (outlet 3)",
 									"patching_rect": [
 										510.0,
-										466.0,
+										430.0,
 										115.0,
 										21.0
 									],
@@ -7629,6 +8277,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										161.0,
+										505.0,
+										161.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -7641,6 +8297,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										378.5,
+										161.0,
+										505.0,
+										161.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -7653,6 +8317,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										203.0,
+										505.0,
+										203.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -7665,6 +8337,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										231.0,
+										505.0,
+										231.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -7677,6 +8357,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										334.5,
+										231.0,
+										505.0,
+										231.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -7689,6 +8377,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										302.0,
+										505.0,
+										302.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -7701,6 +8397,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										353.5,
+										302.0,
+										505.0,
+										302.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -7713,6 +8417,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										344.0,
+										505.0,
+										344.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -7725,6 +8437,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										365.5,
+										344.0,
+										505.0,
+										344.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -7785,6 +8505,14 @@
 									"destination": [
 										"obj-27",
 										0
+									],
+									"midpoints": [
+										782.5,
+										363.0,
+										630.0,
+										363.0,
+										630.0,
+										394.0
 									]
 								}
 							},
@@ -7809,6 +8537,14 @@
 									"destination": [
 										"obj-30",
 										0
+									],
+									"midpoints": [
+										916.5,
+										363.0,
+										630.0,
+										363.0,
+										630.0,
+										424.0
 									]
 								}
 							}
@@ -7870,7 +8606,7 @@
 										10.0,
 										8.0,
 										300.0,
-										34.0
+										32.0
 									],
 									"fontsize": 24.0,
 									"numinlets": 1,
@@ -7885,7 +8621,7 @@
 									"text": "Draw, edit and read breakpoint functions of lines and curves",
 									"patching_rect": [
 										10.0,
-										42.0,
+										40.0,
 										600.0,
 										24.0
 									],
@@ -7901,7 +8637,7 @@
 									"text": "Reference: the qurvel page of the documentation (docs/refpages/qurvel.maxref.xml); in Max, right-click the box and choose Open qurvel Reference.",
 									"patching_rect": [
 										10.0,
-										68.0,
+										64.0,
 										900.0,
 										21.0
 									],
@@ -7916,7 +8652,7 @@
 									"text": "Colours are R G B A from 0 to 1. domain and range are the X and Y shown; zoom_x and zoom_y show a part of them.",
 									"patching_rect": [
 										10.0,
-										96.0,
+										90.0,
 										490.0,
 										36.0
 									],
@@ -7930,9 +8666,9 @@
 									"maxclass": "qurvel",
 									"patching_rect": [
 										510.0,
-										100.0,
+										94.0,
 										410.0,
-										220.0
+										190.0
 									],
 									"numinlets": 1,
 									"numoutlets": 4,
@@ -8070,7 +8806,7 @@
 									"text": "bgcolor 1 0.96 0.88 1",
 									"patching_rect": [
 										270.0,
-										142.0,
+										136.0,
 										146.0,
 										22.0
 									],
@@ -8088,7 +8824,7 @@
 									"text": "bordercolor 0.2 0.2 0.6 1",
 									"patching_rect": [
 										270.0,
-										172.0,
+										164.0,
 										171.0,
 										22.0
 									],
@@ -8106,7 +8842,7 @@
 									"text": "bgcolor, bordercolor: the background and the frame.",
 									"patching_rect": [
 										10.0,
-										142.0,
+										136.0,
 										250.0,
 										36.0
 									],
@@ -8121,7 +8857,7 @@
 									"text": "linecolor 0.1 0.3 0.8 1",
 									"patching_rect": [
 										270.0,
-										202.0,
+										192.0,
 										159.0,
 										22.0
 									],
@@ -8139,7 +8875,7 @@
 									"text": "bglinecolor 0.7 0.7 0.9 1",
 									"patching_rect": [
 										270.0,
-										232.0,
+										220.0,
 										171.0,
 										22.0
 									],
@@ -8157,7 +8893,7 @@
 									"text": "linecolor, bglinecolor: the working line and the other lines.",
 									"patching_rect": [
 										10.0,
-										202.0,
+										192.0,
 										250.0,
 										36.0
 									],
@@ -8172,7 +8908,7 @@
 									"text": "pointcolor 0.8 0.1 0.1 1",
 									"patching_rect": [
 										270.0,
-										262.0,
+										248.0,
 										165.0,
 										22.0
 									],
@@ -8190,7 +8926,7 @@
 									"text": "pointhovercolor 0.1 0.7 0.2 1",
 									"patching_rect": [
 										270.0,
-										292.0,
+										276.0,
 										196.0,
 										22.0
 									],
@@ -8208,7 +8944,7 @@
 									"text": "pointcolor, pointhovercolor: points, and the point under the mouse.",
 									"patching_rect": [
 										10.0,
-										262.0,
+										248.0,
 										250.0,
 										36.0
 									],
@@ -8223,7 +8959,7 @@
 									"text": "pointfixcolor 0.9 0.5 0 1",
 									"patching_rect": [
 										270.0,
-										322.0,
+										304.0,
 										171.0,
 										22.0
 									],
@@ -8241,7 +8977,7 @@
 									"text": "dragcolor 0.5 0.5 0.5 1",
 									"patching_rect": [
 										270.0,
-										352.0,
+										332.0,
 										159.0,
 										22.0
 									],
@@ -8259,7 +8995,7 @@
 									"text": "pointfixcolor, dragcolor: the ring of a fixed point, the drag marks.",
 									"patching_rect": [
 										10.0,
-										322.0,
+										304.0,
 										250.0,
 										36.0
 									],
@@ -8274,7 +9010,7 @@
 									"text": "assistlinecolor 0.3 0.3 0.3 1",
 									"patching_rect": [
 										270.0,
-										382.0,
+										360.0,
 										196.0,
 										22.0
 									],
@@ -8292,7 +9028,7 @@
 									"text": "readlinecolor 0.9 0.3 0.3 0.8",
 									"patching_rect": [
 										270.0,
-										412.0,
+										388.0,
 										196.0,
 										22.0
 									],
@@ -8310,7 +9046,7 @@
 									"text": "assistlinecolor, readlinecolor: the control point lines, the read line.",
 									"patching_rect": [
 										10.0,
-										382.0,
+										360.0,
 										250.0,
 										36.0
 									],
@@ -8325,7 +9061,7 @@
 									"text": "textcolor 0 0 0 1",
 									"patching_rect": [
 										270.0,
-										442.0,
+										416.0,
 										121.0,
 										22.0
 									],
@@ -8343,7 +9079,7 @@
 									"text": "textcolor: the legend.",
 									"patching_rect": [
 										10.0,
-										442.0,
+										416.0,
 										250.0,
 										21.0
 									],
@@ -8358,7 +9094,7 @@
 									"text": "domain 250 750",
 									"patching_rect": [
 										270.0,
-										472.0,
+										444.0,
 										103.0,
 										22.0
 									],
@@ -8376,7 +9112,7 @@
 									"text": "domain 1000",
 									"patching_rect": [
 										381.0,
-										472.0,
+										444.0,
 										84.0,
 										22.0
 									],
@@ -8394,7 +9130,7 @@
 									"text": "domain: the X shown; one number is its high end.",
 									"patching_rect": [
 										10.0,
-										472.0,
+										444.0,
 										250.0,
 										36.0
 									],
@@ -8409,7 +9145,7 @@
 									"text": "range -2 2",
 									"patching_rect": [
 										270.0,
-										516.0,
+										486.0,
 										78.0,
 										22.0
 									],
@@ -8427,7 +9163,7 @@
 									"text": "range -1 1",
 									"patching_rect": [
 										356.0,
-										516.0,
+										486.0,
 										78.0,
 										22.0
 									],
@@ -8445,7 +9181,7 @@
 									"text": "range: the Y shown.",
 									"patching_rect": [
 										10.0,
-										516.0,
+										486.0,
 										250.0,
 										21.0
 									],
@@ -8460,7 +9196,7 @@
 									"text": "zoom_x 0.25 0.75",
 									"patching_rect": [
 										270.0,
-										546.0,
+										514.0,
 										115.0,
 										22.0
 									],
@@ -8478,7 +9214,7 @@
 									"text": "zoom_x 0 1",
 									"patching_rect": [
 										393.0,
-										546.0,
+										514.0,
 										78.0,
 										22.0
 									],
@@ -8496,7 +9232,7 @@
 									"text": "zoom_x, zoom_y: the part of domain and range shown, as fractions.",
 									"patching_rect": [
 										10.0,
-										546.0,
+										514.0,
 										250.0,
 										36.0
 									],
@@ -8511,7 +9247,7 @@
 									"text": "zoom_y 0.5 1",
 									"patching_rect": [
 										270.0,
-										590.0,
+										556.0,
 										90.0,
 										22.0
 									],
@@ -8529,7 +9265,7 @@
 									"text": "zoom_y 0 1",
 									"patching_rect": [
 										368.0,
-										590.0,
+										556.0,
 										78.0,
 										22.0
 									],
@@ -8546,7 +9282,7 @@
 									"maxclass": "flonum",
 									"patching_rect": [
 										510.0,
-										340.0,
+										304.0,
 										70.0,
 										22.0
 									],
@@ -8563,11 +9299,11 @@
 								"box": {
 									"id": "obj-35",
 									"maxclass": "comment",
-									"text": "Y (outlet 0)",
+									"text": "Y (out 0)",
 									"patching_rect": [
 										582.0,
-										342.0,
-										120.0,
+										306.0,
+										62.0,
 										21.0
 									],
 									"numinlets": 1,
@@ -8581,7 +9317,7 @@
 									"text": "prepend set",
 									"patching_rect": [
 										644.0,
-										372.0,
+										336.0,
 										66.0,
 										22.0
 									],
@@ -8598,9 +9334,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										630.0,
-										404.0,
-										350.0,
+										635.0,
+										368.0,
+										345.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -8617,7 +9353,7 @@
 									"text": "samples (outlet 1)",
 									"patching_rect": [
 										510.0,
-										406.0,
+										370.0,
 										115.0,
 										21.0
 									],
@@ -8632,7 +9368,7 @@
 									"text": "prepend set",
 									"patching_rect": [
 										779.0,
-										372.0,
+										336.0,
 										66.0,
 										22.0
 									],
@@ -8649,9 +9385,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										630.0,
-										434.0,
-										350.0,
+										635.0,
+										398.0,
+										345.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -8668,7 +9404,7 @@
 									"text": "points (outlet 2)",
 									"patching_rect": [
 										510.0,
-										436.0,
+										400.0,
 										115.0,
 										21.0
 									],
@@ -8683,7 +9419,7 @@
 									"text": "prepend set",
 									"patching_rect": [
 										913.0,
-										372.0,
+										336.0,
 										66.0,
 										22.0
 									],
@@ -8700,9 +9436,9 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										630.0,
-										464.0,
-										350.0,
+										635.0,
+										428.0,
+										345.0,
 										22.0
 									],
 									"numinlets": 2,
@@ -8719,7 +9455,7 @@
 									"text": "changed (outlet 3)",
 									"patching_rect": [
 										510.0,
-										466.0,
+										430.0,
 										115.0,
 										21.0
 									],
@@ -8738,6 +9474,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										161.0,
+										505.0,
+										161.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -8750,6 +9494,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										189.0,
+										505.0,
+										189.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -8762,6 +9514,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										217.0,
+										505.0,
+										217.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -8774,6 +9534,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										245.0,
+										505.0,
+										245.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -8786,6 +9554,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										273.0,
+										505.0,
+										273.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -8798,6 +9574,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										301.0,
+										505.0,
+										301.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -8810,6 +9594,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										329.0,
+										505.0,
+										329.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -8822,6 +9614,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										357.0,
+										505.0,
+										357.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -8834,6 +9634,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										385.0,
+										505.0,
+										385.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -8846,6 +9654,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										413.0,
+										505.0,
+										413.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -8858,6 +9674,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										441.0,
+										505.0,
+										441.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -8870,6 +9694,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										469.0,
+										505.0,
+										469.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -8882,6 +9714,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										384.5,
+										469.0,
+										505.0,
+										469.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -8894,6 +9734,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										511.0,
+										505.0,
+										511.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -8906,6 +9754,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										359.5,
+										511.0,
+										505.0,
+										511.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -8918,6 +9774,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										539.0,
+										505.0,
+										539.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -8930,6 +9794,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										396.5,
+										539.0,
+										505.0,
+										539.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -8942,6 +9814,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										273.5,
+										581.0,
+										505.0,
+										581.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -8954,6 +9834,14 @@
 									"destination": [
 										"obj-5",
 										0
+									],
+									"midpoints": [
+										371.5,
+										581.0,
+										505.0,
+										581.0,
+										505.0,
+										88.0
 									]
 								}
 							},
@@ -9014,6 +9902,14 @@
 									"destination": [
 										"obj-40",
 										0
+									],
+									"midpoints": [
+										782.5,
+										363.0,
+										630.0,
+										363.0,
+										630.0,
+										394.0
 									]
 								}
 							},
@@ -9038,6 +9934,14 @@
 									"destination": [
 										"obj-43",
 										0
+									],
+									"midpoints": [
+										916.5,
+										363.0,
+										630.0,
+										363.0,
+										630.0,
+										424.0
 									]
 								}
 							}

@@ -1,7 +1,8 @@
 /* attributes.cpp: the setters of the attributes whose values other state depends on.
  *
  * - Every setter returns 0 when it took its atoms and -1 when it refused them; a refused call
- *   changes nothing. Reports go through object_post, whatever noerror says.
+ *   changes nothing. Reports go through object_post, and a value outside what the attribute
+ *   takes is warned of with object_warn (attribute_ranges.h), whatever noerror says.
  * - While the box is being made the host applies the saved attributes before x->data exists:
  *   then the setters store values and compute the view, and touch no points and no history.
  * - setdomain and setrange are the bounds of the values themselves, domain and range the part
@@ -10,6 +11,8 @@
  */
 #include "host.h"
 #include "attributes.h"
+
+#include "attribute_ranges.h"
 
 #include "data.h"
 #include "display.h"
@@ -36,6 +39,13 @@ static int all_numbers(long n, const t_atom *argv)
         if (!is_number(&argv[i]))
             return 0;
     return 1;
+}
+
+/* Checks n atoms given to attr against its range (attribute_ranges.h) into values; 0 when
+ * they are refused, which has been told. */
+static int range_take(t_funcbox *x, const char *attr, long n, const t_atom *argv, double *values)
+{
+    return attr_range_take(x, attr, attr_range_find(attr), n, argv, values);
 }
 
 /* The other boxes of x's name follow a change of what the shared points look like; x itself
@@ -164,6 +174,35 @@ static t_max_err onoff_store(int8_t *field, long argc, t_atom *argv)
     }
 QURVEL_PLAIN_ONOFF(ONOFF_SETTER)
 
+/* A whole-number attribute takes its first atom when its range does. */
+static t_max_err whole_store(t_funcbox *x, const char *attr, int32_t *field, long argc,
+                             t_atom *argv)
+{
+    double value;
+    if (argc < 1 || !argv || !range_take(x, attr, 1, argv, &value))
+        return -1;
+    *field = (int32_t)value;
+    return 0;
+}
+
+#define WHOLE_SETTER(f) \
+    t_max_err funcbox_set_##f(t_funcbox *x, t_object *attr, long argc, t_atom *argv) \
+    { \
+        (void)attr; \
+        return whole_store(x, #f, &x->f, argc, argv); \
+    }
+QURVEL_PLAIN_WHOLE(WHOLE_SETTER)
+
+t_max_err funcbox_set_color(t_funcbox *x, const char *name, t_object *attr, long argc,
+                            t_atom *argv)
+{
+    double rgba[4];
+    if (argc > 0 && argv
+        && !attr_range_take(x, name, attr_range_find("rgba"), argc < 4 ? argc : 4, argv, rgba))
+        return -1;
+    return jgraphics_attr_setrgba((t_object *)x, attr, argc, argv);
+}
+
 t_max_err funcbox_set_hidepoints(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
 {
     (void)attr;
@@ -235,11 +274,9 @@ t_max_err funcbox_set_eps(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
         object_post((t_object *)x, "eps: argument must be long or float!");
         return -1;
     }
-    t_atom_long value = atom_getlong(argv);
-    if (value < -20)
-        value = -20;
-    else if (value > 10)
-        value = 10;
+    double value;
+    if (!range_take(x, "eps", 1, argv, &value))
+        return -1;
     x->eps = (int32_t)value;
     x->tolerance = pow(10.0, (double)x->eps);
     return 0;
@@ -295,11 +332,14 @@ t_max_err funcbox_set_setdomain(t_funcbox *x, t_object *attr, long argc, t_atom 
         object_post((t_object *)x, "setdomain: argument must be long or float!");
         return -1;
     }
+    double bounds[2];
+    if (!range_take(x, "setdomain", used, argv, bounds))
+        return -1;
     t_rescale r;
     r.old_lo = x->setdomain[0];
     r.old_hi = x->setdomain[1];
-    r.lo = used == 2 ? atom_getfloat(&argv[0]) : r.old_lo;
-    r.hi = atom_getfloat(&argv[used - 1]);
+    r.lo = used == 2 ? bounds[0] : r.old_lo;
+    r.hi = bounds[used - 1];
     r.axis = 0;
 
     t_point *head = bounds_apply(x, &r);
@@ -328,11 +368,14 @@ t_max_err funcbox_set_setrange(t_funcbox *x, t_object *attr, long argc, t_atom *
         object_post((t_object *)x, "setrange: argument must be long or float!");
         return -1;
     }
+    double bounds[2];
+    if (!range_take(x, "setrange", 2, argv, bounds))
+        return -1;
     t_rescale r;
     r.old_lo = x->setrange[0];
     r.old_hi = x->setrange[1];
-    r.lo = atom_getfloat(&argv[0]);
-    r.hi = atom_getfloat(&argv[1]);
+    r.lo = bounds[0];
+    r.hi = bounds[1];
     r.axis = 1;
 
     t_point *head = bounds_apply(x, &r);
@@ -365,12 +408,15 @@ t_max_err funcbox_set_domain(t_funcbox *x, t_object *attr, long argc, t_atom *ar
         object_post((t_object *)x, "domain: argument must be long or float!");
         return -1;
     }
+    double bounds[2];
+    if (argc > 0 && !range_take(x, "domain", argc, argv, bounds))
+        return -1;
     if (argc == 0)
         pair_store(x->domain, x->setdomain[0], x->setdomain[1]);
     else if (argc == 1)
-        pair_store(x->domain, x->setdomain[0], atom_getfloat(&argv[0]));
+        pair_store(x->domain, x->setdomain[0], bounds[0]);
     else
-        pair_store(x->domain, atom_getfloat(&argv[0]), atom_getfloat(&argv[1]));
+        pair_store(x->domain, bounds[0], bounds[1]);
     refresh_view(x);
     redraw_others(x);
     jbox_redraw((t_jbox *)x);
@@ -390,19 +436,22 @@ t_max_err funcbox_set_range(t_funcbox *x, t_object *attr, long argc, t_atom *arg
         object_post((t_object *)x, "range: argument must be long or float!");
         return -1;
     }
+    double bounds[2];
+    if (argc == 2 && !range_take(x, "range", 2, argv, bounds))
+        return -1;
     if (argc == 0)
         pair_store(x->range, x->setrange[0], x->setrange[1]);
     else
-        pair_store(x->range, atom_getfloat(&argv[0]), atom_getfloat(&argv[1]));
+        pair_store(x->range, bounds[0], bounds[1]);
     refresh_view(x);
     redraw_others(x);
     jbox_redraw((t_jbox *)x);
     return 0;
 }
 
-/* Both zoom setters: two fractions of the display window, stored as given. */
-static t_max_err set_zoom(t_funcbox *x, double *zoom, const char *label, long argc,
-                          t_atom *argv)
+/* Both zoom setters: two fractions of the display window, each from 0 to 1. */
+static t_max_err set_zoom(t_funcbox *x, double *zoom, const char *attr, const char *label,
+                          long argc, t_atom *argv)
 {
     if (argc != 2 || !argv) {
         object_post((t_object *)x, "%s: no arguments!", label);
@@ -412,8 +461,11 @@ static t_max_err set_zoom(t_funcbox *x, double *zoom, const char *label, long ar
         object_post((t_object *)x, "%s: argument must be long or float!", label);
         return -1;
     }
-    zoom[0] = atom_getfloat(&argv[0]);
-    zoom[1] = atom_getfloat(&argv[1]);
+    double factors[2];
+    if (!range_take(x, attr, 2, argv, factors))
+        return -1;
+    zoom[0] = factors[0];
+    zoom[1] = factors[1];
     refresh_view(x);
     jbox_redraw((t_jbox *)x);
     return 0;
@@ -424,7 +476,7 @@ t_max_err funcbox_set_zoom_x(t_funcbox *x, t_object *attr, long argc, t_atom *ar
     if (funcbox_edit_elsewhere(x, "zoom_x", argc, argv))
         return 0;
     (void)attr;
-    return set_zoom(x, x->zoom_x, "zoomx", argc, argv);
+    return set_zoom(x, x->zoom_x, "zoom_x", "zoomx", argc, argv);
 }
 
 t_max_err funcbox_set_zoom_y(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
@@ -432,5 +484,5 @@ t_max_err funcbox_set_zoom_y(t_funcbox *x, t_object *attr, long argc, t_atom *ar
     if (funcbox_edit_elsewhere(x, "zoom_y", argc, argv))
         return 0;
     (void)attr;
-    return set_zoom(x, x->zoom_y, "zoomy", argc, argv);
+    return set_zoom(x, x->zoom_y, "zoom_y", "zoomy", argc, argv);
 }

@@ -13,6 +13,16 @@
     t_max_err funcbox_set_##f(t_funcbox *x, t_object *attr, long argc, t_atom *argv);
 QURVEL_PLAIN_ONOFF(QURVEL_ONOFF_DECLARE)
 
+/* The whole-number attributes that only store their value, each checked against its range
+ * (attribute_ranges.h). */
+#define QURVEL_PLAIN_WHOLE(X) X(undos) X(nlines) X(editmode) X(iter)
+QURVEL_PLAIN_WHOLE(QURVEL_ONOFF_DECLARE)
+
+/* Every colour attribute: its numbers checked, then stored by the host's own rgba setter. The
+ * host's row gives each colour a setter of its own that calls this with the name. */
+t_max_err funcbox_set_color(t_funcbox *x, const char *name, t_object *attr, long argc,
+                            t_atom *argv);
+
 t_max_err funcbox_set_hidepoints(t_funcbox *x, t_object *attr, long argc, t_atom *argv);
 t_max_err funcbox_set_hideotherlines(t_funcbox *x, t_object *attr, long argc, t_atom *argv);
 t_max_err funcbox_set_line(t_funcbox *x, t_object *attr, long argc, t_atom *argv);

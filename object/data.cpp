@@ -293,8 +293,23 @@ static t_funcdata *funcdata_alloc(long nlines, int *arrays_failed)
     return data;
 }
 
-/* Returns a new empty function owned by the caller, or none. Only a failure of the arrays is
- * reported: a missing history leaves a working function without undo. */
+/* A history of `capacity` steps for a new function, none for a capacity below 1. Without
+ * memory for it the function works without undo, which the user is told: every later edit
+ * would otherwise be lost to undo without a word. */
+static t_history *funcdata_history(t_funcbox *x, long capacity)
+{
+    if (capacity < 1)
+        return NULL;
+    t_history *history = history_new(capacity);
+    if (!history)
+        object_error((t_object *)x, "undos: not enough memory for a history of %ld steps: "
+                     "this box's edits cannot be undone", capacity);
+    return history;
+}
+
+/* Returns a new empty function owned by the caller, or none. A failure of the arrays is
+ * reported (unless noerror), and so is a missing history, which leaves a working function
+ * without undo. */
 t_funcdata *funcdata_new(t_funcbox *x)
 {
     int arrays_failed;
@@ -304,8 +319,7 @@ t_funcdata *funcdata_new(t_funcbox *x)
             object_error((t_object *)x, "new: ciritical error. cannot instantiate object.");
         return NULL;
     }
-    if (x->undos >= 1)
-        data->history = history_new(x->undos);
+    data->history = funcdata_history(x, x->undos);
     return data;
 }
 
@@ -373,7 +387,7 @@ t_funcdata *funcdata_copy(t_funcbox *x)
     }
     /* The copy starts a history of its own, empty: commands of the source name its boxes. */
     if (src->history)
-        copy->history = history_new(history_capacity(src->history));
+        copy->history = funcdata_history(x, history_capacity(src->history));
     /* the same values: the source's version serves the copy's readers too */
     t_version *v = funcdata_present_version(src);
     if (v)

@@ -14,6 +14,7 @@
 #include "eval.h"
 
 #include "data.h"
+#include "refusals.h"
 
 #include <math.h>
 
@@ -502,7 +503,9 @@ void funcbox_nth(t_funcbox *x, t_atom_long index)
     data = x->data;
     p = data ? funcdata_head(data, x->line) : 0;
     if (!p || index < 0 || index >= data->counts[x->line]) {
+        long count = working_line_count(x);
         critical_exit(0);
+        refuse_index(x, "nth", index, count);
         return;
     }
     for (i = 0; i < index && p; i++)

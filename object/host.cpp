@@ -1,7 +1,9 @@
 /* host.cpp: the class qurvel, its registration at load, and the life of one box. */
 #include "host.h"
+#include "signal_records.h"
 
 #include "aids.h"
+#include "attribute_ranges.h"
 #include "attributes.h"
 #include "data.h"
 #include "describe.h"
@@ -23,6 +25,7 @@
 #include <limits.h>
 #include <stddef.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 static void funcbox_run_edits(t_funcbox *x);
@@ -195,8 +198,14 @@ typedef struct _attr_spec {
     C74_STATIC_ASSERT(structmembersize(t_funcbox, f) == sizeof(ctype) * (size), \
                       #f " is not " #size " " #type);
 
+/* Every colour has a setter that checks its numbers, then stores them as the host does. */
 #define RGBA(X, f, label, deflt) \
-    X(f, float64, double, 4, QURVEL_METHOD(jgraphics_attr_setrgba), 0, label, "rgba", deflt)
+    X(f, float64, double, 4, QURVEL_METHOD(set_color_##f), 0, label, "rgba", deflt)
+#define COLOR_SETTER(f, type, ctype, size, setter, flags, label, style, deflt) \
+    static t_max_err set_color_##f(t_funcbox *x, t_object *attr, long argc, t_atom *argv) \
+    { \
+        return funcbox_set_color(x, #f, attr, argc, argv); \
+    }
 /* Every on/off attribute has a setter that keeps it 0 or 1 (attributes.cpp). */
 #define ONOFF(X, f, label, deflt) \
     X(f, char, char, 1, QURVEL_METHOD(funcbox_set_##f), 0, label, "onoff", deflt)
@@ -221,11 +230,15 @@ typedef struct _attr_spec {
 #define VALUE_ATTRS(X) \
     X(name, symbol, t_symbol *, 1, NULL, ATTR_SET_OPAQUE_USER, \
       "Name of the function to refer", NULL, "\"\"") \
-    X(undos, int32, t_int32, 1, NULL, ATTR_SET_OPAQUE_USER, "Maximum number of undos", NULL, "10") \
-    X(nlines, int32, t_int32, 1, NULL, ATTR_SET_OPAQUE_USER, "Total Number of Lines", NULL, "1") \
+    X(undos, int32, t_int32, 1, QURVEL_METHOD(funcbox_set_undos), ATTR_SET_OPAQUE_USER, \
+      "Maximum number of undos", NULL, "10") \
+    X(nlines, int32, t_int32, 1, QURVEL_METHOD(funcbox_set_nlines), ATTR_SET_OPAQUE_USER, \
+      "Total Number of Lines", NULL, "1") \
     X(line, int32, t_int32, 1, QURVEL_METHOD(rule_funcbox_set_line), 0, "Working Line", NULL, "0") \
-    X(editmode, int32, t_int32, 1, NULL, 0, "Edit Mode", "enumindex", "0") \
-    X(iter, int32, t_int32, 1, NULL, 0, "Maximum Iteration for Root Finder", NULL, "10") \
+    X(editmode, int32, t_int32, 1, QURVEL_METHOD(funcbox_set_editmode), 0, "Edit Mode", \
+      "enumindex", "0") \
+    X(iter, int32, t_int32, 1, QURVEL_METHOD(funcbox_set_iter), 0, \
+      "Maximum Iteration for Root Finder", NULL, "10") \
     X(eps, int32, t_int32, 1, QURVEL_METHOD(funcbox_set_eps), 0, \
       "Root Finder Accuracy: 1.0 x 10^(eps)", NULL, "-6")
 
@@ -264,6 +277,9 @@ typedef struct _attr_spec {
 #define AID_UI_ATTRS(X) \
     PAIR(X, grid, "Grid Steps (X and Y; 0 for None)", QURVEL_METHOD(rule_funcbox_set_grid), \
          AIDS_GRID_DEFAULT)
+
+COLOR_ATTRS(COLOR_SETTER)
+AID_COLOR_ATTRS(COLOR_SETTER)
 
 static const t_attr_row color_attrs[] = { COLOR_ATTRS(ATTR_ROW) };
 static const t_attr_row aid_color_attrs[] = { AID_COLOR_ATTRS(ATTR_ROW) };
@@ -323,6 +339,7 @@ static void add_attr_group(t_class *c, const char *category, const t_attr_row *r
     class_sticky_clear(c, sticky, key);
     if (colors) {
         for (size_t i = 0; i < n; i++) {
+            attr_range_register(c, rows[i].name, attr_range_find("rgba"));
             class_attr_addattr_parse(c, rows[i].name, "default", gensym("float64"), 0,
                                      rows[i].deflt);
             if (saved)
@@ -340,20 +357,55 @@ static void add_attributes(t_class *c)
     add_attr_group(c, "Values", ROWS(value_attrs), 0, 1);
     class_attr_addattr_parse(c, "editmode", "enumvals", gensym("atom"), 0,
                              "Normal \"Vertical Symmetry\" \"Diagonal Symmetry\"");
-    class_attr_addattr_parse(c, "iter", "min", gensym("long"), 0, "5");
-    class_attr_addattr_parse(c, "iter", "max", gensym("long"), 0, "30");
-    class_attr_addattr_parse(c, "eps", "min", gensym("long"), 0, "-20");
-    class_attr_addattr_parse(c, "eps", "max", gensym("long"), 0, "10");
     add_attr_group(c, "Options", ROWS(option_attrs), 0, 1);
     add_attr_group(c, "Options", ROWS(aid_option_attrs), 0, 0);
     add_attr_group(c, "UI Options", ROWS(ui_attrs), 0, 1);
     add_attr_group(c, "UI Options", ROWS(aid_ui_attrs), 0, 0);
+    attr_ranges_register(c);
 #undef ROWS
     /* What the legend and the read line show follows these without a setter of their own:
      * the host redraws the box when one is set. */
     static const char *const painting[] = { "editmode", "legend", "readline", "readout" };
     for (size_t i = 0; i < sizeof(painting) / sizeof(painting[0]); i++)
         class_attr_addattr_parse(c, painting[i], "paint", gensym("long"), 0, "1");
+}
+
+/* Writes the numbers of each row's default into its field. The host applies a default only
+ * to an attribute the box's dictionary lacks: one that the dictionary gives and the setter
+ * refuses would otherwise keep the zeros of a new record instead of its default. */
+static void rows_default(t_funcbox *x, const t_attr_row *rows, size_t n)
+{
+    for (size_t i = 0; i < n; i++) {
+        const t_attr_row *a = &rows[i];
+        const char *text = a->deflt;
+        char *field = (char *)x + a->offset;
+        for (long k = 0; text && k < a->size; k++) {
+            char *end;
+            double v = strtod(text, &end);
+            if (end == text)
+                break;
+            text = end;
+            if (!strcmp(a->type, "float64"))
+                ((double *)field)[k] = v;
+            else if (!strcmp(a->type, "int32"))
+                ((int32_t *)field)[k] = (int32_t)v;
+            else if (!strcmp(a->type, "char"))
+                field[k] = (char)v;
+        }
+    }
+}
+
+static void fields_default(t_funcbox *x)
+{
+#define ROWS(t) t, sizeof(t) / sizeof(t[0])
+    rows_default(x, ROWS(color_attrs));
+    rows_default(x, ROWS(aid_color_attrs));
+    rows_default(x, ROWS(value_attrs));
+    rows_default(x, ROWS(option_attrs));
+    rows_default(x, ROWS(aid_option_attrs));
+    rows_default(x, ROWS(ui_attrs));
+    rows_default(x, ROWS(aid_ui_attrs));
+#undef ROWS
 }
 
 static void make_symbols(void)
@@ -398,6 +450,9 @@ extern "C" C74_EXPORT void ext_main(void *r)
      * yet to tag the report with. */
     if (!g_registry)
         object_error(NULL, "qurvel: something went wrong and can't use 'refer'");
+    /* The signal object lives in this library too, so that it reads the same registry; the
+     * package's init file maps its name to this file. */
+    signal_class_register();
     post("qurvel " QURVEL_VERSION ": breakpoint functions of lines and curves");
 }
 
@@ -427,22 +482,12 @@ void *funcbox_new(t_symbol *s, long argc, t_atom *argv)
              argc, argv);
     box_header_first_inlet(&x->box, (t_object *)x);
 
-    /* data is still none here: the setters store values and compute the view only. */
+    /* data is still none here: the setters store values and compute the view only. Their
+     * ranges keep nlines at 1 or more (every box has a working line) and undos and nlines
+     * within their limits. */
+    fields_default(x);
     attr_dictionary_process(x, d);
 
-    /* A function of no lines would leave no valid working line: every box has one at least. */
-    if (x->nlines < 1)
-        x->nlines = 1;
-    if (x->nlines > FUNCBOX_MAX_LINES) {
-        object_warn((t_object *)x, "nlines: %ld is above the limit of %d lines; %d taken",
-                    (long)x->nlines, FUNCBOX_MAX_LINES, FUNCBOX_MAX_LINES);
-        x->nlines = FUNCBOX_MAX_LINES;
-    }
-    if (x->undos > FUNCBOX_MAX_UNDOS) {
-        object_warn((t_object *)x, "undos: %ld is above the limit of %d steps; %d taken",
-                    (long)x->undos, FUNCBOX_MAX_UNDOS, FUNCBOX_MAX_UNDOS);
-        x->undos = FUNCBOX_MAX_UNDOS;
-    }
     if (x->line < 0)
         x->line = 0;
     else if (x->line >= x->nlines)

@@ -89,7 +89,8 @@ static long group_write(const t_point *p, t_atom *atoms)
 }
 
 /* Copies the groups of every point of the working line into an atom buffer, counted and
- * filled in one stay in the region so that both see the same line. `atoms` is a buffer of
+ * filled without the region: this runs on the main thread, the only one that edits, so both
+ * walks see the same line. `atoms` is a buffer of
  * `room` atoms to fill when the line fits in it (none: make one); otherwise it is freed and a
  * new one made. Returns the buffer (owned by the caller, freed with sysmem_freeptr) and its
  * atom count in *count; none when memory runs out (reported, unless noerror, as "<message>:

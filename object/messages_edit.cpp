@@ -14,10 +14,13 @@
 
 #include "data.h"
 #include "display.h"
+#include "refusals.h"
 #include "registry.h"
 #include "undo.h"
 
 #include <math.h>
+#include <stdarg.h>
+#include <stdio.h>
 
 /* --- list ----------------------------------------------------------------------------------- */
 
@@ -50,16 +53,6 @@ static int values_finite(const double *v, int n)
         if (!isfinite(v[k]))
             return 0;
     return 1;
-}
-
-/* Takes the half-done message back through the body of undo: the snapshot recorded at the
- * start goes back in, the half-done state goes onto the redo ring. Without that snapshot (no
- * history, or no memory for it) this does nothing and the points of the earlier groups stay:
- * an undo would take back the edit before this message. */
-static void add_roll_back(t_funcbox *x, int recorded)
-{
-    if (recorded)
-        funcbox_undo(x);
 }
 
 /* The links of one message go in as few short stays in the region as they can. Points that
@@ -162,6 +155,119 @@ static t_point *add_place(t_funcdata *data, t_add_links *a, long line, double vx
     return p;
 }
 
+/* One group of the add syntax, read: the line it goes into, its values and the control
+ * points it gives. */
+typedef struct _add_group {
+    long line;
+    double x, y;
+    double b0[2], b1[2];
+    uint32_t flags;             /* POINT_B0 and POINT_B1 for the control points given */
+} t_add_group;
+
+/* A report of the add message, made after the message's stay in the region ends (none
+ * while checking): a report is never made inside it. */
+static void add_report(t_funcbox *x, t_add_links *links, const char *format, ...)
+{
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(text, sizeof(text), format, args);
+    va_end(args);
+    if (links)
+        add_settle(x->data, links);
+    object_warn((t_object *)x, "%s", text);
+}
+
+/* Names the lines a line prefix may give, for the refusal of one the box does not have. */
+static void add_refuse_line(t_funcbox *x, t_add_links *links, t_atom_long n, long nlines)
+{
+    if (nlines == 1)
+        add_report(x, links,
+                    "add: unknown argument l: line %lld does not exist; the box has line 0 only",
+                    (long long)n);
+    else
+        add_report(x, links,
+                    "add: unknown argument l: line %lld does not exist; the box has lines 0 to "
+                    "%ld", (long long)n, nlines - 1);
+}
+
+/* Reads the group that begins at atom *i (at least two atoms are left), after a line prefix
+ * that moves *line. Returns 1 with *g read and *i past the group, or 0 when the group is
+ * refused, which is then reported. The pass that only checks the message gives no `links`;
+ * the one that adds gives its own, whose stay in the region ends before any report (a report
+ * must never be made inside it). The unknown symbols among control points, which do not
+ * refuse the message, are warned about once, by the second. */
+static int add_read_group(t_funcbox *x, const char *who, long argc, t_atom *argv, long *i,
+                          long *line, t_add_group *g, t_add_links *links)
+{
+    t_funcdata *data = x->data;
+    long k = *i;
+
+    if (atom_is_sym(&argv[k]) && atom_is_sym(&argv[k + 1])) {
+        add_report(x, links, "add: unknown arguments");
+        return 0;
+    }
+    if (atom_is_sym(&argv[k])) {
+        t_symbol *sym = atom_getsym(&argv[k]);
+        if (sym != g_sym.l) {
+            add_report(x, links, "add: unknown argument %s", sym->s_name);
+            return 0;
+        }
+        /* a line that does not exist, or a prefix with no point after it, is a bad group:
+         * the reader never addresses a missing line nor reads past the atoms */
+        t_atom_long n = atom_getlong(&argv[k + 1]);
+        if (argc - k < 4) {
+            add_report(x, links, "add: unknown argument l: l %lld has no point after it",
+                        (long long)n);
+            return 0;
+        }
+        if (n < 0 || (data->heads && n >= data->nlines)) {
+            add_refuse_line(x, links, n, data->nlines);
+            return 0;
+        }
+        *line = (long)n;
+        k += 2;
+    }
+    if (!data->heads || !data->counts || *line < 0 || *line >= data->nlines) {
+        add_report(x, links, "add: line %ld does not exist", *line);
+        return 0;
+    }
+    g->line = *line;
+    g->x = atom_getfloat(&argv[k]);
+    g->y = atom_getfloat(&argv[k + 1]);
+    k += 2;
+    const double v[2] = { g->x, g->y };
+    if (!values_finite(v, 2)) {
+        add_report(x, links, "%s: point values must be finite numbers", who);
+        return 0;
+    }
+    g->b0[0] = g->b0[1] = g->b1[0] = g->b1[1] = 0.0;
+    g->flags = 0;
+    while (argc - k >= 3 && atom_is_sym(&argv[k]) && !atom_is_sym(&argv[k + 1])
+           && !atom_is_sym(&argv[k + 2])) {
+        t_symbol *sym = atom_getsym(&argv[k]);
+        if (sym == g_sym.l)
+            break;
+        k++;
+        if (sym == g_sym.b0 || sym == g_sym.b1) {
+            double *c = sym == g_sym.b0 ? g->b0 : g->b1;
+            g->flags |= sym == g_sym.b0 ? POINT_B0 : POINT_B1;
+            c[0] = atom_getfloat(&argv[k]);
+            c[1] = atom_getfloat(&argv[k + 1]);
+            k += 2;
+            if (!values_finite(c, 2)) {
+                add_report(x, links, "%s: point values must be finite numbers", who);
+                return 0;
+            }
+        } else if (links) {
+            /* only the symbol goes: its two numbers begin the next group */
+            add_report(x, links, "add: unknown symbol, %s", sym->s_name);
+        }
+    }
+    *i = k;
+    return 1;
+}
+
 void funcbox_add(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
 {
     if (funcbox_edit_elsewhere(x, "add", argc, argv))
@@ -174,6 +280,8 @@ void funcbox_add(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
      * form) then insert in one step each instead of walking the line from its head */
     long last_line = -1;
     t_point *last = 0;
+    long placed = 0;
+    t_add_group g;
 
     /* a list of numbers comes here too: its own refusals name it */
     const char *who = s == g_sym.list ? "list" : "add";
@@ -181,113 +289,57 @@ void funcbox_add(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
         object_warn((t_object *)x, "add: not enough arguments");
         return;
     }
-    int recorded = record_edit(x);
+    /* The whole message is read before anything changes: one that is refused records no undo
+     * step, tells the host of no change and leaves the function as it was. */
     line = x->line;
+    while (argc - i >= 2)
+        if (!add_read_group(x, who, argc, argv, &i, &line, &g, NULL))
+            return;
 
+    int recorded = record_edit(x);
+    i = 0;
+    line = x->line;
     while (argc - i >= 2) {
         t_point *p;
-        double vx, vy, b0[2], b1[2];
-        uint32_t flags = 0;
         int chained;
 
-        if (atom_is_sym(&argv[i]) && atom_is_sym(&argv[i + 1])) {
-            add_settle(data, &links);
-            object_warn((t_object *)x, "add: unknown arguments");
-            add_roll_back(x, recorded);
-            return;
-        }
-        if (atom_is_sym(&argv[i])) {
-            t_symbol *sym = atom_getsym(&argv[i]);
-            t_atom_long n;
-            if (sym != g_sym.l) {
-                add_settle(data, &links);
-                object_warn((t_object *)x, "add: unknown argument %s", sym->s_name);
-                add_roll_back(x, recorded);
-                return;
-            }
-            /* a line that does not exist, or a prefix with no point after it, is a bad group:
-             * the reader never addresses a missing line nor reads past the atoms */
-            n = atom_getlong(&argv[i + 1]);
-            if (argc - i < 4 || n < 0 || !data->heads || n >= data->nlines) {
-                add_settle(data, &links);
-                object_warn((t_object *)x, "add: unknown argument %s", sym->s_name);
-                add_roll_back(x, recorded);
-                return;
-            }
-            line = (long)n;
-            i += 2;
-        }
-        if (!data->heads || !data->counts || line < 0 || line >= data->nlines) {
-            add_settle(data, &links);
-            object_warn((t_object *)x, "add: line %ld does not exist", line);
-            add_roll_back(x, recorded);
-            return;
-        }
-        vx = atom_getfloat(&argv[i]);
-        vy = atom_getfloat(&argv[i + 1]);
-        i += 2;
-        {
-            const double v[2] = { vx, vy };
-            if (!values_finite(v, 2)) {
-                add_settle(data, &links);
-                object_warn((t_object *)x, "%s: point values must be finite numbers", who);
-                add_roll_back(x, recorded);
-                return;
-            }
-        }
-
-        p = add_place(data, &links, line, vx, vy, line == last_line ? last : 0, &chained);
+        /* read once already: this cannot refuse, but a refusal would still be taken back */
+        int read = add_read_group(x, who, argc, argv, &i, &line, &g, &links);
+        p = read ? add_place(data, &links, line, g.x, g.y, line == last_line ? last : 0,
+                             &chained)
+                 : NULL;
         if (!p) {
             add_settle(data, &links);
-            if (!x->noerror)
+            if (read && !x->noerror)
                 object_error((t_object *)x, "add: critical memory error.");
-            add_roll_back(x, recorded);
+            /* With the step recorded, the message is taken back whole. Without one, the points
+             * of the groups before stay: the function changed, and the host is told so. */
+            if (recorded) {
+                record_take_back(x);
+            } else if (placed) {
+                qelem_set(x->modified_qelem);
+                redraw_all(x);
+            }
             return;
         }
+        placed++;
         last_line = line;
         last = p;
         point_pixels(x, p);
-
-        b0[0] = b0[1] = b1[0] = b1[1] = 0.0;
-        while (argc - i >= 3 && atom_is_sym(&argv[i]) && !atom_is_sym(&argv[i + 1])
-               && !atom_is_sym(&argv[i + 2])) {
-            t_symbol *sym = atom_getsym(&argv[i]);
-            if (sym == g_sym.l)
-                break;
-            i++;
-            if (sym == g_sym.b0 || sym == g_sym.b1) {
-                double *c = sym == g_sym.b0 ? b0 : b1;
-                flags |= sym == g_sym.b0 ? POINT_B0 : POINT_B1;
-                c[0] = atom_getfloat(&argv[i]);
-                c[1] = atom_getfloat(&argv[i + 1]);
-                i += 2;
-                if (!values_finite(c, 2)) {
-                    /* the point is linked already: the roll back takes it out again */
-                    add_settle(data, &links);
-                    object_warn((t_object *)x, "%s: point values must be finite numbers", who);
-                    add_roll_back(x, recorded);
-                    return;
-                }
-            } else {
-                /* only the symbol goes: its two numbers begin the next group */
-                add_settle(data, &links);
-                object_warn((t_object *)x, "add: unknown symbol, %s", sym->s_name);
-            }
-        }
 
         /* The chain is no reader's; its first point's clamp reaches the line's last point. */
         int in_region = !chained || p == links.first;
         if (in_region)
             add_hold_begin(&links);
-        if (flags & POINT_B0) {
-            p->b0[0] = b0[0];
-            p->b0[1] = b0[1];
+        if (g.flags & POINT_B0) {
+            p->b0[0] = g.b0[0];
+            p->b0[1] = g.b0[1];
         }
-        if (flags & POINT_B1) {
-            p->b1[0] = b1[0];
-            p->b1[1] = b1[1];
+        if (g.flags & POINT_B1) {
+            p->b1[0] = g.b1[0];
+            p->b1[1] = g.b1[1];
         }
-        p->flags |= flags;
+        p->flags |= g.flags;
         clamp_control_points(p, x);
         if (chained || ++links.points >= ADD_HOLD_POINTS)
             add_hold_end(&links);
@@ -336,8 +388,10 @@ void funcbox_set(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
     p = funcdata_head(data, x->line);
     for (k = 0; p && k < index; k++)
         p = p->next;
-    if (!p)
+    if (!p) {
+        refuse_index(x, s == g_sym.list ? "list" : "set", index, working_line_count(x));
         return;
+    }
 
     record_edit(x);
     if (vx < x->setdomain[0])
@@ -437,10 +491,13 @@ void funcbox_clear(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
         return;
     }
 
+    long count = working_line_count(x);
     for (i = 0; i < argc; i++) {
         if (atom_is_sym(&argv[i]))
             object_warn((t_object *)x, "clear: doesn't understand %s",
                         atom_getsym(&argv[i])->s_name);
+        else if (atom_getlong(&argv[i]) < 0 || atom_getlong(&argv[i]) >= count)
+            refuse_index(x, "clear", atom_getlong(&argv[i]), count);
     }
     /* Indices name the line as it was before this message: one walk that counts the original
      * positions and removes each point some index names, once however often it is named.

@@ -8,6 +8,7 @@
 #include "messages.h"
 
 #include "data.h"
+#include "refusals.h"
 #include "registry.h"
 
 void funcbox_fix(t_funcbox *x, t_atom_long index, t_atom_long value)
@@ -23,12 +24,17 @@ void funcbox_fix(t_funcbox *x, t_atom_long index, t_atom_long value)
     t_point *p = funcdata_head(data, x->line);
     t_atom_long i;
 
-    if (!p || index < 0 || index >= data->counts[x->line])
+    if (!p || index < 0 || index >= data->counts[x->line]) {
+        refuse_index(x, "fix", index, working_line_count(x));
         return;
+    }
     for (i = 0; p && i < index; i++)
         p = p->next;
     if (!p)
         return;
+    if (value != 0 && value != 1)
+        object_warn((t_object *)x, "fix: value %lld changes nothing: fix INDEX 1 fixes the point, "
+                    "fix INDEX 0 frees it", (long long)value);
     critical_enter(0);
     if (value == 0)
         p->flags &= ~(uint32_t)POINT_FIX;

@@ -12,8 +12,5 @@ void funcbox_paint(t_funcbox *x, t_object *patcherview);
  * width, height) put in rects, which has room for max, outside which the picture stays as
  * it is (0: nothing changes); -1 when the whole box may change. */
 int paint_changes(void *box, double *rects, int max);
-/* Adds the segment from a to b to the path: a curve shaped by a's b1 and b's b0 when either
- * is in use, a straight piece otherwise. */
-void paint_segment(t_pathpen *pen, const t_pixelpoint *a, const t_pixelpoint *b);
 
 #endif

@@ -3,12 +3,17 @@
  *
  * A pixel record holds a point's cached pixel position, its control points mapped to pixels
  * and the point's flags with how paint shows it. paint_frame_fill is the one function that
- * reads the box and its lines; everything drawn comes from the frame. */
+ * reads the lines, the points the box names and what a number writes; the rest of a paint
+ * reads only the box's own settings (its colours, plot rectangle, grid, legend and edit
+ * mode), which only the painting thread changes. */
 #ifndef QURVEL_PAINT_FRAME_H
 #define QURVEL_PAINT_FRAME_H
 
 #include "paint_path.h"
 #include "records.h"
+
+/* Side of the square drawn for a control point and diameter of a point's circle, pixels. */
+#define MARK_SIZE 5.0
 
 enum {
     PIXEL_LIT = 16,     /* the highlighted point: drawn in pointhovercolor */

@@ -81,8 +81,11 @@ void funcbox_jsave(t_funcbox *x, t_dictionary *d)
     if ((size_t)total <= (size_t)LONG_MAX / sizeof(t_atom))
         buf = (t_atom *)sysmem_newptr((long)((size_t)total * sizeof(t_atom)));
     if (!buf) {
-        if (!x->noerror)
-            object_error((t_object *)x, "save: critical error.");
+        /* The points are lost from the file, not only a notice of memory: said whatever
+         * noerror says, and which box it is. */
+        object_error((t_object *)x, "save: critical error.");
+        object_error((t_object *)x, "save: not enough memory for the %ld atoms of this box's "
+                     "points: the patcher is saved without them", total);
         return;
     }
 

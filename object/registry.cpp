@@ -293,8 +293,17 @@ void funcbox_derefer(t_funcbox *x)
     if (funcbox_edit_elsewhere(x, "derefer", 0, NULL))
         return;
     t_funcdata *fresh = funcdata_new(x);
-    if (!fresh)
+    if (!fresh) {
+        /* Said whatever noerror says: the box goes on editing the shared function, which the
+         * user asked to leave. */
+        if (symbol_named(x->name))
+            object_error((t_object *)x, "derefer: not enough memory for a function of its own: "
+                         "the box still shares %s", x->name->s_name);
+        else
+            object_error((t_object *)x, "derefer: not enough memory for an empty function: "
+                         "the box keeps its points");
         return;
+    }
     install_data(x, fresh);
     x->name = empty_symbol();
     x->nlines = fresh->nlines;

@@ -296,7 +296,16 @@ t_command *command_new(t_funcbox *x)
  * sender. The snapshot's points are no reader's, so the new cursor is found on them before
  * the swap; inside the region only pointers change, and what the function held goes into
  * the snapshot, freed by nobody here: undo and redo allocate and free nothing. */
+static int snapshot_install(t_snapshot *snapshot, t_funcbox *sender, int notify);
+
 int command_apply(t_snapshot *snapshot, t_funcbox *sender)
+{
+    return snapshot_install(snapshot, sender, 1);
+}
+
+/* The body of command_apply; `notify` 0 leaves the host untold, for a state that is put back
+ * as it was before an edit that did not happen. */
+static int snapshot_install(t_snapshot *snapshot, t_funcbox *sender, int notify)
 {
     t_funcbox *b = snapshot->box;
     if (!b || (sender && b->data != sender->data))
@@ -369,7 +378,7 @@ int command_apply(t_snapshot *snapshot, t_funcbox *sender)
     snapshot->center_x = center_x;
     snapshot->center_y = center_y;
 
-    if (b->modified_qelem)
+    if (notify && b->modified_qelem)
         qelem_set(b->modified_qelem);
     redraw_all(b);
     return 1;
@@ -404,6 +413,17 @@ int record_edit(t_funcbox *x)
     ring_clear(x->data->history->redo_ring);
     history_trim(x->data->history, x->data);
     return 1;
+}
+
+void record_take_back(t_funcbox *x)
+{
+    t_history *history = x->data ? x->data->history : NULL;
+    t_command *command = history ? (t_command *)ring_pop(history->undo_ring) : NULL;
+    if (!command)
+        return;
+    /* The half-done state goes out with the command that now holds it. */
+    snapshot_install(command->snapshot, x, 0);
+    command_release(command);
 }
 
 /* Moves one step from `from` to `to`: the newest command of `from` is swapped with the present

@@ -42,6 +42,10 @@ void command_release(void *command);
 /* Records the present state before an edit (nothing without history). Returns 1 when a step
  * was recorded, 0 without history or memory. */
 int record_edit(t_funcbox *x);
+/* Takes back the edit whose step record_edit just recorded, when it could not be completed:
+ * the step's state goes back in and the step is gone, the host is not told of a change, and
+ * the half-done state is freed. Without a recorded step it does nothing. */
+void record_take_back(t_funcbox *x);
 void funcbox_undo(t_funcbox *x);
 void funcbox_redo(t_funcbox *x);
 

@@ -11,11 +11,30 @@
 #define WHEEL_ZOOM_PER_NOTCH 1.25
 #define WHEEL_SCROLL_PER_NOTCH 0.1
 
-/* The zoom pair to its new values through the attribute's setter, as a message would. */
+/* The zoom pair to its new values through the attribute's setter, as a message would. The
+ * factors are fractions of the display domain (or range): a scroll stops at its ends, keeping
+ * the window's width, and zooming out stops at the whole of it. */
 static void set_zoom(t_funcbox *x, int vertical, double lo, double hi)
 {
     if (!isfinite(lo) || !isfinite(hi) || lo == hi)
         return;
+    double from = fmin(lo, hi), to = fmax(lo, hi);
+    if (to - from >= 1) {
+        from = 0;
+        to = 1;
+    } else if (from < 0) {
+        to -= from;
+        from = 0;
+    } else if (to > 1) {
+        from -= to - 1;
+        to = 1;
+    }
+    /* the shift's rounding must not leave an end a hair outside */
+    from = fmax(from, 0);
+    to = fmin(to, 1);
+    int reversed = lo > hi;
+    lo = reversed ? to : from;
+    hi = reversed ? from : to;
     t_atom a[2];
     atom_setfloat(a, lo);
     atom_setfloat(a + 1, hi);

@@ -101,8 +101,8 @@ namespace host {
 
 
 t_rect *box_rect(t_objrec *r) {
-    if (!r || !r->cls || !r->cls->box_class) return nullptr;
-    return &((t_jbox *)r->obj)->b_patching_rect;
+    if (!r || !r->cls) return nullptr;
+    return r->cls->box_class ? &((t_jbox *)r->obj)->b_patching_rect : &r->object_rect;
 }
 
 void box_forget(t_objrec *r) {
@@ -166,6 +166,26 @@ t_dictionary *object_dictionaryarg(long ac, t_atom *av) {
         if (av[i].a_type == A_OBJ && is_dict(av[i].a_w.w_obj))
             return (t_dictionary *)av[i].a_w.w_obj;
     return nullptr;
+}
+
+// The "@name values..." groups typed in a box, in the order typed, as the host applies them to
+// an object made without a dictionary; a name the class lacks was remarked when the box was
+// typed. The dictionary the stand-in passes last is no typed atom.
+void attr_args_process(void *x, short ac, t_atom *av) {
+    t_objrec *r = obj_rec(x);
+    if (!r || !av) return;
+    for (long i = 0; i < ac;) {
+        if (av[i].a_type != A_SYM || atom_getsym(&av[i])->s_name[0] != '@') {
+            ++i;
+            continue;
+        }
+        t_attrrec *a = class_find_attr(r->cls, gensym(atom_getsym(&av[i])->s_name + 1));
+        long first = ++i;
+        while (i < ac && av[i].a_type != A_OBJ &&
+               !(av[i].a_type == A_SYM && atom_getsym(&av[i])->s_name[0] == '@'))
+            ++i;
+        if (a) attr_set(x, a, i - first, av + first);
+    }
 }
 
 void attr_dictionary_process(void *x, t_dictionary *d) {
@@ -250,6 +270,7 @@ void init(EntryPoint ext_main) {
     if (!started) {
         host::set_main_thread();
         host::standard_boxes_register();
+        host::signal_boxes_register();
         started = true;
     }
     if (!ext_main) return;
@@ -265,6 +286,8 @@ void reset() {
     host::scheduler_stop();
     // Injection ends first: destructors must not meet a failure meant for the last test.
     host::memory_reset_injection();
+    // The audio thread stops before any box goes; the recordings are written.
+    dsp_off();
     // Newest first, as a patcher closes: a box may refer to those made before it.
     std::vector<host::t_objrec *> all = g_boxes;
     for (auto it = all.rbegin(); it != all.rend(); ++it) object_free((*it)->obj);
@@ -307,7 +330,14 @@ t_object *box_new(const std::string &id, const char *class_name, long argc,
             }
         if (!replaced) entries.emplace_back(key, values);
     }
-    return make_box(id, c, typed, d);
+    t_object *made = make_box(id, c, typed, d);
+    if (made && !cr->box_class) {
+        // The object box shows what was typed: the class's name and its atoms.
+        std::string text = class_name;
+        for (const t_atom &a : typed) text += " " + runtime::atom_text(a);
+        obj_rec(made)->object_text = text;
+    }
+    return made;
 }
 
 t_object *box_new_from_dictionary(const std::string &id, const char *class_name,
@@ -316,7 +346,30 @@ t_object *box_new_from_dictionary(const std::string &id, const char *class_name,
     if (!box_may_be_made(id, class_name, &c)) return nullptr;
     t_dictionary *copy = d ? dict_copy(d) : dict_new();
     dict_add_defaults(class_rec(c), copy);
-    return make_box(id, c, std::vector<t_atom>(), copy);
+    // An object that is no user-interface box takes the atoms typed after its class name in
+    // its object box, as the host makes one from a patcher's "text".
+    std::vector<t_atom> typed;
+    std::vector<t_atom> text;
+    if (!class_rec(c)->box_class && dictionary_get(copy, gensym("text"), text) && !text.empty() &&
+        text[0].a_type == A_SYM) {
+        std::vector<std::vector<t_atom>> messages;
+        std::string why;
+        if (parse_messages(atom_getsym(&text[0])->s_name, messages, why) && !messages.empty() &&
+            !messages[0].empty())
+            typed.assign(messages[0].begin() + 1, messages[0].end());
+    }
+    // Its object box's text and place, read before make_box lets go of the dictionary.
+    std::vector<t_atom> rect;
+    bool placed = dictionary_get(copy, gensym("patching_rect"), rect) && rect.size() == 4;
+    t_object *made = make_box(id, c, typed, copy);
+    if (made && !class_rec(c)->box_class) {
+        t_objrec *r = obj_rec(made);
+        if (!text.empty() && text[0].a_type == A_SYM) r->object_text = atom_getsym(&text[0])->s_name;
+        if (placed)
+            r->object_rect = {atom_getfloat(&rect[0]), atom_getfloat(&rect[1]),
+                              atom_getfloat(&rect[2]), atom_getfloat(&rect[3])};
+    }
+    return made;
 }
 
 void box_free(t_object *box) {

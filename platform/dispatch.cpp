@@ -6,6 +6,8 @@
 // message may arrive from another thread while the main thread edits.
 #include "host_internal.h"
 
+#include <cstring>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -49,6 +51,22 @@ bool is_number(const t_atom &a) { return a.a_type == A_LONG || a.a_type == A_FLO
 const std::string &class_name(const t_objrec *r) {
     static const std::string plain = "object";
     return r && r->cls ? r->cls->name : plain;
+}
+
+// A typed method's usage as its kinds give it, for the remark on atoms it cannot take: the
+// selector, then each argument (int, float or symbol; in brackets when it may be left out).
+std::string typed_usage(t_symbol *sel, const std::vector<long> &kinds) {
+    std::string usage = sel->s_name;
+    for (long k : kinds) {
+        const char *kind = k == A_LONG || k == A_DEFLONG     ? "int"
+                           : k == A_FLOAT || k == A_DEFFLOAT ? "float"
+                           : k == A_SYM || k == A_DEFSYM     ? "symbol"
+                                                             : nullptr;
+        if (!kind) continue;
+        bool optional = k == A_DEFLONG || k == A_DEFFLOAT || k == A_DEFSYM;
+        usage += std::string(" ") + (optional ? "[" : "") + kind + (optional ? "]" : "");
+    }
+    return usage;
 }
 
 void call_message(t_objrec *r, const t_methodrec *m, t_symbol *sel, long argc,
@@ -115,7 +133,8 @@ void call_message(t_objrec *r, const t_methodrec *m, t_symbol *sel, long argc,
             break;
         }
         if (!ok) {
-            report_remark(who + ": bad arguments for message '" + sel->s_name + "'");
+            report_remark(who + ": bad arguments for message '" + sel->s_name + "' (" +
+                          typed_usage(sel, kinds) + ")");
             return;
         }
         ++n;
@@ -246,7 +265,17 @@ void send(t_object *box, t_symbol *selector, long argc, const t_atom *argv) {
 bool attr_get(t_object *box, const char *name, std::vector<t_atom> &out) {
     host::t_objrec *r = host::obj_rec(box);
     host::t_attrrec *a = r ? host::class_find_attr(r->cls, gensym(name)) : nullptr;
-    if (!a) return false;
+    if (!a) {
+        // A plain object's place is its object box's, kept by the host.
+        if (!r || r->cls->box_class || std::strcmp(name, "patching_rect") != 0) return false;
+        const t_rect &rect = r->object_rect;
+        out.assign(4, t_atom{});
+        atom_setfloat(&out[0], rect.x);
+        atom_setfloat(&out[1], rect.y);
+        atom_setfloat(&out[2], rect.width);
+        atom_setfloat(&out[3], rect.height);
+        return true;
+    }
     host::attr_read(box, a, out);
     return true;
 }

@@ -197,6 +197,11 @@ struct t_objrec {
     int surface_w = 0, surface_h = 0;
     std::vector<runtime::TextDrawn> texts;     // of the last finished paint
     std::vector<runtime::TextDrawn> painting;  // of the paint under way
+    long signal_inlets = -1;                   // z_dsp_setup's count; -1: no signal object
+    // A plain object's object box (a user-interface box keeps its place in its t_jbox): the
+    // text typed into it and its place, as the host keeps and saves them.
+    std::string object_text;
+    t_rect object_rect = {0, 0, 0, 0};
 };
 
 // The host's record of an instance; none for what object_alloc did not make. Inline: every
@@ -207,7 +212,7 @@ inline t_objrec *obj_rec(void *x) {
     if (!c || !((t_hostclass *)c)->made) return nullptr;
     return (t_objrec *)object_record(o);
 }
-t_rect *box_rect(t_objrec *r);             // the t_jbox rectangle; none for a plain object
+t_rect *box_rect(t_objrec *r);             // the t_jbox rectangle, or the object box's
 void box_forget(t_objrec *r);              // drops queue, redraw and binding references
 
 // ---------------------------------------------------------------------------------------------
@@ -262,6 +267,34 @@ void paint_into(t_objrec *r, cairo_t *cr);
 void surface_free(t_objrec *r);
 // Allocations asked from here to memory_painting(false) are a paint's (memory.cpp); nests.
 void memory_painting(bool on);
+
+// ---------------------------------------------------------------------------------------------
+// Clocks and the signal chain
+// ---------------------------------------------------------------------------------------------
+
+// The scheduler's logical time in milliseconds: it moves only as the signal chain computes
+// vectors (a script's steps take no time of their own).
+double clock_now();
+void clock_advance(double ms);
+// Fires, on the main thread, every clock set to go off at or before the present time, in the
+// order of their times (then of their setting).
+void clocks_fire_due();
+// The signal chain forgets a box that is being freed (its perform routine and its buffers),
+// after the vector under way; reset stops the chain.
+void dsp_forget_box(t_objrec *r);
+// Whether a box's outlet (0 the leftmost) is a signal outlet, and how many of its inlets take a
+// signal.
+bool outlet_is_signal(t_objrec *r, int outlet);
+int signal_inlet_count(t_objrec *r);
+// The host's signal boxes (sig~, phasor~, cycle~, noise~, *~, +~, line~); once, before any
+// library loads. A message into one's inlet 1 or further: false when it has no such inlet.
+void signal_boxes_register();
+bool signal_box_inlet(t_object *x, int inlet, t_symbol *s, long argc, const t_atom *argv);
+bool signal_box_ports(t_object *x, int &inlets, int &outlets);
+// Counts what the object allocates or frees on the thread that marks itself the audio thread.
+void memory_audio_thread(bool on);
+long memory_audio_calls();
+void memory_audio_reset();
 
 // ---------------------------------------------------------------------------------------------
 // Plug-ins

@@ -10,3 +10,4 @@
 #include "commonsyms.h"
 #include "jpatcher_api.h"
 #include "jgraphics.h"
+#include "z_dsp.h"

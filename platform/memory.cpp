@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <atomic>
 #include <mutex>
 
 #ifdef _WIN32
@@ -71,8 +72,13 @@ long g_fail_first = 0;
 long g_fail_end = 0;
 long g_asked_painting = 0;
 thread_local int t_painting = 0;   // paints under way on this thread
+// On the audio thread every allocation and free is a fault to count: counted without the lock,
+// so that the count itself makes that thread wait for nothing.
+thread_local bool t_audio = false;
+std::atomic<long> g_audio_calls{0};
 
 bool alloc_may_proceed() {
+    if (t_audio) g_audio_calls.fetch_add(1, std::memory_order_relaxed);
     std::lock_guard<std::mutex> lock(g_mutex);
     long n = ++g_asked;
     if (t_painting) ++g_asked_painting;
@@ -89,6 +95,7 @@ void *counted(void *p) {
 
 void uncount(void *p) {
     if (!p) return;
+    if (t_audio) g_audio_calls.fetch_add(1, std::memory_order_relaxed);
     std::lock_guard<std::mutex> lock(g_mutex);
     --g_outstanding;
 }
@@ -98,6 +105,10 @@ void uncount(void *p) {
 namespace host {
 
 void memory_painting(bool on) { t_painting += on ? 1 : -1; }
+
+void memory_audio_thread(bool on) { t_audio = on; }
+long memory_audio_calls() { return g_audio_calls.load(std::memory_order_relaxed); }
+void memory_audio_reset() { g_audio_calls.store(0, std::memory_order_relaxed); }
 
 }  // namespace host
 

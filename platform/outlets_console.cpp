@@ -1,4 +1,5 @@
-// outlets_console.cpp: outlets, the console, and the one watcher every report goes to.
+// outlets_console.cpp: outlets, where the console's lines go, and the one watcher every report
+// goes to.
 //
 // Reports may come from any thread (numbers arrive on another thread than edits); the
 // watcher sees them one at a time. The lock is recursive so that a watcher may send a
@@ -6,6 +7,7 @@
 // report takes no lock at all: a patch playing numbers into unwatched boxes pays nothing
 // for the watching it does not have.
 #include "host_internal.h"
+#include "sdk_host.h"
 
 #include <atomic>
 #include <cstdio>
@@ -131,6 +133,14 @@ std::string format(const char *fmt, ...) {
 
 }  // namespace host
 
+// Where the SDK layer's console forms (sdk/console.cpp) put their lines: to the watcher.
+void sdk_host_console(t_object *box, t_sdk_console kind, const char *text) {
+    runtime::Console as = kind == SDK_CONSOLE_ERROR  ? runtime::Console::error
+                          : kind == SDK_CONSOLE_WARN ? runtime::Console::warn
+                                                     : runtime::Console::post;
+    host::report_console(box, as, text);
+}
+
 extern "C" {
 
 // Every outlet here carries any message; its type is only what a saved box names.
@@ -164,38 +174,6 @@ void *outlet_list(void *o, t_symbol *s, short ac, t_atom *av) {
 void *outlet_anything(void *o, t_symbol *s, short ac, t_atom *av) {
     outlet_report(o, s ? s : selector(3), ac > 0 ? ac : 0, ac > 0 ? av : nullptr);
     return nullptr;
-}
-
-void object_post(t_object *x, const char *fmt, ...) {
-    va_list ap;
-    va_start(ap, fmt);
-    std::string text = host::vformat(fmt, ap);
-    va_end(ap);
-    host::report_console(x, runtime::Console::post, text);
-}
-
-void object_warn(t_object *x, const char *fmt, ...) {
-    va_list ap;
-    va_start(ap, fmt);
-    std::string text = host::vformat(fmt, ap);
-    va_end(ap);
-    host::report_console(x, runtime::Console::warn, text);
-}
-
-void object_error(t_object *x, const char *fmt, ...) {
-    va_list ap;
-    va_start(ap, fmt);
-    std::string text = host::vformat(fmt, ap);
-    va_end(ap);
-    host::report_console(x, runtime::Console::error, text);
-}
-
-void post(const char *fmt, ...) {
-    va_list ap;
-    va_start(ap, fmt);
-    std::string text = host::vformat(fmt, ap);
-    va_end(ap);
-    host::report_console(nullptr, runtime::Console::post, text);
 }
 
 void error(const char *fmt, ...) {

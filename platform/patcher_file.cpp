@@ -243,6 +243,14 @@ struct t_tree_sax : nlohmann::json_sax<json> {
     }
 };
 
+// The tree of a text already read once (a kept cord, at a save), built in a time linear in its
+// size; null when it is not JSON.
+json tree_of(const std::string &text) {
+    t_tree_sax tree;
+    if (!json::sax_parse(text, &tree)) return json();
+    return std::move(tree.root);
+}
+
 bool scalar_atom(const json &v, t_atom &out, std::string &why) {
     if (v.is_number_unsigned()) {
         uint64_t u = v.get<uint64_t>();
@@ -344,8 +352,13 @@ struct t_reading {
 // The host's classes that a file saves as object boxes (maxclass "newobj"), named by the first
 // word of their text.
 bool object_box_class(const std::string &word) {
-    return word == "print" || word == "p" || word == "route" || word == "prepend" ||
-           word == "receive";
+    if (word == "print" || word == "p" || word == "route" || word == "prepend" || word == "receive")
+        return true;
+    // An object box of any other class the host has: a signal box, or a plug-in's class that
+    // is no user-interface box (qurvel~).
+    t_class *c = runtime::find_class(word.c_str());
+    host::t_classrec *r = c ? host::class_rec(c) : nullptr;
+    return r && !r->box_class;
 }
 
 std::string first_word(const json &box) {
@@ -550,7 +563,9 @@ json box_written(t_object *box, const std::string &file_id) {
     host::t_objrec *r = host::obj_rec(box);
     json b = json::object();
     b["id"] = file_id;
-    b["maxclass"] = r->cls->name;
+    // A plain object is saved as the object box it was typed into.
+    b["maxclass"] = r->cls->box_class ? r->cls->name : "newobj";
+    if (!r->cls->box_class) b["text"] = r->object_text;
     std::vector<t_atom> atoms;
     if (t_rect *rect = host::box_rect(r)) {
         b["patching_rect"] = json::array({rect->x, rect->y, rect->width, rect->height});
@@ -667,7 +682,7 @@ json patcher_json(size_t index, const t_places &places) {
     for (const host::t_cord &c : host::cords()) {
         auto from = where_boxes.find(c.from);
         if ((from == where_boxes.end() ? 0 : from->second) != index) continue;
-        json kept = c.kept.empty() ? json() : json::parse(c.kept, nullptr, false);
+        json kept = c.kept.empty() ? json() : tree_of(c.kept);
         if (kept.is_object()) {
             lines.push_back(std::move(kept));
             continue;
@@ -834,12 +849,7 @@ bool patcher_load_text(const std::string &text, std::string &why) {
         why = "not a patcher: " + (bounding.failure.empty() ? "not JSON" : bounding.failure);
         return false;
     }
-    t_tree_sax tree;
-    if (!json::sax_parse(text, &tree)) {
-        why = "not a patcher: not JSON";
-        return false;
-    }
-    const json &root = tree.root;
+    const json root = tree_of(text);
     if (!root.is_object()) {
         why = "not a patcher: the file is not a JSON object";
         return false;

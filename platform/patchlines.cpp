@@ -9,6 +9,8 @@
 // a number arriving on another thread reads the table as it stands.
 #include "host_internal.h"
 
+#include <algorithm>
+
 namespace {
 
 std::vector<host::t_cord> &cord_table() {
@@ -80,7 +82,8 @@ void cords_carry(t_objrec *from, int outlet, t_symbol *sel, long argc, const t_a
         t_object *to = runtime::box_find(c.to);
         if (!to) continue;
         if (c.inlet == 0) dispatch_message(to, sel, argc, argv);
-        else if (!standard_box_inlet(to, c.inlet, sel, argc, argv))
+        else if (!standard_box_inlet(to, c.inlet, sel, argc, argv) &&
+                 !signal_box_inlet(to, c.inlet, sel, argc, argv))
             report_remark(c.to + " has no inlet " + std::to_string(c.inlet));
     }
     delivery_exit();
@@ -98,9 +101,26 @@ std::vector<Cord> cords() {
 
 void box_ports(t_object *box, int &inlets, int &outlets) {
     if (host::standard_box_ports(box, inlets, outlets)) return;
+    if (host::signal_box_ports(box, inlets, outlets)) return;
     host::t_objrec *r = host::obj_rec(box);
-    inlets = r ? 1 : 0;
+    inlets = r ? std::max(1, host::signal_inlet_count(r)) : 0;
     outlets = r ? (int)r->outlets.size() : 0;
+}
+
+bool connect(t_object *from, int outlet, t_object *to, int inlet, std::string &why) {
+    int fi = 0, fo = 0, ti = 0, to_outlets = 0;
+    box_ports(from, fi, fo);
+    box_ports(to, ti, to_outlets);
+    if (outlet < 0 || outlet >= fo) {
+        why = box_id(from) + " has no outlet " + std::to_string(outlet);
+        return false;
+    }
+    if (inlet < 0 || inlet >= ti) {
+        why = box_id(to) + " has no inlet " + std::to_string(inlet);
+        return false;
+    }
+    host::cord_add(host::t_cord{box_id(from), outlet, box_id(to), inlet, {}, ""});
+    return true;
 }
 
 }  // namespace runtime

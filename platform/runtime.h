@@ -332,6 +332,43 @@ long allocations_outstanding();
 long allocations_asked_painting();
 
 // ---------------------------------------------------------------------------------------------
+// The signal chain
+// ---------------------------------------------------------------------------------------------
+
+// Boxes with a signal (a class with a dsp64 method) are wired by cords from their signal
+// outlets (outlet_new with "signal") to their signal inlets (z_dsp_setup's count). dsp_on calls
+// every such box's dsp64 once, in creation order, and orders their perform routines so that
+// each box runs after the boxes whose signals it reads (creation order between the others). The
+// vectors are computed on an audio thread of the host's own; the main thread meanwhile only
+// waits (tick) or goes on with its own work (run). False with a reason: a bad rate or vector
+// size, or signal cords that close a loop.
+// A patch cord from outlet `outlet` of one box to inlet `inlet` of another, as a patcher's
+// lines make one; false with a reason when either has no such port.
+bool connect(t_object *from, int outlet, t_object *to, int inlet, std::string &why);
+bool dsp_on(double sample_rate, long vector_size, std::string &why);
+// Stops the chain (after the vector under way), writes the recordings and forgets them.
+void dsp_off();
+bool dsp_is_on();
+// Computes whole vectors until at least `samples` more samples have passed, one vector at a
+// time on the audio thread; between two vectors the main thread fires the clocks that fell due
+// and runs the step's tasks, as a scheduler serviced between audio vectors does.
+void dsp_tick(long samples);
+// The audio thread computes vectors on its own, as fast as it can, until dsp_run(false); the
+// main thread goes on (for tests of the two threads together). Clocks that fall due meanwhile
+// fire at the main thread's next after_step.
+void dsp_run(bool free_running);
+// Samples computed since dsp_on.
+long long dsp_samples();
+// Records what outlet `outlet` of the box sends from the next vector on, to a sound file (32-bit
+// float WAV, one channel, at the chain's rate) or, for a path ending in ".txt", one sample a
+// line; written when the chain stops. False with a reason: no such signal outlet.
+bool dsp_record(t_object *box, int outlet, const std::string &path, std::string &why);
+// What the last stop could not write (a file that could not be opened), each with its reason.
+std::vector<std::string> dsp_record_failures();
+// The object's allocations and frees on the audio thread since dsp_on (none may happen).
+long audio_thread_allocations();
+
+// ---------------------------------------------------------------------------------------------
 // Atoms
 // ---------------------------------------------------------------------------------------------
 

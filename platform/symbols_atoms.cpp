@@ -1,9 +1,7 @@
-// symbols_atoms.cpp: the symbol table and the atom accessors.
+// symbols_atoms.cpp: the stand-in's symbol table (the atoms are the SDK layer's).
 #include "host_internal.h"
+#include "sdk_host.h"
 
-#include <cmath>
-#include <cstring>
-#include <limits>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -25,10 +23,8 @@ SymbolTable &symbols() {
 
 }  // namespace
 
-extern "C" {
-
-t_symbol *gensym(const char *s) {
-    if (!s) s = "";
+// The host's symbol for a name: the SDK's gensym (sdk/atoms.cpp) asks it.
+t_symbol *sdk_host_symbol(const char *s) {
     SymbolTable &t = symbols();
     std::lock_guard<std::mutex> lock(t.mutex);
     auto it = t.table.find(s);
@@ -41,65 +37,3 @@ t_symbol *gensym(const char *s) {
     rec->sym.s_thing = nullptr;
     return &rec->sym;
 }
-
-long atom_gettype(const t_atom *a) { return a ? (long)a->a_type : (long)A_NOTHING; }
-
-t_atom_long atom_getlong(const t_atom *a) {
-    if (!a) return 0;
-    if (a->a_type == A_LONG) return a->a_w.w_long;
-    if (a->a_type == A_FLOAT) {
-        double f = a->a_w.w_float;
-        // Truncation toward zero; out-of-range and nan would be undefined as a cast.
-        if (std::isnan(f)) return 0;
-        if (f >= 9223372036854775807.0) return std::numeric_limits<t_atom_long>::max();
-        if (f <= -9223372036854775808.0) return std::numeric_limits<t_atom_long>::min();
-        return (t_atom_long)f;
-    }
-    return 0;
-}
-
-t_atom_float atom_getfloat(const t_atom *a) {
-    if (!a) return 0.;
-    if (a->a_type == A_FLOAT) return a->a_w.w_float;
-    if (a->a_type == A_LONG) return (double)a->a_w.w_long;
-    return 0.;
-}
-
-t_symbol *atom_getsym(const t_atom *a) {
-    if (a && a->a_type == A_SYM && a->a_w.w_sym) return a->a_w.w_sym;
-    return gensym("");
-}
-
-void *atom_getobj(const t_atom *a) {
-    return a && a->a_type == A_OBJ ? (void *)a->a_w.w_obj : nullptr;
-}
-
-t_max_err atom_setlong(t_atom *a, t_atom_long b) {
-    if (!a) return MAX_ERR_GENERIC;
-    a->a_type = A_LONG;
-    a->a_w.w_long = b;
-    return MAX_ERR_NONE;
-}
-
-t_max_err atom_setfloat(t_atom *a, double b) {
-    if (!a) return MAX_ERR_GENERIC;
-    a->a_type = A_FLOAT;
-    a->a_w.w_float = b;
-    return MAX_ERR_NONE;
-}
-
-t_max_err atom_setsym(t_atom *a, t_symbol *b) {
-    if (!a) return MAX_ERR_GENERIC;
-    a->a_type = A_SYM;
-    a->a_w.w_sym = b ? b : gensym("");
-    return MAX_ERR_NONE;
-}
-
-t_max_err atom_setobj(t_atom *a, void *b) {
-    if (!a) return MAX_ERR_GENERIC;
-    a->a_type = A_OBJ;
-    a->a_w.w_obj = (t_object *)b;
-    return MAX_ERR_NONE;
-}
-
-}  // extern "C"

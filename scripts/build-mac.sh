@@ -56,20 +56,23 @@ read -r -a defines <<<"$(flag defines)"
 read -r -a archs <<<"$(flag mac_architectures)"
 min=$(flag mac_min_version)
 sdk="$root/third_party/max-sdk-base"
-includes=(-I"$root/include" -I"$root/object" -isystem "$sdk/c74support/max-includes")
+includes=(-I"$root/include" -I"$root/object" -isystem "$sdk/c74support/max-includes"
+  -isystem "$sdk/c74support/msp-includes")
 flags+=("${defines[@]/#/-D}" "${includes[@]}")
 libsystem="$zig_home/lib/libc/darwin/libSystem.${min%%.*}.tbd"
 framework="$sdk/c74support/max-includes/MaxAPI.framework/Versions/A/MaxAPI"
+# The host's audio framework, for the signal object's names (dsp_add64, z_dsp_setup ...).
+audio_framework="$sdk/c74support/msp-includes/MaxAudioAPI.framework/Versions/A/MaxAudioAPI"
 # The host's names that a plug-in may leave for the host to bind at load (the SDK's list).
 undefined=()
 while read -r name; do undefined+=(-U "$name"); done < <(grep -o -- '-U,_[A-Za-z0-9_]*' \
   "$sdk/c74support/max-includes/c74_linker_flags.txt" | cut -c4- | sort -u)
 
-# A bundle that binds its names two-level (the default) to the host's framework and libSystem,
+# A bundle that binds its names two-level (the default) to the host's frameworks and libSystem,
 # leaves the SDK's host names to the host, exports ext_main only, and is signed ad hoc in every
 # slice.
-link_flags=(-platform_version macos "$min" "$min" -bundle -dead_strip "$framework" "$libsystem"
-  "${undefined[@]}" -exported_symbol _ext_main -adhoc_codesign)
+link_flags=(-platform_version macos "$min" "$min" -bundle -dead_strip "$framework" "$audio_framework"
+  "$libsystem" "${undefined[@]}" -exported_symbol _ext_main -adhoc_codesign)
 
 rm -rf "$out/obj" "$out/externals/qurvel.mxo"
 mkdir -p "$out/obj"

@@ -7,8 +7,9 @@
 #     package-info.json         package-info.json.in filled (scripts/package_info.py): name,
 #                               version, author, description, tags, the host and OS versions
 #     externals/                qurvel.mxl_x86_64 (Linux), qurvel.mxe64 (Windows), qurvel.mxo (Mac)
-#     help/qurvel.maxhelp       `qurvel help-patcher`
-#     docs/refpages/qurvel.maxref.xml   `qurvel refpage`
+#     init/qurvel-objectmappings.txt   maps qurvel~ to the qurvel library, which holds both
+#     help/qurvel.maxhelp       `qurvel help-patcher`; help/qurvel~.maxhelp, kept
+#     docs/refpages/qurvel.maxref.xml   `qurvel refpage`; qurvel~.maxref.xml, kept
 #     examples/NAME.maxpat      `qurvel example-patcher examples/NAME.qs`, as kept beside it
 #     License.md ReadMe.md
 #     icon.png                  the package manager's picture, painted by the object
@@ -63,6 +64,7 @@ qurvel="$linux/qurvel"
 plugins=("Linux:$linux/externals/qurvel.mxl_x86_64" "Windows:$windows/externals/qurvel.mxe64"
          "Mac:$mac/externals/qurvel.mxo")
 pd_external="$linux/pd/qurvel.pd_linux"
+pd_loader="$linux/pd/qurvel~.pd_linux"
 [ -e "$pd_external" ] || { echo "package: the Pd external is not built: no $pd_external (Pd's headers: scripts/setup.sh)" >&2; exit 1; }
 for plugin in "${plugins[@]}"; do
     [ -e "${plugin#*:}" ] || { echo "package: the ${plugin%%:*} plug-in is not built: no ${plugin#*:}" >&2; exit 1; }
@@ -71,7 +73,7 @@ done
 pkg="$out/qurvel"
 pd_zip="qurvel-pd-$version-linux-x86_64.zip"
 rm -rf "$pkg" "$out/qurvel-$version.zip" "$out/pd" "$out/$pd_zip"
-mkdir -p "$pkg/externals" "$pkg/help" "$pkg/docs/refpages" "$pkg/examples"
+mkdir -p "$pkg/externals" "$pkg/help" "$pkg/docs/refpages" "$pkg/examples" "$pkg/init"
 
 # Copied with the bundle's folder, its links and its run bits.
 for plugin in "${plugins[@]}"; do
@@ -80,6 +82,11 @@ done
 
 "$qurvel" help-patcher >"$pkg/help/qurvel.maxhelp"
 "$qurvel" refpage >"$pkg/docs/refpages/qurvel.maxref.xml"
+# qurvel~ lives in qurvel's library (it reads the same registry of names): the host finds it
+# by the mapping of the package's init folder.
+cp "$root/init/qurvel-objectmappings.txt" "$pkg/init/"
+cp "$root/help/qurvel~.maxhelp" "$pkg/help/"
+cp "$root/docs/refpages/qurvel~.maxref.xml" "$pkg/docs/refpages/"
 
 # An example is a script; its patcher, made from the script by `qurvel example-patcher`, is
 # the one kept beside it.
@@ -114,8 +121,8 @@ rm -rf "$icon_work"
 # The Pd external, in the folder Pd users keep an external in, named after its class.
 pd_pkg="$out/pd/qurvel"
 mkdir -p "$pd_pkg"
-cp -p "$pd_external" "$pd_pkg/"
-cp "$root/hosts/pd/qurvel-help.pd" "$pd_pkg/"
+cp -p "$pd_external" "$pd_loader" "$pd_pkg/"
+cp "$root/hosts/pd/qurvel-help.pd" "$root/hosts/pd/qurvel~-help.pd" "$pd_pkg/"
 cp "$pkg/License.md" "$pd_pkg/"
 {
     echo "# qurvel $version for Pure Data"
@@ -135,6 +142,11 @@ cp "$pkg/License.md" "$pd_pkg/"
     echo "Then type qurvel into an object box; right click on it and choose Help for"
     echo "qurvel-help.pd, which shows every message, attribute and mouse gesture."
     echo
+    echo "qurvel~ plays the functions of qurvel boxes at audio rate (a transfer curve, or an"
+    echo "envelope with sustain, loop and release); its help is qurvel~-help.pd. Pd finds it as"
+    echo "[qurvel~] once this folder is on Pd's path (File > Preferences > Path, or -path), or as"
+    echo "[qurvel/qurvel~] without that; a [qurvel] box made first also makes it known."
+    echo
     echo "The external needs the cairo library (Debian and Ubuntu: apt install libcairo2)."
 } >"$pd_pkg/ReadMe.md"
 
@@ -149,7 +161,9 @@ mac_min=$(sed -n 's/^mac_min_version:[[:space:]]*//p' "$root/cmake/object-flags.
     echo
     echo "Copy this folder, qurvel, into the Packages folder of Max (Documents/Max 8/Packages"
     echo "or Documents/Max 9/Packages) and restart Max. Type qurvel into an object box, or open"
-    echo "help/qurvel.maxhelp; Alt-click (Option-click) a qurvel box for its help."
+    echo "help/qurvel.maxhelp; Alt-click (Option-click) a qurvel box for its help. qurvel~, the"
+    echo "signal object that plays the functions at audio rate, is in the same plug-in (the"
+    echo "package's init folder maps its name to it); its help is help/qurvel~.maxhelp."
     echo
     echo "### On a Mac: after downloading"
     echo
@@ -174,8 +188,10 @@ mac_min=$(sed -n 's/^mac_min_version:[[:space:]]*//p' "$root/cmake/object-flags.
     echo
     echo "- externals/: the object for each platform: qurvel.mxo (Mac), qurvel.mxe64 (Windows),"
     echo "  qurvel.mxl_x86_64 (Linux, for hosts of the SDK's Linux form)"
-    echo "- help/qurvel.maxhelp: the help patcher"
-    echo "- docs/refpages/qurvel.maxref.xml: the reference page for the documentation browser"
+    echo "- init/qurvel-objectmappings.txt: qurvel~ is found in the qurvel plug-in"
+    echo "- help/qurvel.maxhelp, help/qurvel~.maxhelp: the help patchers"
+    echo "- docs/refpages/qurvel.maxref.xml, qurvel~.maxref.xml: the reference pages for the"
+    echo "  documentation browser"
     echo "- examples/: patchers made from the project's examples"
     echo "- License.md"
     echo "- icon.png: the package's picture"

@@ -22,6 +22,12 @@ for entry in "lines: lines.png" "multiline: multiline.png overview.png" "symmetr
     echo "docs/$picture"
   done
 done
+# qurvel~: the curves the envelope example plays beside the waveform it recorded.
+mkdir "$work/envelope"
+(cd "$work/envelope" && "$here/build/qurvel" run "$here/examples/envelope.qs" >/dev/null)
+python3 scripts/signal_picture.py docs/signal.png "$work/envelope/envelope.txt" \
+  "$work/envelope/envelope-curve.png" "$work/envelope/shape-curve.png"
+echo docs/signal.png
 help_shot="$here/docs/help-patcher.png" unlocked_shot="$here/docs/edit-window-unlocked.png" \
   tests/gui/edit_window_test.sh "$here/build/qurvel" docs/edit-window.png
 # The box in Pd's window, from the Pd window test, when Pd's headers and GUI are here.

@@ -134,7 +134,8 @@ def main():
         check(isinstance(mac_platforms, list) and sorted(mac_platforms) == archs,
               f"package-info.json: macintosh platforms {mac_platforms}, the plug-in's {archs}")
 
-    for kept in ("help/qurvel.maxhelp", "docs/refpages/qurvel.maxref.xml"):
+    for kept in ("help/qurvel.maxhelp", "docs/refpages/qurvel.maxref.xml", "help/qurvel~.maxhelp",
+                 "docs/refpages/qurvel~.maxref.xml", "init/qurvel-objectmappings.txt"):
         packed = os.path.join(pkg, kept)
         check(os.path.exists(packed) and open(packed).read() == open(os.path.join(src, kept)).read(),
               f"{kept} is not the kept file")
@@ -142,7 +143,10 @@ def main():
     examples = sorted(f[:-3] for f in os.listdir(os.path.join(src, "examples")) if f.endswith(".qs"))
     packed = sorted(f[:-7] for f in os.listdir(os.path.join(pkg, "examples")) if f.endswith(".maxpat"))
     check(packed and set(packed) <= set(examples), f"examples/: {packed}, from {examples}")
-    for name in packed + ["../help/qurvel"]:
+    mapping = os.path.join(pkg, "init", "qurvel-objectmappings.txt")
+    check(os.path.exists(mapping) and "max objectfile qurvel~ qurvel;" in open(mapping).read(),
+          "init/qurvel-objectmappings.txt does not map qurvel~ to the qurvel plug-in")
+    for name in packed + ["../help/qurvel", "../help/qurvel~"]:
         path = os.path.join(pkg, "examples", name + (".maxpat" if not name.startswith("..") else ".maxhelp"))
         try:
             p = json.load(open(path))["patcher"]
@@ -201,7 +205,9 @@ def main():
 
     pd_pkg = os.path.join(out, "pd", "qurvel")
     for name, kept in (("qurvel.pd_linux", os.path.join(build, "pd", "qurvel.pd_linux")),
+                       ("qurvel~.pd_linux", os.path.join(build, "pd", "qurvel~.pd_linux")),
                        ("qurvel-help.pd", os.path.join(src, "hosts", "pd", "qurvel-help.pd")),
+                       ("qurvel~-help.pd", os.path.join(src, "hosts", "pd", "qurvel~-help.pd")),
                        ("License.md", os.path.join(pkg, "License.md"))):
         packed = os.path.join(pd_pkg, name)
         check(os.path.exists(packed) and os.path.exists(kept)

@@ -115,16 +115,16 @@ def main():
             if default.get("value") != row["default"] or default.get("size") != str(len(row["default"].split())):
                 fail(f"attribute {a.get('name')}: default {default.attrib}, the class's is {row['default']!r}")
         values = row["values"]
-        if re.match(r"^0 ", values):
-            enums = [e.get("name") for e in inner["enumvals"].iter("enum")] if "enumvals" in inner else []
-            want = [re.sub(r"^\d+ ", "", v.strip()) for v in values.split(",")]
-            if enums != want:
-                fail(f"attribute {a.get('name')}: enum values {enums}, the class's are {want}")
-        elif " .. " in values:
+        if " .. " in values:
             low, high = values.split(" .. ")
             got = (inner.get("min"), inner.get("max"))
             if None in got or (got[0].get("value"), got[1].get("value")) != (low, high):
                 fail(f"attribute {a.get('name')}: range {[g.attrib if g is not None else None for g in got]}, the class's is {values}")
+        elif re.match(r"^0 ", values):
+            enums = [e.get("name") for e in inner["enumvals"].iter("enum")] if "enumvals" in inner else []
+            want = [re.sub(r"^\d+ ", "", v.strip()) for v in values.split(",")]
+            if enums != want:
+                fail(f"attribute {a.get('name')}: enum values {enums}, the class's are {want}")
     objargs = sorted(o.get("name") for o in root.find("objarglist").findall("objarg"))
     made_only = sorted("@" + n for n, row in table.items() if "set only when the box is made" in row["notes"])
     if objargs != made_only:

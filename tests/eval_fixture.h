@@ -3,6 +3,7 @@
 // of an outlet line, and the whole function of a box checked against its heads and counts.
 #pragma once
 
+#include "function_whole.h"
 #include "host_fixture.h"
 
 #include <cstdlib>
@@ -46,20 +47,17 @@ protected:
                 out.push_back(std::move(l));
         return out;
     }
-    // Every line of the box's function as line_text shows it, after checking that each chain
-    // is linked both ways and holds as many points as its count says.
+    // Every line of the box's function as the box describes it, after checking that each
+    // line holds as many points as its count says and that the function is whole.
     Lines points(t_object *b)
     {
-        const t_funcdata *d = fb(b)->data;
+        BoxDescription d = described(b);
         Lines out;
-        for (long i = 0; i < d->nlines; i++) {
-            long n = 0;
-            const t_point *prev = nullptr;
-            for (const t_point *p = d->heads[i]; p; prev = p, p = p->next, n++)
-                EXPECT_EQ(p->prev, prev) << "line " << i << " point " << n;
-            EXPECT_EQ(n, d->counts[i]) << "count of line " << i;
-            out.push_back(line_text(d, i));
+        for (size_t i = 0; i < d.lines.size(); i++) {
+            EXPECT_EQ((long)d.lines[i].size(), d.counts[i]) << "count of line " << i;
+            out.push_back(described_line(d, (long)i));
         }
+        EXPECT_EQ(function_broken(b), "");
         return out;
     }
     t_point *nth_point(t_object *b, long line, long index)

@@ -5,6 +5,7 @@
 //   redraws are traced.
 #pragma once
 
+#include "box_description.h"
 #include "host.h"
 #include "records.h"
 #include "runtime.h"
@@ -78,8 +79,6 @@ struct Recorder : runtime::Watcher {
     }
 };
 
-// One line of a function as the player's `points` command shows it, without the count:
-// "0 0 | 500 0.5 b0 400 0.2 fix | 1000 1" (numbers as %g), "-" for an empty line.
 // An attribute as `get` shows it ("0.0 500.0"), or "<none>".
 inline std::string attr_text(t_object *box, const char *name)
 {
@@ -92,27 +91,52 @@ inline std::string attr_text(t_object *box, const char *name)
     return s;
 }
 
-inline std::string line_text(const t_funcdata *d, long line)
+// A long attribute's value (its first atom), 0 when the box has no such attribute.
+inline long attr_long(t_object *box, const char *name)
 {
-    if (!d || line < 0 || line >= d->nlines || !d->heads[line])
+    std::vector<t_atom> v;
+    return runtime::attr_get(box, name, v) && !v.empty() ? (long)atom_getlong(&v[0]) : 0;
+}
+
+// What a box tells of itself (its "describe" method), as the host reads it; a test fails when
+// the box cannot say.
+inline BoxDescription described(t_object *box)
+{
+    BoxDescription d;
+    std::string why;
+    EXPECT_TRUE(box_describe(box, d, why)) << why;
+    return d;
+}
+
+// One line of a function as the player's `points` command shows it, without the count:
+// "0 0 | 500 0.5 b0 400 0.2 fix | 1000 1" (numbers as %g), "-" for an empty line.
+inline std::string described_line(const BoxDescription &d, long line)
+{
+    if (line < 0 || line >= (long)d.lines.size() || d.lines[line].empty())
         return "-";
     std::string s;
     char buf[96];
-    for (const t_point *p = d->heads[line]; p; p = p->next) {
-        snprintf(buf, sizeof buf, "%s%g %g", s.empty() ? "" : " | ", p->x, p->y);
+    for (const BoxPoint &p : d.lines[line]) {
+        snprintf(buf, sizeof buf, "%s%g %g", s.empty() ? "" : " | ", p.x, p.y);
         s += buf;
-        if (p->flags & POINT_B0) {
-            snprintf(buf, sizeof buf, " b0 %g %g", p->b0[0], p->b0[1]);
+        if (p.flags & BOX_POINT_B0) {
+            snprintf(buf, sizeof buf, " b0 %g %g", p.b0[0], p.b0[1]);
             s += buf;
         }
-        if (p->flags & POINT_B1) {
-            snprintf(buf, sizeof buf, " b1 %g %g", p->b1[0], p->b1[1]);
+        if (p.flags & BOX_POINT_B1) {
+            snprintf(buf, sizeof buf, " b1 %g %g", p.b1[0], p.b1[1]);
             s += buf;
         }
-        if (p->flags & POINT_FIX)
+        if (p.flags & BOX_POINT_FIX)
             s += " fix";
     }
     return s;
+}
+
+// A line of the box as it describes itself: what a host can know without the record.
+inline std::string described_line(t_object *box, long line)
+{
+    return described_line(described(box), line);
 }
 
 class HostTest : public ::testing::Test {

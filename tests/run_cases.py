@@ -4,8 +4,10 @@
 usage: run_cases.py [-v] [--launcher PROGRAM] [--recordings DIR] QURVEL CASES_DIR [NAME...]
        run_cases.py --examples [--update] [...] QURVEL EXAMPLES_DIR [NAME...]
 
-A case holds a script, the lines it must print and optional pixel probes of the PNG files it
-writes. Each case runs in an empty temporary folder. Numbers compare within the case's
+A case holds a script, the lines it must print, optional pixel probes of the PNG files it
+writes and optional sample blocks ("--- samples FILE.txt"): the samples a `record` of the
+script wrote into that file, one a line, each compared within the tolerance ("V * N" stands for
+N lines of V). Each case runs in an empty temporary folder. Numbers compare within the case's
 tolerance (default 1e-9, relative to the expected value when that is above 1); a float must
 answer a float and a long a long. Lines that begin with "post: " or "host: " are dropped from
 the output unless an expected line begins the same way. Exit status 0 when every case passes.
@@ -87,14 +89,15 @@ class CaseError(Exception):
 def read_case(path):
     """Returns a dict: title, tolerance, script (text), expect (lines), pixels (rows)."""
     case = {"title": "", "tolerance": DEFAULT_TOLERANCE, "script": None, "expect": None,
-            "pixels": []}
+            "pixels": [], "samples": {}}
     section = None
     blocks = {}
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f.read().splitlines(), 1):
             if line.startswith("--- "):
                 section = line[4:].strip()
-                if section not in ("script", "expect", "pixels"):
+                if section not in ("script", "expect", "pixels") and not re.match(
+                        r"samples \S+\Z", section):
                     raise CaseError("line %d: unknown section %r" % (number, section))
                 if section in blocks:
                     raise CaseError("line %d: second %r section" % (number, section))
@@ -118,6 +121,21 @@ def read_case(path):
     while expect and not expect[-1].strip():
         expect.pop()
     case["expect"] = expect
+    for section, lines in blocks.items():
+        if not section.startswith("samples "):
+            continue
+        wanted = []
+        for line in lines:
+            fields = line.split()
+            if not fields or fields[0].startswith("#"):
+                continue
+            if len(fields) == 3 and fields[1] == "*" and LONG_RE.match(fields[2]):
+                wanted += [fields[0]] * int(fields[2])
+            elif len(fields) == 1:
+                wanted.append(fields[0])
+            else:
+                raise CaseError("a sample line is V or V * N: %r" % line)
+        case["samples"][section[len("samples "):]] = wanted
     for line in blocks.get("pixels", []):
         if not line.strip() or line.lstrip().startswith("#"):
             continue
@@ -225,6 +243,25 @@ def read_png(path):
     return width, height, channels, rows
 
 
+def check_samples(case, folder):
+    failures = []
+    for name, wanted in case["samples"].items():
+        path = os.path.join(folder, name)
+        if not os.path.exists(path):
+            failures.append("%s was not written" % name)
+            continue
+        with open(path, encoding="utf-8") as f:
+            got = f.read().split()
+        for i in range(max(len(got), len(wanted))):
+            a = got[i] if i < len(got) else None
+            e = wanted[i] if i < len(wanted) else None
+            if a is None or e is None or not tokens_match(a, e, case["tolerance"]):
+                failures.append("%s sample %d: got %s, expected %s (%d samples, %d expected)"
+                                % (name, i, a or "nothing", e or "nothing", len(got), len(wanted)))
+                break
+    return failures
+
+
 def check_pixels(case, folder):
     failures = []
     pictures = {}
@@ -290,6 +327,7 @@ def run_case(qurvel, path, verbose, options):
             failures.append("line %d: got %s, expected %s"
                             % (i + 1, "nothing" if a is None else repr(a),
                                "nothing" if e is None else repr(e)))
+        failures += check_samples(case, folder)
         if options.recordings:
             options.keep(folder, os.path.basename(path)[:-len(".case")])
         else:

@@ -17,7 +17,7 @@ struct SetterRow {
     const char *args;       // the setter's atoms
     t_max_err result;
     const char *stored;     // the attribute afterwards, as `get` shows it
-    const char *message;    // what the box posts; "" for nothing
+    const char *message;    // what the box tells ("post: ...", "warn: ..."); "" for nothing
 };
 
 // Every row starts from a fresh box made with these arguments: 4 lines, no points, the value
@@ -56,56 +56,92 @@ const SetterRow kSetterRows[] = {
      ""},
     {"setdomain extra ignored", funcbox_set_setdomain, "setdomain", "1 2 3", 0, "1.0 2.0", ""},
     {"setdomain none", funcbox_set_setdomain, "setdomain", "", 0, "100.0 900.0",
-     "setdomain: no arguments!"},
+     "post: setdomain: no arguments!"},
     {"setdomain symbol first", funcbox_set_setdomain, "setdomain", "a 500", -1, "100.0 900.0",
-     "setdomain: argument must be long or float!"},
+     "post: setdomain: argument must be long or float!"},
     {"setdomain symbol second", funcbox_set_setdomain, "setdomain", "0 b", -1, "100.0 900.0",
-     "setdomain: argument must be long or float!"},
+     "post: setdomain: argument must be long or float!"},
     {"setdomain symbol alone", funcbox_set_setdomain, "setdomain", "x", -1, "100.0 900.0",
-     "setdomain: argument must be long or float!"},
+     "post: setdomain: argument must be long or float!"},
     {"setrange two", funcbox_set_setrange, "setrange", "-3 3", 0, "-3.0 3.0", ""},
     {"setrange none", funcbox_set_setrange, "setrange", "", -1, "-2.0 2.0",
-     "setrange: no arguments!"},
+     "post: setrange: no arguments!"},
     {"setrange one", funcbox_set_setrange, "setrange", "5", -1, "-2.0 2.0",
-     "setrange: no arguments!"},
+     "post: setrange: no arguments!"},
     {"setrange three", funcbox_set_setrange, "setrange", "1 2 3", -1, "-2.0 2.0",
-     "setrange: no arguments!"},
+     "post: setrange: no arguments!"},
     {"setrange symbol", funcbox_set_setrange, "setrange", "-1 b", -1, "-2.0 2.0",
-     "setrange: argument must be long or float!"},
+     "post: setrange: argument must be long or float!"},
     {"domain none takes setdomain", funcbox_set_domain, "domain", "", 0, "100.0 900.0", ""},
     {"domain one", funcbox_set_domain, "domain", "500", 0, "100.0 500.0", ""},
     {"domain two", funcbox_set_domain, "domain", "200 300.5", 0, "200.0 300.5", ""},
     {"domain three", funcbox_set_domain, "domain", "1 2 3", -1, "0.0 1000.0",
-     "domain: no arguments!"},
+     "post: domain: no arguments!"},
     {"domain symbol", funcbox_set_domain, "domain", "lo", -1, "0.0 1000.0",
-     "domain: argument must be long or float!"},
+     "post: domain: argument must be long or float!"},
     {"domain symbol second", funcbox_set_domain, "domain", "5 hi", -1, "0.0 1000.0",
-     "domain: argument must be long or float!"},
+     "post: domain: argument must be long or float!"},
     {"range none takes setrange", funcbox_set_range, "range", "", 0, "-2.0 2.0", ""},
     {"range two", funcbox_set_range, "range", "-3 3", 0, "-3.0 3.0", ""},
-    {"range one", funcbox_set_range, "range", "0.5", -1, "-1.0 1.0", "range: no arguments!"},
+    {"range one", funcbox_set_range, "range", "0.5", -1, "-1.0 1.0", "post: range: no arguments!"},
     {"range three", funcbox_set_range, "range", "1 2 3", -1, "-1.0 1.0",
-     "range: no arguments!"},
+     "post: range: no arguments!"},
     {"range symbols", funcbox_set_range, "range", "a b", -1, "-1.0 1.0",
-     "range: argument must be long or float!"},
+     "post: range: argument must be long or float!"},
     {"zoom_x two", funcbox_set_zoom_x, "zoom_x", "0.25 0.75", 0, "0.25 0.75", ""},
     {"zoom_x reversed stored as given", funcbox_set_zoom_x, "zoom_x", "1 0", 0, "1.0 0.0", ""},
-    {"zoom_x one", funcbox_set_zoom_x, "zoom_x", "0.5", -1, "0.0 1.0", "zoomx: no arguments!"},
-    {"zoom_x none", funcbox_set_zoom_x, "zoom_x", "", -1, "0.0 1.0", "zoomx: no arguments!"},
+    {"zoom_x one", funcbox_set_zoom_x, "zoom_x", "0.5", -1, "0.0 1.0", "post: zoomx: no arguments!"},
+    {"zoom_x none", funcbox_set_zoom_x, "zoom_x", "", -1, "0.0 1.0", "post: zoomx: no arguments!"},
     {"zoom_x symbol", funcbox_set_zoom_x, "zoom_x", "a 1", -1, "0.0 1.0",
-     "zoomx: argument must be long or float!"},
+     "post: zoomx: argument must be long or float!"},
     {"zoom_y two", funcbox_set_zoom_y, "zoom_y", "0.1 0.9", 0, "0.1 0.9", ""},
     {"zoom_y three", funcbox_set_zoom_y, "zoom_y", "0 1 2", -1, "0.0 1.0",
-     "zoomy: no arguments!"},
+     "post: zoomy: no arguments!"},
     {"zoom_y symbol", funcbox_set_zoom_y, "zoom_y", "0 b", -1, "0.0 1.0",
-     "zoomy: argument must be long or float!"},
+     "post: zoomy: argument must be long or float!"},
     {"eps in range", funcbox_set_eps, "eps", "-3", 0, "-3", ""},
     {"eps float truncated", funcbox_set_eps, "eps", "-4.7", 0, "-4", ""},
-    {"eps above 10", funcbox_set_eps, "eps", "30", 0, "10", ""},
-    {"eps below -20", funcbox_set_eps, "eps", "-50", 0, "-20", ""},
+    {"eps above 10", funcbox_set_eps, "eps", "30", 0, "10",
+     "warn: eps: 30 is not a number from -20 to 10; 10 taken"},
+    {"eps below -20", funcbox_set_eps, "eps", "-50", 0, "-20",
+     "warn: eps: -50 is not a number from -20 to 10; -20 taken"},
     {"eps only the first read", funcbox_set_eps, "eps", "3 x", 0, "3", ""},
-    {"eps none", funcbox_set_eps, "eps", "", -1, "-6", "eps: no arguments!"},
-    {"eps symbol", funcbox_set_eps, "eps", "x", -1, "-6", "eps: argument must be long or float!"},
+    {"eps none", funcbox_set_eps, "eps", "", -1, "-6", "post: eps: no arguments!"},
+    {"eps symbol", funcbox_set_eps, "eps", "x", -1, "-6", "post: eps: argument must be long or float!"},
+    // Values outside what an attribute takes: refused, clipped or kept, each told.
+    {"eps infinite", funcbox_set_eps, "eps", "1e999", -1, "-6",
+     "warn: eps: inf is not a number from -20 to 10; eps keeps its value"},
+    {"setdomain infinite", funcbox_set_setdomain, "setdomain", "0 1e999", -1, "100.0 900.0",
+     "warn: setdomain: inf is not a finite number; setdomain keeps its value"},
+    {"setrange infinite low", funcbox_set_setrange, "setrange", "-1e999 1", -1, "-2.0 2.0",
+     "warn: setrange: -inf is not a finite number; setrange keeps its value"},
+    {"domain one infinite", funcbox_set_domain, "domain", "1e999", -1, "0.0 1000.0",
+     "warn: domain: inf is not a finite number; domain keeps its value"},
+    {"range infinite", funcbox_set_range, "range", "0 -1e999", -1, "-1.0 1.0",
+     "warn: range: -inf is not a finite number; range keeps its value"},
+    {"zoom_x beyond 1", funcbox_set_zoom_x, "zoom_x", "2 3", -1, "0.0 1.0",
+     "warn: zoom_x: 2 is not a number from 0 to 1; zoom_x keeps its value"},
+    {"zoom_y below 0", funcbox_set_zoom_y, "zoom_y", "0.5 -0.25", -1, "0.0 1.0",
+     "warn: zoom_y: -0.25 is not a number from 0 to 1; zoom_y keeps its value"},
+    {"zoom_x at its ends", funcbox_set_zoom_x, "zoom_x", "1 0", 0, "1.0 0.0", ""},
+    {"undos below 0", funcbox_set_undos, "undos", "-1", -1, "10",
+     "warn: undos: -1 is not a number from 0 to 1000; undos keeps its value"},
+    {"undos symbol", funcbox_set_undos, "undos", "nan", -1, "10",
+     "warn: undos: nan is not a number from 0 to 1000; undos keeps its value"},
+    {"undos above the limit", funcbox_set_undos, "undos", "5000", 0, "1000",
+     "warn: undos: 5000 is above the limit of 1000 steps; 1000 taken"},
+    {"undos 0", funcbox_set_undos, "undos", "0", 0, "0", ""},
+    {"nlines 0", funcbox_set_nlines, "nlines", "0", -1, "4",
+     "warn: nlines: 0 is not a number from 1 to 1024; nlines keeps its value"},
+    {"editmode 9 kept", funcbox_set_editmode, "editmode", "9", 0, "9",
+     "warn: editmode: 9 is not a number from 0 to 2; kept, and read as 0"},
+    {"editmode infinite", funcbox_set_editmode, "editmode", "-1e999", -1, "0",
+     "warn: editmode: -inf is not a number from 0 to 2; editmode keeps its value"},
+    {"editmode float truncated", funcbox_set_editmode, "editmode", "2.9", 0, "2", ""},
+    {"iter above 30", funcbox_set_iter, "iter", "100", 0, "30",
+     "warn: iter: 100 is not a number from 5 to 30; 30 taken"},
+    {"iter symbol", funcbox_set_iter, "iter", "many", -1, "10",
+     "warn: iter: many is not a number from 5 to 30; iter keeps its value"},
 };
 
 class Attributes : public HostTest {
@@ -119,7 +155,7 @@ protected:
     }
     // The attribute as `get` shows it: "0.0 500.0".
     static std::string attr(t_funcbox *x, const char *name) { return attr_text((t_object *)x, name); }
-    static std::string points(t_funcbox *x, long line) { return line_text(x->data, line); }
+    static std::string points(t_funcbox *x, long line) { return described_line((t_object *)x, line); }
     using HostTest::send;
     void send(t_funcbox *x, const std::string &text) { HostTest::send((t_object *)x, text); }
 };
@@ -136,7 +172,7 @@ TEST_F(Attributes, SetterTable)
         std::vector<std::string> posted = rec.take();
         std::vector<std::string> expected;
         if (*row.message)
-            expected.push_back(std::string("A post: ") + row.message);
+            expected.push_back(std::string("A ") + row.message);
         EXPECT_EQ(result, row.result) << row.name;
         EXPECT_EQ(attr(x, row.attr), row.stored) << row.name;
         EXPECT_EQ(posted, expected) << row.name;

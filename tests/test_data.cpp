@@ -336,7 +336,8 @@ TEST_F(DataTest, NewRecordHasEmptyLinesAndAHistoryOfUndos)
         {"defaults", "", 1, 10},
         {"three lines, four undos", "@nlines 3 @undos 4", 3, 4},
         {"no undo", "@undos 0", 1, 0},
-        {"negative undos", "@undos -2 @nlines 2", 2, 0},
+        // refused with a warning: the default stays
+        {"negative undos", "@undos -2 @nlines 2", 2, 10},
     };
     for (const Row &r : rows) {
         t_funcbox *x = fb(box("A", r.args));
@@ -358,11 +359,14 @@ TEST_F(DataTest, NewRecordHasEmptyLinesAndAHistoryOfUndos)
         runtime::box_free((t_object *)x);
         EXPECT_EQ(runtime::allocations_outstanding(), baseline) << r.name;
     }
-    EXPECT_TRUE(rec.take().empty());
+    EXPECT_EQ(rec.take(), std::vector<std::string>{
+                              "A warn: undos: -2 is not a number from 0 to 1000; undos keeps its "
+                              "value"});
 }
 
-// The record is 1 allocation, its arrays the next 2, the history the rest: only a failure of
-// the arrays is reported, and a missing history leaves a working record without undo.
+// The record is 1 allocation, its arrays the next 2, the history the rest: a failure of the
+// arrays is reported (unless noerror), and a missing history leaves a working record without
+// undo, which is said whatever noerror says.
 TEST_F(DataTest, NewRecordOutOfMemoryAtEachStep)
 {
     for (int noerror = 0; noerror <= 1; noerror++) {
@@ -391,7 +395,10 @@ TEST_F(DataTest, NewRecordOutOfMemoryAtEachStep)
             } else {
                 ASSERT_NE(d, nullptr) << "step " << n;
                 EXPECT_EQ(d->history, nullptr) << "step " << n;
-                EXPECT_TRUE(seen.empty()) << "step " << n;
+                EXPECT_EQ(seen, (std::vector<std::string>{
+                                    "A error: undos: not enough memory for a history of 10 "
+                                    "steps: this box's edits cannot be undone"}))
+                    << "step " << n;
             }
             funcdata_free(d);
             EXPECT_EQ(runtime::allocations_outstanding(), before) << "step " << n;
@@ -514,7 +521,10 @@ TEST_F(DataTest, CopyOutOfMemoryAtEachStep)
                 ASSERT_NE(c, nullptr) << "step " << n;
                 EXPECT_EQ(c->history, nullptr) << "step " << n;
                 EXPECT_EQ(dump(c), before_dump) << "step " << n;
-                EXPECT_TRUE(seen.empty()) << "step " << n;
+                EXPECT_EQ(seen, (std::vector<std::string>{
+                                    "A error: undos: not enough memory for a history of 10 "
+                                    "steps: this box's edits cannot be undone"}))
+                    << "step " << n;
             }
             funcdata_free(c);
             EXPECT_EQ(dump(x->data), before_dump) << "step " << n;

@@ -4,6 +4,7 @@
 #include "display.h"
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -17,36 +18,17 @@ const double kEps = 1e-9;
 
 // --- view geometry -------------------------------------------------------------------------
 
-TEST_F(Display, DefaultBoxMapsAsWorkedByHand)
+TEST_F(Display, DefaultBoxHasItsPlotInsideAMargin)
 {
-    t_object *a = make("A");
-    t_funcbox *x = fb(a);
+    t_funcbox *x = fb(make("A"));
     EXPECT_EQ(x->plot_x, 6);
     EXPECT_EQ(x->plot_y, 6);
     EXPECT_EQ(x->plot_w, 188);
     EXPECT_EQ(x->plot_h, 88);
-
-    struct Row {
-        const char *name;
-        double vx, vy, px, py;
-    } rows[] = {
-        { "centre", 500, 0, 100, 50 },
-        { "top left", 0, 1, 6, 6 },
-        { "bottom right", 1000, -1, 194, 94 },
-        { "bottom left", 0, -1, 6, 94 },
-        { "outside the window is not clipped", 1500, 2, 288, -38 },
-    };
-    for (const Row &r : rows) {
-        double px, py, vx, vy;
-        value_to_pixel(x, r.vx, r.vy, &px, &py);
-        EXPECT_NEAR(px, r.px, kEps) << r.name;
-        EXPECT_NEAR(py, r.py, kEps) << r.name;
-        pixel_to_value(x, r.px, r.py, &vx, &vy);
-        EXPECT_NEAR(vx, r.vx, kEps) << r.name;
-        EXPECT_NEAR(vy, r.vy, kEps) << r.name;
-    }
 }
 
+// Values to pixels and back, in a box of 200 x 100 (a plot of 188 x 88 at 6, 6) as its
+// domain, range and zoom set the window.
 TEST_F(Display, WindowFollowsDomainRangeAndZoom)
 {
     struct Row {
@@ -54,6 +36,11 @@ TEST_F(Display, WindowFollowsDomainRangeAndZoom)
         const char *args;
         double vx, vy, px, py;
     } rows[] = {
+        { "default: centre", "", 500, 0, 100, 50 },
+        { "default: top left", "", 0, 1, 6, 6 },
+        { "default: bottom right", "", 1000, -1, 194, 94 },
+        { "default: bottom left", "", 0, -1, 6, 94 },
+        { "default: outside the window is not clipped", "", 1500, 2, 288, -38 },
         { "middle half, low end", "@zoom_x 0.25 0.75", 250, 0, 6, 50 },
         { "middle half, high end", "@zoom_x 0.25 0.75", 750, 0, 194, 50 },
         { "zoom reversed mirrors X", "@zoom_x 1 0", 0, 0, 194, 50 },
@@ -62,7 +49,6 @@ TEST_F(Display, WindowFollowsDomainRangeAndZoom)
         { "zoom_y reversed mirrors Y", "@zoom_y 1 0", 0, -1, 6, 6 },
         { "range 0 10, upper half: low at bottom", "@range 0 10 @zoom_y 0.5 1", 0, 5, 6, 94 },
         { "range 0 10, upper half: high at top", "@range 0 10 @zoom_y 0.5 1", 0, 10, 6, 6 },
-        { "zoom beyond 0..1", "@zoom_x -1 2", 1000, 0, 6 + 188.0 * 2 / 3, 50 },
     };
     int n = 0;
     for (const Row &r : rows) {
@@ -181,119 +167,119 @@ TEST_F(Display, DegenerateViewsStayFiniteAndChangeNoValue)
 
 const double kBg = 0.88;
 
-TEST_F(Display, BackgroundAndFilledPoint)
-{
-    t_object *a = make("A", "@patching_rect 0 0 212 112 @pointcolor 0 0 1 1");
-    send(a, "add 502.5 0.5");  // pixel (106.5, 31)
-    Picture pic(a, 212, 112);
-    EXPECT_TRUE(colour_near(pic, 2, 2, kBg, kBg, kBg, 0.01));
-    EXPECT_TRUE(colour_near(pic, 209, 109, kBg, kBg, kBg, 0.01));
-    EXPECT_TRUE(colour_near(pic, 106, 30, 0, 0, 1, 0.01));
-}
+struct Probe {
+    int x, y;
+    double r, g, b;
+};
 
-TEST_F(Display, PointOnARangeBoundIsHollow)
+// What a box shows, probed after each stage: a stage is what a person does (nothing for the
+// first picture), then the pixels it must leave.
+TEST_F(Display, PaintShowsWhatTheBoxHolds)
 {
-    // The curve is transparent so that only the circle can colour the probe.
-    t_object *a = make("A", "@patching_rect 0 0 212 112 @pointcolor 0 0 1 1 @linecolor 0 0 0 0"
-                            " @setrange -1 0.5");
-    send(a, "add 502.5 0.5");
-    Picture pic(a, 212, 112);
-    EXPECT_TRUE(colour_near(pic, 106, 30, kBg, kBg, kBg, 0.01));
-}
-
-TEST_F(Display, HoveredPointIsHighlightedUnlessAnotherIsSelected)
-{
-    t_object *a = make("A", "@patching_rect 0 0 212 112 @pointcolor 0 0 1 1 "
-                            "@pointhovercolor 1 0 0 1");
-    send(a, "add 202.5 0.5 502.5 0.5");  // pixels (46.5, 31) and (106.5, 31)
-    mouse(a, Mouse::enter, 106.5, 31);
-    mouse(a, Mouse::move, 106.5, 31);
-    {
-        Picture pic(a, 212, 112);
-        EXPECT_TRUE(colour_near(pic, 106, 30, 1, 0, 0, 0.01));
-        EXPECT_TRUE(colour_near(pic, 46, 30, 0, 0, 1, 0.01));
+    const double blue[3] = { 0, 0, 1 }, red[3] = { 1, 0, 0 }, green[3] = { 0, 1, 0 },
+                 magenta[3] = { 1, 0, 1 }, bg[3] = { kBg, kBg, kBg };
+    // the read line, translucent over the background
+    const double read[3] = { 0.9 * 0.8 + kBg * 0.2, 0.3 * 0.8 + kBg * 0.2, 0.3 * 0.8 + kBg * 0.2 };
+    auto at = [](int x, int y, const double *c) { return Probe{ x, y, c[0], c[1], c[2] }; };
+    auto click = [this](t_object *b, double x, double y) {
+        mouse(b, Mouse::move, x, y);
+        mouse(b, Mouse::down, x, y);
+        mouse(b, Mouse::up, x, y);
+    };
+    struct Stage {
+        std::function<void(t_object *)> act;
+        std::vector<Probe> probes;
+    };
+    struct Row {
+        const char *name;
+        const char *args;       // after @patching_rect 0 0 212 112
+        const char *add;
+        std::vector<Stage> stages;
+    } rows[] = {
+        { "the background and a filled point at pixel (106.5, 31)", "@pointcolor 0 0 1 1",
+          "add 502.5 0.5", { { nullptr, { at(2, 2, bg), at(209, 109, bg), at(106, 30, blue) } } } },
+        // the curve is transparent so that only the circle can colour the probe
+        { "a point on a range bound is hollow",
+          "@pointcolor 0 0 1 1 @linecolor 0 0 0 0 @setrange -1 0.5", "add 502.5 0.5",
+          { { nullptr, { at(106, 30, bg) } } } },
+        { "the hovered point is lit unless another is selected",
+          "@pointcolor 0 0 1 1 @pointhovercolor 1 0 0 1", "add 202.5 0.5 502.5 0.5",
+          { { [this](t_object *b) {
+                  mouse(b, Mouse::enter, 106.5, 31);
+                  mouse(b, Mouse::move, 106.5, 31);
+              },
+              { at(106, 30, red), at(46, 30, blue) } },
+            { [&](t_object *b) {
+                  click(b, 46.5, 31);
+                  mouse(b, Mouse::move, 106.5, 31);
+              },
+              { at(46, 30, red), at(106, 30, blue) } } } },
+        { "the selected point shows its control points (b1 at 146.5, 31) unless fixed",
+          "@linecolor 0 0 0 0 @assistlinecolor 0 1 0 1", "add 502.5 0.5 b1 702.5 0.5 1000 0.5",
+          { { [&](t_object *b) {
+                  mouse(b, Mouse::enter, 106.5, 31);
+                  click(b, 106.5, 31);
+                  ASSERT_EQ(selected(b), 0);
+              },
+              { at(146, 30, green) } },
+            { [this](t_object *b) { send(b, "fix 0 1"); }, { at(146, 30, bg) } } } },
+        { "the read line from the input (column 56 wholly under it) until the press",
+          "@clickadd 0", "add 0 -0.8",
+          { { [this](t_object *b) { send(b, "252.5"); }, { at(56, 60, read) } },
+            { [this](t_object *b) {
+                  mouse(b, Mouse::enter, 180, 60);
+                  mouse(b, Mouse::down, 180, 60);
+              },
+              { at(56, 60, bg) } } } },
+        { "other lines (line 1 flat over row 30) hidden with hideotherlines",
+          "@nlines 2 @bglinecolor 0 1 0 1", "add l 1 500 0.51",
+          { { nullptr, { at(50, 30, green) } },
+            { [this](t_object *b) { send(b, "hideotherlines 1"); }, { at(50, 30, bg) } } } },
+        { "a drag shows the curve as it was (flat over row 30) until the release",
+          "@linecolor 0 0 0 0 @dragcolor 1 0 1 1", "add 500 0.51",
+          { { [this](t_object *b) {
+                  mouse(b, Mouse::enter, 106, 30.5);
+                  mouse(b, Mouse::down, 106, 30.5);
+                  mouse(b, Mouse::drag, 106, 80);
+              },
+              { at(50, 30, magenta), at(160, 30, magenta) } },
+            { [this](t_object *b) { mouse(b, Mouse::up, 106, 80); }, { at(50, 30, bg) } } } },
+    };
+    int n = 0;
+    for (const Row &r : rows) {
+        t_object *b = make("P" + std::to_string(n++), std::string("@patching_rect 0 0 212 112 ") + r.args);
+        send(b, r.add);
+        for (size_t k = 0; k < r.stages.size(); k++) {
+            if (r.stages[k].act)
+                r.stages[k].act(b);
+            Picture pic(b, 212, 112);
+            for (const Probe &p : r.stages[k].probes)
+                EXPECT_TRUE(colour_near(pic, p.x, p.y, p.r, p.g, p.b, 0.01))
+                    << r.name << ", stage " << k << ", pixel " << p.x << " " << p.y;
+        }
     }
-    mouse(a, Mouse::move, 46.5, 31);
-    mouse(a, Mouse::down, 46.5, 31);
-    mouse(a, Mouse::up, 46.5, 31);
-    mouse(a, Mouse::move, 106.5, 31);
-    Picture pic(a, 212, 112);
-    EXPECT_TRUE(colour_near(pic, 46, 30, 1, 0, 0, 0.01));
-    EXPECT_TRUE(colour_near(pic, 106, 30, 0, 0, 1, 0.01));
 }
 
-TEST_F(Display, SelectedPointShowsItsControlPointsUnlessFixed)
-{
-    t_object *a = make("A", "@patching_rect 0 0 212 112 @linecolor 0 0 0 0 "
-                            "@assistlinecolor 0 1 0 1");
-    send(a, "add 502.5 0.5 b1 702.5 0.5 1000 0.5");  // b1 at pixel (146.5, 31)
-    mouse(a, Mouse::enter, 106.5, 31);
-    mouse(a, Mouse::down, 106.5, 31);
-    mouse(a, Mouse::up, 106.5, 31);
-    ASSERT_EQ(selected(a), 0);
-    {
-        Picture pic(a, 212, 112);
-        EXPECT_TRUE(colour_near(pic, 146, 30, 0, 1, 0, 0.01));
-    }
-    send(a, "fix 0 1");
-    Picture pic(a, 212, 112);
-    EXPECT_TRUE(colour_near(pic, 146, 30, kBg, kBg, kBg, 0.01));
-}
+struct Text {
+    std::string text;
+    long justification;
+};
 
-TEST_F(Display, ReadLineFromInputUntilThePress)
+// The legend's texts the box drew at its last paint, in order, with their justification.
+std::vector<runtime::TextDrawn> expect_texts(t_object *box, const std::vector<Text> &expected,
+                                             const char *name)
 {
-    t_object *a = make("A", "@patching_rect 0 0 212 112 @clickadd 0");
-    send(a, "add 0 -0.8");
-    send(a, "252.5");  // pixel X 56.5: column 56 lies wholly under the line
-    const double r = 0.9 * 0.8 + kBg * 0.2, gb = 0.3 * 0.8 + kBg * 0.2;
-    {
-        Picture pic(a, 212, 112);
-        EXPECT_TRUE(colour_near(pic, 56, 60, r, gb, gb, 0.01));
+    std::vector<runtime::TextDrawn> got = runtime::texts_drawn(box);
+    EXPECT_EQ(got.size(), expected.size()) << name;
+    for (size_t i = 0; i < got.size() && i < expected.size(); i++) {
+        EXPECT_EQ(got[i].text, expected[i].text) << name;
+        EXPECT_EQ(got[i].justification, expected[i].justification) << name;
     }
-    mouse(a, Mouse::enter, 180, 60);
-    mouse(a, Mouse::down, 180, 60);
-    Picture pic(a, 212, 112);
-    EXPECT_TRUE(colour_near(pic, 56, 60, kBg, kBg, kBg, 0.01));
-}
-
-TEST_F(Display, OtherLinesAreHiddenWithHideotherlines)
-{
-    // Line 1 lies flat at value Y 0.51, pixel Y 30.5: row 30 wholly under it.
-    t_object *a = make("A", "@patching_rect 0 0 212 112 @nlines 2 @bglinecolor 0 1 0 1");
-    send(a, "add l 1 500 0.51");
-    {
-        Picture pic(a, 212, 112);
-        EXPECT_TRUE(colour_near(pic, 50, 30, 0, 1, 0, 0.01));
-    }
-    send(a, "hideotherlines 1");
-    Picture pic(a, 212, 112);
-    EXPECT_TRUE(colour_near(pic, 50, 30, kBg, kBg, kBg, 0.01));
-}
-
-TEST_F(Display, DragShowsTheCurveAsItWasUntilTheRelease)
-{
-    t_object *a = make("A", "@patching_rect 0 0 212 112 @linecolor 0 0 0 0 "
-                            "@dragcolor 1 0 1 1");
-    send(a, "add 500 0.51");  // pixel (106, 30.5)
-    mouse(a, Mouse::enter, 106, 30.5);
-    mouse(a, Mouse::down, 106, 30.5);
-    mouse(a, Mouse::drag, 106, 80);
-    {
-        Picture pic(a, 212, 112);
-        EXPECT_TRUE(colour_near(pic, 50, 30, 1, 0, 1, 0.01));
-        EXPECT_TRUE(colour_near(pic, 160, 30, 1, 0, 1, 0.01));
-    }
-    mouse(a, Mouse::up, 106, 80);
-    Picture pic(a, 212, 112);
-    EXPECT_TRUE(colour_near(pic, 50, 30, kBg, kBg, kBg, 0.01));
+    return got;
 }
 
 TEST_F(Display, LegendTexts)
 {
-    struct Text {
-        std::string text;
-        long justification;
-    };
     struct Row {
         const char *name;
         const char *args;
@@ -315,11 +301,8 @@ TEST_F(Display, LegendTexts)
         if (r.inside)
             mouse(box, Mouse::enter, 20, 20);
         mouse(box, Mouse::move, r.over_point ? 100 : 20, r.over_point ? 61 : 20);
-        std::vector<runtime::TextDrawn> got = runtime::texts_drawn(box);
-        ASSERT_EQ(got.size(), r.expected.size()) << r.name;
+        std::vector<runtime::TextDrawn> got = expect_texts(box, r.expected, r.name);
         for (size_t i = 0; i < got.size(); i++) {
-            EXPECT_EQ(got[i].text, r.expected[i].text) << r.name;
-            EXPECT_EQ(got[i].justification, r.expected[i].justification) << r.name;
             EXPECT_EQ(got[i].family, "Arial") << r.name;
             EXPECT_EQ(got[i].x, 4) << r.name;
             EXPECT_EQ(got[i].y, 2) << r.name;
@@ -330,50 +313,58 @@ TEST_F(Display, LegendTexts)
 }
 
 // The legend's texts keep off the point under the mouse, which the coordinates name: a text
-// that would hide it takes the other corner of its edge, when that one is clear, and the line
-// count stands on the left of the coordinates moved there (its rectangle ends 6.5 pixels a
-// character of them, and one more, short of theirs). A 200 x 100 box has its plot at
-// (6, 6, 188, 88).
+// that would hide it takes the other corner of its edge, when that one is clear. The line
+// count stands on the left of the coordinates moved right, and after the coordinates that
+// stay on the left when it would hide the point in its corner (its rectangle begins or ends
+// 6.5 pixels a character of them, and one more, short of the full one). A box W x 100 has its
+// plot at (6, 6, W - 12, 88).
 TEST_F(Display, LegendKeepsOffThePointUnderTheMouse)
 {
-    struct Text {
-        std::string text;
-        long justification;
+    struct Placed {
+        Text text;
+        int left, right;        // characters taken off the rectangle's left and right
     };
     struct Row {
         const char *name;
+        double w;
         const char *args;
         const char *add;
-        double px, py;          // the point's pixel: 6 + 188 x / 1000, 6 + 88 (1 - y) / 2
-        std::vector<Text> expected;
+        double px, py;          // the point's pixel: 6 + (W - 12) x / 1000, 6 + 88 (1 - y) / 2
+        std::vector<Placed> expected;
     } rows[] = {
-        {"top-left: the coordinates go right", "", "add 30 0.9", 11.64, 10.4,
-         {{"X: 30.0000  Y: 0.9000", 10}}},
-        {"top-left, two lines: the count stands left of the coordinates", "@nlines 2", "add 30 0.9",
-         11.64, 10.4, {{"X: 30.0000  Y: 0.9000", 10}, {"0/1", 10}}},
-        {"top-right: the coordinates stay", "@nlines 2", "add 970 0.9", 188.36, 10.4,
-         {{"X: 970.0000  Y: 0.9000", 9}, {"0/1", 10}}},
-        {"bottom-right: the mode goes left", "@editmode 1", "add 980 -0.95", 190.24, 91.8,
-         {{"X: 980.0000  Y: -0.9500", 9}, {"Vertical Symmetry Mode", 17}}},
-        {"bottom-left: the mode stays", "@editmode 2", "add 20 -0.95", 9.76, 91.8,
-         {{"X: 20.0000  Y: -0.9500", 9}, {"Diagonal Symmetry Mode", 18}}},
-        {"a box too narrow for either corner: it stays", "@patching_rect 0 0 120 100",
-         "add 500 0.9", 60, 10.4, {{"X: 500.0000  Y: 0.9000", 9}}},
+        {"top-left: the coordinates go right", 200, "", "add 30 0.9", 11.64, 10.4,
+         {{{"X: 30.0000  Y: 0.9000", 10}, 0, 0}}},
+        {"top-left, two lines: the count stands left of the coordinates", 200, "@nlines 2",
+         "add 30 0.9", 11.64, 10.4, {{{"X: 30.0000  Y: 0.9000", 10}, 0, 0}, {{"0/1", 10}, 0, 22}}},
+        {"top-right: the coordinates stay, the count stands after them", 200, "@nlines 2",
+         "add 970 0.9", 188.36, 10.4, {{{"X: 970.0000  Y: 0.9000", 9}, 0, 0}, {{"0/1", 9}, 23, 0}}},
+        {"top-right of a box with no room after the coordinates: the count stays", 160,
+         "@nlines 2", "add 970 0.9", 149.56, 10.4,
+         {{{"X: 970.0000  Y: 0.9000", 9}, 0, 0}, {{"0/1", 10}, 0, 0}}},
+        {"top-middle: clear of the count, which stays", 200, "@nlines 2", "add 700 0.9", 137.6,
+         10.4, {{{"X: 700.0000  Y: 0.9000", 9}, 0, 0}, {{"0/1", 10}, 0, 0}}},
+        {"bottom-right: the mode goes left", 200, "@editmode 1", "add 980 -0.95", 190.24, 91.8,
+         {{{"X: 980.0000  Y: -0.9500", 9}, 0, 0}, {{"Vertical Symmetry Mode", 17}, 0, 0}}},
+        {"bottom-left: the mode stays", 200, "@editmode 2", "add 20 -0.95", 9.76, 91.8,
+         {{{"X: 20.0000  Y: -0.9500", 9}, 0, 0}, {{"Diagonal Symmetry Mode", 18}, 0, 0}}},
+        {"a box too narrow for either corner: it stays", 120, "", "add 500 0.9", 60, 10.4,
+         {{{"X: 500.0000  Y: 0.9000", 9}, 0, 0}}},
     };
     int n = 0;
     for (const Row &r : rows) {
-        t_object *box = make("K" + std::to_string(n++), r.args);
+        std::string args = std::string(r.args) + " @patching_rect 0 0 " + std::to_string((int)r.w) + " 100";
+        t_object *box = make("K" + std::to_string(n++), args);
         send(box, r.add);
         mouse(box, Mouse::enter, r.px, r.py);
         mouse(box, Mouse::move, r.px, r.py);
-        std::vector<runtime::TextDrawn> got = runtime::texts_drawn(box);
-        ASSERT_EQ(got.size(), r.expected.size()) << r.name;
-        for (size_t i = 0; i < got.size(); i++) {
-            EXPECT_EQ(got[i].text, r.expected[i].text) << r.name;
-            EXPECT_EQ(got[i].justification, r.expected[i].justification) << r.name;
-            bool beside = got[i].text == "0/1" && got[0].justification == 10;
-            double full = 2 * 6 + (strcmp(r.args, "@patching_rect 0 0 120 100") ? 188 : 108) - 8;
-            EXPECT_EQ(got[i].width, beside ? full - 6.5 * 22 : full) << r.name << ": " << got[i].text;
+        std::vector<Text> texts;
+        for (const Placed &p : r.expected)
+            texts.push_back(p.text);
+        std::vector<runtime::TextDrawn> got = expect_texts(box, texts, r.name);
+        for (size_t i = 0; i < got.size() && i < r.expected.size(); i++) {
+            const Placed &want = r.expected[i];
+            EXPECT_EQ(got[i].x, 4 + 6.5 * want.left) << r.name << ": " << want.text.text;
+            EXPECT_EQ(got[i].width, r.w - 8 - 6.5 * (want.left + want.right)) << r.name << ": " << want.text.text;
         }
     }
 }

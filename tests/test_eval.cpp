@@ -404,24 +404,24 @@ TEST_F(Eval, NthBounds)
 {
     t_object *box = make("A");
     send(box, "nth 0");
-    EXPECT_TRUE(lines().empty());
+    EXPECT_EQ(lines(), (Lines{ "A warn: nth: no point 0: the working line has no points" }));
     send(box, "add 0 0.1 500 0.2 1000 0.3");
     rec.take();
+    // past either end nothing goes out, and the warning names the line's size
     struct Row {
         long index;
-        const char *want;            // "" for nothing sent
+        const char *want;
     } rows[] = { { 0, "A out0: float 0.1" }, { 1, "A out0: float 0.2" },
-                 { 2, "A out0: float 0.3" }, { 3, "" }, { -1, "" }, { 1000000, "" } };
+                 { 2, "A out0: float 0.3" },
+                 { 3, "A warn: nth: no point 3: the working line has 3 points (0 to 2)" },
+                 { -1, "A warn: nth: no point -1: the working line has 3 points (0 to 2)" },
+                 { 1000000,
+                   "A warn: nth: no point 1000000: the working line has 3 points (0 to 2)" } };
     for (const Row &r : rows) {
         t_atom a;
         atom_setlong(&a, r.index);
         runtime::send(box, gensym("nth"), 1, &a);
-        std::vector<std::string> got = lines();
-        if (*r.want) {
-            EXPECT_EQ(got, Lines{ r.want }) << "index " << r.index;
-        } else {
-            EXPECT_TRUE(got.empty()) << "index " << r.index;
-        }
+        EXPECT_EQ(lines(), Lines{ r.want }) << "index " << r.index;
     }
 }
 

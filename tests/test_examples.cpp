@@ -1,7 +1,8 @@
 // test_examples.cpp: the packaged examples as patchers. Each examples/NAME.maxpat is what
 // `qurvel example-patcher` makes of examples/NAME.qs; opened, it is laid out without a box over
-// another, holds the script's comments, saves back unchanged, and its message boxes clicked
-// in order send what the script's own lines send.
+// another nor a cord through one, holds the script's comments, saves back unchanged, and its
+// message boxes clicked in order send what the script's own lines send.
+#include "cords_clear.h"
 #include "example_patcher.h"
 #include "host_fixture.h"
 #include "script_player.h"
@@ -89,6 +90,11 @@ TEST_F(Examples, EachOpensLaidOutWithItsCommentsAndSavesBackUnchanged)
                 comments += attr_text(b, "text") + "\n";
         }
         EXPECT_TRUE(runtime::kept_boxes().empty());
+        // The cords run clear of the boxes and comments.
+        std::vector<std::string> ids;
+        for (const Rect &r : rects)
+            ids.push_back(r.id);
+        EXPECT_EQ(cords_clear::report(cords_clear::crossings(ids)), "");
         // Every comment line of the script is in a comment of the patcher.
         std::ifstream script(example(name, ".qs"));
         std::string line;

@@ -12,11 +12,11 @@
 //   - once the session's boxes are freed, no allocation of the object is left outstanding.
 // Outcomes are hand work from the object's documented failure behaviour: the state is the one
 // before the step, the one after the clean step, or a state written out in full.
+#include "function_whole.h"
 #include "host_fixture.h"
 
 #include <cmath>
 #include <cstdlib>
-#include <set>
 #include <sstream>
 #include <unistd.h>
 
@@ -45,17 +45,21 @@ struct Session {
 // What the outcomes are written in
 // ---------------------------------------------------------------------------------------------
 
-// Every box in creation order: "ID name=NAME\n" and per line "  i [count]: groups\n".
+// Every box in creation order, as a host reads it: "ID name=NAME\n" and per line
+// "  i [count]: groups\n".
 std::string state_text()
 {
     std::string s;
     for (t_object *b : runtime::boxes()) {
-        t_funcbox *x = (t_funcbox *)b;
-        s += runtime::box_id(b) + " name=" + (x->name ? x->name->s_name : "(none)") + "\n";
-        const t_funcdata *d = x->data;
-        for (long i = 0; d && i < d->nlines; i++)
-            s += "  " + std::to_string(i) + " [" + std::to_string(d->counts ? d->counts[i] : -1)
-                 + "]: " + line_text(d, i) + "\n";
+        std::vector<t_atom> name;
+        runtime::attr_get(b, "name", name);
+        s += runtime::box_id(b) + " name="
+             + (name.size() == 1 && name[0].a_type == A_SYM ? name[0].a_w.w_sym->s_name : "(none)")
+             + "\n";
+        BoxDescription d = described(b);
+        for (size_t i = 0; i < d.lines.size(); i++)
+            s += "  " + std::to_string(i) + " [" + std::to_string(d.counts[i])
+                 + "]: " + described_line(d, (long)i) + "\n";
     }
     return s;
 }
@@ -64,37 +68,9 @@ std::string state_text()
 std::string broken_invariant()
 {
     for (t_object *b : runtime::boxes()) {
-        t_funcbox *x = (t_funcbox *)b;
-        const std::string id = runtime::box_id(b);
-        const t_funcdata *d = x->data;
-        if (!d || !d->heads || !d->counts)
-            return id + ": no function, or no per-line tables";
-        std::set<const t_point *> live;
-        for (long i = 0; i < d->nlines; i++) {
-            long n = 0;
-            const t_point *h = d->heads[i];
-            if (h && h->prev)
-                return id + ": the head of line " + std::to_string(i) + " has a prev";
-            for (const t_point *p = h; p; p = p->next) {
-                if (p->next && p->next->prev != p)
-                    return id + ": broken links in line " + std::to_string(i);
-                if (p->next && p->next->x < p->x)
-                    return id + ": line " + std::to_string(i) + " out of X order";
-                if (++n > 100000)
-                    return id + ": line " + std::to_string(i) + " does not end";
-                live.insert(p);
-            }
-            if (n != d->counts[i])
-                return id + ": line " + std::to_string(i) + " has " + std::to_string(n)
-                       + " points, counts says " + std::to_string(d->counts[i]);
-        }
-        const t_point *named[] = {x->hover_point, x->selected_point, d->eval_cache,
-                                  d->mirror_point, d->grab_point, d->grab_mirror};
-        const char *what[] = {"hover_point", "selected_point", "eval_cache", "mirror_point",
-                              "grab_point", "grab_mirror"};
-        for (int k = 0; k < 6; k++)
-            if (named[k] && !live.count(named[k]))
-                return id + ": " + what[k] + " names a point that is not in the function";
+        std::string why = function_broken(b);
+        if (!why.empty())
+            return why;
     }
     return "";
 }
@@ -364,10 +340,30 @@ const Outcome no_snapshot_A = {"A error: Not enough memory to create a command!\
                                State::after, nullptr};
 const Outcome no_snapshot_B = {"B error: Not enough memory to create a command!\n*",
                                State::after, nullptr};
-// A function made without its history works the same, silently (only undo is missing).
+// An allocation whose failure changes nothing that can be seen (a snapshot under noerror).
 const Outcome silent = {"*", State::after, nullptr};
 // A hover without memory for its index of the line tries every point: the same, silently.
 const Outcome hover_unindexed = silent;
+
+// A function made without its history works the same but for undo, and says so.
+Outcome no_history(const char *id, int steps)
+{
+    static std::vector<std::string> keep;
+    keep.push_back(std::string(id) + " error: undos: not enough memory for a history of "
+                   + std::to_string(steps) + " steps: this box's edits cannot be undone\n*");
+    return {keep.back().c_str(), State::after, nullptr};
+}
+
+// A save without memory for a box's atoms: the box says so, whatever noerror says, and names
+// how many atoms its points needed.
+Outcome points_unsaved(const char *id, int atoms)
+{
+    static std::vector<std::string> keep;
+    keep.push_back(std::string(id) + " error: save: critical error.\n" + id
+                   + " error: save: not enough memory for the " + std::to_string(atoms)
+                   + " atoms of this box's points: the patcher is saved without them");
+    return {keep.back().c_str(), State::before, nullptr};
+}
 
 }  // namespace
 
@@ -386,16 +382,14 @@ TEST_F(Faults, MessageEdits)
             {"A error: new: ciritical error. cannot instantiate object.\n"
              "A error: Not enough memory\nhost: qurvel: could not make the box A",
              State::before, nullptr},
-            silent}},
+            no_history("A", 3)}},
         {"A add 0 0 b1 300 0.8 1000 1 b0 700 0.2", {
             no_snapshot_A,
-            // a point: rolled back through undo, which notifies as an undo does
-            {"A error: add: critical memory error.\nA notify: modified", State::before,
-             nullptr}}},
+            // a point: the message is taken back whole, and nothing changed to notify
+            {"A error: add: critical memory error.", State::before, nullptr}}},
         {"A add l 1 0 0.5 500 -0.5", {
             no_snapshot_A,
-            {"A error: add: critical memory error.\nA notify: modified", State::before,
-             nullptr}}},
+            {"A error: add: critical memory error.", State::before, nullptr}}},
         {"A set 1 800 0.5", {no_snapshot_A}},
         {"A setdomain 0 500", {no_snapshot_A}},
         {"A undo", {}},                                  // a swap: allocates nothing
@@ -428,12 +422,11 @@ Outcome no_box_arrays(const char *id)
                    + id + " error: Not enough memory\nhost: qurvel: could not make the box " + id);
     return {keep.back().c_str(), State::before, nullptr};
 }
-// A point of an add: the message is taken back through undo, which notifies as undo does.
+// A point of an add: the message is taken back whole; nothing changed, nothing is notified.
 Outcome add_rolled_back(const char *id)
 {
     static std::vector<std::string> keep;
-    keep.push_back(std::string(id) + " error: add: critical memory error.\n" + id
-                   + " notify: modified");
+    keep.push_back(std::string(id) + " error: add: critical memory error.");
     return {keep.back().c_str(), State::before, nullptr};
 }
 
@@ -446,7 +439,7 @@ TEST_F(Faults, SharingByName)
     const std::string b_copy = std::string(foo3) + "B name=\n  0 [3]: 0 0 | 500 1 | 1000 0\n";
     const Session s = {"sharing by name", {
         {"new A @name foo", {
-            no_box("A"), no_box_arrays("A"), silent,
+            no_box("A"), no_box_arrays("A"), no_history("A", 10),
             // the name cannot be registered: the box works unshared
             {"A error: Unexpected error", State::given, "A name=\n  0 [0]: -\n"}}},
         {"A add 0 0 500 1 1000 0", {no_snapshot_A, add_rolled_back("A")}},
@@ -460,7 +453,7 @@ TEST_F(Faults, SharingByName)
             {"B error: refer: not enough memory", State::before, nullptr},
             {"B error: new: ciritical error. cannot instantiate object.\n"
              "B error: refer: not enough memory", State::before, nullptr},
-            silent,
+            no_history("B", 10),
             {"B error: refer: unexpected error. @name cannot be set.", State::given,
              b_alone.c_str()}}},
         // joining foo fails: B gets an empty function of its own, unshared
@@ -471,7 +464,7 @@ TEST_F(Faults, SharingByName)
             {"B error: Not enough memory to create a command!\n"
              "B error: duplicate: not enough memory. can't perform derefer.", State::before,
              nullptr},
-            silent,
+            no_history("B", 10),
             {"B error: duplicate: unexpected error. name cannot be set.", State::given,
              b_copy.c_str()}}},
         {"B add 750 -0.5", {no_snapshot_B, add_rolled_back("B")}},
@@ -479,15 +472,19 @@ TEST_F(Faults, SharingByName)
             {"A error: Not enough memory to create a command!\n"
              "A error: duplicate: not enough memory. can't perform derefer.", State::before,
              nullptr},
-            silent}},
+            no_history("A", 10)}},
         {"A refer baz", {
             {"A error: refer: unexpected error. @name cannot be set.", State::given,
              "A name=\n  0 [0]: -\nB name=baz\n  0 [4]: 0 0 | 500 1 | 750 -0.5 | 1000 0\n"}}},
         {"B undo", {}},
+        // without a function of its own B goes on sharing baz, and says so
         {"B derefer", {
-            {"", State::before, nullptr},
-            {"B error: new: ciritical error. cannot instantiate object.", State::before, nullptr},
-            silent}},
+            {"B error: derefer: not enough memory for a function of its own: the box still "
+             "shares baz", State::before, nullptr},
+            {"B error: new: ciritical error. cannot instantiate object.\n"
+             "B error: derefer: not enough memory for a function of its own: the box still "
+             "shares baz", State::before, nullptr},
+            no_history("B", 10)}},
     }};
     replay_all(s);
     report("sharing by name");
@@ -496,7 +493,7 @@ TEST_F(Faults, SharingByName)
 TEST_F(Faults, DumpsAndFixReports)
 {
     const Session s = {"dumps and fix reports", {
-        {"new A @cleardump 1", {no_box("A"), no_box_arrays("A"), silent}},
+        {"new A @cleardump 1", {no_box("A"), no_box_arrays("A"), no_history("A", 10)}},
         {"A add 0 0 500 1 b0 400 0.5 1000 0", {no_snapshot_A, add_rolled_back("A")}},
         {"A fix 1 1", {}},
         // the clear goes out first: a receiver sharing the function empties it before the
@@ -532,14 +529,13 @@ TEST_F(Faults, SaveAndPresets)
         "B name=\n  0 [0]: -\n";
     const Session s = {"save and presets", {
         {"new A @nlines 3 @name foo", {
-            no_box("A"), no_box_arrays("A"), silent,
+            no_box("A"), no_box_arrays("A"), no_history("A", 10),
             {"A error: Unexpected error", State::given, a_empty}}},
         {"A add l 0 0 0 1000 1 b0 800 0.5 l 2 100 -0.5", {no_snapshot_A, add_rolled_back("A")}},
-        {"new B", {no_box("B"), no_box_arrays("B"), silent}},
+        {"new B", {no_box("B"), no_box_arrays("B"), no_history("B", 10)}},
         {"B add 10 0.5", {no_snapshot_B, add_rolled_back("B")}},
         // the patcher is saved without that box's points
-        {"save", {{"A error: save: critical error.", State::before, nullptr},
-                  {"B error: save: critical error.", State::before, nullptr}}},
+        {"save", {points_unsaved("A", 13), points_unsaved("B", 4)}},
         {"preset store 1", {}},
         {"A clearall", {no_snapshot_A}},
         {"B set 0 20 0", {no_snapshot_B}},
@@ -548,7 +544,9 @@ TEST_F(Faults, SaveAndPresets)
             {"A error: add: critical memory error.\n*", State::given, without_first},
             {"A error: add: critical memory error.\n*", State::given, without_second},
             {"A error: add: critical memory error.\n*", State::given, without_third},
-            {"B error: add: critical memory error.\n*", State::given, without_b}}},
+            // B's one add is taken back whole: only A's adds tell of a change
+            {"B error: add: critical memory error.\nA notify: modified", State::given,
+             without_b}}},
         {"B undo", {}},
     }};
     replay_all(s);
@@ -559,21 +557,21 @@ TEST_F(Faults, Load)
 {
     const Session s = {"load", {
         {"new A @nlines 2 @name foo", {
-            no_box("A"), no_box_arrays("A"), silent,
+            no_box("A"), no_box_arrays("A"), no_history("A", 10),
             {"A error: Unexpected error", State::given,
              "A name=\n  0 [0]: -\n  1 [0]: -\n"}}},
         {"A add l 1 0 0 1000 1 b1 200 0.5", {no_snapshot_A, add_rolled_back("A")}},
         {"A fix 0 1", {}},
-        {"save", {{"A error: save: critical error.", State::before, nullptr}}},
+        {"save", {points_unsaved("A", 9)}},
         {"free A", {}},
         {"load", {
-            no_box("A"), no_box_arrays("A"), silent,
+            no_box("A"), no_box_arrays("A"), no_history("A", 10),
             {"A error: Unexpected error\n*", State::given,
              "A name=\n  0 [0]: -\n  1 [2]: 0 0 | 1000 1 b1 200 0.5\n"},
             // the restore goes through add: its snapshot, or one of its points
             {"A error: Not enough memory to create a command!\n*", State::after,
              nullptr},
-            {"A error: add: critical memory error.\n*", State::given,
+            {"A error: add: critical memory error.", State::given,
              "A name=foo\n  0 [0]: -\n  1 [0]: -\n"}}},
         {"A undo", {}},
     }};
@@ -587,7 +585,7 @@ TEST_F(Faults, MouseInSymmetryMode)
     // Pixel (53, 28) is the value (250, 0.5), its mirror (750, 0.5); pixel (76.5, 72) is
     // (375, -0.5), its mirror (625, -0.5).
     const Session s = {"mouse in symmetry mode", {
-        {"new A @editmode 1", {no_box("A"), no_box_arrays("A"), silent}},
+        {"new A @editmode 1", {no_box("A"), no_box_arrays("A"), no_history("A", 10)}},
         {"mouse A enter 100 50", {}},
         {"mouse A down 53 28", {
             no_snapshot_A,
@@ -622,12 +620,13 @@ TEST_F(Faults, WithNoerror)
     // noerror silences the reports of lack of memory, but not "Not enough memory" of a box
     // that cannot be made.
     const Session s = {"with noerror", {
-        {"new A @noerror 1", {no_box("A"), silent}},
-        {"A add 0 0 1000 1", {silent, {"A notify: modified", State::before, nullptr}}},
+        {"new A @noerror 1", {no_box("A"), no_history("A", 10)}},
+        {"A add 0 0 1000 1", {silent, {"", State::before, nullptr}}},
         {"A undo", {}},
         {"A redo", {}},
         {"A listdump", {{"", State::before, nullptr}}},
-        {"save", {{"", State::before, nullptr}}},
+        // the points lost from the file are no mere notice of memory
+        {"save", {points_unsaved("A", 6)}},
         {"mouse A enter 100 50", {}},
         {"mouse A down 100 72", {silent, {"", State::before, nullptr}}},
     }};
@@ -659,14 +658,20 @@ TEST(FaultsAtLoad, WithoutRegistryBoxesDoNotShare)
             runtime::parse_messages("@name foo", m, why);
             t_object *a = runtime::box_new("A", "qurvel", (long)m[0].size(), m[0].data());
             t_object *b = runtime::box_new("B", "qurvel", (long)m[0].size(), m[0].data());
-            ok = ok && a && b && ((t_funcbox *)a)->data != ((t_funcbox *)b)->data;
-            ok = ok && ((t_funcbox *)b)->name == gensym("foo");
+            // Which function a box holds, as it tells its host; 0 when it cannot say.
+            auto function = [](t_object *box) {
+                BoxDescription d;
+                std::string unsaid;
+                return box_describe(box, d, unsaid) ? d.function : 0;
+            };
+            ok = ok && a && b && function(a) && function(a) != function(b);
+            ok = ok && attr_text(b, "name") == "foo";
             t_atom sym;
             atom_setsym(&sym, gensym("bar"));
             runtime::send(b, gensym("refer"), 1, &sym);
             runtime::send(a, gensym("refer"), 1, &sym);
-            ok = ok && ((t_funcbox *)a)->data != ((t_funcbox *)b)->data
-                 && ((t_funcbox *)a)->name == gensym("bar");
+            ok = ok && function(a) && function(a) != function(b)
+                 && attr_text(a, "name") == "bar";
             runtime::send(a, gensym("duplicate"), 1, &sym);   // the same name: refused
             runtime::after_step();
             runtime::reset();

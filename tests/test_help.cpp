@@ -2,6 +2,7 @@
 // tabs are subpatchers shown on tabs, each a page that fits a screen, and every message box of
 // every tab is clicked in order; each click must do what the comment beside it says, and show
 // it on screen, in the boxes under the qurvel box's outlets.
+#include "cords_clear.h"
 #include "help_patcher.h"
 #include "host_fixture.h"
 
@@ -158,7 +159,9 @@ TEST_F(Help, QurvelBoxesHaveThePortsOfABoxMadeHere)
 
 // As the host's help patchers are: a title block, "see also", and one subpatcher per tab whose
 // patcher is shown on a tab; each tab a page of its own with its title block, that fits a
-// 1024 x 768 screen with no box over another, and cords straight from outlet to inlet.
+// 1024 x 768 screen with no box over another, and no more than the 590 pixels of canvas that
+// a window on such a screen shows under its tabs and above its entry and console; its cords
+// run clear of every box and comment.
 TEST_F(Help, TabsAreSubpatchersThatFitAScreen)
 {
     std::vector<runtime::Patcher> ps = runtime::patchers();
@@ -190,6 +193,9 @@ TEST_F(Help, TabsAreSubpatchersThatFitAScreen)
             Rect q{id, atom_getfloat(&r[0]), atom_getfloat(&r[1]), atom_getfloat(&r[2]),
                    atom_getfloat(&r[3])};
             EXPECT_TRUE(q.x >= 0 && q.y >= 0 && q.x + q.w <= 1024 && q.y + q.h <= 768) << id;
+            if (i > 0) {
+                EXPECT_LE(q.y + q.h, 590) << id;
+            }
             for (const Rect &o : rects)
                 EXPECT_FALSE(q.x < o.x + o.w && o.x < q.x + q.w && q.y < o.y + o.h && o.y < q.y + q.h)
                     << id << " lies over " << o.id;
@@ -204,9 +210,8 @@ TEST_F(Help, TabsAreSubpatchersThatFitAScreen)
         if (i == 0) {
             EXPECT_EQ(comments.back().rfind("See also: ", 0), 0u);
         }
+        EXPECT_EQ(cords_clear::report(cords_clear::crossings(p.boxes)), "");
     }
-    for (const runtime::Cord &c : runtime::cords())
-        EXPECT_TRUE(c.midpoints.empty()) << c.from << " -> " << c.to;
 }
 
 // Each tab's box shows every outlet on screen: Y in number boxes (through route when it reads
@@ -248,23 +253,23 @@ TEST_F(Help, TheMouseTabDescribesTheGesturesAndShowsTheChange)
     runtime::mouse(q, runtime::Mouse::enter, 100, 50, 0);
     click(100, 50);
     EXPECT_EQ(shown(display(q, 3)), "bang");
-    EXPECT_EQ(fb(q)->data->counts[0], 4);
-    ASSERT_NE(fb(q)->selected_point, nullptr);
+    EXPECT_EQ(described(q).counts[0], 4);
+    ASSERT_NE(described(q).selected, -1);
     // With it selected, as the comment says: the next click elsewhere only deselects, the
     // one after adds.
     runtime::mouse(q, runtime::Mouse::move, 300, 150, 0);
     click(300, 150);
-    EXPECT_EQ(fb(q)->data->counts[0], 4);
-    EXPECT_EQ(fb(q)->selected_point, nullptr);
+    EXPECT_EQ(described(q).counts[0], 4);
+    EXPECT_EQ(described(q).selected, -1);
     click(300, 150);
-    EXPECT_EQ(fb(q)->data->counts[0], 5);
+    EXPECT_EQ(described(q).counts[0], 5);
 }
 
 // Wherever a user reads how points are added by the mouse, the text says what the first click
 // does while a point is selected.
 TEST(HelpTexts, SayThatAClickWithAPointSelectedOnlyDeselects)
 {
-    for (const char *file : {"README.md", "hosts/pd/qurvel-help.pd"}) {
+    for (const char *file : {"README.md", "hosts/pd/qurvel-help.pd", "help/qurvel.maxhelp"}) {
         // Lines wrap anywhere: blanks and line ends count as one blank.
         std::string text;
         for (char ch : file_text(std::string(QURVEL_SOURCE_DIR "/") + file))
@@ -279,9 +284,12 @@ TEST(HelpTexts, SayThatAClickWithAPointSelectedOnlyDeselects)
                 << file << ": " << text.substr(at, 160);
             at++;
         }
-        EXPECT_GE(places, 1u) << file;
-        EXPECT_EQ(text.find("a click adds a point"), std::string::npos) << file;
-        EXPECT_EQ(text.find("click adds,"), std::string::npos) << file;
+        // The help patcher's tab of the mouse says it in its own words, as tested above.
+        if (std::string(file) != "help/qurvel.maxhelp") {
+            EXPECT_GE(places, 1u) << file;
+        }
+        for (const char *wrong : {"a click adds a point", "click adds,", "each click adds", "every click adds"})
+            EXPECT_EQ(text.find(wrong), std::string::npos) << file << ": " << wrong;
     }
 }
 
@@ -317,7 +325,7 @@ TEST_F(Help, EveryMessageBoxDoesWhatItsCommentSays)
         {"lines and curves", "clear, add 0 0 500 0.6 b0 300 0.6 b1 700 0.6 1000 0",
          "0 0 | 500 0.6 b0 300 0.6 b1 700 0.6 | 1000 0", {}, nullptr},
         {"lines and curves", "add l 1 500 0.2", "", {},
-         [](Help &, t_object *q) { EXPECT_EQ(line_text(fb(q)->data, 1), "0 -0.5 | 500 0.2 | 1000 0.5"); }},
+         [](Help &, t_object *q) { EXPECT_EQ(described_line(q, 1), "0 -0.5 | 500 0.2 | 1000 0.5"); }},
         {"lines and curves", "line 1", "0 -0.5 | 500 0.2 | 1000 0.5", {}, nullptr},
         {"lines and curves", "line 0", "0 0 | 500 0.6 b0 300 0.6 b1 700 0.6 | 1000 0", {}, nullptr},
         // Each line's Y in its own number box, not the line's index. By hand: line 0 from (0, 0)
@@ -359,7 +367,7 @@ TEST_F(Help, EveryMessageBoxDoesWhatItsCommentSays)
         {"sharing and undo", "add 500 0.9", "0 1 | 400 -0.5 | 500 0.9 | 1000 1", {},
          [](Help &h, t_object *) {
              t_object *other = h.in_tab("sharing and undo", "qurvel")[1];
-             EXPECT_EQ(line_text(fb(other)->data, 0), "0 1 | 400 -0.5 | 500 0.9 | 1000 1");
+             EXPECT_EQ(described_line(other, 0), "0 1 | 400 -0.5 | 500 0.9 | 1000 1");
          }},
         {"sharing and undo", "undo", "0 1 | 400 -0.5 | 1000 1", {}, nullptr},
         {"sharing and undo", "redo", "0 1 | 400 -0.5 | 500 0.9 | 1000 1", {}, nullptr},
@@ -406,7 +414,7 @@ TEST_F(Help, EveryMessageBoxDoesWhatItsCommentSays)
             }
             ++listed;
             if (*row->second->points) {
-                EXPECT_EQ(line_text(fb(q)->data, fb(q)->line), row->second->points);
+                EXPECT_EQ(described_line(q, attr_long(q, "line")), row->second->points);
             }
             for (const Shown &s : row->second->shown)
                 EXPECT_TRUE(same_words(shown(display(q, s.outlet, s.line)), s.text))

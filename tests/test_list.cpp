@@ -3,6 +3,7 @@
 
 #include "list.h"
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -36,12 +37,25 @@ std::string backward(const t_list &l)
     return s + *(char *)i->data;
 }
 
+char *letter(char c)
+{
+    return c == 'K' ? &K : c == 'L' ? &L : c == 'M' ? &M : &Z;
+}
+
 void append_all(t_list &l, const std::string &letters)
 {
-    for (char c : letters) {
-        char *p = c == 'K' ? &K : c == 'L' ? &L : c == 'M' ? &M : &Z;
-        ASSERT_EQ(list_append(&l, p), 1);
-    }
+    for (char c : letters)
+        ASSERT_EQ(list_append(&l, letter(c)), 1);
+}
+
+// The ring closes both ways at its ends, which hold these letters.
+void expect_ends(const t_list &l, char head, char tail, const char *name)
+{
+    ASSERT_NE(l.head, nullptr) << name;
+    EXPECT_EQ(*(char *)l.head->data, head) << name;
+    EXPECT_EQ(*(char *)l.tail->data, tail) << name;
+    EXPECT_EQ(l.head->prev, l.tail) << name;
+    EXPECT_EQ(l.tail->next, l.head) << name;
 }
 
 void clear(t_list &l)
@@ -54,29 +68,27 @@ void clear(t_list &l)
 
 using ListTest = HostTest;
 
-TEST_F(ListTest, AppendToEmptyMakesASelfLinkedItem)
-{
-    t_list l = {};
-    ASSERT_EQ(list_append(&l, &K), 1);
-    EXPECT_EQ(l.count, 1);
-    EXPECT_EQ(l.head, l.tail);
-    EXPECT_EQ(l.head->next, l.head);
-    EXPECT_EQ(l.head->prev, l.head);
-    EXPECT_EQ(l.head->data, &K);
-    clear(l);
-    EXPECT_EQ(runtime::allocations_outstanding(), baseline);
-}
-
 TEST_F(ListTest, AppendKeepsOrderBothWays)
 {
-    t_list l = {};
-    append_all(l, "KLM");
-    EXPECT_EQ(l.count, 3);
-    EXPECT_EQ(forward(l), "KLMK");
-    EXPECT_EQ(backward(l), "KMLK");
-    EXPECT_EQ(l.tail->data, &M);
-    EXPECT_EQ(l.head->prev, l.tail);
-    clear(l);
+    struct Row {
+        const char *name;
+        const char *letters;
+        const char *forward, *backward;
+        char head, tail;
+    } rows[] = {
+        {"one item, linked to itself", "K", "KK", "KK", 'K', 'K'},
+        {"three in order", "KLM", "KLMK", "KMLK", 'K', 'M'},
+    };
+    for (const Row &r : rows) {
+        t_list l = {};
+        append_all(l, r.letters);
+        EXPECT_EQ(l.count, (int)strlen(r.letters)) << r.name;
+        EXPECT_EQ(forward(l), r.forward) << r.name;
+        EXPECT_EQ(backward(l), r.backward) << r.name;
+        expect_ends(l, r.head, r.tail, r.name);
+        clear(l);
+    }
+    EXPECT_EQ(runtime::allocations_outstanding(), baseline);
 }
 
 TEST_F(ListTest, RemoveItemAndData)
@@ -107,18 +119,14 @@ TEST_F(ListTest, RemoveItemAndData)
                 i = i->next;
             list_remove_item(&l, i);
         } else {
-            char *p = r.remove_data == 'K' ? &K : r.remove_data == 'M' ? &M : &Z;
-            list_remove_data(&l, p);
+            list_remove_data(&l, letter(r.remove_data));
         }
         std::string walk = r.walk;
         EXPECT_EQ(forward(l), walk) << r.name;
         int removed = r.remove_data == 'Z' ? 0 : 1;
         EXPECT_EQ(l.count, n - removed) << r.name;
         if (r.head) {
-            EXPECT_EQ(*(char *)l.head->data, r.head) << r.name;
-            EXPECT_EQ(*(char *)l.tail->data, r.tail) << r.name;
-            EXPECT_EQ(l.head->prev, l.tail) << r.name;
-            EXPECT_EQ(l.tail->next, l.head) << r.name;
+            expect_ends(l, r.head, r.tail, r.name);
         } else {
             EXPECT_EQ(l.head, nullptr) << r.name;
             EXPECT_EQ(l.tail, nullptr) << r.name;

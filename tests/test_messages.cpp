@@ -47,13 +47,15 @@ TEST_F(Messages, AddTable)
           { "A warn: add: unknown argument b0" } },
         { "not enough arguments", "", "add 5", { "-" }, { "A warn: add: not enough arguments" } },
         { "line index past the last line", "@nlines 2", "add 0 0 l 2 1 1", { "-", "-" },
-          { "A warn: add: unknown argument l" } },
+          { "A warn: add: unknown argument l: line 2 does not exist; the box has lines 0 to 1" } },
         { "negative line index", "@nlines 2", "add l -1 0 0", { "-", "-" },
-          { "A warn: add: unknown argument l" } },
+          { "A warn: add: unknown argument l: line -1 does not exist; the box has lines 0 to 1" } },
+        { "a line index of a box of one line", "", "add l 1 0 0", { "-" },
+          { "A warn: add: unknown argument l: line 1 does not exist; the box has line 0 only" } },
         { "prefix with no point after it", "@nlines 2", "add 0 0 l 1", { "-", "-" },
-          { "A warn: add: unknown argument l" } },
+          { "A warn: add: unknown argument l: l 1 has no point after it" } },
         { "prefix with one atom after it", "@nlines 2", "add l 1 5", { "-", "-" },
-          { "A warn: add: unknown argument l" } },
+          { "A warn: add: unknown argument l: l 1 has no point after it" } },
         { "a lone l at the end is a left-over atom", "", "add 0 0 l", { "0 0" }, {} },
         { "an infinite Y rolls back", "", "add 0 0 5 1e400", { "-" },
           { "A warn: add: point values must be finite numbers" } },
@@ -126,23 +128,21 @@ TEST_F(Messages, ManyGroupsEndAsOneGroupAtATime)
             send(each, "add" + alone);
         }
         send(one, all);
-        for (long line = 0; line < 2; line++) {
-            const t_funcdata *a = fb(one)->data, *b = fb(each)->data;
-            ASSERT_EQ(a->counts[line], b->counts[line]) << "line " << line;
-            const t_point *p = a->heads[line], *q = b->heads[line];
-            const t_point *before = nullptr;
-            for (long k = 0; p && q; k++, before = p, p = p->next, q = q->next) {
-                EXPECT_EQ(p->prev, before) << "line " << line << " point " << k;
-                EXPECT_EQ(p->x, q->x) << "line " << line << " point " << k;
-                EXPECT_EQ(p->y, q->y) << "line " << line << " point " << k;
-                EXPECT_EQ(p->flags, q->flags) << "line " << line << " point " << k;
+        EXPECT_EQ(function_broken(one), "");
+        BoxDescription a = described(one), b = described(each);
+        ASSERT_EQ(a.counts, b.counts);
+        for (size_t line = 0; line < a.lines.size(); line++) {
+            ASSERT_EQ(a.lines[line].size(), b.lines[line].size()) << "line " << line;
+            for (size_t k = 0; k < a.lines[line].size(); k++) {
+                const BoxPoint &p = a.lines[line][k], &q = b.lines[line][k];
+                EXPECT_EQ(p.x, q.x) << "line " << line << " point " << k;
+                EXPECT_EQ(p.y, q.y) << "line " << line << " point " << k;
+                EXPECT_EQ(p.flags, q.flags) << "line " << line << " point " << k;
                 for (int c = 0; c < 2; c++) {
-                    EXPECT_EQ(p->b0[c], q->b0[c]) << "line " << line << " point " << k;
-                    EXPECT_EQ(p->b1[c], q->b1[c]) << "line " << line << " point " << k;
+                    EXPECT_EQ(p.b0[c], q.b0[c]) << "line " << line << " point " << k;
+                    EXPECT_EQ(p.b1[c], q.b1[c]) << "line " << line << " point " << k;
                 }
             }
-            EXPECT_EQ(p, nullptr);
-            EXPECT_EQ(q, nullptr);
         }
     }
 }
@@ -160,26 +160,30 @@ TEST_F(Messages, AddMarksThePatcherChangedOnlyWhenItAdds)
     }
 }
 
-TEST_F(Messages, RollBackWithHistory)
+TEST_F(Messages, RefusedAddRecordsNoStep)
 {
     t_object *box = make("A");
-    send(box, "add 0 0 1 1");
+    send(box, "add 0 0 1 1, add 5 5, undo");
+    rec.take();
+    rec.trace_redraw = true;
     send(box, "add 2 2 foo 3");
     EXPECT_EQ(points(box), (Lines{ "0 0 | 1 1" }));
-    // the half-done state went onto the redo ring
+    // nothing changed: no redraw, no notice, and the step waiting to be redone is still there
+    EXPECT_EQ(lines(true), (Lines{ "A warn: add: unknown argument foo" }));
+    rec.trace_redraw = false;
     send(box, "redo");
-    EXPECT_EQ(points(box), (Lines{ "0 0 | 1 1 | 2 2" }));
+    EXPECT_EQ(points(box), (Lines{ "0 0 | 1 1 | 5 5" }));
     send(box, "undo, undo");
     EXPECT_EQ(points(box), (Lines{ "-" }));
 }
 
-TEST_F(Messages, RollBackWithoutHistoryKeepsEarlierGroups)
+TEST_F(Messages, RefusedAddWithoutHistoryAddsNothing)
 {
     t_object *box = make("A", "@undos 0");
     rec.trace_redraw = true;
     send(box, "add 0 0 1 1 foo 3");
-    EXPECT_EQ(points(box), (Lines{ "0 0 | 1 1" }));
-    // no redraw and no notice: the message ended at the bad group
+    EXPECT_EQ(points(box), (Lines{ "-" }));
+    // the whole message was read before the first point went in
     EXPECT_EQ(lines(true), (Lines{ "A warn: add: unknown argument foo" }));
 }
 
@@ -291,7 +295,8 @@ TEST_F(Messages, SetClampsResortsAndFixesTheHead)
     } rows[] = {
         { "set 0 -50 3", { "0 1 | 500 0.5 | 1000 1" }, {} },
         { "set -3 0.5 0.5", { "0.5 0.5 | 500 0.5 | 1000 1" }, {} },
-        { "set 7 1 1", { "0.5 0.5 | 500 0.5 | 1000 1" }, {} },
+        { "set 7 1 1", { "0.5 0.5 | 500 0.5 | 1000 1" },
+          { "A warn: set: no point 7: the working line has 3 points (0 to 2)" } },
         { "set 0 750 0", { "500 0.5 | 750 0 | 1000 1" }, {} },
         { "set 2 100 -2", { "100 -1 | 500 0.5 | 750 0" }, {} },
         { "set 1 2", { "100 -1 | 500 0.5 | 750 0" },
@@ -328,10 +333,12 @@ TEST_F(Messages, ClearTable)
     } rows[] = {
         { "clear 1 0", { "2 0.2" }, {} },
         { "clear 0 0", { "1 0.1 | 2 0.2" }, {} },
-        { "clear 5", { "0 0 | 1 0.1 | 2 0.2" }, {} },
+        { "clear 5", { "0 0 | 1 0.1 | 2 0.2" },
+          { "A warn: clear: no point 5: the working line has 3 points (0 to 2)" } },
         { "clear 2 1 0 2", { "-" }, {} },
         { "clear foo 1", { "0 0 | 2 0.2" }, { "A warn: clear: doesn't understand foo" } },
-        { "clear -1 2.7", { "0 0 | 1 0.1" }, {} },
+        { "clear -1 2.7", { "0 0 | 1 0.1" },
+          { "A warn: clear: no point -1: the working line has 3 points (0 to 2)" } },
         { "clear", { "-" }, {} },
     };
     for (const Row &r : rows) {
@@ -350,31 +357,38 @@ TEST_F(Messages, ClearTable)
     }
 }
 
+// A box of 212 x 112 pixels has a plot of 200 x 100 at (6, 6): with the default domain and
+// range the value (x, y) lies at pixel (6 + x / 5, 6 + 50 (1 - y)).
+const std::string mouse_box = "@patching_rect 0 0 212 112 ";
+
 TEST_F(Messages, ClearForgetsPointersToRemovedPoints)
 {
-    t_object *box = make("A", "@nlines 2");
+    t_object *box = make("A", mouse_box + "@nlines 2");
     send(box, "add 0 0 500 0.5 1000 1 l 1 0 0 1000 1");
-    t_funcdata *d = fb(box)->data;
     send(box, "float 700.");       // leaves the cursor on the point at 1000
-    t_point *b = nth_point(box, 0, 1);
-    t_point *other = nth_point(box, 1, 0);
-    fb(box)->hover_point = b;
-    fb(box)->selected_point = b;
-    d->grab_point = b;
-    d->mirror_point = other;
-    d->eval_cache = b;
+    // the point at 500 hovered, pressed and held: selected and grabbed
+    runtime::mouse(box, runtime::Mouse::enter, 106, 31, 0);
+    runtime::mouse(box, runtime::Mouse::move, 106, 31, 0);
+    runtime::mouse(box, runtime::Mouse::down, 106, 31, 0);
+    BoxDescription held = described(box);
+    ASSERT_EQ(held.hover, 1);
+    ASSERT_EQ(held.selected, 1);
     send(box, "clear 1");
-    EXPECT_EQ(fb(box)->hover_point, nullptr);
-    EXPECT_EQ(fb(box)->selected_point, nullptr);
-    EXPECT_EQ(d->grab_point, nullptr);
-    EXPECT_EQ(d->eval_cache, nth_point(box, 0, 1));    // the cursor goes to a neighbour
-    EXPECT_EQ(d->mirror_point, other);
+    BoxDescription d = described(box);
+    EXPECT_EQ(d.hover, -1);
+    EXPECT_EQ(d.selected, -1);
+    EXPECT_EQ(function_broken(box), "");
+    runtime::mouse(box, runtime::Mouse::up, 106, 31, 0);
+    EXPECT_EQ(points(box), (Lines{ "0 0 | 1000 1", "0 0 | 1000 1" }));
 
-    // the whole working line: pointers into other lines stay
-    d->grab_point = nth_point(box, 0, 0);
+    // the whole working line, while the point at 1000 is held
+    runtime::mouse(box, runtime::Mouse::move, 206, 6, 0);
+    runtime::mouse(box, runtime::Mouse::down, 206, 6, 0);
+    ASSERT_EQ(described(box).selected, 1);
     send(box, "clear");
-    EXPECT_EQ(d->grab_point, nullptr);
-    EXPECT_EQ(d->mirror_point, other);
+    EXPECT_EQ(function_broken(box), "");
+    runtime::mouse(box, runtime::Mouse::up, 206, 6, 0);
+    EXPECT_EQ(points(box), (Lines{ "-", "0 0 | 1000 1" }));
     rec.take();
     send(box, "float 700.");
     EXPECT_EQ(lines(), (Lines{ "A out0: float 0.0" }));
@@ -382,14 +396,18 @@ TEST_F(Messages, ClearForgetsPointersToRemovedPoints)
 
 TEST_F(Messages, ClearallEmptiesEveryLineInOneStep)
 {
-    t_object *box = make("A", "@nlines 3");
-    send(box, "add l 0 0 0 l 1 1 1 l 2 2 2");
-    fb(box)->data->grab_mirror = nth_point(box, 2, 0);
+    // the point at 200 held in vertical symmetry (pixel 46, 31): its partner at 800 grabbed too
+    t_object *box = make("A", mouse_box + "@nlines 3 @editmode 1");
+    send(box, "add l 0 200 0.5 800 0.5 l 1 1 1 l 2 2 2");
+    runtime::mouse(box, runtime::Mouse::enter, 46, 31, 0);
+    runtime::mouse(box, runtime::Mouse::move, 46, 31, 0);
+    runtime::mouse(box, runtime::Mouse::down, 46, 31, 0);
+    ASSERT_EQ(described(box).selected, 0);
     send(box, "clearall");
     EXPECT_EQ(points(box), (Lines{ "-", "-", "-" }));
-    EXPECT_EQ(fb(box)->data->grab_mirror, nullptr);
+    runtime::mouse(box, runtime::Mouse::up, 46, 31, 0);
     send(box, "undo");
-    EXPECT_EQ(points(box), (Lines{ "0 0", "1 1", "2 2" }));
+    EXPECT_EQ(points(box), (Lines{ "200 0.5 | 800 0.5", "1 1", "2 2" }));
 }
 
 // --- fix marks ------------------------------------------------------------------------------------------
@@ -411,8 +429,13 @@ TEST_F(Messages, FixAndGetfix)
         { "getfix 1 5 -1", { "A out2: list fix 1 1" } },
         { "getfix 1.5", { "A post: getfix: doesn't understand float" } },
         { "getfix foo 0", { "A post: getfix: doesn't understand symbol", "A out2: list fix 0 0" } },
-        { "fix 0 2, getfix", { "A out2: list fix 0 1 0" } },
-        { "fix 7 1, fix -1 1, getfix", { "A out2: list fix 0 1 0" } },
+        { "fix 0 2, getfix",
+          { "A warn: fix: value 2 changes nothing: fix INDEX 1 fixes the point, fix INDEX 0 "
+            "frees it", "A out2: list fix 0 1 0" } },
+        { "fix 7 1, fix -1 1, getfix",
+          { "A warn: fix: no point 7: the working line has 3 points (0 to 2)",
+            "A warn: fix: no point -1: the working line has 3 points (0 to 2)",
+            "A out2: list fix 0 1 0" } },
         { "fixall, getfix", { "A out2: list fix 1 1 1" } },
         { "fix 2 0, getfix 2", { "A out2: list fix 2 0" } },
         { "clearfix, getfix", { "A out2: list fix 0 0 0" } },
@@ -424,7 +447,8 @@ TEST_F(Messages, FixAndGetfix)
     // fix 0 2 changes nothing but still redraws
     rec.trace_redraw = true;
     send(box, "fix 0 2");
-    EXPECT_EQ(lines(), (Lines{ "A redraw" }));
+    EXPECT_EQ(lines(), (Lines{ "A warn: fix: value 2 changes nothing: fix INDEX 1 fixes the "
+                               "point, fix INDEX 0 frees it", "A redraw" }));
 }
 
 TEST_F(Messages, FixIsNoUndoStep)
@@ -515,8 +539,10 @@ TEST_F(Messages, SampledDumpForms)
     };
     for (const SampleCase &c : cases) {
         t_object *box = make("A", c.args);
-        double d0 = fb(box)->setdomain[0], d1 = fb(box)->setdomain[1];
-        std::string add = "add " + std::to_string(d0) + " 0 " + std::to_string(d1) + " 1";
+        std::istringstream domain(attr_text(box, "setdomain"));
+        std::string d0, d1;
+        domain >> d0 >> d1;
+        std::string add = "add " + d0 + " 0 " + d1 + " 1";
         send(box, add);
         rec.take();
         send(box, c.message);
@@ -662,7 +688,7 @@ TEST_F(Messages, ListdumpLongerThanAnOutletList)
 
 TEST_F(Messages, TwoBoxesShareEdits)
 {
-    t_object *a = make("A", "@name f");
+    t_object *a = make("A", mouse_box + "@name f");
     t_object *b = make("B", "@name f");
     send(a, "add 0 0 500 0.5 1000 1");
     EXPECT_EQ(points(b), (Lines{ "0 0 | 500 0.5 | 1000 1" }));
@@ -674,21 +700,27 @@ TEST_F(Messages, TwoBoxesShareEdits)
     rec.trace_redraw = false;
     EXPECT_EQ(points(a), (Lines{ "0 0 | 400 0.25 | 1000 1" }));
 
-    // B removes the point A hovers and selects: A forgets it
-    t_point *mid = nth_point(a, 0, 1);
-    fb(a)->hover_point = mid;
-    fb(a)->selected_point = mid;
+    // B removes the point A hovers and selects (at pixel 86, 43.5): A forgets it
+    runtime::mouse(a, runtime::Mouse::enter, 86, 43.5, 0);
+    runtime::mouse(a, runtime::Mouse::move, 86, 43.5, 0);
+    runtime::mouse(a, runtime::Mouse::down, 86, 43.5, 0);
+    runtime::mouse(a, runtime::Mouse::up, 86, 43.5, 0);
+    ASSERT_EQ(described(a).selected, 1);
     send(a, "float 700.");
     send(b, "clear 1");
-    EXPECT_EQ(fb(a)->hover_point, nullptr);
-    EXPECT_EQ(fb(a)->selected_point, nullptr);
+    EXPECT_EQ(described(a).hover, -1);
+    EXPECT_EQ(described(a).selected, -1);
+    EXPECT_EQ(function_broken(a), "");
     rec.take();
     send(a, "float 700.");
     EXPECT_EQ(lines(), (Lines{ "A out0: float 0.7" }));
 
-    fb(a)->hover_point = nth_point(a, 0, 0);
+    // and the point it hovers when B clears them all (at pixel 6, 56)
+    runtime::mouse(a, runtime::Mouse::move, 6, 56, 0);
+    ASSERT_EQ(described(a).hover, 0);
     send(b, "clearall");
-    EXPECT_EQ(fb(a)->hover_point, nullptr);
+    EXPECT_EQ(described(a).hover, -1);
+    EXPECT_EQ(function_broken(a), "");
     EXPECT_EQ(points(a), (Lines{ "-" }));
     // the history is shared: an undo in A takes back B's clearall
     send(a, "undo");

@@ -2,6 +2,7 @@
 //
 // Boxes are 212 x 112 pixels: a plot of 200 x 100 at (6, 6), so with the default domain and
 // range the value (x, y) lies at pixel (6 + x / 5, 6 + 50 (1 - y)).
+#include "function_whole.h"
 #include "view_fixture.h"
 
 #include "mouse.h"
@@ -54,7 +55,7 @@ protected:
     {
         return seen(std::string(id) + " notify: modified");
     }
-    static long count(t_object *b, long line = 0) { return fb(b)->data->counts[line]; }
+    static long count(t_object *b, long line = 0) { return described(b).counts[line]; }
     static bool has(const t_point &p, uint32_t flag) { return (p.flags & flag) != 0; }
 };
 
@@ -80,7 +81,7 @@ TEST_F(MouseEdit, HitToleranceIsFourPixelsOnEachAxis)
     for (const Row &r : rows) {
         mouse(a, Mouse::move, 106 + r.dx, 56 + r.dy);
         EXPECT_EQ(hover(a), r.hover) << r.name;
-        EXPECT_EQ(fb(a)->hover_part, -1) << r.name;
+        EXPECT_EQ(described(a).part, -1) << r.name;
     }
 }
 
@@ -177,9 +178,9 @@ TEST_F(MouseEdit, LeavingEndsHoverAndSelection)
     ASSERT_EQ(selected(a), 0);
     ASSERT_EQ(hover(a), 0);
     mouse(a, Mouse::leave, 300, 300);
-    EXPECT_EQ(fb(a)->hover_point, nullptr);
-    EXPECT_EQ(fb(a)->selected_point, nullptr);
-    EXPECT_EQ(fb(a)->mouse_inside, 0);
+    EXPECT_EQ(hover(a), -1);
+    EXPECT_EQ(selected(a), -1);
+    EXPECT_EQ(described(a).inside, 0);
     EXPECT_TRUE(runtime::texts_drawn(a).empty());
 }
 
@@ -194,7 +195,7 @@ TEST_F(MouseEdit, SelectedPointsControlPointsComeBeforeEveryPoint)
     ASSERT_EQ(selected(a), 1);
     mouse(a, Mouse::move, at(400, 0).x, at(400, 0).y);
     EXPECT_EQ(hover(a), 1);
-    EXPECT_EQ(fb(a)->hover_part, 0);
+    EXPECT_EQ(described(a).part, 0);
 
     // alt on a control point switches it off: a bang, an undo step, but no modified notice
     forget();
@@ -205,7 +206,7 @@ TEST_F(MouseEdit, SelectedPointsControlPointsComeBeforeEveryPoint)
     // ... and a control point whose flag is clear is never hovered
     mouse(a, Mouse::move, at(400, 0).x, at(400, 0).y);
     EXPECT_EQ(hover(a), 0);
-    EXPECT_EQ(fb(a)->hover_part, -1);
+    EXPECT_EQ(described(a).part, -1);
     send(a, "undo");
     EXPECT_TRUE(has(points(a)[1], POINT_B0));
 }
@@ -228,7 +229,7 @@ TEST_F(MouseEdit, ClickOnEmptySpaceAddsSelectsAndTellsOnce)
     EXPECT_EQ(modified(), 1);
     EXPECT_EQ(selected(a), 0);
     EXPECT_EQ(hover(a), -1);  // the release forgets it
-    EXPECT_EQ(fb(a)->has_input, 0);
+    EXPECT_EQ(described(a).input, 0);
 
     // With a point selected, a click beside the curve only ends the selection.
     forget();
@@ -264,12 +265,12 @@ TEST_F(MouseEdit, WithoutClickaddAPressOnlyHidesTheReadLine)
 {
     t_object *a = editor("@clickadd 0");
     send(a, "100.");
-    ASSERT_EQ(fb(a)->has_input, 1);
+    ASSERT_EQ(described(a).input, 1);
     mouse(a, Mouse::enter, 0, 0);
     forget();
     click(a, at(250, 0.5));
     EXPECT_EQ(count(a), 0);
-    EXPECT_EQ(fb(a)->has_input, 0);
+    EXPECT_EQ(described(a).input, 0);
     EXPECT_GT(paints(), 0);
     EXPECT_EQ(bangs(), 0);
 }
@@ -328,10 +329,8 @@ TEST_F(MouseEdit, AltClickDeletesThePointAndItsPartner)
     EXPECT_EQ(count(a), 3);
     EXPECT_EQ(bangs(), 1);
     EXPECT_EQ(modified(), 1);
-    EXPECT_EQ(fb(a)->selected_point, nullptr);
-    t_funcdata *d = fb(a)->data;
-    for (t_point *p : { d->eval_cache, d->mirror_point, d->grab_point, d->grab_mirror })
-        EXPECT_TRUE(p == nullptr || index_of(a, p) >= 0);
+    EXPECT_EQ(selected(a), -1);
+    EXPECT_EQ(function_broken(a), "");
     send(a, "300.");
 
     // The middle point of an odd line has no partner: it goes alone.
@@ -342,7 +341,7 @@ TEST_F(MouseEdit, AltClickDeletesThePointAndItsPartner)
     // The first point and its partner, the last: the line's head moves on to none.
     click(a, at(100, 0), kAlt);
     EXPECT_EQ(count(a), 0);
-    EXPECT_EQ(fb(a)->data->heads[0], nullptr);
+    EXPECT_EQ(described_line(a, 0), "-");
 }
 
 TEST_F(MouseEdit, SharersForgetPointsDeletedInAnotherBox)
@@ -359,8 +358,8 @@ TEST_F(MouseEdit, SharersForgetPointsDeletedInAnotherBox)
     mouse(a, Mouse::enter, 0, 0);
     click(a, at(500, 0), kAlt);
     EXPECT_EQ(count(a), 0);
-    EXPECT_EQ(fb(b)->hover_point, nullptr);
-    EXPECT_EQ(fb(b)->selected_point, nullptr);
+    EXPECT_EQ(hover(b), -1);
+    EXPECT_EQ(selected(b), -1);
     mouse(b, Mouse::move, at(500, 0).x, at(500, 0).y);  // paints B again
     EXPECT_EQ(hover(b), -1);
 }
@@ -456,7 +455,7 @@ TEST_F(MouseEdit, PlainRightPressPutsBothControlPointsOnThePoint)
     EXPECT_EQ(p.b1[0], 500);
     EXPECT_EQ(p.b1[1], 0.2);
     EXPECT_EQ(selected(a), 1);
-    EXPECT_EQ(fb(a)->cp_pending, 1);
+    EXPECT_EQ(described(a).pending, 1);
 }
 
 TEST_F(MouseEdit, IgnoredRightPressesMoveNothing)
@@ -578,7 +577,7 @@ TEST_F(MouseEdit, DragMovesThePointInsideItsBounds)
         press(b, at(r.gx, r.gy));
         drag(b, { (at(r.gx, r.gy).x + r.to.x) / 2, (at(r.gx, r.gy).y + r.to.y) / 2 });
         drag(b, r.to);
-        EXPECT_EQ(fb(b)->dragged, 1) << r.name;
+        EXPECT_EQ(described(b).dragged, 1) << r.name;
         EXPECT_EQ(bangs(id.c_str()), 0) << r.name;
         mouse(b, Mouse::up, r.to.x, r.to.y);
         std::vector<t_point> pts = points(b);
@@ -588,7 +587,7 @@ TEST_F(MouseEdit, DragMovesThePointInsideItsBounds)
             EXPECT_NEAR(pts[1].x, r.mx, kEps) << r.name;
             EXPECT_NEAR(pts[1].y, r.my, kEps) << r.name;
         }
-        EXPECT_EQ(fb(b)->dragged, 0) << r.name;
+        EXPECT_EQ(described(b).dragged, 0) << r.name;
         EXPECT_EQ(bangs(id.c_str()), 1) << r.name;
         EXPECT_EQ(modified(id.c_str()), 1) << r.name;
         EXPECT_EQ(hover(b), -1) << r.name;
@@ -662,10 +661,10 @@ TEST_F(MouseEdit, ControlPressPicksTheControlPointByDirection)
         forget();
         t_pt p = at(200, 0);  // (46, 56)
         press(b, p, kControl);
-        EXPECT_EQ(fb(b)->cp_pending, 1) << r.name;
+        EXPECT_EQ(described(b).pending, 1) << r.name;
         drag(b, { p.x + r.dx, 40 });
-        EXPECT_EQ(fb(b)->cp_pending, 0) << r.name;
-        EXPECT_EQ(fb(b)->hover_part, r.part) << r.name;
+        EXPECT_EQ(described(b).pending, 0) << r.name;
+        EXPECT_EQ(described(b).part, r.part) << r.name;
         mouse(b, Mouse::up, p.x + r.dx, 40);
         std::vector<t_point> pts = points(b);
         const t_point &q = pts[1];
@@ -727,8 +726,8 @@ TEST_F(MouseEdit, ControlPressWithoutSidewaysMovementPicksNothing)
     drag(a, { 106, 30 });
     drag(a, { 106.4, 80 });
     drag(a, { 105.6, 20 });
-    EXPECT_EQ(fb(a)->dragged, 0);
-    EXPECT_EQ(fb(a)->cp_pending, 1);
+    EXPECT_EQ(described(a).dragged, 0);
+    EXPECT_EQ(described(a).pending, 1);
     mouse(a, Mouse::up, 106, 20);
     t_point p = points(a)[1];
     EXPECT_EQ(p.flags, 0u);
@@ -744,7 +743,7 @@ TEST_F(MouseEdit, ShiftDraggedControlPointPutsTheOtherAcrossThePoint)
     mouse(a, Mouse::enter, 0, 0);
     click(a, at(500, 0));  // selects the point; its b1 lies on it
     press(a, at(500, 0));
-    ASSERT_EQ(fb(a)->hover_part, 1);
+    ASSERT_EQ(described(a).part, 1);
     drag(a, at(600, 0.5), kShift);
     mouse(a, Mouse::up, at(600, 0.5).x, at(600, 0.5).y);
     t_point p = points(a)[1];

@@ -207,7 +207,8 @@ TEST_F(Paint, ABoxOfCurvesIsAlikeBothWays)
 }
 
 // The legend's texts in the corners they take to keep off the point under the mouse: the
-// coordinates and the count swapped at the top, the mode's text at the bottom left.
+// coordinates and the count swapped at the top, or the count after the coordinates, the
+// mode's text at the bottom left.
 TEST_F(Paint, TheLegendMovedOffThePointIsAlikeBothWays)
 {
     const struct {
@@ -217,11 +218,12 @@ TEST_F(Paint, TheLegendMovedOffThePointIsAlikeBothWays)
     } scenes[] = {
         {"legend off a point at the top left", "@nlines 2", 0},
         {"mode off a point at the bottom right", "@editmode 1", 2},
+        {"count off a point at the top right, after the coordinates", "@nlines 2", 3},
     };
     int n = 0;
     for (const auto &s : scenes) {
         t_object *b = make("L" + std::to_string(n++), std::string("@patching_rect 0 0 412 212 ") + s.args);
-        send(b, "add 20 0.95 500 0 990 -0.95");
+        send(b, "add 20 0.95 500 0 990 -0.95 995 0.95");
         t_point *p = point_at(b, s.point);
         ASSERT_NE(p, nullptr) << s.name;
         mouse(b, runtime::Mouse::enter, p->px, p->py);

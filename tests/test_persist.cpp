@@ -1,7 +1,6 @@
 // Points saved with the patcher, in presets, and restored when a box is made.
 #include "host_fixture.h"
 
-#include "persist.h"
 #include "undo.h"
 
 #include <nlohmann/json.hpp>
@@ -30,16 +29,13 @@ protected:
         HostTest::TearDown();
     }
 
-    t_funcbox *make(const std::string &id, const std::string &args = "")
+    t_object *make(const std::string &id, const std::string &args = "")
     {
         t_object *b = box(id, args);
         runtime::after_step();
-        return fb(b);
+        return b;
     }
-    using HostTest::send;
-    void send(t_funcbox *x, const std::string &text) { HostTest::send((t_object *)x, text); }
-    static std::string attr(t_funcbox *x, const char *name) { return attr_text((t_object *)x, name); }
-    static std::string points(t_funcbox *x, long line) { return line_text(x->data, line); }
+    static std::string points(t_object *b, long line) { return described_line(b, line); }
     // The console texts so far, without the box's id ("warn: add: ..."). Outlets, notices and
     // redraws are left out.
     std::vector<std::string> console()
@@ -55,6 +51,16 @@ protected:
             }
         }
         return out;
+    }
+
+    // Stores a preset of the box, changes everything it holds (clears the lines, sets the
+    // domain and range, the working line and a point on it), then recalls it.
+    void store_change_recall(t_object *x)
+    {
+        runtime::preset_store(1);
+        send(x, "clearall, setdomain 0 10, setrange -1 1, line 1, add 5 0.5");
+        runtime::preset_recall(1);
+        runtime::after_step();
     }
 
     void save()
@@ -104,82 +110,92 @@ std::string typed(const json &j)
     return s.str();
 }
 
+// Saved with the patcher and opened again: the points come back on their lines, unfixed, and
+// not rescaled by the saved setdomain applied first; the restore goes through add, so one
+// undo takes the box back to an empty function. A box without points saves no entry.
 TEST_F(Persist, SavesLinesWithPointsAndReopens)
 {
-    t_funcbox *x = make("A", "@nlines 3 @setdomain 0. 2000.");
-    send(x, "add l 0 0 0 1500 1 l 2 100 0.5 b1 200 0.7 300 -0.5");
-    send(x, "fix 1 1");
-    ASSERT_EQ(points(x, 0), "0 0 | 1500 1 fix");
-    save();
+    struct Row {
+        const char *name;
+        const char *args;
+        const char *edits;
+        std::vector<std::string> before;    // the lines when saved
+        const char *saved;                  // the "add" entry, or none
+        std::vector<std::string> after;     // the lines when opened again
+        const char *setdomain;
+    } rows[] = {
+        {"lines with points", "@nlines 3 @setdomain 0. 2000.",
+         "add l 0 0 0 1500 1 l 2 100 0.5 b1 200 0.7 300 -0.5, fix 1 1",
+         {"0 0 | 1500 1 fix", "-", "100 0.5 b1 200 0.7 | 300 -0.5"},
+         R"(["l", 0, 0.0, 0.0, 1500.0, 1.0, "l", 2, 100.0, 0.5, "b1", 200.0, 0.7, 300.0, -0.5])",
+         {"0 0 | 1500 1", "-", "100 0.5 b1 200 0.7 | 300 -0.5"}, "0.0 2000.0"},
+        {"no points, no entry", "@nlines 2", "", {"-", "-"}, nullptr, {"-", "-"}, "0.0 1000.0"},
+    };
+    for (const Row &row : rows) {
+        runtime::reset();
+        t_object *x = make("A", row.args);
+        if (*row.edits)
+            send(x, row.edits);
+        for (size_t i = 0; i < row.before.size(); i++)
+            ASSERT_EQ(points(x, (long)i), row.before[i]) << row.name << ", line " << i;
+        save();
+        json box = saved_box("A");
+        ASSERT_TRUE(box.is_object()) << row.name;
+        if (row.saved)
+            EXPECT_EQ(typed(box["add"]), typed(json::parse(row.saved))) << row.name;
+        else
+            EXPECT_FALSE(box.contains("add")) << row.name;
 
-    json add = saved_box("A")["add"];
-    json expected = json::parse(
-        R"(["l", 0, 0.0, 0.0, 1500.0, 1.0, "l", 2, 100.0, 0.5, "b1", 200.0, 0.7, 300.0, -0.5])");
-    EXPECT_EQ(typed(add), typed(expected));
-
-    reopen();
-    x = (t_funcbox *)runtime::box_find("A");
-    ASSERT_NE(x, nullptr);
-    // Back on their lines, unfixed, and not rescaled by the saved setdomain applied first.
-    EXPECT_EQ(points(x, 0), "0 0 | 1500 1");
-    EXPECT_EQ(points(x, 1), "-");
-    EXPECT_EQ(points(x, 2), "100 0.5 b1 200 0.7 | 300 -0.5");
-    EXPECT_EQ(x->data->counts[0], 2);
-    EXPECT_EQ(x->data->counts[1], 0);
-    EXPECT_EQ(x->data->counts[2], 2);
-    EXPECT_EQ(attr(x, "setdomain"), "0.0 2000.0");
-
-    // The restore went through add: one undo takes the box back to an empty function.
-    send(x, "undo");
-    for (long i = 0; i < 3; i++)
-        EXPECT_EQ(points(x, i), "-") << "line " << i;
-}
-
-TEST_F(Persist, NoPointsNoEntry)
-{
-    make("A", "@nlines 2");
-    save();
-    json box = saved_box("A");
-    ASSERT_TRUE(box.is_object());
-    EXPECT_FALSE(box.contains("add"));
-    reopen();
-    t_funcbox *x = (t_funcbox *)runtime::box_find("A");
-    ASSERT_NE(x, nullptr);
-    EXPECT_EQ(points(x, 0), "-");
-    EXPECT_EQ(points(x, 1), "-");
+        reopen();
+        x = runtime::box_find("A");
+        ASSERT_NE(x, nullptr) << row.name;
+        BoxDescription d = described(x);
+        ASSERT_EQ(d.lines.size(), row.after.size()) << row.name;
+        for (size_t i = 0; i < row.after.size(); i++) {
+            EXPECT_EQ(described_line(d, (long)i), row.after[i]) << row.name << ", line " << i;
+            EXPECT_EQ(d.counts[i], (long)d.lines[i].size()) << row.name << ", line " << i;
+        }
+        EXPECT_EQ(attr_text(x, "setdomain"), row.setdomain) << row.name;
+        send(x, "undo");
+        for (size_t i = 0; i < row.after.size(); i++)
+            EXPECT_EQ(points(x, (long)i), "-") << row.name << ", line " << i;
+    }
 }
 
 TEST_F(Persist, JoiningALiveNameIgnoresTheSavedList)
 {
-    t_funcbox *x = make("A", "@name persist_shared");
+    t_object *x = make("A", "@name persist_shared");
     send(x, "add 0 0 1000 1");
     save();
 
     runtime::reset();
-    t_funcbox *live = make("L", "@name persist_shared");
+    t_object *live = make("L", "@name persist_shared");
     send(live, "add 10 0.1 20 0.2 30 0.3");
     std::string why;
     ASSERT_TRUE(runtime::patcher_load(path, why)) << why;
     runtime::after_step();
-    x = (t_funcbox *)runtime::box_find("A");
+    x = runtime::box_find("A");
     ASSERT_NE(x, nullptr);
-    EXPECT_EQ(x->data, live->data);
+    EXPECT_EQ(described(x).function, described(live).function);
     EXPECT_EQ(points(x, 0), "10 0.1 | 20 0.2 | 30 0.3");
 }
 
 TEST_F(Persist, SaveWithoutMemory)
 {
+    const char *lost = "error: save: not enough memory for the 6 atoms of this box's points: "
+                       "the patcher is saved without them";
     struct Row {
         const char *name;
         const char *args;
         std::vector<std::string> said;
     } rows[] = {
-        {"reported", "", {"error: save: critical error."}},
-        {"silenced by noerror", "@noerror 1", {}},
+        // points missing from the file are no mere notice of memory: noerror does not hide it
+        {"reported", "", {"error: save: critical error.", lost}},
+        {"said with noerror too", "@noerror 1", {"error: save: critical error.", lost}},
     };
     for (const Row &row : rows) {
         runtime::reset();
-        t_funcbox *x = make("A", row.args);
+        t_object *x = make("A", row.args);
         send(x, "add 0 0 1000 1");
         rec.take();
         runtime::fail_alloc(1, 1);
@@ -195,50 +211,23 @@ TEST_F(Persist, SaveWithoutMemory)
 
 TEST_F(Persist, PresetRecallRebuildsTheFunction)
 {
-    t_funcbox *x = make("A", "@nlines 2");
-    send(x, "setrange -2 2");
-    send(x, "domain 0 900");
-    send(x, "add l 1 100 0.5 900 -0.5 b0 500 0.1");
-    runtime::preset_store(1);
-
-    send(x, "clearall");
-    send(x, "setdomain 0 10");
-    send(x, "setrange -1 1");
-    send(x, "line 1");
-    send(x, "add 5 0.5");
-    runtime::preset_recall(1);
-    runtime::after_step();
+    t_object *x = make("A", "@nlines 2 @undos 20");
+    send(x, "setrange -2 2, domain 0 900, add l 1 100 0.5 900 -0.5 b0 500 0.1");
+    store_change_recall(x);
 
     // The bounds came while the lines were empty, and domain after setdomain; the points
     // went to line 1 because of the line entry before them; line 0 is the working line again.
     EXPECT_EQ(points(x, 0), "-");
     EXPECT_EQ(points(x, 1), "100 0.5 | 900 -0.5 b0 500 0.1");
-    EXPECT_EQ(attr(x, "setdomain"), "0.0 1000.0");
-    EXPECT_EQ(attr(x, "setrange"), "-2.0 2.0");
-    EXPECT_EQ(attr(x, "domain"), "0.0 900.0");
-    EXPECT_EQ(attr(x, "range"), "-2.0 2.0");
-    EXPECT_EQ(attr(x, "line"), "0");
-}
+    EXPECT_EQ(attr_text(x, "setdomain"), "0.0 1000.0");
+    EXPECT_EQ(attr_text(x, "setrange"), "-2.0 2.0");
+    EXPECT_EQ(attr_text(x, "domain"), "0.0 900.0");
+    EXPECT_EQ(attr_text(x, "range"), "-2.0 2.0");
+    EXPECT_EQ(attr_text(x, "line"), "0");
 
-// The recalled entries that record an undo step are, in order, clearall, setdomain, setrange
-// and one add per point (domain, range and line record nothing): undoing them one by one
-// walks back through exactly those states.
-TEST_F(Persist, PresetEntriesInOrder)
-{
-    t_funcbox *x = make("A", "@nlines 2 @undos 20");
-    send(x, "setrange -2 2");
-    send(x, "add l 1 100 0.5 900 -0.5 b0 500 0.1");
-    runtime::preset_store(1);
-    send(x, "clearall");
-    send(x, "setdomain 0 10");
-    send(x, "setrange -1 1");
-    send(x, "line 1");
-    send(x, "add 5 0.5");
-    runtime::preset_recall(1);
-    runtime::after_step();
-    ASSERT_EQ(points(x, 1), "100 0.5 | 900 -0.5 b0 500 0.1");
-    ASSERT_EQ(attr(x, "line"), "0");
-
+    // The recalled entries that record an undo step are, in order, clearall, setdomain,
+    // setrange and one add per point (domain, range and line record nothing): undoing them
+    // one by one walks back through exactly those states.
     struct Row {
         const char *taken_back;
         const char *line1;
@@ -255,17 +244,17 @@ TEST_F(Persist, PresetEntriesInOrder)
         send(x, "undo");
         EXPECT_EQ(points(x, 1), row.line1) << row.taken_back;
         EXPECT_EQ(points(x, 0), "-") << row.taken_back;
-        EXPECT_EQ(attr(x, "setdomain"), row.setdomain) << row.taken_back;
-        EXPECT_EQ(attr(x, "setrange"), row.setrange) << row.taken_back;
+        EXPECT_EQ(attr_text(x, "setdomain"), row.setdomain) << row.taken_back;
+        EXPECT_EQ(attr_text(x, "setrange"), row.setrange) << row.taken_back;
     }
 }
 
 TEST_F(Persist, PresetWithoutBufferSaysSo)
 {
-    t_funcbox *x = make("A");
+    t_object *x = make("A");
     runtime::bind(gensym("_preset"), nullptr);
     rec.take();
-    funcbox_preset(x);
+    object_method(x, gensym("preset"));     // as the host asks a box for its preset
     EXPECT_EQ(rec.take(), std::vector<std::string>{"error: preset: error!"});
 }
 
@@ -294,7 +283,7 @@ TEST_F(Persist, SavedListsThatAddCannotRead)
         t_dictionary *d = runtime::dictionary_new();
         std::vector<t_atom> av = parse(row.list);
         runtime::dictionary_set(d, gensym(row.key), (long)av.size(), av.data());
-        t_funcbox *x = (t_funcbox *)runtime::box_new_from_dictionary("B", "qurvel", d);
+        t_object *x = runtime::box_new_from_dictionary("B", "qurvel", d);
         runtime::dictionary_free(d);
         ASSERT_NE(x, nullptr) << row.name;
         runtime::after_step();
@@ -318,17 +307,20 @@ TEST_F(Persist, LongSavedListReadWhole)
     std::vector<t_atom> nlines = parse("3");
     runtime::dictionary_set(d, gensym("nlines"), 1, nlines.data());
     runtime::dictionary_set(d, gensym("add"), (long)av.size(), av.data());
-    t_funcbox *x = (t_funcbox *)runtime::box_new_from_dictionary("B", "qurvel", d);
+    t_object *x = runtime::box_new_from_dictionary("B", "qurvel", d);
     runtime::dictionary_free(d);
     ASSERT_NE(x, nullptr);
-    EXPECT_EQ(x->data->counts[0], 0);
-    EXPECT_EQ(x->data->counts[2], 5000);
+    BoxDescription described_box = described(x);
+    ASSERT_EQ(described_box.counts.size(), 3u);
+    EXPECT_EQ(described_box.counts[0], 0);
+    EXPECT_EQ(described_box.counts[2], 5000);
     long walked = 0, out_of_order = 0;
     double last = -1;
-    for (const t_point *p = x->data->heads[2]; p; p = p->next, walked++) {
-        if (p->x <= last)
+    for (const BoxPoint &p : described_box.lines[2]) {
+        if (p.x <= last)
             out_of_order++;
-        last = p->x;
+        last = p.x;
+        walked++;
     }
     EXPECT_EQ(walked, 5000);
     EXPECT_EQ(out_of_order, 0);
@@ -345,22 +337,23 @@ TEST_F(Persist, SavedCountsAboveTheLimits)
         R"("add":["l",1023,0.0,0.5]}}]}})",
         why))
         << why;
-    t_funcbox *x = fb("A");
+    t_object *x = runtime::box_find("A");
     ASSERT_NE(x, nullptr);
     EXPECT_EQ(console(), (std::vector<std::string>{
-                             "warn: nlines: 2147483647 is above the limit of 1024 lines; 1024 taken",
-                             "warn: undos: 2147483647 is above the limit of 1000 steps; 1000 taken"}));
-    EXPECT_EQ(x->data->nlines, 1024);
-    EXPECT_EQ(history_capacity(x->data->history), 1000);
+                             "warn: undos: 2147483647 is above the limit of 1000 steps; 1000 taken",
+                             "warn: nlines: 2147483647 is above the limit of 1024 lines; 1024 taken"}));
+    EXPECT_EQ(described(x).lines.size(), 1024u);
+    // the history's own bound, which no message shows
+    EXPECT_EQ(history_capacity(fb(x)->data->history), 1000);
     EXPECT_EQ(points(x, 1023), "0 0.5");
 
     t_dictionary *d = runtime::dictionary_new();
     std::vector<t_atom> big = parse("100000000");
     runtime::dictionary_set(d, gensym("nlines"), 1, big.data());
-    t_funcbox *y = (t_funcbox *)runtime::box_new_from_dictionary("B", "qurvel", d);
+    t_object *y = runtime::box_new_from_dictionary("B", "qurvel", d);
     runtime::dictionary_free(d);
     ASSERT_NE(y, nullptr);
-    EXPECT_EQ(y->data->nlines, 1024);
+    EXPECT_EQ(described(y).lines.size(), 1024u);
     EXPECT_EQ(console(), (std::vector<std::string>{
                              "warn: nlines: 100000000 is above the limit of 1024 lines; 1024 taken"}));
 }

@@ -13,7 +13,7 @@
 namespace {
 
 struct RegistryTest : HostTest {
-    std::string pts(const char *id) { return line_text(fb(id)->data, 0); }
+    std::string pts(const char *id) { return described_line(runtime::box_find(id), 0); }
     std::string name(const char *id) { return fb(id)->name->s_name; }
 
     // The registry's invariants, checked against every live box.
@@ -265,6 +265,12 @@ TEST_F(RegistryTest, OutOfMemoryAtEachStep)
     };
     const std::string critical = "A error: new: ciritical error. cannot instantiate object.";
     const std::string command = "A error: Not enough memory to create a command!";
+    const std::string no_history =
+        "A error: undos: not enough memory for a history of 10 steps: this box's edits cannot "
+        "be undone";
+    // Without a function of its own A goes on sharing N's, which it says.
+    const std::string still_shared =
+        "A error: derefer: not enough memory for a function of its own: the box still shares N";
     struct Row {
         const char *name;
         bool shared;
@@ -277,26 +283,27 @@ TEST_F(RegistryTest, OutOfMemoryAtEachStep)
         {"unshared refer new", false, "refer T", "T", "-",
          {{1, UNCHANGED, {"A error: refer: not enough memory"}},
           {3, UNCHANGED, {critical, "A error: refer: not enough memory"}},
-          {8, DONE_NO_HISTORY, {}},
+          {8, DONE_NO_HISTORY, {no_history}},
           {13, UNNAMED, {"A error: refer: unexpected error. @name cannot be set."}}}},
         {"shared refer new", true, "refer T", "T", "-",
          {{1, UNCHANGED, {"A error: refer: not enough memory"}},
           {3, UNCHANGED, {critical, "A error: refer: not enough memory"}},
-          {8, DONE_NO_HISTORY, {}},
+          {8, DONE_NO_HISTORY, {no_history}},
           {13, UNNAMED, {"A error: refer: unexpected error. @name cannot be set."}}}},
         // The join cannot add A: as if no box held S, whose registration then fails.
         {"shared refer held", true, "refer S", "S", "7 7",
          {{1, UNNAMED, {"A error: refer: unexpected error. @name cannot be set."}}}},
         {"shared derefer", true, "derefer", "", "-",
-         {{1, UNCHANGED, {}}, {3, UNCHANGED, {critical}}, {8, DONE_NO_HISTORY, {}}}},
+         {{1, UNCHANGED, {still_shared}}, {3, UNCHANGED, {critical, still_shared}},
+          {8, DONE_NO_HISTORY, {no_history}}}},
         // The copy: record, arrays, one point, then its history, then the registration.
         {"shared duplicate new", true, "duplicate T", "T", "1 1",
          {{4, UNCHANGED, {command, "A error: duplicate: not enough memory. can't perform derefer."}},
-          {9, DONE_NO_HISTORY, {}},
+          {9, DONE_NO_HISTORY, {no_history}},
           {14, UNNAMED, {"A error: duplicate: unexpected error. name cannot be set."}}}},
         {"shared duplicate", true, "duplicate", "", "1 1",
          {{4, UNCHANGED, {command, "A error: duplicate: not enough memory. can't perform derefer."}},
-          {9, DONE_NO_HISTORY, {}}}},
+          {9, DONE_NO_HISTORY, {no_history}}}},
         {"unshared duplicate new", false, "duplicate T", "T", "1 1",
          {{5, UNNAMED, {"A error: duplicate: unexpected error. name cannot be set."}}}},
     };

@@ -156,7 +156,7 @@ TEST_F(RingTest, HistoryOutOfMemoryAtEachStep)
 namespace {
 
 struct UndoTest : HostTest {
-    std::string pts(const char *id, long line = 0) { return line_text(fb(id)->data, line); }
+    std::string pts(const char *id, long line = 0) { return described_line(runtime::box_find(id), line); }
     int undos(const char *id) { return fb(id)->data->history->undo_ring->count; }
     int redos(const char *id) { return fb(id)->data->history->redo_ring->count; }
 };
@@ -382,7 +382,9 @@ TEST_F(UndoTest, OutOfMemoryInCommandNew)
             const std::string state = pts("A") + " / " + pts("A", 1);
             long asked_before = runtime::allocations_asked();
             send("A", "undo");
+            EXPECT_EQ(runtime::allocations_asked(), asked_before);
             EXPECT_NE(pts("A") + " / " + pts("A", 1), state);
+            asked_before = runtime::allocations_asked();
             send("A", "redo");
             EXPECT_EQ(runtime::allocations_asked(), asked_before);
             EXPECT_EQ(pts("A") + " / " + pts("A", 1), state);

@@ -81,8 +81,10 @@ protected:
                 return i;
         return -1;
     }
-    static long hover(t_object *b) { return index_of(b, fb(b)->hover_point); }
-    static long selected(t_object *b) { return index_of(b, fb(b)->selected_point); }
+    // The hovered and the selected point as the box describes them: indexes on the working
+    // line, -1 for none.
+    static long hover(t_object *b) { return described(b).hover; }
+    static long selected(t_object *b) { return described(b).selected; }
 };
 
 // The picture of a box as an opaque ARGB image of its size.

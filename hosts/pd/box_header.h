@@ -10,6 +10,8 @@ typedef struct _box_header {
     void *pd_object[QURVEL_PD_OBJECT_WORDS];   /* Pd's t_object, first */
     void *sdk;                                  /* the SDK half's record of the box */
     void *pd;                                   /* the Pd half's record of the box */
+    float scalar;                               /* a signal object's main inlet: the number a
+                                                   float sets while no signal reaches it */
 } t_box_header;
 
 /* A Pd object receives its left inlet's messages itself. */

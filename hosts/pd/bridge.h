@@ -39,6 +39,15 @@ enum { BRIDGE_DONE = 0, BRIDGE_UNKNOWN = 1, BRIDGE_NOT_SETTABLE = 2, BRIDGE_BAD_
 void *bridge_symbol(const char *name);
 /* A new, zeroed record of the class's size, made as a Pd object of the qurvel class. */
 void *bridge_object_alloc(void);
+/* The same for the signal class. */
+void *bridge_signal_alloc(void);
+/* Makes a signal box's n outlets, left to right; signal[i] says which carry a signal. */
+void bridge_signal_outlets(void *box, int n, const int *signal, void **outlets);
+/* A clock that fires after ms milliseconds of logical time; and unset. */
+void bridge_clock_delay(void *clock, double ms);
+void bridge_clock_unset(void *clock);
+/* The sample rate of Pd's audio. */
+double bridge_sample_rate(void);
 void bridge_object_free(void *box);
 void bridge_post(const char *text);
 void bridge_box_post(void *box, const char *text);
@@ -74,12 +83,24 @@ enum {
     BRIDGE_KEY_UP = -9, BRIDGE_KEY_DOWN = -10, BRIDGE_KEY_LEFT = -11, BRIDGE_KEY_RIGHT = -12
 };
 int sdk_box_key(void *box, long keycode, long modifiers, long character);
+/* The mouse wheel over the box at box pixels X Y: notches across and up (up positive), and
+ * the modifier bits (BRIDGE_COMMAND among them). Returns 1 when the box used it. */
+enum { BRIDGE_COMMAND = 1 };
+int sdk_box_wheel(void *box, double x, double y, long modifiers, double dx, double dy);
 void sdk_box_paint(void *box, cairo_t *cr);
 /* Where the box's next paint would change its last one's picture: the count of rectangles
  * (box pixels: x, y, width, height) put in rects, which has room for max (0: nowhere), or -1
  * for the whole box. */
 int sdk_box_paint_changes(void *box, double *rects, int max);
 void sdk_box_size(void *box, double *width, double *height);
+/* The signal class, registered by the same entry point: the size of its record (0: none). */
+long sdk_signal_size(void);
+/* A signal box from the atoms typed in it; none when it could not be made. */
+void *sdk_signal_new(int argc, const t_bridge_atom *argv);
+void sdk_signal_free(void *box);
+/* Its dsp64, with whether a signal reaches its inlet; its perform routine, one vector. */
+void sdk_signal_dsp(void *box, double sample_rate, long vector_size, int connected);
+void sdk_signal_perform(void *box, double *in, double *out, long n);
 /* Resizes the box and asks for a redraw; a side beyond 1 .. 4096 pixels is refused, said. */
 void sdk_box_set_size(void *box, double width, double height);
 

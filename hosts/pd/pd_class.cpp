@@ -182,6 +182,9 @@ static void qurvel_save(t_gobj *z, t_binbuf *b)
 
 extern "C" __attribute__((visibility("default"))) void qurvel_setup(void)
 {
+    /* Once: the loader of qurvel~ calls it too, whichever box a patch makes first. */
+    if (g_qurvel_class)
+        return;
     long size = sdk_setup();
     if (size < (long)sizeof(t_box_header))
         return;
@@ -194,6 +197,7 @@ extern "C" __attribute__((visibility("default"))) void qurvel_setup(void)
     class_addmethod(g_qurvel_class, PD_METHOD(qurvel_size), gensym("size"), A_FLOAT, A_FLOAT, A_NULL);
     class_setsavefn(g_qurvel_class, qurvel_save);
     widget_setup();
+    signal_setup();
     undo_setup();
 }
 
@@ -232,15 +236,20 @@ void bridge_post(const char *text)
     post("%s", text);
 }
 
+/* The console names the box's class, as Pd's own objects do. */
+static const char *class_name_of(void *box)
+{
+    return box ? class_getname(*(t_pd *)box) : "qurvel";
+}
+
 void bridge_box_post(void *box, const char *text)
 {
-    (void)box;
-    post("qurvel: %s", text);
+    post("%s: %s", class_name_of(box), text);
 }
 
 void bridge_box_error(void *box, const char *text)
 {
-    pd_error(box, "qurvel: %s", text);
+    pd_error(box, "%s: %s", class_name_of(box), text);
 }
 
 void bridge_box_outlets(void *box, int n, void **outlets)
@@ -290,6 +299,16 @@ void bridge_clock_set(void *clock)
     clock_delay((t_clock *)clock, 0);
 }
 
+void bridge_clock_delay(void *clock, double ms)
+{
+    clock_delay((t_clock *)clock, ms);
+}
+
+void bridge_clock_unset(void *clock)
+{
+    clock_unset((t_clock *)clock);
+}
+
 void bridge_clock_free(void *clock)
 {
     clock_free((t_clock *)clock);
@@ -298,6 +317,7 @@ void bridge_clock_free(void *clock)
 void bridge_box_redraw(void *box)
 {
     t_pd_box *b = pd_box_of(box);
+    undo_redraw_asked(b);
     if (b)
         widget_redraw(b);
 }

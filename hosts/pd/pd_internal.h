@@ -27,7 +27,8 @@ struct _pd_box {
     t_object *object;           /* the box, as Pd sees it */
     t_glist *glist;             /* the canvas it was made on */
     t_mouse_proxy *proxy;
-    t_symbol *bound[2];         /* what the proxy is bound to */
+    t_symbol *bound[3];         /* what the proxy is bound to: the canvas's two names and
+                                   the wheel's */
     t_clock *redraw_clock;      /* a redraw asked for, painted once at the next tick */
     int visible;                /* drawn on an open canvas */
     int selected;
@@ -39,6 +40,7 @@ struct _pd_box {
     int press_x, press_y;       /* where the click callback reported the press */
     void *change_outlet;        /* the fourth outlet: its bang tells of a change by the mouse */
     int mouse_edit;             /* the mouse event under way changed the function */
+    int gesture_step;           /* the gesture under way is a step of Pd's undo already */
     void *shown;                /* the picture the canvas's photo holds (a cairo surface), or
                                  * none: the next is handed whole (pd_picture.cpp) */
 };
@@ -48,6 +50,8 @@ extern t_class *g_qurvel_class;
 extern const t_widgetbehavior g_qurvel_widget;
 
 void widget_setup(void);
+/* The class qurvel~ (pd_signal.cpp), after the SDK half registered it. */
+void signal_setup(void);
 void widget_attach(t_pd_box *b);
 void widget_detach(t_pd_box *b);
 void widget_redraw(t_pd_box *b);
@@ -71,5 +75,7 @@ void undo_mouse(t_pd_box *b, int event, double x, double y, long modifiers);
 void undo_key(t_pd_box *b, long code, long modifiers, long character);
 /* Called with every outlet the object bangs, before Pd hears it. */
 void undo_outlet_bang(void *outlet);
+/* Called with every redraw the object asks of a box. */
+void undo_redraw_asked(t_pd_box *b);
 
 #endif

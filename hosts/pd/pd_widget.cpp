@@ -6,7 +6,12 @@
  * mode) and double click only, and nothing when the mouse leaves or the button is released.
  * So each box binds a proxy to its canvas's names: beside the canvas it gets every "mouse",
  * "motion" and "mouseup" the canvas gets, with Pd's modifier bits. Presses still come through
- * the click callback, so that Pd decides what was clicked (and what is on top). */
+ * the click callback, so that Pd decides what was clicked (and what is on top).
+ *
+ * The wheel: Pd tells no object of it, so a box's canvas binds the wheel once more and sends
+ * it to WHEEL_NAME, with the canvas's window name, the point on the canvas, the notches and
+ * Tk's modifier state; every box's proxy hears it and the box under the point takes it. Pd's
+ * own wheel binding still runs: a canvas larger than its window scrolls as well. */
 #include "pd_internal.h"
 
 #include <math.h>
@@ -17,6 +22,8 @@
 enum { PD_SHIFT = 1, PD_CONTROL = 2, PD_ALT = 4, PD_RIGHT = 8 };
 
 static t_class *g_proxy_class = NULL;
+
+#define WHEEL_NAME "qurvel_wheel"
 
 static int zoom_of(const t_pd_box *b)
 {
@@ -75,6 +82,18 @@ static void draw(t_pd_box *b)
     sys_vgui(".x%lx.c create rectangle %d %d %d %d -width %d -outline %s "
              "-tags [list qurvel%lx qurvel_border%lx]\n",
              (unsigned long)c, x1, y1, x2, y2, zoom_of(b), b->selected ? "blue" : "black", id, id);
+    /* Tk binds no wheel to a canvas's items: the canvas's window sends it, bound once for
+     * all its boxes. X11 gives the wheel as buttons 4 and 5, the others as MouseWheel in
+     * units of 120 (Windows) or of one notch (macOS). */
+    static const char *const wheels[][2] = {
+        {"<Button-4>", "1"}, {"<Button-5>", "-1"},
+        {"<MouseWheel>", "[expr {%D / ($::windowingsystem eq \"win32\" ? 120.0 : 1.0)}]"},
+    };
+    for (const auto &w : wheels)
+        sys_vgui("if {[string first " WHEEL_NAME " [bind .x%lx.c %s]] < 0} "
+                 "{bind .x%lx.c %s {+pdsend \"" WHEEL_NAME " wheel .x%lx "
+                 "[%%W canvasx %%x] [%%W canvasy %%y] %s %%s\"}}\n",
+                 (unsigned long)c, w[0], (unsigned long)c, w[0], (unsigned long)c, w[1]);
     draw_iolets(b, 1);
     /* a new photo holds nothing yet: it is handed the whole picture */
     picture_forget(b);
@@ -354,6 +373,37 @@ static void proxy_key(t_mouse_proxy *p, t_symbol *s, int argc, t_atom *argv)
     undo_key(b, code, mods, character);
 }
 
+/* Tk's modifier state: shift, control, Mod1 (Alt; Command on macOS) and Mod4 (Super). Pd's
+ * Command key is Control, except on macOS. */
+static long wheel_modifiers(int state)
+{
+    enum { TK_SHIFT = 1, TK_CONTROL = 4, TK_MOD1 = 8, TK_MOD4 = 64 };
+#ifdef __APPLE__
+    const int command = TK_MOD1 | TK_MOD4;
+#else
+    const int command = TK_CONTROL | TK_MOD4;
+#endif
+    return (state & TK_SHIFT ? BRIDGE_SHIFT : 0) | (state & command ? BRIDGE_COMMAND : 0);
+}
+
+/* "wheel WINDOW CX CY NOTCHES STATE" from a box's picture (WINDOW: the canvas's window name,
+ * or the canvas's "pd-NAME"): the box of that canvas under the point takes it in run mode. */
+static void proxy_wheel(t_mouse_proxy *p, t_symbol *s, int argc, t_atom *argv)
+{
+    (void)s;
+    t_pd_box *b = p->box;
+    if (argc < 5 || argv[0].a_type != A_SYMBOL || edit_mode(b))
+        return;
+    t_symbol *window = argv[0].a_w.w_symbol;
+    double cx = atom_getfloat(argv + 1), cy = atom_getfloat(argv + 2);
+    if ((window != b->bound[0] && window != b->bound[1]) || !over_box(b, cx, cy))
+        return;
+    double x, y;
+    box_point(b, cx, cy, &x, &y);
+    sdk_box_wheel(b->object, x, y, wheel_modifiers((int)atom_getfloat(argv + 4)), 0,
+                  atom_getfloat(argv + 3));
+}
+
 /* Everything else the canvas is sent is the canvas's business. */
 static void proxy_anything(t_mouse_proxy *p, t_symbol *s, int argc, t_atom *argv)
 {
@@ -373,6 +423,7 @@ void widget_setup(void)
     class_addmethod(g_proxy_class, PD_METHOD(proxy_mouseup), gensym("mouseup"), A_FLOAT,
                     A_FLOAT, A_DEFFLOAT, A_DEFFLOAT, A_NULL);
     class_addmethod(g_proxy_class, PD_METHOD(proxy_key), gensym("key"), A_GIMME, A_NULL);
+    class_addmethod(g_proxy_class, PD_METHOD(proxy_wheel), gensym("wheel"), A_GIMME, A_NULL);
     class_addanything(g_proxy_class, PD_METHOD(proxy_anything));
 }
 
@@ -390,7 +441,8 @@ void widget_attach(t_pd_box *b)
     snprintf(name, sizeof(name), ".x%lx", (unsigned long)c);
     b->bound[0] = gensym(name);
     b->bound[1] = canvas_makebindsym(c->gl_name);
-    for (int i = 0; i < 2; i++)
+    b->bound[2] = gensym(WHEEL_NAME);
+    for (int i = 0; i < 3; i++)
         pd_bind(&b->proxy->pd, b->bound[i]);
 }
 
@@ -398,7 +450,7 @@ void widget_detach(t_pd_box *b)
 {
     picture_forget(b);
     if (b->proxy) {
-        for (int i = 0; i < 2; i++)
+        for (int i = 0; i < 3; i++)
             pd_unbind(&b->proxy->pd, b->bound[i]);
         pd_free(&b->proxy->pd);
         b->proxy = NULL;

@@ -142,11 +142,12 @@ void attr_dictionary_process(void *x, t_dictionary *d)
 
 void *object_alloc(t_class *c)
 {
-    (void)c;
     t_sdk_box *b = (t_sdk_box *)calloc(1, sizeof(t_sdk_box));
     if (!b)
         return NULL;
-    void *x = bridge_object_alloc();
+    int signal = c && c == &g_sdk_signal_class->max;
+    b->cls = signal ? g_sdk_signal_class : g_sdk_class;
+    void *x = signal ? bridge_signal_alloc() : bridge_object_alloc();
     if (!x) {
         free(b);
         return NULL;
@@ -363,9 +364,15 @@ static int call_typed(void *box, const t_sdk_method *m, t_symbol *sel, long argc
     return BRIDGE_DONE;
 }
 
+t_sdk_class *sdk_class_of(void *box)
+{
+    t_sdk_box *r = sdk_box_of(box);
+    return r && r->cls ? r->cls : g_sdk_class;
+}
+
 int sdk_box_message(void *box, void *selector, int argc, const t_bridge_atom *argv)
 {
-    t_sdk_class *c = g_sdk_class;
+    t_sdk_class *c = sdk_class_of(box);
     t_symbol *sel = (t_symbol *)selector;
     t_atom local[SDK_LOCAL_ATOMS];
     t_atom *atoms = argc <= SDK_LOCAL_ATOMS ? local : (t_atom *)malloc(sizeof(t_atom) * (size_t)argc);
@@ -490,6 +497,17 @@ int sdk_box_key(void *box, long keycode, long modifiers, long character)
     typedef long (*key_fn)(void *, t_object *, long, long, long);
     return ((key_fn)(void (*)(void))m->fn)(box, (t_object *)&view, keycode, modifiers,
                                            character) != 0;
+}
+
+int sdk_box_wheel(void *box, double x, double y, long modifiers, double dx, double dy)
+{
+    const t_sdk_method *m = sdk_find_method(g_sdk_class, gensym("mousewheel"));
+    if (!m)
+        return 0;
+    t_sdk_view view = { NULL, box };
+    t_pt pt = { x, y };
+    typedef long (*wheel_fn)(void *, t_object *, t_pt, long, double, double);
+    return ((wheel_fn)(void (*)(void))m->fn)(box, (t_object *)&view, pt, modifiers, dx, dy) != 0;
 }
 
 void sdk_box_size(void *box, double *width, double *height)

@@ -8,6 +8,7 @@
 #include <string.h>
 
 t_sdk_class *g_sdk_class = NULL;
+t_sdk_class *g_sdk_signal_class = NULL;
 
 /* What attribute_new_parse gives for the category: kept by nobody. */
 static t_sdk_attr g_scratch_attr;
@@ -36,7 +37,11 @@ t_class *class_new(C74_CONST char *name, C74_CONST method mnew, C74_CONST method
 t_max_err class_register(t_symbol *name_space, t_class *c)
 {
     (void)name_space;
-    g_sdk_class = (t_sdk_class *)c;
+    t_sdk_class *r = (t_sdk_class *)c;
+    if (r && !strcmp(r->name->s_name, "qurvel~"))
+        g_sdk_signal_class = r;
+    else
+        g_sdk_class = r;
     return MAX_ERR_NONE;
 }
 

@@ -10,7 +10,9 @@
 #include "shared_names.h"
 
 #include "host_api.h"
+#include "sdk_host.h"
 #include "bridge.h"
+#include "z_dsp.h"
 
 /* The SDK declares these only when no macro of the name exists: here under their new names. */
 extern "C" {
@@ -76,6 +78,7 @@ typedef struct _sdk_dict {
 
 typedef struct _sdk_outlet {
     void *pd;                   /* the Pd half's outlet, once jbox_ready made them */
+    int signal;                 /* made with "signal": a signal outlet */
 } t_sdk_outlet;
 
 /* The SDK half's record of a box (the box header's sdk). */
@@ -83,6 +86,10 @@ typedef struct _sdk_box {
     t_sdk_outlet outlets[SDK_MAX_OUTLETS];   /* in the order the object made them */
     int noutlets;
     double width, height;
+    t_sdk_class *cls;                        /* the class it was made of */
+    t_perfroutine64 perform;                 /* a signal object's, from dsp_add64 */
+    long perform_flags;
+    void *perform_param;
 } t_sdk_box;
 
 /* The view a box is painted in, as patcherview_get_jgraphics and jbox_get_rect_for_view see
@@ -93,6 +100,9 @@ typedef struct _sdk_view {
 } t_sdk_view;
 
 extern t_sdk_class *g_sdk_class;
+extern t_sdk_class *g_sdk_signal_class;    /* qurvel~, registered by the same entry point */
+/* The class a box was made of (the qurvel class for none). */
+t_sdk_class *sdk_class_of(void *box);
 
 t_sdk_box *sdk_box_of(void *box);
 t_sdk_dict *sdk_dict_new(void);

@@ -1,5 +1,5 @@
-/* sdk_runtime.cpp: symbols, atoms, outlets, the console, queue elements, defer, the critical
- * region and memory, as the object calls them, over the Pd half. */
+/* sdk_runtime.cpp: outlets, queue elements, defer, the critical region and memory, as the
+ * object calls them, over the Pd half; and Pd's symbols and console for the SDK layer. */
 #include "sdk_internal.h"
 
 #include <stdarg.h>
@@ -7,86 +7,9 @@
 #include <stdlib.h>
 #include <string.h>
 
-#define SDK_TEXT_SIZE 2048
 #define SDK_SEND_ATOMS 64
 
 extern "C" {
-
-t_symbol *gensym(C74_CONST char *s)
-{
-    return (t_symbol *)bridge_symbol(s ? s : "");
-}
-
-/* ---- Atoms ---- */
-
-long atom_gettype(const t_atom *a)
-{
-    return a ? (long)a->a_type : (long)A_NOTHING;
-}
-
-t_atom_float atom_getfloat(const t_atom *a)
-{
-    if (!a)
-        return 0;
-    if (a->a_type == A_FLOAT)
-        return a->a_w.w_float;
-    if (a->a_type == A_LONG)
-        return (t_atom_float)a->a_w.w_long;
-    return 0;
-}
-
-t_atom_long atom_getlong(const t_atom *a)
-{
-    if (!a)
-        return 0;
-    if (a->a_type == A_LONG)
-        return a->a_w.w_long;
-    if (a->a_type == A_FLOAT) {
-        double f = a->a_w.w_float;
-        /* Truncated toward zero; out of range or not a number, the nearest end (or 0). */
-        if (f != f)
-            return 0;
-        if (f >= 9.2233720368547758e18)
-            return INT64_MAX;
-        if (f <= -9.2233720368547758e18)
-            return INT64_MIN;
-        return (t_atom_long)f;
-    }
-    return 0;
-}
-
-t_symbol *atom_getsym(const t_atom *a)
-{
-    return a && a->a_type == A_SYM ? a->a_w.w_sym : gensym("");
-}
-
-t_max_err atom_setfloat(t_atom *a, double b)
-{
-    a->a_type = A_FLOAT;
-    a->a_w.w_float = b;
-    return MAX_ERR_NONE;
-}
-
-t_max_err atom_setlong(t_atom *a, t_atom_long b)
-{
-    a->a_type = A_LONG;
-    a->a_w.w_long = b;
-    return MAX_ERR_NONE;
-}
-
-t_max_err atom_setsym(t_atom *a, t_symbol *b)
-{
-    a->a_type = A_SYM;
-    a->a_w.w_sym = b;
-    return MAX_ERR_NONE;
-}
-
-t_max_err atom_setobj(t_atom *a, void *b)
-{
-    a->a_type = A_OBJ;
-    a->a_w.w_obj = (t_object *)b;
-    return MAX_ERR_NONE;
-}
 
 /* ---- Memory and the critical region ---- */
 
@@ -123,8 +46,10 @@ static void *outlet_make(void *x)
 
 void *outlet_new(void *x, C74_CONST char *s)
 {
-    (void)s;
-    return outlet_make(x);
+    t_sdk_outlet *o = (t_sdk_outlet *)outlet_make(x);
+    if (o)
+        o->signal = s && !strcmp(s, "signal");
+    return o;
 }
 
 void *bangout(void *x)
@@ -221,53 +146,6 @@ void binbuf_insert(void *x, t_symbol *s, short argc, t_atom *argv)
     object_method_typed(x, argv[2].a_w.w_sym, argc - 3, argv + 3, NULL);
 }
 
-/* ---- The console ---- */
-
-static void format(char *text, C74_CONST char *fmt, va_list ap)
-{
-    vsnprintf(text, SDK_TEXT_SIZE, fmt, ap);
-}
-
-void post(C74_CONST char *fmt, ...)
-{
-    char text[SDK_TEXT_SIZE];
-    va_list ap;
-    va_start(ap, fmt);
-    format(text, fmt, ap);
-    va_end(ap);
-    bridge_post(text);
-}
-
-void object_post(t_object *x, C74_CONST char *s, ...)
-{
-    char text[SDK_TEXT_SIZE];
-    va_list ap;
-    va_start(ap, s);
-    format(text, s, ap);
-    va_end(ap);
-    bridge_box_post(x, text);
-}
-
-void object_warn(t_object *x, C74_CONST char *s, ...)
-{
-    char text[SDK_TEXT_SIZE];
-    va_list ap;
-    va_start(ap, s);
-    format(text, s, ap);
-    va_end(ap);
-    bridge_box_error(x, text);
-}
-
-void object_error(t_object *x, C74_CONST char *s, ...)
-{
-    char text[SDK_TEXT_SIZE];
-    va_list ap;
-    va_start(ap, s);
-    format(text, s, ap);
-    va_end(ap);
-    bridge_box_error(x, text);
-}
-
 t_max_err object_notify(void *x, t_symbol *s, void *data)
 {
     (void)data;
@@ -326,6 +204,23 @@ long isr(void)
 }
 
 }  // extern "C"
+
+/* ---- What the SDK layer asks of the host (sdk/sdk_host.h) ---- */
+
+t_symbol *sdk_host_symbol(const char *name)
+{
+    return (t_symbol *)bridge_symbol(name);
+}
+
+void sdk_host_console(t_object *box, t_sdk_console kind, const char *text)
+{
+    if (kind != SDK_CONSOLE_POST)
+        bridge_box_error(box, text);
+    else if (box)
+        bridge_box_post(box, text);
+    else
+        bridge_post(text);
+}
 
 void sdk_to_max(const t_bridge_atom *in, t_atom *out)
 {

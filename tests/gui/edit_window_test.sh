@@ -452,6 +452,8 @@ xdotool key ctrl+Prior
 retry test "$(grep -c '^edit: tab tabs$' "$tmp/edit.out")" -eq 2 || fail "Ctrl+PageUp did not show the first tab again"
 xdotool mousemove --window "$wid" $((80 + 35 + tab_dx)) $((40 + 11 + tab_dy)) click --repeat 2 1
 wait_line "edit: tab second" "a double click on the box 'p second' did not show its tab"
+wait_line "edit: tab second is larger than the window: scroll to see all of it" \
+    "the window did not say that the tab 'second' scrolls"
 import -window "$wid" "$tmp/tabs.png" 2>/dev/null
 [ -z "$(python3 "$tmp/red_box.py" "$tmp/tabs.png")" ] ||
     fail "the box at y 1100 was in view before the canvas scrolled"
@@ -504,6 +506,31 @@ for i, (owner, label, patcher) in enumerate(tabs):
                           round(x + w / 2), round(y + h / 2), round(x + 2), round(y + 2)))
 print(*min(found)[1:])
 EOF
+# Every tab of the help fits the window on a screen of 1024 x 768: none is said to scroll, and
+# the window stays on the screen. Ctrl+L hides the console and shows it again.
+xdotool mousemove 1000 760
+start_editor "$help"
+wait_match '^edit: tab help$' "the help patcher's window did not show its first tab"
+read -r ntabs last_tab < <(python3 -c '
+import json, sys
+tabs = [b["box"]["text"][2:] for b in json.load(open(sys.argv[1]))["patcher"]["boxes"]
+        if b["box"].get("patcher", {}).get("showontab")]
+print(len(tabs), tabs[-1])' "$help")
+for _ in $(seq "$ntabs"); do xdotool windowfocus --sync "$wid" key ctrl+Next; done
+wait_line "edit: tab $last_tab" "Ctrl+PageDown did not go through the help's tabs"
+xdotool key ctrl+Next
+retry test "$(grep -c '^edit: tab ' "$tmp/edit.out")" -ge $((ntabs + 2)) || fail "Ctrl+PageDown did not come round to the first tab"
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+[ $((Y + HEIGHT)) -le 768 ] && [ $((X + WIDTH)) -le 1024 ] ||
+    fail "the help's window is larger than the screen: $WIDTH x $HEIGHT at $X $Y"
+grep 'larger than the window' "$tmp/edit.out" && fail "a tab of the help does not fit the window"
+xdotool key ctrl+l ctrl+Next
+retry test "$(grep -c '^edit: tab basic$' "$tmp/edit.out")" -eq 2 || fail "Ctrl+PageDown did not show the tab basic again"
+type_message 'getfix'
+wait_match '^> qurvel: getfix$' "with the console hidden, the window did not answer"
+xdotool key ctrl+l
+stop_editor
+
 read -r tab label mid mx my fx fy < <(python3 "$tmp/help_box.py" "$help"; echo)
 [ -n "${fy:-}" ] || fail "cannot find a number's message box corded into a qurvel box in the help patcher"
 # The player's exact numbers, as the window's console shows them (six decimals at most).

@@ -207,7 +207,20 @@ def translate(script):
                 raise Unplayable("key %s" % words[2])
             steps.append("%s key 1 %s %d" % (CANVAS, k, 1 if "shift" in words[3:] else 0))
         elif cmd == "wheel":
-            raise Unplayable("Pd gives a box no mouse wheel")
+            # As the box's picture sends Pd the wheel: the canvas, the point on it, the
+            # notches up and Tk's modifier state (shift 1, Pd's Command key Control 4).
+            if words[1] not in boxes:
+                raise Unplayable("a wheel for an unknown box")
+            if float(words[4]) != 0:
+                raise Unplayable("a wheel across (Tk gives the box notches up and down)")
+            state = 0
+            for m in words[6:]:
+                if m not in ("shift", "command"):
+                    raise Unplayable("a wheel with modifier %r" % m)
+                state |= 1 if m == "shift" else 4
+            bx, by = boxes[words[1]][:2]
+            steps.append("qurvel_wheel wheel %s %.17g %.17g %s %d"
+                         % (CANVAS, bx + float(words[2]), by + float(words[3]), words[5], state))
         elif cmd in boxes:
             for message in " ".join(words[1:]).split(","):
                 atoms = message.split()

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Drives Pd with its GUI on the X server of $DISPLAY (gui_test.sh starts one): the qurvel box
 must be drawn (its picture on the canvas), take a click and a control+alt+click (the fix, which
-needs the modifiers of the canvas's own mouse message) in run mode, be selected and moved in
-edit mode, follow a zoom, and save what was done.
+needs the modifiers of the canvas's own mouse message) and the wheel (wheelzoom) in run mode,
+be selected and moved in edit mode, follow a zoom, and save what was done.
 
 usage: gui_drive.py PD PD_EXTERNAL_DIR WORK_DIR [PICTURE.png]
 """
@@ -25,7 +25,7 @@ SELECTED = (0, 0, 255)      # Pd's selection colour
 FIXED = (214, 189, 110)     # the box's fix colour, .84 .74 .43
 W, H = 300, 150
 PATCH = """#N canvas 0 0 1000 700 12;
-#X obj 40 40 qurvel @size %d %d;
+#X obj 40 40 qurvel @size %d %d @wheelzoom 1;
 #X obj 420 20 loadbang;
 #X msg 420 50 \\; qurvel-gui add 0 0 300 0.8 b0 200 0.1 700 -0.5 1000 0.6 \\; qurvel-gui float 300;
 #X obj 40 6 r qurvel-gui;
@@ -159,6 +159,26 @@ def main():
         if legend:
             raise Fault("the legend stayed after the mouse left, at %s: %s"
                         % (legend[0], pixel(img, *legend[0])))
+        # The wheel: a notch up over the box zooms its X in around the mouse, and a notch down
+        # zooms back out to the picture before.
+        def box_pixels(img):
+            return [pixel(img, x, y) for y in range(by + 2, by + H - 2, 2)
+                    for x in range(bx + 2, bx + W - 2, 2)]
+        xdotool("mousemove", bx + W // 4, by + H - 8)
+        time.sleep(0.5)
+        before = box_pixels(shot(work, "wheel-before.png")[0])
+        xdotool("click", 4)
+        time.sleep(0.5)
+        zoomed_in = box_pixels(shot(work, "wheel-in.png")[0])
+        changed = sum(1 for p, q in zip(before, zoomed_in) if not near(p, q))
+        if changed < 50:
+            raise Fault("a wheel notch up over the box changed %d pixels of its picture" % changed)
+        xdotool("click", 5)
+        time.sleep(0.5)
+        back = box_pixels(shot(work, "wheel-out.png")[0])
+        still = sum(1 for p, q in zip(before, back) if not near(p, q))
+        if still > 5:
+            raise Fault("a notch down did not zoom back: %d pixels differ" % still)
         # Edit mode: selected (Pd's blue) and moved with the mouse.
         xdotool("key", "ctrl+e")
         time.sleep(0.3)
@@ -206,7 +226,7 @@ def main():
             raise Fault("saved as %s" % (line.group(0) if line else text))
         # Four points were added by the patch (one with b0), one by the click.
         saved = line.group(3).split("@add l 0 ", 1)
-        if len(saved) != 2 or len(saved[1].split()) != 13:
+        if len(saved) != 2 or len(saved[1].split("@")[0].split()) != 13:
             raise Fault("the clicked point was not saved: %s" % line.group(0))
     except (Fault, subprocess.CalledProcessError) as e:
         print("FAIL: pd_gui: %s\n--- Pd said:\n%s" % (e, said()))

@@ -10,6 +10,8 @@ usage: save_test.py PD PD_EXTERNAL_DIR
    exactly), and its points dump as they were made.
 3. Hand-written lines with plain numbers (an older patch) load, dump, and save as they read.
 4. A size beyond 1 .. 4096 pixels, typed in the box or sent, is refused with an error.
+5. Exact forms of numbers no attribute takes (=inf, =nan) and values outside an attribute's
+   range are refused with a warning each: the box keeps its defaults and saves none of them.
 """
 import os
 import re
@@ -103,6 +105,22 @@ def main():
             if "each side is 1 to 4096 pixels" not in log or not saved.endswith(kept):
                 faults.append("a size beyond 1 .. 4096 (%s %s) saves as %s, said %r"
                               % (box, messages, saved, log))
+        # What an attribute does not take is refused at creation; the defaults stay, unsaved;
+        # points that are not finite are not added.
+        refused = ("#X obj 10 10 qurvel @domain 0 =inf @setrange =-inf 1 @undos =nan "
+                   "@bgcolor 2 0 0 1 @zoom_x =nan 1 @nlines 0 @add l 0 0 =nan 500 =inf;")
+        saved, log = save_and_read(pd, ext_dir, tmp, "refused", refused, ["q listdump"])
+        for said in ("domain: inf is not a finite number",
+                     "setrange: -inf is not a finite number",
+                     "undos: nan is not a number from 0 to 1000",
+                     "bgcolor: 2 is not a number from 0 to 1",
+                     "zoom_x: nan is not a number from 0 to 1",
+                     "nlines: 0 is not a number from 1 to 1024",
+                     "add: point values must be finite numbers"):
+            if said not in log:
+                faults.append("refused values: the log lacks %r:\n%s" % (said, log))
+        if saved != "#X obj 10 10 qurvel;":
+            faults.append("refused values are saved back: %s" % saved)
     for f in faults:
         print(f)
     print("saved exactly" if not faults else "%d faults" % len(faults))

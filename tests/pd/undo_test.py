@@ -5,8 +5,9 @@ real Pd, headless. Pd before 0.52 cannot hold an external's step: there the help
 
 usage: undo_test.py PD PD_EXTERNAL_DIR HELP.pd
 
-Each row of CASES is a gesture of the canvas's mouse messages, then Pd's undo and redo in
-turn: after each, the box dumps its points, and the dumps must be the ones the row expects.
+Each row of CASES is a gesture of the canvas's mouse messages, then Pd's undo and redo (in
+turn, unless the row says in which order): after each, the box dumps its points, and the dumps
+must be the ones the row expects.
 The help patch says what Ctrl+Z does, and from which Pd on. With a Pd older than 0.52 the
 gestures are skipped.
 """
@@ -42,8 +43,10 @@ def release(x, y):
     return "%s mouseup %g %g 1" % ((CANVAS,) + canvas(x, y))
 
 
+UNDO_REDO_UNDO = ("undo", "redo", "undo")
+
 # name, messages to the box first, the gesture, and the dumps: after the gesture, after undo,
-# after redo, after a second undo.
+# after redo, after a second undo (or after each of the row's own steps of Pd).
 CASES = [
     ("a click in empty space adds a point: undo takes it away, redo brings it back",
      ["add 0 0 1000 0"], [press(500, 0.5), release(500, 0.5)],
@@ -58,12 +61,19 @@ CASES = [
      ["add 0 0 500 0 1000 0"], [press(500, 0, 2), drag(400, 0.5), drag(300, 0.8), release(300, 0.8)],
      ["0 0 500 0 b0 300 0.8 1000 0", "0 0 500 0 1000 0", "0 0 500 0 b0 300 0.8 1000 0",
       "0 0 500 0 1000 0"]),
+    ("a point added and dragged in one gesture is one step: a second undo takes nothing more",
+     ["add 0 0 1000 0"], [press(500, 0.5), drag(600, 0.6), drag(650, 0.7), release(650, 0.7)],
+     ["0 0 650 0.7 1000 0", "0 0 1000 0", "0 0 1000 0", "0 0 650 0.7 1000 0"],
+     ("undo", "undo", "redo")),
+    ("a click that leaves a point where it was changes nothing: undo takes back the edit before",
+     ["add 0 0 1000 0"], [press(500, 0.5), release(500, 0.5), press(500, 0.5), release(500, 0.5)],
+     ["0 0 500 0.5 1000 0", "0 0 1000 0", "0 0 500 0.5 1000 0", "0 0 1000 0"]),
 ]
 
 
-def patch_of(messages, gesture):
+def patch_of(messages, gesture, pd_steps):
     steps = ["box-in %s" % m for m in messages] + gesture + ["box-in listdump"]
-    for which in ("undo", "redo", "undo"):
+    for which in pd_steps:
         steps += ["%s %s" % (CANVAS, which), "box-in listdump"]
     steps.append("pd quit")
     return ("#N canvas 0 0 800 600 12;\n#X obj 20 20 %s;\n#X obj 600 20 r box-in;\n"
@@ -105,11 +115,11 @@ def main():
     if pd_version(pd) < (0, 52):
         print("SKIP: Pd %d.%d keeps no steps of an external: the gestures are not played" % pd_version(pd))
         return 1 if failures else 0
-    for name, messages, gesture, dumps in CASES:
+    for name, messages, gesture, dumps, *pd_steps in CASES:
         with tempfile.TemporaryDirectory() as tmp:
             path = os.path.join(tmp, "undo.pd")
             with open(path, "w") as f:
-                f.write(patch_of(messages, gesture))
+                f.write(patch_of(messages, gesture, pd_steps[0] if pd_steps else UNDO_REDO_UNDO))
             run = subprocess.run([pd, "-nogui", "-batch", "-noprefs", "-path", ext_dir, "-open", path],
                                  capture_output=True, text=True, timeout=20, cwd=tmp, env=PD_ENV)
         got = [words_of(l) for l in run.stderr.splitlines() if l.startswith("box-out2:")]

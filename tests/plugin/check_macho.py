@@ -7,9 +7,10 @@ BUNDLE is a qurvel.mxo folder: Contents/Info.plist names the executable Contents
 which is a universal file with one slice per architecture in SOURCE_DIR/cmake/object-flags.txt.
 Each slice must be:
 - a bundle (MH_BUNDLE) with two-level namespace bindings, for the lowest macOS in that file;
-- loading the host's framework (the install name of the SDK's MaxAPI stub) and libSystem only:
-  no C++ runtime, nothing else;
-- importing only names that the library it binds them to exports (the SDK's stub, or libSystem
+- loading the host's framework (the install name of the SDK's MaxAPI stub), its audio framework
+  (the MaxAudioAPI stub's, for the signal object) and libSystem only: no C++ runtime, nothing
+  else;
+- importing only names that the library it binds them to exports (the SDK's stubs, or libSystem
   as the text stub TBD lists it), or, left to the host at load (flat lookup), names of the
   SDK's host list (c74_linker_flags.txt); no name of the host's framework is bound to libSystem;
 - exporting _ext_main and nothing else, with no debugging entries (which name the build's files);
@@ -244,6 +245,8 @@ def main():
     includes = os.path.join(sdk, "c74support/max-includes")
     host_list = set(re.findall(r"-U,(_[A-Za-z0-9_]+)", open(os.path.join(includes, "c74_linker_flags.txt")).read()))
     stub = dict(slices(open(os.path.join(includes, "MaxAPI.framework/Versions/A/MaxAPI"), "rb").read()))
+    audio_stub = dict(slices(open(os.path.join(sdk, "c74support/msp-includes",
+                                               "MaxAudioAPI.framework/Versions/A/MaxAudioAPI"), "rb").read()))
 
     faults = []
     contents = os.path.join(bundle, "Contents")
@@ -269,6 +272,8 @@ def main():
         m = MachO(body)
         host = MachO(stub[arch])
         framework = host.install_name()
+        audio = MachO(audio_stub[arch]) if arch in audio_stub else None
+        audio_framework = audio.install_name() if audio else None
         if m.filetype != MH_BUNDLE:
             faults.append(f"{arch}: not a bundle (file type {m.filetype})")
         if not m.flags & MH_TWOLEVEL or m.flags & MH_FORCE_FLAT:
@@ -277,12 +282,13 @@ def main():
             faults.append(f"{arch}: lowest macOS {m.min_macos()}, not {min_version}")
         dylibs = m.dylibs()
         for lib in dylibs:
-            if lib not in (framework, LIBSYSTEM):
+            if lib not in (framework, audio_framework, LIBSYSTEM):
                 faults.append(f"{arch}: loads {lib}")
         if framework not in dylibs:
             faults.append(f"{arch}: does not load the host's framework {framework}")
         system = tbd_exports(libsystem, arch)
         host_exports = host.exports()
+        audio_exports = audio.exports() if audio else set()
         for name, ordinal in sorted(m.imports().items()):
             lib = dylibs[ordinal - 1] if 0 < ordinal <= len(dylibs) else None
             if ordinal == DYNAMIC_LOOKUP:
@@ -291,8 +297,11 @@ def main():
             elif lib == framework:
                 if name not in host_exports:
                     faults.append(f"{arch}: {name} is bound to the host's framework, which does not export it")
+            elif lib == audio_framework:
+                if name not in audio_exports:
+                    faults.append(f"{arch}: {name} is bound to the host's audio framework, which does not export it")
             elif lib == LIBSYSTEM:
-                if name in host_exports:
+                if name in host_exports or name in audio_exports:
                     faults.append(f"{arch}: host name {name} is bound to libSystem")
                 elif name not in system:
                     faults.append(f"{arch}: {name} is bound to libSystem, which does not export it")
@@ -321,7 +330,7 @@ def main():
     if faults:
         return 1
     print(f"{bundle}: {'+'.join(a for a, _ in found)} bundle for macOS {min_version}, exports _ext_main "
-          f"only, loads the host's framework and libSystem only, every slice signed ad hoc")
+          f"only, loads the host's frameworks and libSystem only, every slice signed ad hoc")
     return 0
 
 

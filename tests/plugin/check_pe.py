@@ -4,7 +4,8 @@
 usage: check_pe.py PLUGIN.mxe64 [--version X.Y.Z]
 
 - It exports ext_main and no other name.
-- It imports from MaxAPI.dll (the host), KERNEL32.dll and the C runtime's DLL only: no C++
+- It imports from MaxAPI.dll (the host), MaxAudio.dll (the host's audio API, for the signal
+  object), KERNEL32.dll and the C runtime's DLL only: no C++
   runtime, no libgcc or winpthread DLL.
 - It carries a version resource (VS_VERSION_INFO) whose file version is X.Y.Z.0 when given.
 - It is stripped (no debugging sections, no symbol table) and carries no time stamp of its link
@@ -17,7 +18,7 @@ import struct
 import subprocess
 import sys
 
-ALLOWED_DLLS = {"maxapi.dll", "kernel32.dll", "msvcrt.dll", "ucrtbase.dll"}
+ALLOWED_DLLS = {"maxapi.dll", "maxaudio.dll", "kernel32.dll", "msvcrt.dll", "ucrtbase.dll"}
 
 
 RT_VERSION = 16

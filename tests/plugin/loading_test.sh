@@ -52,4 +52,20 @@ case "$got" in
   "host: no class named qurvel: cannot load $tmp/qurvel.mxl_x86_64: "*) ;;
   *) echo "FAIL not a plug-in: $got"; fail=1 ;;
 esac
+# A class of another's file is found through the package's init folder beside the externals
+# folder ("max objectfile CLASS FILE;"), as qurvel~ lives in qurvel's library. The file is
+# renamed here, so that only the mapping can lead to it.
+rm -f "$tmp"/qurvel.mxl_*
+mkdir -p "$tmp/pkg/externals" "$tmp/pkg/init"
+cp "$plugins"/qurvel.mxl_* "$tmp/pkg/externals/mapped.mxl_x86_64"
+signal=$'new Q qurvel~ @name F
+new A qurvel @name F
+A add 0 0.5 1000 0.5
+Q play'
+got=$(cd "$tmp" && printf '%s\n' "$signal" | ./qurvel --plugins "$tmp/pkg/externals" run 2>/dev/null | grep -v '^post: ' || true)
+expect "no mapping" "host: no class named qurvel~: qurvel~.mxl_x86_64 not found: searched $tmp/pkg/externals, $tmp" \
+  "$(printf '%s\n' "$got" | head -1)"
+printf 'max objectfile qurvel~ mapped;\n' >"$tmp/pkg/init/mappings.txt"
+got=$(cd "$tmp" && printf '%s\n' "$signal" | ./qurvel --plugins "$tmp/pkg/externals" run 2>/dev/null | grep -v '^post: ' || true)
+expect "mapped by the init folder" "A notify: modified" "$got"
 exit $fail
