@@ -17,6 +17,7 @@
 #include "data.h"
 #include "display.h"
 #include "registry.h"
+#include "shared_fields.h"
 #include "undo.h"
 
 #include <math.h>
@@ -129,15 +130,12 @@ static t_point *line_reverse(t_point *head)
 }
 
 /* Moves the points of line `line` of x's function into the new bounds; see above for when it
- * leaves them. The check only reads, on the editing thread, and needs no region; the move
- * runs inside it, as evaluation holds it over its whole walk: a number arriving on another
- * thread sees the line either before or after, never half moved. */
+ * leaves them. */
 static void rescale_line(t_funcbox *x, long line, const t_rescale *r)
 {
     t_point *head = funcdata_head(x->data, line);
     if (!head || !rescale_possible(r, head))
         return;
-    critical_enter(0);
     for (t_point *p = head; p; p = p->next) {
         if (r->axis)
             p->y = rescale_value(r, p->y);
@@ -150,19 +148,19 @@ static void rescale_line(t_funcbox *x, long line, const t_rescale *r)
     }
     if (r->axis == 0 && (r->hi - r->lo) / (r->old_hi - r->old_lo) < 0)
         x->data->heads[line] = line_reverse(head);
-    critical_exit(0);
 }
 
 /* -------------------------------------------------------------------------------------------
  * On/off and integer attributes
  * ----------------------------------------------------------------------------------------- */
 
-/* An on/off attribute holds 0 or 1: its first atom read as a long, any value but 0 on. */
+/* An on/off attribute holds 0 or 1: its first atom read as a long, any value but 0 on.
+ * Stored whole: numbers and dumps read some of them on other threads. */
 static t_max_err onoff_store(int8_t *field, long argc, t_atom *argv)
 {
     if (argc < 1 || !argv)
         return -1;
-    *field = atom_getlong(argv) != 0;
+    FIELD_STORE(*field, (int8_t)(atom_getlong(argv) != 0));
     return 0;
 }
 
@@ -227,8 +225,6 @@ t_max_err funcbox_set_hideotherlines(t_funcbox *x, t_object *attr, long argc, t_
 
 t_max_err funcbox_set_line(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
 {
-    if (funcbox_edit_elsewhere(x, "line", argc, argv))
-        return 0;
     (void)attr;
     if (argc < 1 || !argv)
         return -1;
@@ -247,18 +243,11 @@ t_max_err funcbox_set_line(t_funcbox *x, t_object *attr, long argc, t_atom *argv
     if (x->line != value) {
         /* What the mouse last found or selected lies on the old line; a press must not edit
          * it while another line is the working line. */
-        critical_enter(0);
         x->hover_point = NULL;
         x->selected_point = NULL;
-        critical_exit(0);
     }
-    /* A number reads the working line inside the region; the cursor lies on the old one, and
-     * the next evaluation walks the new one. */
-    critical_enter(0);
-    x->line = (int32_t)value;
-    if (x->data)
-        x->data->eval_cache = NULL;
-    critical_exit(0);
+    /* numbers read it on other threads; their cursor, on the old line, is checked before use */
+    FIELD_STORE(x->line, (int32_t)value);
     jbox_redraw((t_jbox *)x);
     return 0;
 }
@@ -277,8 +266,8 @@ t_max_err funcbox_set_eps(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
     double value;
     if (!range_take(x, "eps", 1, argv, &value))
         return -1;
-    x->eps = (int32_t)value;
-    x->tolerance = pow(10.0, (double)x->eps);
+    FIELD_STORE(x->eps, (int32_t)value);
+    double_store(&x->tolerance, pow(10.0, (double)(int32_t)value));
     return 0;
 }
 
@@ -286,14 +275,11 @@ t_max_err funcbox_set_eps(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
  * The function's own domain and range
  * ----------------------------------------------------------------------------------------- */
 
-/* Stores a pair of bounds inside the region: a preset stored on the scheduler's thread reads
- * them there. */
+/* Stores a pair of bounds, each whole: the dumps read setdomain on other threads. */
 static void pair_store(double *pair, double lo, double hi)
 {
-    critical_enter(0);
-    pair[0] = lo;
-    pair[1] = hi;
-    critical_exit(0);
+    double_store(&pair[0], lo);
+    double_store(&pair[1], hi);
 }
 
 /* Stores the new bounds of one axis (setdomain or setrange) and its symmetry centre. With
@@ -319,8 +305,6 @@ static t_point *bounds_apply(t_funcbox *x, const t_rescale *r)
 
 t_max_err funcbox_set_setdomain(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
 {
-    if (funcbox_edit_elsewhere(x, "setdomain", argc, argv))
-        return 0;
     (void)attr;
     if (argc < 1 || !argv) {
         /* Accepted though nothing is taken: the host's own "setdomain" with no values. */
@@ -358,8 +342,6 @@ t_max_err funcbox_set_setdomain(t_funcbox *x, t_object *attr, long argc, t_atom 
 
 t_max_err funcbox_set_setrange(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
 {
-    if (funcbox_edit_elsewhere(x, "setrange", argc, argv))
-        return 0;
     if (argc != 2 || !argv) {
         object_post((t_object *)x, "setrange: no arguments!");
         return -1;
@@ -397,8 +379,6 @@ t_max_err funcbox_set_setrange(t_funcbox *x, t_object *attr, long argc, t_atom *
 
 t_max_err funcbox_set_domain(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
 {
-    if (funcbox_edit_elsewhere(x, "domain", argc, argv))
-        return 0;
     (void)attr;
     if (argc > 2) {
         object_post((t_object *)x, "domain: no arguments!");
@@ -425,8 +405,6 @@ t_max_err funcbox_set_domain(t_funcbox *x, t_object *attr, long argc, t_atom *ar
 
 t_max_err funcbox_set_range(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
 {
-    if (funcbox_edit_elsewhere(x, "range", argc, argv))
-        return 0;
     (void)attr;
     if (argc == 1 || argc > 2) {
         object_post((t_object *)x, "range: no arguments!");
@@ -473,16 +451,12 @@ static t_max_err set_zoom(t_funcbox *x, double *zoom, const char *attr, const ch
 
 t_max_err funcbox_set_zoom_x(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
 {
-    if (funcbox_edit_elsewhere(x, "zoom_x", argc, argv))
-        return 0;
     (void)attr;
     return set_zoom(x, x->zoom_x, "zoom_x", "zoomx", argc, argv);
 }
 
 t_max_err funcbox_set_zoom_y(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
 {
-    if (funcbox_edit_elsewhere(x, "zoom_y", argc, argv))
-        return 0;
     (void)attr;
     return set_zoom(x, x->zoom_y, "zoom_y", "zoomy", argc, argv);
 }

@@ -4,8 +4,8 @@
 
 #include "records.h"
 
-/* power-basis coefficients c0..c3 of one coordinate of the curve being evaluated; shared by
- * every box, meaningful only inside one curved-segment evaluation (inside the region) */
+/* power-basis coefficients c0..c3 for curve_cubic and curve_quadratic, the value functions of
+ * a caller of find_root; the box's own evaluations keep theirs on their stacks */
 extern double curve_coeffs[4];
 
 double curve_cubic(double t);
@@ -23,9 +23,16 @@ double segment_value(t_funcbox *x, long kind, const double *p0, const double *c1
 double segment_compute(long kind, const double *p0, const double *c1, const double *c2,
                        const double *p1, double at, double tolerance, long iter,
                        double *coeffs, long *status, int *root_failed);
-/* The working line at X, walking from the cursor eval_cache. */
+/* The working line at X as a number answers it, from the published version with the box's
+ * cursor; any thread. */
 double working_line_value(t_funcbox *x, double at);
-/* Any line at X from its first point; code 0 computed, 1 no such line, 2 no tables,
+/* The same within a reader's stay, from the version v it holds. */
+double version_working_value(t_funcbox *x, const t_version *v, double at);
+/* The calling thread's reader, or none after posting "<what>: too many threads read at
+ * once" (the reader table is full). */
+t_reader *box_reader(t_funcbox *x, const char *what);
+/* Any line of the present points at X, walked from its first point, for a writer holding the
+ * function's lock; code 0 computed, 1 no such line, 2 no tables,
  * 3 empty line, 4 not computed. */
 double line_value(t_funcbox *x, long line, double at, long *code);
 

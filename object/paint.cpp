@@ -11,8 +11,10 @@
 #include "paint.h"
 
 #include "display.h"
+#include "edit.h"
 #include "grid.h"
 #include "paint_legend.h"
+#include "shared_fields.h"
 
 #include <math.h>
 #include <stdio.h>
@@ -612,10 +614,8 @@ static int overlays_of(const t_funcbox *x, double (*r)[4])
         }
         overlay_set(r[n++], lo[0], lo[1], hi[0], hi[1], OVERLAY_MARGIN);
     }
-    critical_enter(0);
-    int has_input = x->has_input;
-    double last_input_x = x->last_input_x;
-    critical_exit(0);
+    int has_input = FIELD_LOAD(x->has_input);
+    double last_input_x = double_load(&x->last_input_x);
     double w = box_width(x), h = box_height(x);
     if (x->readline && has_input) {
         double rx, ry;
@@ -634,9 +634,9 @@ static int overlays_of(const t_funcbox *x, double (*r)[4])
     return n;
 }
 
-int paint_changes(void *box, double *rects, int max)
+/* Under the paint's locks: it reads the points the box names, as a paint does. */
+static int changes_of(t_funcbox *x, double *rects, int max)
 {
-    t_funcbox *x = (t_funcbox *)box;
     const t_paintframe *f = x->paint_frame;
     if (!f || !f->painted || f->painted_trace || x->dragged || !paint_frame_holds(x))
         return -1;
@@ -652,6 +652,16 @@ int paint_changes(void *box, double *rects, int max)
     memcpy(rects, f->overlays, sizeof(double) * 4 * (size_t)f->overlay_count);
     memcpy(rects + 4 * f->overlay_count, now, sizeof(double) * 4 * (size_t)n);
     return n + f->overlay_count;
+}
+
+int paint_changes(void *box, double *rects, int max)
+{
+    t_funcbox *x = (t_funcbox *)box;
+    t_edit e;
+    paint_begin(x, &e, "paint");
+    int n = changes_of(x, rects, max);
+    paint_end(x, &e);
+    return n;
 }
 
 /* Keeps what the paint of frame f drew with, for paint_changes. */

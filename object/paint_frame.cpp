@@ -4,6 +4,7 @@
 #include "data.h"
 #include "display.h"
 #include "registry.h"
+#include "shared_fields.h"
 
 #include <stdlib.h>
 #include <string.h>
@@ -72,7 +73,6 @@ static void key_of(const t_funcbox *x, t_paintkey *k)
     const t_funcdata *d = x->data;
     k->data = d;
     k->stamp = d ? d->stamp : 0;
-    k->fix_marks = d ? d->fix_marks : 0;
     k->view[0] = x->plot_x;
     k->view[1] = x->plot_y;
     k->view[2] = x->plot_w;
@@ -93,7 +93,7 @@ static int key_same(const t_paintkey *a, const t_paintkey *b)
     for (int i = 0; i < 8; i++)
         if (a->view[i] != b->view[i])
             return 0;
-    return a->data == b->data && a->stamp == b->stamp && a->fix_marks == b->fix_marks &&
+    return a->data == b->data && a->stamp == b->stamp &&
            a->range[0] == b->range[0] &&
            a->range[1] == b->range[1] && a->working == b->working && a->nlines == b->nlines &&
            a->hideotherlines == b->hideotherlines;
@@ -216,19 +216,16 @@ int paint_frame_holds(const t_funcbox *x)
     return key_same(&key, &f->key);
 }
 
-/* Paint runs on the thread that edits, so no point read here can change or go away while the
- * frame is filled: the lines are read without the region. It is held only to read what a
- * number on another thread writes (has_input, last_input_x), so a number never waits for a
- * frame. */
+/* Paint holds the function's lock (edit.h), so no point read here can change or go away while
+ * the frame is filled. What numbers write on other threads (has_input, last_input_x) is
+ * loaded whole, without waiting for them. */
 t_paintframe *paint_frame_fill(t_funcbox *x, t_object *patcherview)
 {
     if (!x->paint_frame)
         x->paint_frame = (t_paintframe *)calloc(1, sizeof(t_paintframe));
     t_paintframe *f = x->paint_frame;
-    critical_enter(0);
-    int has_input = x->has_input;
-    double last_input_x = x->last_input_x;
-    critical_exit(0);
+    int has_input = FIELD_LOAD(x->has_input);
+    double last_input_x = double_load(&x->last_input_x);
     plot_follow_box(x, patcherview);
     if (!f)
         return NULL;

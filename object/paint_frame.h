@@ -44,13 +44,12 @@ typedef struct _pixelline {
 } t_pixelline;
 
 /* What a line's drawing and the markers' depend on beyond colours: the function's points (the
- * record and its stamp, which changes with every change of a point or its pixels, and its
- * count of changes of the fix marks), the view,
+ * record and its stamp, which changes with every change of a point, its marks or its pixels),
+ * the view,
  * the range whose bounds make points hollow, and which lines are drawn. */
 typedef struct _paintkey {
     const void *data;
     uint64_t stamp;
-    uint32_t fix_marks;
     double view[8];             /* plot x, y, w, h, then view xspan, yspan, xlo, ylo */
     double range[2];
     int32_t working;

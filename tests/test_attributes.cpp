@@ -318,13 +318,16 @@ TEST_F(Attributes, LineClampsAgainstTheSharedFunction)
     EXPECT_EQ(attr(b, "line"), "2");
 }
 
-TEST_F(Attributes, LineForgetsTheEvaluationCursor)
+// The cursor a number left on the old working line is no guide on the new one.
+TEST_F(Attributes, LineMovesTheNumbersToTheNewLine)
 {
     t_funcbox *x = make("A", "@nlines 2");
-    send(x, "add 0 0 1000 1");
-    x->data->eval_cache = x->data->heads[0];
-    send(x, "line 1");
-    EXPECT_EQ(x->data->eval_cache, nullptr);
+    send(x, "add 0 0 1000 1 2000 2, add l 1 0 1 1000 0 2000 -1");
+    rec.take();
+    send(x, "1500, line 1, 1500, 250, line 0, 250");
+    EXPECT_EQ(rec.take(), (std::vector<std::string>{ "A out0: float 1.5", "A out0: float -0.5",
+                                                      "A out0: float 0.75",
+                                                      "A out0: float 0.25" }));
 }
 
 TEST_F(Attributes, HidepointsSetsThePointAlphas)

@@ -113,39 +113,21 @@ TEST_F(Eval, SegmentRuleAndCursor)
     }
 }
 
-// After an edit that replaces the points the cursor stood on, it stands again on the new
-// line, where the last number read, instead of sending the next number from the first point;
-// the answers are those of the rule all the same.
-TEST_F(Eval, CursorStaysOnTheNewLine)
+// The first number after an edit that replaces the points the cursor stood on answers from
+// the edited points, as the rule gives them from the first point.
+TEST_F(Eval, FirstNumberAfterAnEditReadsTheEditedLine)
 {
-    struct Case {
-        const char *name;
-        const char *edit;
-        double cursor_x;        // X of the point the cursor stands on after it; NAN: none
-    } cases[] = {
-        { "undo", "undo", 800 },
-        { "redo", "undo, redo", 800 },
-        { "clear of the point it stood on", "clear 8", 900 },
-        { "clear of the working line", "clear", NAN },
-        { "refer to a new name", "refer fresh", NAN },
-    };
+    const char *edits[] = { "undo", "undo, redo", "clear 8", "clear", "refer fresh",
+                            "set 7 760 0", "clear, add 0 1 1000 0" };
     int n = 0;
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const char *edit : edits) {
+        SCOPED_TRACE(edit);
         t_object *box = make("C" + std::to_string(n++));
         send(box, "add 0 0 100 0.1 200 0.2 300 0.3 400 0.4 500 0.5 600 0.6 700 0.7 800 0.8");
         send(box, "add 900 0.9 1000 1");
         answers(box, { 750.0 });     // the cursor stands at the point at 800
-        send(box, c.edit);
+        send(box, edit);
         rec.take();
-        const t_point *cursor = fb(box)->data->eval_cache;
-        if (std::isnan(c.cursor_x)) {
-            EXPECT_EQ(cursor, nullptr);
-        } else {
-            ASSERT_NE(cursor, nullptr);
-            EXPECT_EQ(cursor->x, c.cursor_x);
-            EXPECT_EQ(fb(box)->data->eval_line, 0);
-        }
         std::vector<double> got = answers(box, { 750.0, 50.0 });
         long code;
         ASSERT_EQ(got.size(), 2u);
@@ -167,10 +149,6 @@ TEST_F(Eval, LineValueCodes)
     EXPECT_EQ(code, 1);
     EXPECT_EQ(line_value(fb(box), -1, 250.0, &code), 0.0);
     EXPECT_EQ(code, 1);
-    // line_value leaves the cursor alone
-    t_point *cache = fb(box)->data->eval_cache;
-    line_value(fb(box), 1, 900.0, &code);
-    EXPECT_EQ(fb(box)->data->eval_cache, cache);
 }
 
 // --- segment kinds against the independent curve ------------------------------------------------
