@@ -32,8 +32,8 @@ enum {
     BRIDGE_MOUSE_DRAG, BRIDGE_MOUSE_UP, BRIDGE_MOUSE_DOUBLECLICK
 };
 
-/* What a message did: handled, or why not. */
-enum { BRIDGE_DONE = 0, BRIDGE_UNKNOWN = 1, BRIDGE_NOT_SETTABLE = 2, BRIDGE_BAD_ARGS = 3 };
+/* What a message did: taken, or not (the SDK layer has said why). */
+enum { BRIDGE_DONE = 0, BRIDGE_UNKNOWN = 1 };
 
 /* ---- The Pd half (pd_*.cpp) ---- */
 void *bridge_symbol(const char *name);
@@ -52,6 +52,8 @@ void bridge_object_free(void *box);
 void bridge_post(const char *text);
 void bridge_box_post(void *box, const char *text);
 void bridge_box_error(void *box, const char *text);
+/* An error line as it is: the host's own word on what a box (or none) cannot take. */
+void bridge_error(void *box, const char *text);
 /* Makes the box's n outlets, left to right. */
 void bridge_box_outlets(void *box, int n, void **outlets);
 void bridge_outlet_bang(void *outlet);
