@@ -138,6 +138,8 @@ const SetterRow kSetterRows[] = {
     {"editmode infinite", funcbox_set_editmode, "editmode", "-1e999", -1, "0",
      "warn: editmode: -inf is not a number from 0 to 2; editmode keeps its value"},
     {"editmode float truncated", funcbox_set_editmode, "editmode", "2.9", 0, "2", ""},
+    {"editmode kept as far as 32 bits hold it", funcbox_set_editmode, "editmode", "1e12", 0,
+     "2147483647", "warn: editmode: 1e+12 is not a number from 0 to 2; kept, and read as 0"},
     {"iter above 30", funcbox_set_iter, "iter", "100", 0, "30",
      "warn: iter: 100 is not a number from 5 to 30; 30 taken"},
     {"iter symbol", funcbox_set_iter, "iter", "many", -1, "10",
