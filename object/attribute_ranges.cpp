@@ -24,6 +24,7 @@ static const t_attr_range ranges[] = {
     { "setrange", -ANY, ANY, 0, BEYOND_REFUSED, NULL },
     { "zoom_x", 0, 1, 0, BEYOND_REFUSED, NULL },
     { "zoom_y", 0, 1, 0, BEYOND_REFUSED, NULL },
+    { "grid", 0, ANY, 0, BEYOND_REFUSED, NULL },
 };
 
 const t_attr_range *attr_range_find(const char *name)

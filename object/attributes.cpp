@@ -17,6 +17,7 @@
 #include "data.h"
 #include "display.h"
 #include "registry.h"
+#include "shared_fields.h"
 #include "undo.h"
 
 #include <math.h>
@@ -129,15 +130,12 @@ static t_point *line_reverse(t_point *head)
 }
 
 /* Moves the points of line `line` of x's function into the new bounds; see above for when it
- * leaves them. The check only reads, on the editing thread, and needs no region; the move
- * runs inside it, as evaluation holds it over its whole walk: a number arriving on another
- * thread sees the line either before or after, never half moved. */
+ * leaves them. */
 static void rescale_line(t_funcbox *x, long line, const t_rescale *r)
 {
     t_point *head = funcdata_head(x->data, line);
     if (!head || !rescale_possible(r, head))
         return;
-    critical_enter(0);
     for (t_point *p = head; p; p = p->next) {
         if (r->axis)
             p->y = rescale_value(r, p->y);
@@ -150,19 +148,19 @@ static void rescale_line(t_funcbox *x, long line, const t_rescale *r)
     }
     if (r->axis == 0 && (r->hi - r->lo) / (r->old_hi - r->old_lo) < 0)
         x->data->heads[line] = line_reverse(head);
-    critical_exit(0);
 }
 
 /* -------------------------------------------------------------------------------------------
  * On/off and integer attributes
  * ----------------------------------------------------------------------------------------- */
 
-/* An on/off attribute holds 0 or 1: its first atom read as a long, any value but 0 on. */
+/* An on/off attribute holds 0 or 1: its first atom read as a long, any value but 0 on.
+ * Stored whole: numbers and dumps read some of them on other threads. */
 static t_max_err onoff_store(int8_t *field, long argc, t_atom *argv)
 {
     if (argc < 1 || !argv)
         return -1;
-    *field = atom_getlong(argv) != 0;
+    FIELD_STORE(*field, (int8_t)(atom_getlong(argv) != 0));
     return 0;
 }
 
@@ -181,7 +179,8 @@ static t_max_err whole_store(t_funcbox *x, const char *attr, int32_t *field, lon
     double value;
     if (argc < 1 || !argv || !range_take(x, attr, 1, argv, &value))
         return -1;
-    *field = (int32_t)value;
+    /* a value kept outside the range is kept as far as the field holds it */
+    *field = value < INT32_MIN ? INT32_MIN : value > INT32_MAX ? INT32_MAX : (int32_t)value;
     return 0;
 }
 
@@ -227,8 +226,6 @@ t_max_err funcbox_set_hideotherlines(t_funcbox *x, t_object *attr, long argc, t_
 
 t_max_err funcbox_set_line(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
 {
-    if (funcbox_edit_elsewhere(x, "line", argc, argv))
-        return 0;
     (void)attr;
     if (argc < 1 || !argv)
         return -1;
@@ -247,18 +244,11 @@ t_max_err funcbox_set_line(t_funcbox *x, t_object *attr, long argc, t_atom *argv
     if (x->line != value) {
         /* What the mouse last found or selected lies on the old line; a press must not edit
          * it while another line is the working line. */
-        critical_enter(0);
         x->hover_point = NULL;
         x->selected_point = NULL;
-        critical_exit(0);
     }
-    /* A number reads the working line inside the region; the cursor lies on the old one, and
-     * the next evaluation walks the new one. */
-    critical_enter(0);
-    x->line = (int32_t)value;
-    if (x->data)
-        x->data->eval_cache = NULL;
-    critical_exit(0);
+    /* numbers read it on other threads; their cursor, on the old line, is checked before use */
+    FIELD_STORE(x->line, (int32_t)value);
     jbox_redraw((t_jbox *)x);
     return 0;
 }
@@ -277,8 +267,8 @@ t_max_err funcbox_set_eps(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
     double value;
     if (!range_take(x, "eps", 1, argv, &value))
         return -1;
-    x->eps = (int32_t)value;
-    x->tolerance = pow(10.0, (double)x->eps);
+    FIELD_STORE(x->eps, (int32_t)value);
+    double_store(&x->tolerance, pow(10.0, (double)(int32_t)value));
     return 0;
 }
 
@@ -286,14 +276,11 @@ t_max_err funcbox_set_eps(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
  * The function's own domain and range
  * ----------------------------------------------------------------------------------------- */
 
-/* Stores a pair of bounds inside the region: a preset stored on the scheduler's thread reads
- * them there. */
+/* Stores a pair of bounds, each whole: the dumps read setdomain on other threads. */
 static void pair_store(double *pair, double lo, double hi)
 {
-    critical_enter(0);
-    pair[0] = lo;
-    pair[1] = hi;
-    critical_exit(0);
+    double_store(&pair[0], lo);
+    double_store(&pair[1], hi);
 }
 
 /* Stores the new bounds of one axis (setdomain or setrange) and its symmetry centre. With
@@ -317,37 +304,93 @@ static t_point *bounds_apply(t_funcbox *x, const t_rescale *r)
     return head;
 }
 
-t_max_err funcbox_set_setdomain(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
+/* -------------------------------------------------------------------------------------------
+ * One rule for both axes: the bounds (setdomain, setrange) and the window shown (domain,
+ * range). Where the axes differ, as saved patchers and the help have them:
+ *
+ *                          X: setdomain, domain            Y: setrange, range
+ *   bounds without values  said, and accepted              said, and refused
+ *   bounds of one value    the high bound, the low kept    refused
+ *   bounds of three or more  the first two taken           refused
+ *   window of one value    the high end, the low bound's   refused
+ * ----------------------------------------------------------------------------------------- */
+
+typedef struct _axis_rule {
+    const char *bounds;         /* the bounds' name: setdomain, setrange */
+    const char *window;         /* the window's name: domain, range */
+    int one_is_high;            /* one value sets the high end alone */
+    int more_ignored;           /* values past two are passed over, not refused */
+    t_max_err none_given;       /* bounds without values: 0 accepted, -1 refused */
+} t_axis_rule;
+
+static const t_axis_rule axis_rules[2] = {
+    {"setdomain", "domain", 1, 1, 0},
+    {"setrange", "range", 0, 0, -1},
+};
+
+static double *axis_bounds(t_funcbox *x, int axis) { return axis ? x->setrange : x->setdomain; }
+static double *axis_window(t_funcbox *x, int axis) { return axis ? x->range : x->domain; }
+
+/* The window the box shows of the axis: as given, or none for the whole of its bounds. */
+static t_max_err window_set(t_funcbox *x, int axis, long argc, t_atom *argv)
 {
-    if (funcbox_edit_elsewhere(x, "setdomain", argc, argv))
-        return 0;
-    (void)attr;
-    if (argc < 1 || !argv) {
-        /* Accepted though nothing is taken: the host's own "setdomain" with no values. */
-        object_post((t_object *)x, "setdomain: no arguments!");
-        return 0;
+    const t_axis_rule *rule = &axis_rules[axis];
+    if (argc > 2 || (argc == 1 && !rule->one_is_high)) {
+        object_post((t_object *)x, "%s: no arguments!", rule->window);
+        return -1;
+    }
+    if (argc > 0 && (!argv || !all_numbers(argc, argv))) {
+        object_post((t_object *)x, "%s: argument must be long or float!", rule->window);
+        return -1;
+    }
+    double values[2];
+    if (argc > 0 && !range_take(x, rule->window, argc, argv, values))
+        return -1;
+    const double *bounds = axis_bounds(x, axis);
+    if (argc == 0)
+        pair_store(axis_window(x, axis), bounds[0], bounds[1]);
+    else if (argc == 1)
+        pair_store(axis_window(x, axis), bounds[0], values[0]);
+    else
+        pair_store(axis_window(x, axis), values[0], values[1]);
+    refresh_view(x);
+    redraw_others(x);
+    jbox_redraw((t_jbox *)x);
+    return 0;
+}
+
+/* New bounds for the axis: the working line is rescaled into them; when it is empty the
+ * window shows the whole of the new bounds. */
+static t_max_err bounds_set(t_funcbox *x, int axis, long argc, t_atom *argv)
+{
+    const t_axis_rule *rule = &axis_rules[axis];
+    if (argc < 1 || !argv || (argc == 1 && !rule->one_is_high)
+        || (argc > 2 && !rule->more_ignored)) {
+        /* the host may send its own setdomain without values: taken as nothing, no error */
+        object_post((t_object *)x, "%s: no arguments!", rule->bounds);
+        return argc < 1 || !argv ? rule->none_given : -1;
     }
     long used = argc >= 2 ? 2 : 1;
     if (!all_numbers(used, argv)) {
-        object_post((t_object *)x, "setdomain: argument must be long or float!");
+        object_post((t_object *)x, "%s: argument must be long or float!", rule->bounds);
         return -1;
     }
-    double bounds[2];
-    if (!range_take(x, "setdomain", used, argv, bounds))
+    double values[2];
+    if (!range_take(x, rule->bounds, used, argv, values))
         return -1;
+    const double *bounds = axis_bounds(x, axis);
     t_rescale r;
-    r.old_lo = x->setdomain[0];
-    r.old_hi = x->setdomain[1];
-    r.lo = used == 2 ? bounds[0] : r.old_lo;
-    r.hi = bounds[used - 1];
-    r.axis = 0;
+    r.old_lo = bounds[0];
+    r.old_hi = bounds[1];
+    r.lo = used == 2 ? values[0] : r.old_lo;
+    r.hi = values[used - 1];
+    r.axis = axis;
 
     t_point *head = bounds_apply(x, &r);
     if (!x->data)
         return 0;
     if (!head) {
-        /* Nothing on the working line to look at: show the whole new domain. */
-        pair_store(x->domain, r.lo, r.hi);
+        pair_store(axis_window(x, axis), r.lo, r.hi);
         refresh_view(x);
         redraw_others(x);
     }
@@ -356,39 +399,16 @@ t_max_err funcbox_set_setdomain(t_funcbox *x, t_object *attr, long argc, t_atom 
     return 0;
 }
 
+t_max_err funcbox_set_setdomain(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
+{
+    (void)attr;
+    return bounds_set(x, 0, argc, argv);
+}
+
 t_max_err funcbox_set_setrange(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
 {
-    if (funcbox_edit_elsewhere(x, "setrange", argc, argv))
-        return 0;
-    if (argc != 2 || !argv) {
-        object_post((t_object *)x, "setrange: no arguments!");
-        return -1;
-    }
-    if (!all_numbers(2, argv)) {
-        object_post((t_object *)x, "setrange: argument must be long or float!");
-        return -1;
-    }
-    double bounds[2];
-    if (!range_take(x, "setrange", 2, argv, bounds))
-        return -1;
-    t_rescale r;
-    r.old_lo = x->setrange[0];
-    r.old_hi = x->setrange[1];
-    r.lo = bounds[0];
-    r.hi = bounds[1];
-    r.axis = 1;
-
-    t_point *head = bounds_apply(x, &r);
-    if (!x->data)
-        return 0;
-
-    /* The range setter without values shows the whole new range, refreshes the view and
-     * redraws the box's sharers and the box. */
-    if (!head)
-        funcbox_set_range(x, attr, 0, NULL);
-    refresh_pixels(x);
-    jbox_redraw((t_jbox *)x);
-    return 0;
+    (void)attr;
+    return bounds_set(x, 1, argc, argv);
 }
 
 /* -------------------------------------------------------------------------------------------
@@ -397,56 +417,14 @@ t_max_err funcbox_set_setrange(t_funcbox *x, t_object *attr, long argc, t_atom *
 
 t_max_err funcbox_set_domain(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
 {
-    if (funcbox_edit_elsewhere(x, "domain", argc, argv))
-        return 0;
     (void)attr;
-    if (argc > 2) {
-        object_post((t_object *)x, "domain: no arguments!");
-        return -1;
-    }
-    if (argc > 0 && (!argv || !all_numbers(argc, argv))) {
-        object_post((t_object *)x, "domain: argument must be long or float!");
-        return -1;
-    }
-    double bounds[2];
-    if (argc > 0 && !range_take(x, "domain", argc, argv, bounds))
-        return -1;
-    if (argc == 0)
-        pair_store(x->domain, x->setdomain[0], x->setdomain[1]);
-    else if (argc == 1)
-        pair_store(x->domain, x->setdomain[0], bounds[0]);
-    else
-        pair_store(x->domain, bounds[0], bounds[1]);
-    refresh_view(x);
-    redraw_others(x);
-    jbox_redraw((t_jbox *)x);
-    return 0;
+    return window_set(x, 0, argc, argv);
 }
 
 t_max_err funcbox_set_range(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
 {
-    if (funcbox_edit_elsewhere(x, "range", argc, argv))
-        return 0;
     (void)attr;
-    if (argc == 1 || argc > 2) {
-        object_post((t_object *)x, "range: no arguments!");
-        return -1;
-    }
-    if (argc == 2 && (!argv || !all_numbers(2, argv))) {
-        object_post((t_object *)x, "range: argument must be long or float!");
-        return -1;
-    }
-    double bounds[2];
-    if (argc == 2 && !range_take(x, "range", 2, argv, bounds))
-        return -1;
-    if (argc == 0)
-        pair_store(x->range, x->setrange[0], x->setrange[1]);
-    else
-        pair_store(x->range, bounds[0], bounds[1]);
-    refresh_view(x);
-    redraw_others(x);
-    jbox_redraw((t_jbox *)x);
-    return 0;
+    return window_set(x, 1, argc, argv);
 }
 
 /* Both zoom setters: two fractions of the display window, each from 0 to 1. */
@@ -473,16 +451,12 @@ static t_max_err set_zoom(t_funcbox *x, double *zoom, const char *attr, const ch
 
 t_max_err funcbox_set_zoom_x(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
 {
-    if (funcbox_edit_elsewhere(x, "zoom_x", argc, argv))
-        return 0;
     (void)attr;
     return set_zoom(x, x->zoom_x, "zoom_x", "zoomx", argc, argv);
 }
 
 t_max_err funcbox_set_zoom_y(t_funcbox *x, t_object *attr, long argc, t_atom *argv)
 {
-    if (funcbox_edit_elsewhere(x, "zoom_y", argc, argv))
-        return 0;
     (void)attr;
     return set_zoom(x, x->zoom_y, "zoom_y", "zoomy", argc, argv);
 }

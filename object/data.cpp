@@ -4,13 +4,8 @@
  * t_point; the whole-record operations free lines through line_free and copy them through
  * line_copy.
  *
- * Threads: one thread edits (the host's main thread: messages that edit, the mouse, paint);
- * numbers are evaluated on any thread, inside the host's global critical region, walking the
- * lines from heads or the cursor. So the editing thread walks its lines without the region,
- * holds it only while it changes what a reader can reach (links, heads, counts, values), and
- * frees a point only once no reader can reach it, after leaving the region: a number never
- * waits for a walk or a free. The region is recursive: callers may hold it around a larger
- * step (changing heads and counts with the links, clearing the pointers that name a point).
+ * Threads: the points are the writers' (records.h): every caller holds the function's lock.
+ * Readers on other threads never reach them: they read published versions.
  */
 #include "data.h"
 
@@ -64,7 +59,6 @@ t_point *line_place(t_point *first, double x, t_point *start)
 
 void point_link(t_point *point, t_point *after, t_point *first)
 {
-    critical_enter(0);
     if (after) {
         point->prev = after;
         point->next = after->next;
@@ -76,13 +70,10 @@ void point_link(t_point *point, t_point *after, t_point *first)
         point->prev = NULL;
         first->prev = point;
     }
-    critical_exit(0);
 }
 
 /* Returns the new point (owned by the line it was linked into, or by the caller when the line
- * was empty), or none when memory runs out; the line is then unchanged. The place is found
- * before the region is entered: only the thread that edits changes links, so its walk needs
- * no region, and the region is held only while the links change. */
+ * was empty), or none when memory runs out; the line is then unchanged. */
 t_point *point_insert(t_point *first, double x, double y, t_point *start)
 {
     t_point *point = point_new(x, y);
@@ -140,18 +131,15 @@ void point_unlink(t_point *point)
 {
     if (!point)
         return;
-    critical_enter(0);
     if (point->prev)
         point->prev->next = point->next;
     if (point->next)
         point->next->prev = point->prev;
-    critical_exit(0);
     point->next = NULL;
     point->prev = NULL;
 }
 
-/* Frees the point; the caller has moved the line's head off it and drops one from its count.
- * Unlinked inside the region, freed after it: once unlinked no reader can reach it. */
+/* Frees the point; the caller has moved the line's head off it and drops one from its count. */
 void point_remove(t_point *point)
 {
     if (!point)
@@ -191,27 +179,19 @@ void retired_free(t_point *pile)
     }
 }
 
-/* Points whose fix mark changes in one stay in the region: readers read the flags, but the
- * mark is none of theirs, so a line half marked is no state they could mind. */
-#define FIX_STAY_POINTS 256
-
 void line_set_fix(t_point *first, int on)
 {
-    while (first) {
-        critical_enter(0);
-        for (int k = 0; first && k < FIX_STAY_POINTS; k++, first = first->next) {
-            if (on)
-                first->flags |= POINT_FIX;
-            else
-                first->flags &= ~(uint32_t)POINT_FIX;
-        }
-        critical_exit(0);
+    for (; first; first = first->next) {
+        if (on)
+            first->flags |= POINT_FIX;
+        else
+            first->flags &= ~(uint32_t)POINT_FIX;
     }
 }
 
 /* Returns 1 with the copy's head in *head (the caller owns the copied chain), or 0 with *head
  * none and nothing left allocated. The copy is no reader's until its owner installs it, so it
- * is linked without the region, each point after the one before. */
+ * is linked each point after the one before. */
 int line_copy(const t_point *first, t_point **head)
 {
     t_point *copy = NULL;
@@ -322,8 +302,7 @@ static void funcdata_release_record(t_retired *r)
     sysmem_freeptr(r);    /* the grace header is the record's first member */
 }
 
-/* No reader can reach a record being freed (its box let go of it inside the region first), so
- * nothing here takes the region. */
+/* Readers never reach the points; the record itself goes after the readers of its own slot. */
 void funcdata_free(t_funcdata *data)
 {
     if (!data)
@@ -345,7 +324,6 @@ void funcdata_free(t_funcdata *data)
         sysmem_freeptr(data->counts);
         data->counts = NULL;
     }
-    data->eval_cache = NULL;
     data->mirror_point = NULL;
     data->grab_point = NULL;
     data->grab_mirror = NULL;
@@ -457,8 +435,6 @@ void funcdata_forget(t_funcdata *data, t_point *point)
 {
     if (!data)
         return;
-    if (!point || data->eval_cache == point)
-        data->eval_cache = NULL;
     if (!point || data->mirror_point == point)
         data->mirror_point = NULL;
     if (!point || data->grab_point == point)
@@ -474,24 +450,6 @@ int point_on_line(const t_point *point, const t_point *first)
     while (point->prev)
         point = point->prev;
     return point == first;
-}
-
-t_point *line_cursor(t_point *first, double at)
-{
-    t_point *p = line_place(first, at, NULL);
-    return p ? p : first;
-}
-
-void funcdata_place_cursor(t_funcdata *data, long line, double at)
-{
-    t_point *first = funcdata_head(data, line);
-    if (!first)
-        return;
-    t_point *p = line_cursor(first, at);
-    critical_enter(0);
-    data->eval_cache = p;
-    data->eval_line = (int32_t)line;
-    critical_exit(0);
 }
 
 t_point *funcdata_head(const t_funcdata *data, long line)

@@ -3,6 +3,7 @@
 
 #include "host.h"
 #include "messages.h"
+#include "shared_fields.h"
 #include "undo.h"
 
 #include <stdio.h>
@@ -30,8 +31,7 @@ static t_max_err append_longs(t_dictionary *d, const char *key, const t_atom_lon
 
 /* One line's points, DESCRIBE_STRIDE atoms each, in one buffer from the host's memory that is
  * given back before returning. The walk follows the links, not the count, for one point past
- * the count at most: a host that compares the two sees a count that is not the line's. Read
- * inside the region: a number on another thread may be walking the same links. */
+ * the count at most: a host that compares the two sees a count that is not the line's. */
 static t_max_err describe_line(t_funcbox *x, t_dictionary *d, int32_t line)
 {
     const t_funcdata *f = x->data;
@@ -43,7 +43,6 @@ static t_max_err describe_line(t_funcbox *x, t_dictionary *d, int32_t line)
     if (!atoms)
         return MAX_ERR_OUT_OF_MEM;
     long n = 0;
-    critical_enter(0);
     for (const t_point *p = f->heads ? f->heads[line] : NULL; p && n < room; p = p->next) {
         int b0 = (p->flags & POINT_B0) != 0, b1 = (p->flags & POINT_B1) != 0;
         atom_setfloat(atoms + n++, p->x);
@@ -54,7 +53,6 @@ static t_max_err describe_line(t_funcbox *x, t_dictionary *d, int32_t line)
         atom_setfloat(atoms + n++, b1 ? p->b1[0] : 0);
         atom_setfloat(atoms + n++, b1 ? p->b1[1] : 0);
     }
-    critical_exit(0);
     t_max_err err = dictionary_appendatoms(d, gensym(key), n, atoms);
     sysmem_freeptr(atoms);
     return err;
@@ -92,11 +90,9 @@ t_max_err funcbox_describe(t_funcbox *x, t_dictionary *d)
     for (int32_t i = 0; !err && i < x->data->nlines; i++)
         err = describe_line(x, d, i);
     if (!err) {
-        critical_enter(0);
         t_atom_long state[7] = {working_index(x, x->hover_point), x->hover_part,
                                 working_index(x, x->selected_point), x->dragged,
-                                x->mouse_inside, x->has_input, x->cp_pending};
-        critical_exit(0);
+                                x->mouse_inside, FIELD_LOAD(x->has_input), x->cp_pending};
         err = append_longs(d, "state", state, 7);
     }
     if (!err) {

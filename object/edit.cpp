@@ -32,6 +32,31 @@ void writelock_give(t_writelock *lock)
     __atomic_store_n(&lock->held, 0, __ATOMIC_RELEASE);
 }
 
+/* A box shares its function by name: its edits are serialised with the moves between
+ * functions by the registry's lock. */
+static int box_named(const t_funcbox *x)
+{
+    return x->name && x->name->s_name && x->name->s_name[0] != '\0';
+}
+
+/* Gives the box's lock; at the outermost stay, the bang an edit asked for goes out after it,
+ * so that no lock is held while the patch runs what the bang sets off. */
+static void box_give(t_funcbox *x)
+{
+    int last = x->lock.depth == 1;
+    int bang = last && x->bang_pending;
+    if (bang)
+        x->bang_pending = 0;
+    writelock_give(&x->lock);
+    if (bang)
+        outlet_bang(x->out_bang);
+}
+
+void edit_bang_later(t_funcbox *x)
+{
+    x->bang_pending = 1;
+}
+
 /* The outermost stay publishes: inner steps of one edit are never seen alone. */
 static void publish_held(t_funcbox *x, t_funcdata *data, const char *what)
 {
@@ -44,7 +69,10 @@ static void publish_held(t_funcbox *x, t_funcdata *data, const char *what)
 void edit_begin(t_funcbox *x, t_edit *e, const char *what)
 {
     writelock_take(&x->lock);
-    /* x->data changes only under x's lock: it stays the same until edit_end */
+    /* x->data and x->name change only under x's lock: they stay the same until edit_end */
+    e->shared = box_named(x);
+    if (e->shared)
+        writelock_take(&g_registry_lock);
     e->data = x->data;
     e->what = what;
     if (e->data)
@@ -57,7 +85,9 @@ void edit_end(t_funcbox *x, t_edit *e)
         publish_held(x, e->data, e->what);
         writelock_give(&e->data->lock);
     }
-    writelock_give(&x->lock);
+    if (e->shared)
+        writelock_give(&g_registry_lock);
+    box_give(x);
 }
 
 void paint_begin(t_funcbox *x, t_edit *e, const char *what)
@@ -74,12 +104,16 @@ void paint_end(t_funcbox *x, t_edit *e)
             e->data->published_stamp = e->data->stamp;
         writelock_give(&e->data->lock);
     }
-    writelock_give(&x->lock);
+    if (e->shared)
+        writelock_give(&g_registry_lock);
+    box_give(x);
 }
 
 void share_begin(t_funcbox *x, t_edit *e, const char *what)
 {
     writelock_take(&x->lock);
+    writelock_take(&g_registry_lock);
+    e->shared = 1;
     e->data = NULL;
     e->what = what;
 }
@@ -93,5 +127,6 @@ void share_end(t_funcbox *x, t_edit *e)
         publish_held(x, data, e->what);
         writelock_give(&data->lock);
     }
-    writelock_give(&x->lock);
+    writelock_give(&g_registry_lock);
+    box_give(x);
 }

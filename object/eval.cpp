@@ -1,26 +1,21 @@
 /* eval.cpp: the value of a line at X, the bracketing root finder, and the number handlers
  * int, float and nth.
  *
- * Locking. A number may arrive on another thread than the one that edits the points. Every
- * walk over a line and the segment it ends on run inside the host's global critical region,
- * which every link change and every free of a point also takes (the region is recursive, so
- * the curved-segment evaluation can take it again inside). A reader therefore never meets a
- * point that is being unlinked or freed, and curve_coeffs, shared by every box, is only ever
- * touched by one evaluation at a time.
- *
- * Nothing here allocates: evaluation runs once per incoming number and once per sample of a
- * sampled dump.
+ * Threads. A number may arrive on any thread while other threads edit. It reads the version
+ * of the function published last (reader.h): it never waits for an editor, never walks a line
+ * (a binary search, or the box's cursor for a rising X) and never allocates. Every evaluation
+ * keeps its curve coefficients on its own stack. line_value walks the present points, for a
+ * writer that holds the function's lock.
  */
 #include "eval.h"
 
 #include "data.h"
 #include "refusals.h"
+#include "shared_fields.h"
 
 #include <math.h>
 
 /* --- curve value functions ------------------------------------------------------------------ */
-
-double curve_coeffs[4];
 
 /* The value functions over a coefficient store of the caller's: the evaluation of a published
  * version keeps its coefficients on its own stack, so that readers on several threads share
@@ -35,14 +30,14 @@ static double poly_quadratic(const double *c, double t)
     return (c[2] * t * t + c[1] * t) + c[0];
 }
 
-double curve_cubic(double t)
+double curve_cubic(const double *c, double t)
 {
-    return poly_cubic(curve_coeffs, t);
+    return poly_cubic(c, t);
 }
 
-double curve_quadratic(double t)
+double curve_quadratic(const double *c, double t)
 {
-    return poly_quadratic(curve_coeffs, t);
+    return poly_quadratic(c, t);
 }
 
 /* Power-basis coefficients of one coordinate; `shift` is subtracted from c0 so that the root
@@ -84,90 +79,122 @@ int nearly_equal(double a, double b, double tolerance)
  * interpolation through A, the midpoint and the end the midpoint replaces. Comparisons that
  * meet a NaN are false, which sends step 4 to the interpolation and step 6 to its second
  * branch; the loop is bounded by max_iterations whatever the values. */
-/* The function a root is looked for: a plain one, or a polynomial of a coefficient store. */
+/* The function a root is looked for, over its coefficients: the caller's own, or (the box's
+ * segments) a polynomial of them. */
 typedef struct _rootfn {
-    double (*plain)(double);    /* none: the polynomial below */
-    const double *coeffs;       /* c0..c3 */
+    t_root_function plain;      /* none: the polynomial below */
+    const double *coeffs;       /* c0..c3, the function's */
     int cubic;                  /* 1 cubic, 0 quadratic */
 } t_rootfn;
 
-static double rootfn_at(const t_rootfn *fn, double t)
+/* Inlined into the steps: a call per value would be most of a search's time. */
+__attribute__((always_inline)) static inline double rootfn_at(const t_rootfn *fn, double t)
 {
     if (fn->plain)
-        return fn->plain(t);
+        return fn->plain(fn->coeffs, t);
     return fn->cubic ? poly_cubic(fn->coeffs, t) : poly_quadratic(fn->coeffs, t);
+}
+
+/* 1 when the search is over before any step (an end is a root, or no sign change). */
+__attribute__((always_inline)) static inline int root_start(t_rootrun *r, const t_rootfn *fn,
+                                                          double a, double b)
+{
+    r->status = 0;
+    double fa = rootfn_at(fn, a);
+    if (fa == 0.0) {
+        r->result = a;
+        return 1;
+    }
+    double fb = rootfn_at(fn, b);
+    if (fb == 0.0) {
+        r->result = b;
+        return 1;
+    }
+    if (fa * fb > 0.0) {
+        r->status = 1;
+        r->result = a;
+        return 1;
+    }
+    r->A = a;
+    r->fA = fa;
+    r->B = b;
+    r->fB = fb;
+    r->xprev = a;
+    r->m = 0.0;
+    r->i = 0;
+    return 0;
+}
+
+/* One step; 1 when the search is over (result and status set). */
+__attribute__((always_inline)) static inline int root_step(t_rootrun *r, const t_rootfn *fn,
+                                                         double tolerance, long max_iterations)
+{
+    if (r->i >= max_iterations) {
+        r->status = 2;
+        r->result = r->m;
+        return 1;
+    }
+    r->i++;
+    double A = r->A, fA = r->fA, B = r->B, fB = r->fB, fP, x, fx;
+    double m = (A + B) * 0.5;
+    r->m = m;
+    double fm = rootfn_at(fn, m);
+    if (fm == 0.0 || fabs(m - A) < tolerance) {
+        r->result = m;
+        return 1;
+    }
+    if (fm * fA > 0.0) {
+        fP = fA;
+        A = B;
+        fA = fB;
+    } else {
+        fP = fB;
+    }
+    if (2.0 * fm * (fm - fA) > fP * (fP - fA)) {
+        r->A = A;
+        r->fA = fA;
+        r->B = m;
+        r->fB = fm;
+        return 0;
+    }
+    /* fP and fm lie on the same side of 0 with |fP| > |fm| here, so neither
+     * denominator is zero */
+    x = A - fA * (m - A) / (fm - fA) * (1.0 - fm * (2.0 * fm - fA - fP) / ((fP - fm) * (fP - fA)));
+    fx = rootfn_at(fn, x);
+    if (fx == 0.0 || fabs(x - r->xprev) < tolerance) {
+        r->result = x;
+        return 1;
+    }
+    r->xprev = x;
+    if (fx * fA < 0.0) {
+        r->A = A;
+        r->fA = fA;
+        r->B = x;
+        r->fB = fx;
+    } else {
+        r->A = x;
+        r->fA = fx;
+        r->B = m;
+        r->fB = fm;
+    }
+    return 0;
 }
 
 static double find_root_of(const t_rootfn *fn, double a, double b, double tolerance,
                            long max_iterations, long *status)
 {
-    double fa, fb, A, fA, B, fB, xprev, m, fm, fP, x, fx;
-    long i;
-
-    *status = 0;
-    fa = rootfn_at(fn, a);
-    if (fa == 0.0)
-        return a;
-    fb = rootfn_at(fn, b);
-    if (fb == 0.0)
-        return b;
-    if (fa * fb > 0.0) {
-        *status = 1;
-        return a;
-    }
-    A = a;
-    fA = fa;
-    B = b;
-    fB = fb;
-    xprev = a;
-    m = 0.0;
-    for (i = 0; i < max_iterations; i++) {
-        m = (A + B) * 0.5;
-        fm = rootfn_at(fn, m);
-        if (fm == 0.0)
-            return m;
-        if (fabs(m - A) < tolerance)
-            return m;
-        if (fm * fA > 0.0) {
-            fP = fA;
-            A = B;
-            fA = fB;
-        } else {
-            fP = fB;
-        }
-        if (2.0 * fm * (fm - fA) > fP * (fP - fA)) {
-            B = m;
-            fB = fm;
-            continue;
-        }
-        /* fP and fm lie on the same side of 0 with |fP| > |fm| here, so neither
-         * denominator is zero */
-        x = A - fA * (m - A) / (fm - fA)
-            * (1.0 - fm * (2.0 * fm - fA - fP) / ((fP - fm) * (fP - fA)));
-        fx = rootfn_at(fn, x);
-        if (fx == 0.0)
-            return x;
-        if (fabs(x - xprev) < tolerance)
-            return x;
-        xprev = x;
-        if (fx * fA < 0.0) {
-            B = x;
-            fB = fx;
-        } else {
-            A = x;
-            fA = fx;
-            B = m;
-            fB = fm;
-        }
-    }
-    *status = 2;
-    return m;
+    t_rootrun r;
+    if (!root_start(&r, fn, a, b))
+        while (!root_step(&r, fn, tolerance, max_iterations))
+            ;
+    *status = r.status;
+    return r.result;
 }
 
-double find_root(double (*f)(double), double a, double b, double tolerance,
+double find_root(t_root_function f, const double *coeffs, double a, double b, double tolerance,
                  long max_iterations, long *status)
 {
-    t_rootfn fn = { f, NULL, 0 };
+    t_rootfn fn = { f, coeffs, 0 };
     return find_root_of(&fn, a, b, tolerance, max_iterations, status);
 }
 
@@ -217,20 +244,6 @@ double segment_compute(long kind, const double *p0, const double *c1, const doub
     }
     return segment_core(kind, p0, c1, c2, p1, at, tolerance, iter, coeffs, status,
                         root_failed);
-}
-
-/* The work of segment_value, for a caller that holds the global critical region, which owns
- * curve_coeffs while it is held. */
-static double segment_value_held(t_funcbox *x, long kind, const double *p0, const double *c1,
-                                 const double *c2, const double *p1, double at, long *status)
-{
-    int root_failed;
-    double value = segment_compute(kind, p0, c1, c2, p1, at, x->tolerance, x->iter,
-                                   curve_coeffs, status, &root_failed);
-    if (root_failed && !x->noerror)
-        object_error((t_object *)x,
-                     "Value of %f could not be calculated. Need to adjust @eps or @iter", at);
-    return value;
 }
 
 static double segment_core(long kind, const double *p0, const double *c1, const double *c2,
@@ -292,17 +305,83 @@ static double segment_core(long kind, const double *p0, const double *c1, const 
     return poly_cubic(coeffs, t);
 }
 
-double segment_value(t_funcbox *x, long kind, const double *p0, const double *c1,
-                     const double *c2, const double *p1, double at, long *status)
+int curve_job_set(t_curvejob *job, long kind, const double *p0, const double *c1,
+                  const double *c2, const double *p1, double at)
 {
-    critical_enter(0);
-    double value = segment_value_held(x, kind, p0, c1, c2, p1, at, status);
-    critical_exit(0);
+    if (!p0 || !p1 || coordinate_huge(p0) || coordinate_huge(p1) || coordinate_huge(c1)
+        || coordinate_huge(c2) || fabs(at) >= HUGE_COORDINATE)
+        return 0;
+    if (kind == 2) {
+        const double *q = c1 ? c1 : c2;
+        if (!q)
+            return 0;
+        coeffs_quadratic(job->cx, p0[0], q[0], p1[0], at);
+        coeffs_quadratic(job->cy, p0[1], q[1], p1[1], 0.0);
+    } else if (kind == 3 && c1 && c2) {
+        coeffs_cubic(job->cx, p0[0], c1[0], c2[0], p1[0], at);
+        coeffs_cubic(job->cy, p0[1], c1[1], c2[1], p1[1], 0.0);
+    } else {
+        return 0;
+    }
+    job->cubic = kind == 3;
+    return 1;
+}
+
+void curve_jobs_run(t_curvejob *jobs, int32_t n, double tolerance, long iter)
+{
+    int32_t left = 0;
+    for (int32_t k = 0; k < n; k++) {
+        t_rootfn fn = { NULL, jobs[k].cx, jobs[k].cubic };
+        jobs[k].running = !root_start(&jobs[k].run, &fn, 0.0, 1.0);
+        left += jobs[k].running;
+    }
+    while (left > 0)
+        for (int32_t k = 0; k < n; k++) {
+            if (!jobs[k].running)
+                continue;
+            t_rootfn fn = { NULL, jobs[k].cx, jobs[k].cubic };
+            if (root_step(&jobs[k].run, &fn, tolerance, iter)) {
+                jobs[k].running = 0;
+                left--;
+            }
+        }
+    for (int32_t k = 0; k < n; k++) {
+        t_curvejob *j = &jobs[k];
+        j->failed = j->run.status != 0;
+        j->y = j->failed ? 0.0
+               : j->cubic ? poly_cubic(j->cy, j->run.result) : poly_quadratic(j->cy, j->run.result);
+    }
+}
+
+/* Posts the root finder's failure at X, unless noerror. */
+static void report_unsolved(t_funcbox *x, double at)
+{
+    if (!FIELD_LOAD(x->noerror))
+        object_error((t_object *)x,
+                     "Value of %f could not be calculated. Need to adjust @eps or @iter", at);
+}
+
+/* The work of segment_value with the coefficients on the caller's stack: evaluations of
+ * different functions run at once on different threads. */
+static double segment_value_of(t_funcbox *x, long kind, const double *p0, const double *c1,
+                               const double *c2, const double *p1, double at, long *status)
+{
+    int root_failed;
+    double coeffs[4];
+    double value = segment_compute(kind, p0, c1, c2, p1, at, double_load(&x->tolerance),
+                                   FIELD_LOAD(x->iter), coeffs, status, &root_failed);
+    if (root_failed)
+        report_unsolved(x, at);
     return value;
 }
 
-/* The segment [left, right]: its kind from the control points in use, evaluated at X. The
- * caller holds the region. */
+double segment_value(t_funcbox *x, long kind, const double *p0, const double *c1,
+                     const double *c2, const double *p1, double at, long *status)
+{
+    return segment_value_of(x, kind, p0, c1, c2, p1, at, status);
+}
+
+/* The segment [left, right]: its kind from the control points in use, evaluated at X. */
 static double segment_between(t_funcbox *x, const t_point *left, const t_point *right,
                               double at, long *status)
 {
@@ -313,79 +392,58 @@ static double segment_between(t_funcbox *x, const t_point *left, const t_point *
     int has1 = (left->flags & POINT_B1) != 0;
     int has2 = (right->flags & POINT_B0) != 0;
 
-    return segment_value_held(x, 1 + has1 + has2, p0, has1 ? c1 : 0, has2 ? c2 : 0, p1, at,
-                              status);
+    return segment_value_of(x, 1 + has1 + has2, p0, has1 ? c1 : 0, has2 ? c2 : 0, p1, at,
+                            status);
 }
 
 /* --- lines ---------------------------------------------------------------------------------- */
 
-/* The walk of working_line_value, for a caller that holds the region. */
-static double working_line_value_held(t_funcbox *x, double at)
+/* One line of the version at X, with the cursor (none: a search from nothing); *ok 0 when the
+ * curve could not be solved (posted, unless noerror; the value is then 0). */
+static double version_line_value(t_funcbox *x, const t_version *v, int32_t line, double at,
+                                 t_cursor *cursor, int *ok)
 {
-    t_funcdata *data;
-    t_point *m, *l, *end;
-    double value;
-    long status;
-    long line;
+    double y = version_value(v, line, at, cursor, double_load(&x->tolerance),
+                             FIELD_LOAD(x->iter), ok);
+    if (!*ok)
+        report_unsolved(x, at);
+    return y;
+}
 
-    data = x->data;
-    line = x->line;
-    if (!data || !data->heads || line < 0 || line >= data->nlines)
-        return 0.0;
-    /* a cursor left by a box working on another line of the same function is no hint here */
-    if (data->eval_cache && data->eval_line == line)
-        m = data->eval_cache;
-    else
-        m = data->heads[line];
-    /* An X nearer to the first point than to the cursor (an envelope played again from its
-     * start) walks from the first point: any start gives the same segment, and this one the
-     * shorter walk where the points are spread evenly. */
-    if (m && data->heads[line] && at < m->x && at - data->heads[line]->x < m->x - at)
-        m = data->heads[line];
-    if (!m)
-        return 0.0;
-    /* the tests are "not less than", as the segment rule's: an X that is not a number is
-     * never less than a point's x, so it walks to the last point, as line_value's walk does */
-    for (;;) {
-        if (!(at < m->x)) {
-            if (!m->next) {
-                value = m->y;
-                end = m;
-                break;
-            }
-            m = m->next;
-            continue;
-        }
-        /* X lies left of m */
-        if (!m->prev) {
-            value = m->y;
-            end = m;
-            break;
-        }
-        if (!(at < m->prev->x)) {
-            value = segment_between(x, m->prev, m, at, &status);
-            end = m;
-            break;
-        }
-        l = m->prev;
-        if (!l->prev) {
-            value = l->y;
-            end = l;
-            break;
-        }
-        m = l->prev;
-    }
-    data->eval_cache = end;
-    data->eval_line = (int32_t)line;
-    return value;
+/* The working line at X with the box's cursor, which readers on several threads share: it is
+ * taken and put back whole field by field, and any mix of two readers' cursors is one a
+ * search checks before it trusts it. */
+double version_working_value(t_funcbox *x, const t_version *v, double at)
+{
+    t_cursor c;
+    c.line = FIELD_LOAD(x->cursor.line);
+    c.index = FIELD_LOAD(x->cursor.index);
+    int ok;
+    double y = version_line_value(x, v, FIELD_LOAD(x->line), at, &c, &ok);
+    FIELD_STORE(x->cursor.line, c.line);
+    FIELD_STORE(x->cursor.index, c.index);
+    return y;
+}
+
+/* The thread's reader, or none after reporting that the reader table is full. */
+t_reader *box_reader(t_funcbox *x, const char *what)
+{
+    t_reader *r = reader_of_thread();
+    if (!r)
+        object_error((t_object *)x, "%s: too many threads read at once; nothing is answered",
+                     what);
+    return r;
 }
 
 double working_line_value(t_funcbox *x, double at)
 {
-    critical_enter(0);
-    double value = working_line_value_held(x, at);
-    critical_exit(0);
-    return value;
+    t_reader *r = box_reader(x, "float");
+    if (!r)
+        return 0.0;
+    reader_enter(r);
+    double y = version_working_value(x, slot_current(box_slot(x)), at);
+    reader_end(r);
+    return y;
 }
 
 double line_value(t_funcbox *x, long line, double at, long *code)
@@ -395,21 +453,17 @@ double line_value(t_funcbox *x, long line, double at, long *code)
     double value;
     long status;
 
-    critical_enter(0);
     data = x->data;
     if (data && (line < 0 || line >= data->nlines)) {
-        critical_exit(0);
         *code = 1;
         return 0.0;
     }
     if (!data || !data->heads || !data->counts) {
-        critical_exit(0);
         *code = 2;
         return 0.0;
     }
     p = data->heads[line];
     if (data->counts[line] <= 0 || !p) {
-        critical_exit(0);
         *code = 3;
         return 0.0;
     }
@@ -426,13 +480,11 @@ double line_value(t_funcbox *x, long line, double at, long *code)
         } else {
             value = segment_between(x, n->prev, n, at, &status);
             if (status != 0) {
-                critical_exit(0);
                 *code = 4;
                 return 0.0;
             }
         }
     }
-    critical_exit(0);
     *code = 0;
     return value;
 }
@@ -445,21 +497,21 @@ void funcbox_int(t_funcbox *x, t_atom_long n)
 }
 
 /* readmultiline: every line's Y at X as "line Y" pairs, the empty lines left out. */
-static void output_every_line(t_funcbox *x, double f, long nlines)
+static void output_every_line(t_funcbox *x, const t_version *v, double f)
 {
-    long i, code;
-    double y;
     t_atom pair[2];
+    int32_t nlines = version_nlines(v);
 
-    for (i = 0; i < nlines; i++) {
-        y = line_value(x, i, f, &code);
-        if (code == 3)
+    for (int32_t i = 0; i < nlines; i++) {
+        if (version_count(v, i) <= 0)
             continue;
-        if (code != 0) {
+        int ok;
+        double y = version_line_value(x, v, i, f, NULL, &ok);
+        if (!ok) {
             /* shown whatever noerror says: a line that cannot answer is a fault, not a
              * choice of the patch */
             object_error((t_object *)x, "int/float: unexpected error (line = %d, code = %d)",
-                         (int)i, (int)code);
+                         (int)i, 4);
             continue;
         }
         atom_setlong(&pair[0], i);
@@ -468,53 +520,46 @@ static void output_every_line(t_funcbox *x, double f, long nlines)
     }
 }
 
+/* A number reads the version published last, on whatever thread it comes: it waits for no
+ * editor, walks no line and allocates nothing. */
 void funcbox_float(t_funcbox *x, double f)
 {
-    /* The number may come on another thread than paint and the mouse, which read and clear
-     * has_input and last_input_x inside the region: they are written in the region of the
-     * evaluation itself, before the value goes out, so that a number takes the region once. */
-    critical_enter(0);
     /* The read line moves only when the X does: the same X again asks for no paint. */
-    int moved = !x->has_input || x->last_input_x != f;
-    x->has_input = 1;
-    x->last_input_x = f;
-    if (x->readmultiline) {
-        /* read in the region: a refer on the main thread may free the function after it */
-        long nlines = x->data ? x->data->nlines : 0;
-        critical_exit(0);
-        output_every_line(x, f, nlines);
+    int moved = input_mark(x, f);
+    t_reader *r = box_reader(x, "float");
+    if (!r)
+        return;
+    reader_enter(r);
+    const t_version *v = slot_current(box_slot(x));
+    if (FIELD_LOAD(x->readmultiline)) {
+        /* the version stays whole while its lines go out, whatever they set off */
+        output_every_line(x, v, f);
+        reader_end(r);
     } else {
-        double y = working_line_value_held(x, f);
-        critical_exit(0);
+        double y = version_working_value(x, v, f);
+        reader_end(r);
         outlet_float(x->out_value, y);
     }
-    if (x->readline && moved)
+    if (FIELD_LOAD(x->readline) && moved)
         jbox_redraw((t_jbox *)x);
 }
 
 void funcbox_nth(t_funcbox *x, t_atom_long index)
 {
-    t_funcdata *data;
-    t_point *p;
-    double y;
-    t_atom_long i;
-
-    critical_enter(0);
-    data = x->data;
-    p = data ? funcdata_head(data, x->line) : 0;
-    if (!p || index < 0 || index >= data->counts[x->line]) {
-        long count = working_line_count(x);
-        critical_exit(0);
+    t_reader *r = box_reader(x, "nth");
+    if (!r)
+        return;
+    reader_enter(r);
+    const t_version *v = slot_current(box_slot(x));
+    int32_t line = FIELD_LOAD(x->line);
+    double px, y = 0;
+    int found = index >= 0 && index <= INT32_MAX
+        && version_point(v, line, (int32_t)index, &px, &y);
+    long count = version_count(v, line);
+    reader_end(r);
+    if (!found) {
         refuse_index(x, "nth", index, count);
         return;
     }
-    for (i = 0; i < index && p; i++)
-        p = p->next;
-    if (!p) {
-        critical_exit(0);
-        return;
-    }
-    y = p->y;
-    critical_exit(0);
     outlet_float(x->out_value, y);
 }

@@ -1,6 +1,7 @@
 /* grid.cpp: grid lines and snapping (grid.h). */
 #include "grid.h"
 
+#include "attribute_ranges.h"
 #include "display.h"
 
 #include <math.h>
@@ -12,17 +13,13 @@ t_max_err funcbox_set_grid(t_funcbox *x, t_object *attr, long argc, t_atom *argv
 {
     (void)attr;
     double step[2];
-    int ok = argc == 2 && argv;
-    for (long i = 0; ok && i < 2; i++) {
-        ok = atom_gettype(argv + i) == A_LONG || atom_gettype(argv + i) == A_FLOAT;
-        step[i] = ok ? atom_getfloat(argv + i) : 0;
-        ok = ok && isfinite(step[i]) && step[i] >= 0;
-    }
-    if (!ok) {
+    if (argc != 2 || !argv) {
         object_warn((t_object *)x, "grid: needs two steps, finite numbers of 0 or more (0 for "
                                    "no grid on that axis)");
         return -1;
     }
+    if (!attr_range_take(x, "grid", attr_range_find("grid"), 2, argv, step))
+        return -1;
     x->grid[0] = step[0];
     x->grid[1] = step[1];
     jbox_redraw((t_jbox *)x);

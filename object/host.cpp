@@ -22,14 +22,10 @@
 #include "undo.h"
 #include "wheel.h"
 
-#include <limits.h>
 #include <stddef.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-
-static void funcbox_run_edits(t_funcbox *x);
-static void funcbox_drop_edits(t_funcbox *x);
 
 t_class *g_funcbox_class = NULL;
 t_symbols g_sym;
@@ -75,7 +71,7 @@ t_symbols g_sym;
     X(SYM, funcbox_dump, "dump", READS, "D", A_DEFSYM) \
     X(LONG2, funcbox_fix, "fix", EDITS, "LL", A_LONG, A_LONG) \
     X(NONE, funcbox_fixall, "fixall", EDITS, "", A_NOTHING) \
-    X(GIMME, funcbox_getfix, "getfix", EDITS, "G", A_GIMME) \
+    X(GIMME, funcbox_getfix, "getfix", READS, "G", A_GIMME) \
     X(GIMME, funcbox_linedump, "linedump", READS, "G", A_GIMME) \
     X(SYM, funcbox_listdump, "listdump", READS, "D", A_DEFSYM) \
     X(GIMME, funcbox_listlinedump, "listlinedump", READS, "G", A_GIMME) \
@@ -505,8 +501,11 @@ void *funcbox_new(t_symbol *s, long argc, t_atom *argv)
     x->center_y = (x->setrange[0] + x->setrange[1]) * 0.5;
 
     x->modified_qelem = qelem_new(x, QURVEL_METHOD(funcbox_modified));
-    x->edits = x->edits_last = NULL;
-    x->edit_qelem = qelem_new(x, QURVEL_METHOD(funcbox_run_edits));
+    if (!x->modified_qelem) {
+        object_error((t_object *)x, "Not enough memory");
+        object_free(x);
+        return NULL;
+    }
 
     x->out_bang = bangout(x);
     x->out_dump = listout(x);
@@ -557,7 +556,6 @@ void *funcbox_new(t_symbol *s, long argc, t_atom *argv)
 
 void funcbox_free(t_funcbox *x)
 {
-    funcbox_drop_edits(x);
     paint_frame_free(x);
     hit_index_free(x);
     funcbox_drop_data(x);
@@ -589,73 +587,4 @@ void funcbox_assist(t_funcbox *x, void *b, long m, long a, char *s)
 void funcbox_modified(t_funcbox *x)
 {
     object_notify(x, gensym("modified"), NULL);
-}
-
-/* One edit waiting for the main thread: its selector and a copy of its atoms, in one block
- * from the host's memory. */
-typedef struct _queuededit {
-    struct _queuededit *next;   /* the next newer edit, none for the newest */
-    t_symbol *selector;         /* the message or attribute it sends */
-    long argc;                  /* the count of atoms in argv */
-    t_atom argv[1];             /* the atoms, copied */
-} t_queuededit;
-
-int funcbox_edit_elsewhere(t_funcbox *x, const char *selector, long argc, t_atom *argv)
-{
-    if (systhread_ismainthread())
-        return 0;
-    t_queuededit *e = NULL;
-    if (argc >= 0 && argc < (LONG_MAX - (long)sizeof(t_queuededit)) / (long)sizeof(t_atom))
-        e = (t_queuededit *)sysmem_newptr((long)sizeof(t_queuededit) + argc * (long)sizeof(t_atom));
-    if (!e) {
-        object_error((t_object *)x, "%s: not enough memory to pass it to the main thread",
-                     selector);
-        return 1;
-    }
-    e->next = NULL;
-    e->selector = gensym(selector);
-    e->argc = argc;
-    if (argc)
-        memcpy(e->argv, argv, (size_t)argc * sizeof(t_atom));
-    critical_enter(0);
-    if (x->edits_last)
-        x->edits_last->next = e;
-    else
-        x->edits = e;
-    x->edits_last = e;
-    critical_exit(0);
-    qelem_set(x->edit_qelem);
-    return 1;
-}
-
-/* The edit queue's task, on the main thread: takes every waiting edit in one stay of the region
- * and sends each, oldest first, through the host's own dispatch, as if it had been sent there. */
-static void funcbox_run_edits(t_funcbox *x)
-{
-    critical_enter(0);
-    t_queuededit *e = x->edits;
-    x->edits = x->edits_last = NULL;
-    critical_exit(0);
-    while (e) {
-        t_queuededit *next = e->next;
-        object_method_typed(x, e->selector, e->argc, e->argc ? e->argv : NULL, NULL);
-        sysmem_freeptr(e);
-        e = next;
-    }
-}
-
-/* Freeing the box: its task is cancelled with its queue element, and what still waits is let go
- * of unsent. */
-static void funcbox_drop_edits(t_funcbox *x)
-{
-    if (x->edit_qelem)
-        qelem_free(x->edit_qelem);
-    x->edit_qelem = NULL;
-    t_queuededit *e = x->edits;
-    x->edits = x->edits_last = NULL;
-    while (e) {
-        t_queuededit *next = e->next;
-        sysmem_freeptr(e);
-        e = next;
-    }
 }

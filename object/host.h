@@ -19,13 +19,5 @@ void funcbox_free(t_funcbox *x);
 void funcbox_assist(t_funcbox *x, void *b, long m, long a, char *s);
 void funcbox_modified(t_funcbox *x);
 
-/* Edits run on the host's main thread, the one that paints and takes the mouse: that thread
- * walks the lines without the critical region, so it must be the only one that changes them.
- * A message that edits and arrives on another thread (the scheduler's, in overdrive) is queued
- * on the box with a copy of its atoms, behind what waits already, and the box's queue element
- * sends the waiting edits in order on the main thread; freeing the box cancels them. Returns 1
- * when the message was queued (or refused, reported, for lack of memory) and the caller returns
- * at once, 0 when the caller is on the main thread and goes on. */
-int funcbox_edit_elsewhere(t_funcbox *x, const char *selector, long argc, t_atom *argv);
 
 #endif

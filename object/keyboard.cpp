@@ -2,6 +2,7 @@
 #include "keyboard.h"
 
 #include "data.h"
+#include "edit.h"
 #include "display.h"
 #include "mouse.h"
 #include "registry.h"
@@ -30,8 +31,9 @@ static t_point *follower(t_funcbox *x, t_point *p)
 
 static void edited(t_funcbox *x)
 {
+    funcdata_changed(x->data);
     qelem_set(x->modified_qelem);
-    outlet_bang(x->out_bang);
+    edit_bang_later(x);
     redraw_all(x);
 }
 

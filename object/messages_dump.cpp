@@ -1,19 +1,20 @@
 /* messages_dump.cpp: dump, listdump, linedump and listlinedump.
  *
- * Each handler only checks that the working line has points and defers its body to the
- * host's main thread. A body sends to the box's own outlet or to the object bound to a name.
+ * Each handler only checks that the working line has points and hands its body to the host's
+ * defer: at once on most threads, on the main thread when it comes from the scheduler. A body
+ * sends to the box's own outlet or to the object bound to a name.
  *
- * The point dumps copy the line into an atom buffer and send from the copy. Sending while
- * walking the points would be unsafe: the receiver may be a box that shares this function
- * (its clear frees the points being walked, its list adds a point after the one just sent,
- * which the walk would meet and send again, without end). The copy takes no region: a body
- * runs on the main thread, the one that edits, so the line cannot change under it. The
- * sampled dumps need no copy: each sample is one evaluation, complete inside the region.
+ * The bodies are readers (reader.h): they read the version published last, which holds every
+ * edit delivered before them, and take no lock. The point dumps copy the line into an atom
+ * buffer and send from the copy: the receiver may be a box that shares this function, whose
+ * clear and list publish new versions while the dump goes out. The sampled dumps sample one
+ * version from their first sample to their last.
  */
 #include "messages.h"
 
 #include "data.h"
 #include "eval.h"
+#include "shared_fields.h"
 
 #include <limits.h>
 
@@ -63,13 +64,13 @@ static void dump_send_list(const t_dump_target *target, long argc, t_atom *argv)
 
 /* --- point groups --------------------------------------------------------------------------- */
 
-static long group_size(const t_point *p)
+static long group_size(const t_vpoint *p)
 {
     return 2 + ((p->flags & POINT_B0) ? 3 : 0) + ((p->flags & POINT_B1) ? 3 : 0);
 }
 
 /* Writes the group of p at atoms; returns the number of atoms written (2, 5 or 8). */
-static long group_write(const t_point *p, t_atom *atoms)
+static long group_write(const t_vpoint *p, t_atom *atoms)
 {
     long n = 0;
 
@@ -88,21 +89,28 @@ static long group_write(const t_point *p, t_atom *atoms)
     return n;
 }
 
-/* Copies the groups of every point of the working line into an atom buffer, counted and
- * filled without the region: this runs on the main thread, the only one that edits, so both
- * walks see the same line. `atoms` is a buffer of
- * `room` atoms to fill when the line fits in it (none: make one); otherwise it is freed and a
- * new one made. Returns the buffer (owned by the caller, freed with sysmem_freeptr) and its
- * atom count in *count; none when memory runs out (reported, unless noerror, as "<message>:
- * not enough memory"). An empty line gives a buffer with *count 0. */
+/* Copies the groups of every point of the working line, as the version published now holds
+ * it, into an atom buffer. `atoms` is a buffer of `room` atoms to fill when the line fits in
+ * it (none: make one); otherwise it is freed and a new one made. Returns the buffer (owned by
+ * the caller, freed with sysmem_freeptr) and its atom count in *count; none when memory runs
+ * out (reported, unless noerror, as "<message>: not enough memory"). An empty line gives a
+ * buffer with *count 0. */
 static t_atom *dump_copy_line_into(t_funcbox *x, const char *message, t_atom *atoms, long room,
                                    long *count)
 {
-    t_point *p;
     long n = 0, i = 0;
+    t_reader *r = box_reader(x, message);
 
-    for (p = funcdata_head(x->data, x->line); p; p = p->next)
-        n += group_size(p);
+    if (!r) {
+        if (atoms)
+            sysmem_freeptr(atoms);
+        return 0;
+    }
+    reader_enter(r);
+    const t_vline *line = version_line(slot_current(box_slot(x)), FIELD_LOAD(x->line));
+    int32_t points = line ? line->count : 0;
+    for (int32_t k = 0; k < points; k++)
+        n += group_size(&line->points[k]);
     if (!atoms || n > room) {
         if (atoms)
             sysmem_freeptr(atoms);
@@ -111,11 +119,12 @@ static t_atom *dump_copy_line_into(t_funcbox *x, const char *message, t_atom *at
             atoms = (t_atom *)sysmem_newptr((long)sizeof(t_atom) * (n ? n : 1));
     }
     if (atoms) {
-        for (p = funcdata_head(x->data, x->line); p; p = p->next)
-            i += group_write(p, &atoms[i]);
+        for (int32_t k = 0; k < points; k++)
+            i += group_write(&line->points[k], &atoms[i]);
     }
+    reader_end(r);
     if (!atoms) {
-        if (!x->noerror)
+        if (!FIELD_LOAD(x->noerror))
             object_error((t_object *)x, "%s: not enough memory", message);
         return 0;
     }
@@ -147,7 +156,7 @@ static void dump_body(t_funcbox *x, t_symbol *name, short argc, t_atom *argv)
     atoms = dump_copy_line(x, "dump", &n);
     if (!atoms)
         return;
-    if (x->cleardump) {
+    if (FIELD_LOAD(x->cleardump)) {
         dump_send_clear(&target);
         atoms = dump_copy_line_into(x, "dump", atoms, n, &n);
         if (!atoms)
@@ -183,7 +192,7 @@ static void listdump_body(t_funcbox *x, t_symbol *name, short argc, t_atom *argv
         sysmem_freeptr(atoms);
         return;
     }
-    if (x->cleardump)
+    if (FIELD_LOAD(x->cleardump))
         dump_send_clear(&target);
     dump_send_list(&target, n, atoms);
     sysmem_freeptr(atoms);
@@ -191,11 +200,12 @@ static void listdump_body(t_funcbox *x, t_symbol *name, short argc, t_atom *argv
 
 static int working_line_has_points(t_funcbox *x)
 {
-    int has;
-
-    critical_enter(0);
-    has = funcdata_head(x->data, x->line) != 0;
-    critical_exit(0);
+    t_reader *r = box_reader(x, "dump");
+    if (!r)
+        return 0;
+    reader_enter(r);
+    int has = version_count(slot_current(box_slot(x)), FIELD_LOAD(x->line)) > 0;
+    reader_end(r);
     return has;
 }
 
@@ -234,8 +244,8 @@ static void sampling_read(t_funcbox *x, long argc, t_atom *argv, t_sampling *sp)
 
     sp->name = g_sym.empty;
     sp->count = 10;
-    sp->lo = x->setdomain[0];
-    sp->hi = x->setdomain[1];
+    sp->lo = double_load(&x->setdomain[0]);
+    sp->hi = double_load(&x->setdomain[1]);
     if (i < argc && atom_gettype(&argv[i]) == A_SYM)
         sp->name = atom_getsym(&argv[i++]);
     if (i < argc && atom_gettype(&argv[i]) == A_LONG) {
@@ -253,27 +263,43 @@ static void sampling_read(t_funcbox *x, long argc, t_atom *argv, t_sampling *sp)
 }
 
 /* The walk of the samples. Y is sampled over the whole set domain; only the X sent is mapped
- * onto [lo, hi]. Each u is the previous one plus the step, not d0 plus a multiple of it. */
+ * onto [lo, hi]. Each u is the previous one plus the step, not d0 plus a multiple of it. The
+ * samples read one version, held by the reader from sampler_start to sampler_end. */
 typedef struct _sampler {
     double d0, scale, step, u, lo;
+    t_reader *reader;
+    const t_version *version;
 } t_sampler;
 
-static void sampler_start(t_funcbox *x, const t_sampling *sp, t_sampler *s)
+/* 0 when the thread has no reader (reported). */
+static int sampler_start(t_funcbox *x, const t_sampling *sp, t_sampler *s, const char *what)
 {
-    double span = x->setdomain[1] - x->setdomain[0];
+    double d0 = double_load(&x->setdomain[0]);
+    double span = double_load(&x->setdomain[1]) - d0;
 
-    s->d0 = x->setdomain[0];
+    s->reader = box_reader(x, what);
+    if (!s->reader)
+        return 0;
+    reader_enter(s->reader);
+    s->version = slot_current(box_slot(x));
+    s->d0 = d0;
     s->lo = sp->lo;
     /* a set domain of no width samples one X: every sample is sent at the low bound */
     s->scale = span != 0.0 ? (sp->hi - sp->lo) / span : 0.0;
     s->step = span / (double)(sp->count - 1);
     s->u = s->d0;
+    return 1;
+}
+
+static void sampler_end(t_sampler *s)
+{
+    reader_end(s->reader);
 }
 
 static void sampler_next(t_funcbox *x, t_sampler *s, double *vx, double *vy)
 {
     *vx = (s->u - s->d0) * s->scale + s->lo;
-    *vy = working_line_value(x, s->u);
+    *vy = version_working_value(x, s->version, s->u);
     s->u = s->u + s->step;
 }
 
@@ -295,17 +321,19 @@ static void linedump_body(t_funcbox *x, t_symbol *sym, short argc, t_atom *argv)
                      (long long)sp.count, DUMP_MAX_SAMPLES);
         return;
     }
-    if (x->cleardump)
+    if (FIELD_LOAD(x->cleardump))
         dump_send_clear(&target);
     if (sp.count == 0)
         return;
-    sampler_start(x, &sp, &s);
+    if (!sampler_start(x, &sp, &s, "linedump"))
+        return;
     for (k = 0; k < sp.count; k++) {
         sampler_next(x, &s, &vx, &vy);
         atom_setfloat(&pair[0], vx);
         atom_setfloat(&pair[1], vy);
         dump_send_list(&target, 2, pair);
     }
+    sampler_end(&s);
 }
 
 static void listlinedump_body(t_funcbox *x, t_symbol *sym, short argc, t_atom *argv)
@@ -336,19 +364,23 @@ static void listlinedump_body(t_funcbox *x, t_symbol *sym, short argc, t_atom *a
     if (sp.count <= (t_atom_long)(LONG_MAX / (2 * (long)sizeof(t_atom))))
         atoms = (t_atom *)sysmem_newptr((long)(2 * sizeof(t_atom)) * (sp.count ? (long)sp.count : 1));
     if (!atoms) {
-        if (!x->noerror)
+        if (!FIELD_LOAD(x->noerror))
             object_error((t_object *)x, "listlinedump: not enough memory");
         return;
     }
     if (sp.count > 0) {
-        sampler_start(x, &sp, &s);
+        if (!sampler_start(x, &sp, &s, "listlinedump")) {
+            sysmem_freeptr(atoms);
+            return;
+        }
         for (k = 0; k < sp.count; k++) {
             sampler_next(x, &s, &vx, &vy);
             atom_setfloat(&atoms[2 * k], vx);
             atom_setfloat(&atoms[2 * k + 1], vy);
         }
+        sampler_end(&s);
     }
-    if (x->cleardump)
+    if (FIELD_LOAD(x->cleardump))
         dump_send_clear(&target);
     dump_send_list(&target, (long)(2 * sp.count), atoms);
     sysmem_freeptr(atoms);

@@ -1,13 +1,8 @@
 /* messages_edit.cpp: the point editing messages list, add, set, clear and clearall.
  *
- * Each edit records one undo step before its first change and ends with redraw_all. Every
- * change of links, of heads or counts, of the values a reader on another thread evaluates
- * (x, y, control points, flags), and the unlinking of points together with clearing the
- * pointers that name them, happens inside the host's global critical region: a number
- * arriving on another thread then never walks a half-linked line. Walks and frees happen
- * outside it (only this thread edits; a point is freed once no reader can reach it), so that
- * the region is held for a few steps at a time. It is recursive, so the point operations may
- * take it again inside.
+ * Each edit records one undo step before its first change and ends with redraw_all. Each
+ * is an editing row (edit.h): it holds the function's lock, and readers on other threads
+ * read the version published when it ends.
  */
 #include "host.h"
 #include "messages.h"
@@ -26,8 +21,6 @@
 
 void funcbox_list(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
 {
-    if (funcbox_edit_elsewhere(x, "list", argc, argv))
-        return;
     if (argc == 0)
         object_warn((t_object *)x, "list: no arguments");
     else if (argc == 1)
@@ -55,104 +48,157 @@ static int values_finite(const double *v, int n)
     return 1;
 }
 
-/* The links of one message go in as few short stays in the region as they can. Points that
- * go after the last point of their line (a restore, or any message in rising X) are made
- * into a chain of their own, which no reader can reach, and linked on in one step. Points
- * that go between others are linked where they go: a stay goes on from point to point while
- * each finds its place within ADD_PLACE_STEPS of the one before, and ends after
- * ADD_HOLD_POINTS points, before a longer walk, a report or the end. */
-#define ADD_PLACE_STEPS 64
-#define ADD_HOLD_POINTS 32
+/* An add reads its groups in message order and merges them into their lines in runs: the
+ * groups of one line in a row are made into points, sorted by X (stable: points of equal X
+ * keep the message's order) and merged into the line in one pass. The result is the line
+ * that adding them one by one gives, each after every point of X smaller or equal. So are
+ * the control points: clamping only narrows each X towards a neighbour's, the nearest of
+ * which is the final one, except that a point first or last of its line when it would have
+ * gone in is also held inside the set domain, as it was then. The run marks those points
+ * with these flags until the merge has clamped them. */
+enum {
+    RUN_FIRST = 1u << 16,   /* lowest X of its run so far: first of its line, unless a point
+                               of the line lies left of it */
+    RUN_LAST = 1u << 17,    /* highest X of its run so far, or equal to it */
+    ADD_MARKS = RUN_FIRST | RUN_LAST
+};
 
-typedef struct _add_links {
-    int held;                   /* 1 while this message holds the region */
-    long points;                /* points linked in this stay */
-    long line;                  /* the line the chain below goes onto */
-    t_point *first;             /* the chain of new points not linked yet; its prev is the
-                                   line's last point (none for an empty line), which does not
-                                   know it yet */
+typedef struct _add_run {
+    long line;                  /* the line the run goes into */
+    t_point *first;             /* its points in message order, linked by next; none: empty */
     t_point *last;
     long count;
-} t_add_links;
+    double lo, hi;              /* the lowest and highest X of the run so far */
+} t_add_run;
 
-static void add_hold_end(t_add_links *a)
+static void add_run_push(t_add_run *run, t_point *p)
 {
-    if (a->held)
-        critical_exit(0);
-    a->held = 0;
-    a->points = 0;
+    if (!run->first || p->x < run->lo) {
+        p->flags |= RUN_FIRST;
+        run->lo = p->x;
+    }
+    if (!run->first || !(p->x < run->hi)) {
+        p->flags |= RUN_LAST;
+        run->hi = p->x;
+    }
+    p->next = NULL;
+    if (run->last)
+        run->last->next = p;
+    else
+        run->first = p;
+    run->last = p;
+    run->count++;
 }
 
-static void add_hold_begin(t_add_links *a)
+/* Sorts a chain linked by next by X, keeping the order of equal X: a merge sort of runs
+ * that doubles, allocating nothing. */
+static t_point *chain_sort(t_point *list)
 {
-    if (!a->held)
-        critical_enter(0);
-    a->held = 1;
+    for (long width = 1;; width *= 2) {
+        t_point *rest = list, *head = NULL, **tail = &head;
+        long merges = 0;
+        while (rest) {
+            merges++;
+            t_point *a = rest, *b = rest;
+            long na = 0, nb = width;
+            while (b && na < width) {
+                b = b->next;
+                na++;
+            }
+            while (na > 0 || (nb > 0 && b)) {
+                t_point *take;
+                if (na > 0 && (nb == 0 || !b || !(b->x < a->x))) {
+                    take = a;
+                    a = a->next;
+                    na--;
+                } else {
+                    take = b;
+                    b = b->next;
+                    nb--;
+                }
+                *tail = take;
+                tail = &take->next;
+            }
+            rest = b;
+        }
+        *tail = NULL;
+        list = head;
+        if (merges <= 1)
+            return list;
+    }
 }
 
-/* Links the waiting chain on, then leaves the region: before a report, a roll back, the end. */
-static void add_settle(t_funcdata *data, t_add_links *a)
+/* The clamp of a new point once both its neighbours are final (see above). */
+static void add_clamp(t_funcbox *x, t_point *p, int first, int last)
 {
-    if (a->first) {
-        add_hold_begin(a);
-        if (a->first->prev)
-            a->first->prev->next = a->first;
+    clamp_control_points(p, x);
+    if (first && x->setdomain[0] > p->b0[0])
+        p->b0[0] = x->setdomain[0];
+    if (last && x->setdomain[1] < p->b1[0])
+        p->b1[0] = x->setdomain[1];
+    p->flags &= ~(uint32_t)ADD_MARKS;
+    point_pixels(x, p);
+}
+
+/* Merges the run into its line in one pass: the line's points are followed until a new one
+ * goes in, and once the new ones are all in, the rest of the line is linked on as it is. A
+ * new point is clamped when the point after it is linked, or at the end. */
+static void add_run_merge(t_funcbox *x, t_add_run *run)
+{
+    t_funcdata *data = x->data;
+    if (!run->first)
+        return;
+    t_point *fresh = chain_sort(run->first);
+    t_point *old = data->heads[run->line];
+    t_point *tail = NULL, *head = old;
+    int took_old = 0;
+    /* the new point waiting for its next, and whether it would have gone first or last */
+    t_point *waiting = NULL;
+    int waiting_first = 0, waiting_last = 0;
+
+    while (fresh) {
+        t_point *take;
+        int is_new = 0;
+        if (old && !(fresh->x < old->x)) {
+            /* a line point of X smaller or equal goes before: walked over while no new point
+             * waits */
+            take = old;
+            old = old->next;
+            took_old = 1;
+            if (!waiting) {
+                tail = take;
+                continue;
+            }
+        } else {
+            take = fresh;
+            fresh = fresh->next;
+            is_new = 1;
+        }
+        take->prev = tail;
+        if (tail)
+            tail->next = take;
         else
-            data->heads[a->line] = a->first;
-        data->counts[a->line] += (int32_t)a->count;
-        a->first = a->last = NULL;
-        a->count = 0;
-    }
-    add_hold_end(a);
-}
-
-/* Makes the point of a group and puts it where it goes: onto the waiting chain, at the end of
- * its line as a new chain, or linked into the line. Returns none when memory runs out (the
- * line unchanged); *chained tells a point of the chain. */
-static t_point *add_place(t_funcdata *data, t_add_links *a, long line, double vx, double vy,
-                          t_point *start, int *chained)
-{
-    t_point *p;
-    *chained = 1;
-    if (a->first && line == a->line && !(a->last->x > vx)) {
-        p = point_new(vx, vy);
-        if (p) {
-            p->prev = a->last;
-            a->last->next = p;
-            a->last = p;
-            a->count++;
+            head = take;
+        tail = take;
+        if (waiting) {
+            add_clamp(x, waiting, waiting_first, waiting_last);
+            waiting = NULL;
         }
-        return p;
-    }
-    t_point *after = NULL;
-    int found = 0;
-    if (a->held && !a->first)
-        after = line_place_within(data->heads[line], vx, start, ADD_PLACE_STEPS, &found);
-    if (!found) {
-        add_settle(data, a);
-        after = line_place(data->heads[line], vx, start);
-    }
-    if (after ? !after->next : !data->heads[line]) {
-        add_settle(data, a);
-        p = point_new(vx, vy);
-        if (p) {
-            p->prev = after;
-            a->line = line;
-            a->first = a->last = p;
-            a->count = 1;
+        if (is_new) {
+            waiting = take;
+            waiting_first = (take->flags & RUN_FIRST) && !took_old;
+            waiting_last = (take->flags & RUN_LAST) && !old;
         }
-        return p;
     }
-    *chained = 0;
-    p = point_new(vx, vy);
-    if (p) {
-        add_hold_begin(a);
-        point_link(p, after, data->heads[line]);
-        if (!p->prev)
-            data->heads[line] = p;
-        data->counts[line]++;
-    }
-    return p;
+    tail->next = old;
+    if (old)
+        old->prev = tail;
+    if (waiting)
+        add_clamp(x, waiting, waiting_first, waiting_last);
+    data->heads[run->line] = head;
+    data->counts[run->line] += (int32_t)run->count;
+    run->first = run->last = NULL;
+    run->count = 0;
 }
 
 /* One group of the add syntax, read: the line it goes into, its values and the control
@@ -164,72 +210,68 @@ typedef struct _add_group {
     uint32_t flags;             /* POINT_B0 and POINT_B1 for the control points given */
 } t_add_group;
 
-/* A report of the add message, made after the message's stay in the region ends (none
- * while checking): a report is never made inside it. */
-static void add_report(t_funcbox *x, t_add_links *links, const char *format, ...)
+/* A warning of the add message. */
+static void add_report(t_funcbox *x, const char *format, ...)
 {
     char text[512];
     va_list args;
     va_start(args, format);
     vsnprintf(text, sizeof(text), format, args);
     va_end(args);
-    if (links)
-        add_settle(x->data, links);
     object_warn((t_object *)x, "%s", text);
 }
 
 /* Names the lines a line prefix may give, for the refusal of one the box does not have. */
-static void add_refuse_line(t_funcbox *x, t_add_links *links, t_atom_long n, long nlines)
+static void add_refuse_line(t_funcbox *x, t_atom_long n, long nlines)
 {
     if (nlines == 1)
-        add_report(x, links,
+        add_report(x,
                     "add: unknown argument l: line %lld does not exist; the box has line 0 only",
                     (long long)n);
     else
-        add_report(x, links,
+        add_report(x,
                     "add: unknown argument l: line %lld does not exist; the box has lines 0 to "
                     "%ld", (long long)n, nlines - 1);
 }
 
 /* Reads the group that begins at atom *i (at least two atoms are left), after a line prefix
  * that moves *line. Returns 1 with *g read and *i past the group, or 0 when the group is
- * refused, which is then reported. The pass that only checks the message gives no `links`;
- * the one that adds gives its own, whose stay in the region ends before any report (a report
- * must never be made inside it). The unknown symbols among control points, which do not
- * refuse the message, are warned about once, by the second. */
+ * refused, which is then reported. The pass that only checks the message has `adding` 0, the
+ * one that adds 1. The unknown symbols among control points, which do not refuse the message,
+ * are warned about once, by the second. */
 static int add_read_group(t_funcbox *x, const char *who, long argc, t_atom *argv, long *i,
-                          long *line, t_add_group *g, t_add_links *links)
+                          long *line, t_add_group *g, int adding)
 {
     t_funcdata *data = x->data;
     long k = *i;
 
     if (atom_is_sym(&argv[k]) && atom_is_sym(&argv[k + 1])) {
-        add_report(x, links, "add: unknown arguments");
+        add_report(x, "add: unknown arguments");
         return 0;
     }
     if (atom_is_sym(&argv[k])) {
         t_symbol *sym = atom_getsym(&argv[k]);
         if (sym != g_sym.l) {
-            add_report(x, links, "add: unknown argument %s", sym->s_name);
+            add_report(x, "add: unknown argument %s", sym->s_name);
             return 0;
         }
         /* a line that does not exist, or a prefix with no point after it, is a bad group:
          * the reader never addresses a missing line nor reads past the atoms */
         t_atom_long n = atom_getlong(&argv[k + 1]);
         if (argc - k < 4) {
-            add_report(x, links, "add: unknown argument l: l %lld has no point after it",
+            add_report(x, "add: unknown argument l: l %lld has no point after it",
                         (long long)n);
             return 0;
         }
         if (n < 0 || (data->heads && n >= data->nlines)) {
-            add_refuse_line(x, links, n, data->nlines);
+            add_refuse_line(x, n, data->nlines);
             return 0;
         }
         *line = (long)n;
         k += 2;
     }
     if (!data->heads || !data->counts || *line < 0 || *line >= data->nlines) {
-        add_report(x, links, "add: line %ld does not exist", *line);
+        add_report(x, "add: line %ld does not exist", *line);
         return 0;
     }
     g->line = *line;
@@ -238,7 +280,7 @@ static int add_read_group(t_funcbox *x, const char *who, long argc, t_atom *argv
     k += 2;
     const double v[2] = { g->x, g->y };
     if (!values_finite(v, 2)) {
-        add_report(x, links, "%s: point values must be finite numbers", who);
+        add_report(x, "%s: point values must be finite numbers", who);
         return 0;
     }
     g->b0[0] = g->b0[1] = g->b1[0] = g->b1[1] = 0.0;
@@ -256,12 +298,12 @@ static int add_read_group(t_funcbox *x, const char *who, long argc, t_atom *argv
             c[1] = atom_getfloat(&argv[k + 1]);
             k += 2;
             if (!values_finite(c, 2)) {
-                add_report(x, links, "%s: point values must be finite numbers", who);
+                add_report(x, "%s: point values must be finite numbers", who);
                 return 0;
             }
-        } else if (links) {
+        } else if (adding) {
             /* only the symbol goes: its two numbers begin the next group */
-            add_report(x, links, "add: unknown symbol, %s", sym->s_name);
+            add_report(x, "add: unknown symbol, %s", sym->s_name);
         }
     }
     *i = k;
@@ -270,16 +312,9 @@ static int add_read_group(t_funcbox *x, const char *who, long argc, t_atom *argv
 
 void funcbox_add(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
 {
-    if (funcbox_edit_elsewhere(x, "add", argc, argv))
-        return;
-    t_add_links links = { 0, 0, 0, 0, 0, 0 };
-    t_funcdata *data = x->data;
+    t_add_run run = { 0, 0, 0, 0, 0, 0 };
     long i = 0;
     long line;
-    /* the point the previous group of `last_line` inserted: groups in rising X (the saved
-     * form) then insert in one step each instead of walking the line from its head */
-    long last_line = -1;
-    t_point *last = 0;
     long placed = 0;
     t_add_group g;
 
@@ -293,23 +328,20 @@ void funcbox_add(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
      * step, tells the host of no change and leaves the function as it was. */
     line = x->line;
     while (argc - i >= 2)
-        if (!add_read_group(x, who, argc, argv, &i, &line, &g, NULL))
+        if (!add_read_group(x, who, argc, argv, &i, &line, &g, 0))
             return;
 
     int recorded = record_edit(x);
     i = 0;
     line = x->line;
     while (argc - i >= 2) {
-        t_point *p;
-        int chained;
-
         /* read once already: this cannot refuse, but a refusal would still be taken back */
-        int read = add_read_group(x, who, argc, argv, &i, &line, &g, &links);
-        p = read ? add_place(data, &links, line, g.x, g.y, line == last_line ? last : 0,
-                             &chained)
-                 : NULL;
+        int read = add_read_group(x, who, argc, argv, &i, &line, &g, 1);
+        if (read && run.first && line != run.line)
+            add_run_merge(x, &run);
+        t_point *p = read ? point_new(g.x, g.y) : NULL;
         if (!p) {
-            add_settle(data, &links);
+            add_run_merge(x, &run);
             if (read && !x->noerror)
                 object_error((t_object *)x, "add: critical memory error.");
             /* With the step recorded, the message is taken back whole. Without one, the points
@@ -323,14 +355,7 @@ void funcbox_add(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
             return;
         }
         placed++;
-        last_line = line;
-        last = p;
-        point_pixels(x, p);
-
-        /* The chain is no reader's; its first point's clamp reaches the line's last point. */
-        int in_region = !chained || p == links.first;
-        if (in_region)
-            add_hold_begin(&links);
+        run.line = line;
         if (g.flags & POINT_B0) {
             p->b0[0] = g.b0[0];
             p->b0[1] = g.b0[1];
@@ -340,11 +365,9 @@ void funcbox_add(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
             p->b1[1] = g.b1[1];
         }
         p->flags |= g.flags;
-        clamp_control_points(p, x);
-        if (chained || ++links.points >= ADD_HOLD_POINTS)
-            add_hold_end(&links);
+        add_run_push(&run, p);
     }
-    add_settle(data, &links);
+    add_run_merge(x, &run);
     qelem_set(x->modified_qelem);
     redraw_all(x);
 }
@@ -353,8 +376,6 @@ void funcbox_add(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
 
 void funcbox_set(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
 {
-    if (funcbox_edit_elsewhere(x, "set", argc, argv))
-        return;
     t_funcdata *data = x->data;
     t_point *p;
     t_atom_long index, k;
@@ -403,16 +424,13 @@ void funcbox_set(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
     else if (vy > x->setrange[1])
         vy = x->setrange[1];
 
-    /* its new place is found before the region: inside it the point is only relinked */
     int moves;
     t_point *after = point_resort_place(p, vx, &moves);
-    critical_enter(0);
     p->x = vx;
     p->y = vy;
     if (moves)
         point_relink(p, after, &data->heads[x->line]);
     clamp_control_points(p, x);
-    critical_exit(0);
 
     point_pixels(x, p);
     redraw_all(x);
@@ -451,8 +469,6 @@ static t_atom_long clear_last_named(long argc, t_atom *argv)
 
 void funcbox_clear(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
 {
-    if (funcbox_edit_elsewhere(x, "clear", argc, argv))
-        return;
     t_funcdata *data = x->data;
     long line = x->line;
     t_point *p, *next;
@@ -464,18 +480,14 @@ void funcbox_clear(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
 
     if (argc == 0) {
         p = funcdata_head(data, line);
-        /* the drag pointers may name points of other lines: only those on this one go; which
-         * they are is found before the region (only this thread moves them) */
+        /* the drag pointers may name points of other lines: only those on this one go */
         int mirror = point_on_line(data->mirror_point, p);
         int grab = point_on_line(data->grab_point, p);
         int grab_mirror = point_on_line(data->grab_mirror, p);
         sharers_forget_line(x, p);
-        critical_enter(0);
         if (p) {
             data->heads[line] = 0;
             data->counts[line] = 0;
-            if (data->eval_line == line)
-                data->eval_cache = 0;
             if (mirror)
                 data->mirror_point = 0;
             if (grab)
@@ -485,7 +497,6 @@ void funcbox_clear(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
         }
         x->hover_point = 0;
         x->selected_point = 0;
-        critical_exit(0);
         line_free(p);
         redraw_all(x);
         return;
@@ -515,14 +526,11 @@ void funcbox_clear(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
 
 void funcbox_clearall(t_funcbox *x)
 {
-    if (funcbox_edit_elsewhere(x, "clearall", 0, NULL))
-        return;
     t_funcdata *data = x->data;
     long i;
 
     t_point *gone = 0;
     record_edit(x);
-    critical_enter(0);
     if (data->heads && data->counts) {
         for (i = 0; i < data->nlines; i++) {
             retired_push(&gone, data->heads[i]);
@@ -534,7 +542,6 @@ void funcbox_clearall(t_funcbox *x)
     x->selected_point = 0;
     funcdata_forget(data, 0);
     sharers_forget(x, 0);
-    critical_exit(0);
     retired_free(gone);
     redraw_all(x);
 }

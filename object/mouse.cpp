@@ -4,21 +4,20 @@
  * moves it there, with its partner in the symmetry modes; the release tells the patcher and
  * outlet 3. Only the working line is ever edited.
  *
- * Threads: evaluation may walk the working line from another thread at any time. So every
- * step here that links or unlinks points, changes heads or counts, or writes values, control
- * points or flags of live points, holds the global critical region while it does, and a
- * point is forgotten by every pointer that names it in the same region that unlinks it; it
- * is freed after. Walking the lines without the region is safe on this thread, since nothing
- * else relinks.
+ * Threads: every handler here is an editing row (edit.h): it holds the box's lock and its
+ * function's, so it walks and changes the lines freely; readers on other threads read the
+ * version published when it ends.
  */
 #include "mouse.h"
 
 #include "data.h"
+#include "edit.h"
 #include "display.h"
 #include "grid.h"
 #include "hit_index.h"
 #include "line_pick.h"
 #include "registry.h"
+#include "shared_fields.h"
 #include "undo.h"
 
 #include <math.h>
@@ -57,8 +56,7 @@ int hit_square(t_pt target, t_pt mouse, double tolerance)
         && target.y - tolerance <= mouse.y && mouse.y <= target.y + tolerance;
 }
 
-/* The walk takes no region: it runs on the editing thread, and the cached pixel positions it
- * reads are that thread's alone. */
+/* The walk reads the cached pixel positions, the writers' alone. */
 t_point *hit_point(t_point *head, t_pt mouse)
 {
     for (t_point *p = head; p; p = p->next) {
@@ -248,7 +246,7 @@ static void grab(t_funcdata *d, t_point *p)
 }
 
 /* Both control points onto the point itself, both in use: the start of a curve pulled out of a
- * corner. Called inside the region. */
+ * corner. */
 static void control_points_onto(t_point *p)
 {
     if (!p)
@@ -258,9 +256,8 @@ static void control_points_onto(t_point *p)
     p->flags |= POINT_B0 | POINT_B1;
 }
 
-/* Inserts (vx, vy) into the working line and keeps its head and count, inside one region so that
- * a reader never sees the chain and the count disagree. Returns the point, or none when memory
- * ran out (the line unchanged). The line owns the point. */
+/* Inserts (vx, vy) into the working line and keeps its head and count. Returns the point, or
+ * none when memory ran out (the line unchanged). The line owns the point. */
 static t_point *insert_into_working_line(t_funcbox *x, double vx, double vy)
 {
     t_funcdata *d = x->data;
@@ -269,12 +266,10 @@ static t_point *insert_into_working_line(t_funcbox *x, double vx, double vy)
     if (!p)
         return NULL;
     t_point *after = line_place(d->heads[line], vx, NULL);
-    critical_enter(0);
     point_link(p, after, d->heads[line]);
     d->counts[line]++;
     if (!p->prev)
         d->heads[line] = p;
-    critical_exit(0);
     return p;
 }
 
@@ -348,7 +343,6 @@ static void press_add(t_funcbox *x, t_pt pt, int control, int shift, long modifi
     x->hover_point = p;
     x->selected_point = p;
     x->hover_part = -1;
-    critical_enter(0);
     if (control) {
         x->anchor_x = pt.x;
         x->cp_pending = 1;
@@ -359,14 +353,13 @@ static void press_add(t_funcbox *x, t_pt pt, int control, int shift, long modifi
     }
     clamp_control_points(p, x);
     clamp_control_points(partner, x);
-    critical_exit(0);
     /* With control the drag picks a control point first and fixes the bounds for it then. */
     if (!control)
         set_dotrange(p, x, -1);
 
     grab(d, p);
     qelem_set(x->modified_qelem);
-    outlet_bang(x->out_bang);
+    edit_bang_later(x);
     redraw_all(x);
 }
 
@@ -378,11 +371,10 @@ static void press_point(t_funcbox *x, t_pt pt, int control, int shift, int alt, 
     d->mirror_point = partner;
 
     if (fix_toggle) {
-        critical_enter(0);
         p->flags ^= POINT_FIX;
         if (partner)
             partner->flags = (partner->flags & ~(uint32_t)POINT_FIX) | (p->flags & POINT_FIX);
-        critical_exit(0);
+        funcdata_changed(d);
     }
     /* A fixed point cannot be selected, moved or deleted with the mouse. */
     if (p->flags & POINT_FIX) {
@@ -401,7 +393,7 @@ static void press_point(t_funcbox *x, t_pt pt, int control, int shift, int alt, 
         x->selected_point = NULL;
         x->hover_point = NULL;
         qelem_set(x->modified_qelem);
-        outlet_bang(x->out_bang);
+        edit_bang_later(x);
         redraw_all(x);
         return;
     }
@@ -411,10 +403,8 @@ static void press_point(t_funcbox *x, t_pt pt, int control, int shift, int alt, 
         x->anchor_x = pt.x;
         x->cp_pending = 1;
         if (shift) {
-            critical_enter(0);
             control_points_onto(p);
             control_points_onto(partner);
-            critical_exit(0);
         }
     }
     x->selected_point = p;
@@ -440,12 +430,10 @@ static void press_control_point(t_funcbox *x, int alt)
     record_edit(x);
     if (alt) {
         /* The incoming control point of one side mirrors into the outgoing one of the other. */
-        critical_enter(0);
         p->flags &= ~(uint32_t)(part == 0 ? POINT_B0 : POINT_B1);
         if (d->mirror_point)
             d->mirror_point->flags &= ~(uint32_t)(part == 0 ? POINT_B1 : POINT_B0);
-        critical_exit(0);
-        outlet_bang(x->out_bang);
+        edit_bang_later(x);
         redraw_all(x);
         return;
     }
@@ -494,9 +482,7 @@ void funcbox_mousedown(t_funcbox *x, t_object *patcherview, t_pt pt, long modifi
     }
     if (!x->hover_point)
         update_hover(x, pt);
-    critical_enter(0);
-    x->has_input = 0;   /* numbers set it on their own thread, inside the region */
-    critical_exit(0);
+    FIELD_STORE(x->has_input, (uint8_t)0);   /* numbers set it on their own threads */
 
     if (!x->hover_point) {
         if (x->selected_point) {
@@ -533,6 +519,7 @@ void funcbox_mousedoubleclick(t_funcbox *x, t_object *patcherview, t_pt pt, long
         if (!(p->flags & POINT_FIX))
             all_fixed = 0;
     line_set_fix(head, !all_fixed);
+    funcdata_changed(x->data);
     redraw_all(x);
 }
 
@@ -651,13 +638,11 @@ static void drag_control(t_funcbox *x, t_point *p, t_point *m, long k, double vx
 
 void mouse_move_point(t_funcbox *x, t_point *p, t_point *m, double vx, double vy)
 {
-    critical_enter(0);
     keep_between_neighbours(p, &vx);
     drag_point(x, p, m, vx, vy);
     clamp_control_points(p, x);
     if (m)
         clamp_control_points(m, x);
-    critical_exit(0);
 }
 
 /* Whether a point's values, control points and flags are those of its copy. */
@@ -687,7 +672,6 @@ void funcbox_mousedrag(t_funcbox *x, t_object *patcherview, t_pt pt, long modifi
         double d = round_half_away(pt.x - x->anchor_x);
         if (d == 0)
             return;
-        critical_enter(0);
         if (d < 0) {
             x->hover_part = 0;
             p->flags |= POINT_B0;
@@ -699,7 +683,6 @@ void funcbox_mousedrag(t_funcbox *x, t_object *patcherview, t_pt pt, long modifi
             if (m)
                 m->flags |= POINT_B0;
         }
-        critical_exit(0);
         x->cp_pending = 0;
         set_dotrange(p, x, x->hover_part);
     }
@@ -720,7 +703,6 @@ void funcbox_mousedrag(t_funcbox *x, t_object *patcherview, t_pt pt, long modifi
     clamp_to_dotrange(&vx, &vy);
 
     t_point p_was = *p, m_was = m ? *m : *p;
-    critical_enter(0);
     if (x->hover_part == -1) {
         keep_between_neighbours(p, &vx);
         drag_point(x, p, m, vx, vy);
@@ -730,15 +712,17 @@ void funcbox_mousedrag(t_funcbox *x, t_object *patcherview, t_pt pt, long modifi
     clamp_control_points(p, x);
     if (m)
         clamp_control_points(m, x);
-    critical_exit(0);
 
     /* A step held at its bounds changes nothing that paint shows, but the first step shows
      * the drag indication. */
     int changed = !x->dragged || !point_values_same(p, &p_was)
                   || (m && !point_values_same(m, &m_was));
     x->dragged = 1;
-    if (changed)
+    if (changed) {
+        /* the control points and flags change without their pixels: a new state all the same */
+        funcdata_changed(x->data);
         jbox_redraw((t_jbox *)x);
+    }
 }
 
 void funcbox_mouseup(t_funcbox *x, t_object *patcherview, t_pt pt, long modifiers)
@@ -759,18 +743,17 @@ void funcbox_mouseup(t_funcbox *x, t_object *patcherview, t_pt pt, long modifier
             double vx, vy;
             pixel_to_value(x, p->px, p->py, &vx, &vy);
             clamp_to_dotrange(&vx, &vy);
-            critical_enter(0);
             keep_between_neighbours(p, &vx);
             if (x->view_xspan != 0 && x->plot_w > 0 && isfinite(vx))
                 p->x = vx;
             if (x->view_yspan != 0 && x->plot_h > 0 && isfinite(vy))
                 p->y = vy;
-            critical_exit(0);
+            funcdata_changed(x->data);
         }
         x->dragged = 0;
         x->drag_snapped = 0;
         qelem_set(x->modified_qelem);
-        outlet_bang(x->out_bang);
+        edit_bang_later(x);
         redraw_all(x);
     }
     x->hover_point = NULL;

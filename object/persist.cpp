@@ -178,9 +178,8 @@ static void preset_write(t_preset_entry *e, t_funcbox *x)
 
 /* Writes the messages that rebuild the function into the preset buffer. Without a buffer it
  * reports "preset: error!" (tagged with no box, whatever noerror says) and writes nothing. Allocates
- * nothing: every entry is built in one array on the stack. A preset may be stored from the
- * scheduler's thread while the main thread edits: there the walk holds the region, as a
- * number's does. The main thread alone changes the lines, so its own walk needs none. */
+ * nothing: every entry is built in one array on the stack. It runs under the function's lock,
+ * on whatever thread stores the preset. */
 void funcbox_preset(t_funcbox *x)
 {
     t_preset_entry e;
@@ -189,12 +188,7 @@ void funcbox_preset(t_funcbox *x)
         object_error(NULL, "preset: error!");
         return;
     }
-    int held = !systhread_ismainthread();
-    if (held)
-        critical_enter(0);
     preset_write(&e, x);
-    if (held)
-        critical_exit(0);
 }
 
 /* -------------------------------------------------------------------------------------------

@@ -9,6 +9,22 @@
  * Memory: points, function data records, their arrays and atom buffers come from
  * sysmem_newptr; list items, registry entries, rings, histories, commands and snapshots from
  * malloc/calloc.
+ *
+ * Threads, the one rule. Any thread may deliver any message, the host's scheduler and audio
+ * threads included.
+ *   - Writers: every row of the method and attribute tables that edits (host.cpp) runs on the
+ *     delivering thread inside edit_begin/edit_end (edit.h): the box's lock, the registry's
+ *     for a box that shares by name, the function's. Everything below is written only there,
+ *     and by the constructor and destructor on the main thread, but for the fields named next.
+ *   - Readers (int, float, nth, the dumps, getfix) take no lock and never wait: they read the
+ *     function through the box's `slot` inside an epoch (reader.h), never the points, and of
+ *     the box only these, each loaded and stored whole (shared_fields.h): `line`, `slot`,
+ *     `cursor`, `tolerance`, `noerror`, `readline`, `readmultiline`, `cleardump`,
+ *     `setdomain`, and the outlets; and `iter`, which the host's own setter stores. They write
+ *     only `cursor`, `has_input` and `last_input_x`, which paint and the mouse load whole.
+ *   - A version is replaced in one atomic store and freed after every reader that could hold it
+ *     (reader.h); a point, a line or a function leaves the writers' records only under the
+ *     locks, and no reader ever held it.
  */
 #ifndef QURVEL_RECORDS_H
 #define QURVEL_RECORDS_H
@@ -100,9 +116,6 @@ typedef struct _funcdata {
     int32_t nlines;             /* number of lines; fixed for the life of the record */
     int32_t *counts;            /* points in each line */
     t_point **heads;            /* first point of each line; none for an empty line */
-    t_point *eval_cache;        /* where the next working-line evaluation starts its walk */
-    int32_t eval_line;          /* the line eval_cache lies on: a walk starts from the cursor
-                                   only on that line */
     t_point *mirror_point;      /* partner of the point edited with the mouse, in symmetry modes */
     t_point *grab_point;        /* the point grabbed or added at the last mousedown */
     t_point *grab_mirror;       /* the partner of grab_point at that mousedown, or none */
@@ -175,6 +188,7 @@ typedef struct _funcbox {
     uint8_t has_input;          /* 1 after int/float, cleared by a mousedown (read line) */
     uint8_t mouse_inside;       /* 1 while the mouse is over the box */
     uint8_t cp_pending;         /* 1 after a control-press, until a drag picks b0 or b1 */
+    uint8_t bang_pending;       /* 1 when an edit asked for outlet 3's bang, until it goes */
     void *out_value;            /* outlet 0: interpolated Y */
     void *out_sample;           /* outlet 1: sampled points */
     void *out_dump;             /* outlet 2: point dumps and fix reports */
@@ -183,11 +197,6 @@ typedef struct _funcbox {
                                          memory; none before the first paint */
     struct _hitindex *hit_index;      /* the hover hit test's index of the working line; none
                                          before the first hover */
-    struct _queuededit *edits;        /* edits sent from another thread, oldest first, waiting
-                                         for the main thread; linked inside the region */
-    struct _queuededit *edits_last;   /* the newest of them, after which the next goes */
-    void *edit_qelem;                 /* runs them on the main thread; freed with the box,
-                                         which cancels it */
     t_slot *slot;                     /* data's slot, for readers on any thread: stored
                                          atomically whenever data changes, before the old
                                          slot can be retired */
@@ -208,8 +217,7 @@ typedef struct _funcbox {
 } t_funcbox;
 
 /* -------------------------------------------------------------------------------------------
- * Process-wide values, made by the entry point and never changed afterwards (but for
- * curve_coeffs and dotrange, which live only inside one evaluation or one drag)
+ * Process-wide values, made by the entry point and never changed afterwards
  * ----------------------------------------------------------------------------------------- */
 
 typedef struct _symbols {

@@ -5,14 +5,16 @@
  *   - an entry's boxes list is never empty: the entry goes when its last box leaves;
  *   - a member box has the entry's name and data, and belongs to one entry at most;
  *   - no snapshot in a surviving function's history names a box that left it.
- * The registry takes no lock of its own: it is changed only from message handlers, the
- * constructor and the destructor. What it changes that a number on another thread could read
- * (a box's data, the points of a released function) changes inside the global region.
+ * The registry's lock (edit.h) guards it: the rows that move a box between functions and the
+ * edits of a function shared by name hold it, and the constructor and the destructor take it
+ * here. A number on another thread reads none of it: it follows the box's slot (reader.h).
  */
 #include "host.h"
 #include "registry.h"
 
 #include "data.h"
+#include "edit.h"
+#include "shared_fields.h"
 #include "list.h"
 #include "undo.h"
 
@@ -66,7 +68,7 @@ t_registry_entry *registry_lookup(const char *name)
 
 /* Returns 1 when x's data is now registered under name (or there is no registry to register
  * in), 0 when the name is taken, empty, or memory ran out; nothing is left allocated then. */
-int registry_register(const char *name, t_funcbox *x)
+static int registry_register_held(const char *name, t_funcbox *x)
 {
     if (!g_registry)
         return 1;
@@ -94,15 +96,24 @@ int registry_register(const char *name, t_funcbox *x)
     return 1;
 }
 
+int registry_register(const char *name, t_funcbox *x)
+{
+    writelock_take(&g_registry_lock);
+    int done = registry_register_held(name, x);
+    writelock_give(&g_registry_lock);
+    return done;
+}
+
 /* Returns the shared function, or none: no registry, no such name, or no memory to add x. */
 t_funcdata *registry_join(const char *name, t_funcbox *x)
 {
+    writelock_take(&g_registry_lock);
     t_registry_entry *entry = registry_lookup(name);
-    if (!entry)
-        return NULL;
-    if (!list_find(entry->boxes, x) && !list_append(entry->boxes, x))
-        return NULL;
-    return entry->data;
+    t_funcdata *data = NULL;
+    if (entry && (list_find(entry->boxes, x) || list_append(entry->boxes, x)))
+        data = entry->data;
+    writelock_give(&g_registry_lock);
+    return data;
 }
 
 /* Returns 1 when x was a member. The last member to leave ends the entry and hands the
@@ -126,13 +137,13 @@ int registry_leave(const char *name, t_funcbox *x, t_funcdata **orphan)
     return 1;
 }
 
-/* Lets go of x->data inside the region, so that a number evaluated on another thread sees the
- * function or none, never one being freed; returns what no box holds any more (x's own
- * function, or the last of a name), which the caller frees after leaving every region. */
+/* Lets go of x->data; returns what no box holds any more (x's own function, or the last of a
+ * name), which the caller frees: its readers have moved to the slot of `next` first, and the
+ * versions they still hold go after them. */
 static t_funcdata *funcbox_let_go(t_funcbox *x, t_funcdata *next)
 {
     t_funcdata *orphan = NULL;
-    critical_enter(0);
+    writelock_take(&g_registry_lock);
     int member = 0;
     if (symbol_named(x->name))
         member = registry_leave(x->name->s_name, x, &orphan);
@@ -142,10 +153,10 @@ static t_funcdata *funcbox_let_go(t_funcbox *x, t_funcdata *next)
     funcbox_use_slot(x);
     /* the working line a number reads stays one of the new function's */
     if (next && x->line >= next->nlines)
-        x->line = next->nlines > 0 ? next->nlines - 1 : 0;
+        FIELD_STORE(x->line, next->nlines > 0 ? next->nlines - 1 : 0);
     x->hover_point = NULL;
     x->selected_point = NULL;
-    critical_exit(0);
+    writelock_give(&g_registry_lock);
     return orphan;
 }
 
@@ -201,8 +212,8 @@ static void sharers_drop(t_funcbox *x, t_point *point, t_point *head)
     t_registry_entry *entry = registry_lookup(x->name->s_name);
     if (!entry || entry->data != x->data)
         return;
-    /* No region: hover_point and selected_point are the editing thread's alone (paint and the
-     * mouse read them), and a point is freed only after the step that unlinks it. */
+    /* The other boxes' hover_point and selected_point: their paint and mouse rows read them
+     * under this function's lock, which the caller holds. */
     t_listitem *item = entry->boxes->head;
     do {
         t_funcbox *other = (t_funcbox *)item->data;
@@ -231,29 +242,14 @@ void sharers_forget_line(t_funcbox *x, t_point *head)
  * refer, derefer, duplicate
  * ----------------------------------------------------------------------------------------- */
 
-/* Replaces x's function by `data`, giving up the old one, in one step of the region: a reader
- * on another thread sees the old function whole or the new one, never the freed one, which
- * goes after the region. A cursor that stands on no point of x's working line is put on it
- * where x read last, so that x's next number does not walk from the first point. */
+/* Replaces x's function by `data`, giving up the old one. */
 static void install_data(t_funcbox *x, t_funcdata *data)
 {
     funcdata_free(funcbox_let_go(x, data));
-    critical_enter(0);
-    int placed = data->eval_cache && data->eval_line == x->line;
-    double at = x->last_input_x;
-    critical_exit(0);
-    if (!placed)
-        funcdata_place_cursor(data, x->line, at);
 }
 
 void funcbox_refer(t_funcbox *x, t_symbol *s)
 {
-    if (!systhread_ismainthread()) {
-        t_atom name;
-        atom_setsym(&name, s ? s : empty_symbol());
-        funcbox_edit_elsewhere(x, "refer", 1, &name);
-        return;
-    }
     if (s == x->name)
         return;
     /* An entry of the empty name could never be told from "no name". */
@@ -267,7 +263,7 @@ void funcbox_refer(t_funcbox *x, t_symbol *s)
         x->name = s;
         x->nlines = shared->nlines;
         if (x->line >= x->nlines)
-            x->line = x->nlines > 0 ? x->nlines - 1 : 0;
+            FIELD_STORE(x->line, x->nlines > 0 ? x->nlines - 1 : 0);
         jbox_redraw((t_jbox *)x);
         return;
     }
@@ -290,8 +286,6 @@ void funcbox_refer(t_funcbox *x, t_symbol *s)
 
 void funcbox_derefer(t_funcbox *x)
 {
-    if (funcbox_edit_elsewhere(x, "derefer", 0, NULL))
-        return;
     t_funcdata *fresh = funcdata_new(x);
     if (!fresh) {
         /* Said whatever noerror says: the box goes on editing the shared function, which the
@@ -312,12 +306,6 @@ void funcbox_derefer(t_funcbox *x)
 
 void funcbox_duplicate(t_funcbox *x, t_symbol *s)
 {
-    if (!systhread_ismainthread()) {
-        t_atom name;
-        atom_setsym(&name, s ? s : empty_symbol());
-        funcbox_edit_elsewhere(x, "duplicate", 1, &name);
-        return;
-    }
     if (!s)
         s = empty_symbol();
     int named = symbol_named(x->name);
@@ -360,10 +348,6 @@ void funcbox_remove_point(t_funcbox *x, long line, t_point *p)
     if (!p)
         return;
     funcdata_changed(data);
-    critical_enter(0);
-    /* The cursor goes to a neighbour on the same line, not back to the first point. */
-    if (data->eval_cache == p)
-        data->eval_cache = p->next ? p->next : p->prev;
     if (!p->prev)
         data->heads[line] = p->next;
     data->counts[line]--;
@@ -376,6 +360,5 @@ void funcbox_remove_point(t_funcbox *x, long line, t_point *p)
     funcdata_forget(data, p);
     sharers_forget(x, p);
     point_unlink(p);
-    critical_exit(0);
     sysmem_freeptr(p);
 }

@@ -11,7 +11,7 @@ t_funcdata *registry_join(const char *name, t_funcbox *x); /* none: not joined *
 /* 1 when x was a member; the function its last member left in *orphan, for the caller to
  * free (none while other members stay). */
 int registry_leave(const char *name, t_funcbox *x, t_funcdata **orphan);
-/* Gives up x->data (leaves its name, or frees its own function, after the region); clears
+/* Gives up x->data (leaves its name, or frees its own function); clears
  * hover_point and selected_point. x->data is none afterwards until the caller sets it. */
 void funcbox_drop_data(t_funcbox *x);
 void redraw_sharers(const char *name, t_funcbox *x);
@@ -28,9 +28,7 @@ void sharers_forget_line(t_funcbox *x, t_point *head);
 
 /* Unlinks and frees point p of line `line` of x's function, keeping heads and counts, after
  * forgetting every pointer that names it: x's selection (with its hover) and hover, the
- * function's drag pointers, and those of the boxes sharing it; a cursor on p moves to a
- * neighbour. p none: nothing. One step of the region, the free after it: the caller holds
- * no region. */
+ * function's drag pointers, and those of the boxes sharing it. p none: nothing. */
 void funcbox_remove_point(t_funcbox *x, long line, t_point *p);
 
 void funcbox_refer(t_funcbox *x, t_symbol *s);

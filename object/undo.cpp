@@ -3,8 +3,8 @@
  * Ownership: a history owns its two rings, a ring its live commands, a command its snapshot,
  * and a snapshot its arrays and points. An undo or redo swaps those with the function's own,
  * so that the snapshot then holds the state it replaced: neither copies nor frees a point. A
- * ring drops entries only through its release (command_release), never silently, and always
- * outside the critical region: a snapshot's points are no reader's.
+ * ring drops entries only through its release (command_release), never silently: a
+ * snapshot's points are no reader's.
  *
  * The history is bounded twice: by its capacity in steps, and by a budget in bytes a few
  * times the size of its function (history_budget), the oldest steps dropped first.
@@ -19,6 +19,7 @@
 
 #include "data.h"
 #include "registry.h"
+#include "shared_fields.h"
 
 #include <stdint.h>
 #include <string.h>
@@ -191,8 +192,8 @@ static int64_t ring_bytes(const t_ring *ring)
 }
 
 /* Drops the oldest steps, of undo first, while the history holds more than the budget of the
- * function it belongs to; the newest step of each ring stays. Called outside every region:
- * what it frees no reader can reach. */
+ * function it belongs to; the newest step of each ring stays. What it frees no reader can
+ * reach. */
 static void history_trim(t_history *history, const t_funcdata *data)
 {
     int64_t budget = history_budget(funcdata_bytes(data));
@@ -293,9 +294,8 @@ t_command *command_new(t_funcbox *x)
 }
 
 /* The box is the one that took the snapshot while it still uses this function, otherwise the
- * sender. The snapshot's points are no reader's, so the new cursor is found on them before
- * the swap; inside the region only pointers change, and what the function held goes into
- * the snapshot, freed by nobody here: undo and redo allocate and free nothing. */
+ * sender. Only pointers change: what the function held goes into the snapshot, freed by
+ * nobody here, and undo and redo allocate and free nothing. */
 static int snapshot_install(t_snapshot *snapshot, t_funcbox *sender, int notify);
 
 int command_apply(t_snapshot *snapshot, t_funcbox *sender)
@@ -321,24 +321,11 @@ static int snapshot_install(t_snapshot *snapshot, t_funcbox *sender, int notify)
         version_hold(snapshot->version);
     funcdata_changed(data);
 
-    /* The cursor moves on the other thread: where it stands is read inside the region. */
-    critical_enter(0);
-    double cursor_x = data->eval_cache ? data->eval_cache->x : 0.0;
-    int has_cursor = data->eval_cache != NULL;
-    long cursor_line = data->eval_line;
-    critical_exit(0);
-    t_point *cursor = NULL;
-    if (has_cursor && cursor_line >= 0 && cursor_line < snapshot->nlines)
-        cursor = line_cursor(snapshot->heads[cursor_line], cursor_x);
-
     double setdomain[2] = { taker->setdomain[0], taker->setdomain[1] };
     double setrange[2] = { taker->setrange[0], taker->setrange[1] };
     double center_x = taker->center_x, center_y = taker->center_y;
 
-    /* The swap and the clearing of every pointer into the old lines form one step of the
-     * region: a number evaluated on another thread sees the old lines or the new ones, and
-     * never a cursor or a drag pointer naming a point of the other. */
-    critical_enter(0);
+    /* The swap clears every pointer into the old lines with it. */
     int32_t *old_counts = data->counts;
     t_point **old_heads = data->heads;
     data->counts = snapshot->counts;
@@ -346,20 +333,17 @@ static int snapshot_install(t_snapshot *snapshot, t_funcbox *sender, int notify)
     /* The snapshot's positions hold the geometry of whichever box took it, at that time. */
     data->pixel_view_known = 0;
     funcdata_forget(data, NULL);
-    data->eval_cache = cursor;
-    data->eval_line = (int32_t)(cursor ? cursor_line : 0);
     b->hover_point = NULL;
     b->selected_point = NULL;
     b->dragged = 0;
     sharers_forget(b, NULL);
-    /* the bounds go with the points: a preset stored on another thread reads both */
-    b->setdomain[0] = snapshot->setdomain[0];
-    b->setdomain[1] = snapshot->setdomain[1];
+    /* the bounds go with the points; the dumps read setdomain on other threads */
+    double_store(&b->setdomain[0], snapshot->setdomain[0]);
+    double_store(&b->setdomain[1], snapshot->setdomain[1]);
     b->setrange[0] = snapshot->setrange[0];
     b->setrange[1] = snapshot->setrange[1];
     b->center_x = snapshot->center_x;
     b->center_y = snapshot->center_y;
-    critical_exit(0);
     snapshot->counts = old_counts;
     snapshot->heads = old_heads;
     snapshot->bytes = lines_bytes(old_counts, snapshot->nlines)
@@ -441,8 +425,6 @@ static void history_step(t_funcbox *x, t_ring *from, t_ring *to)
 
 void funcbox_undo(t_funcbox *x)
 {
-    if (funcbox_edit_elsewhere(x, "undo", 0, NULL))
-        return;
     t_history *history = x->data ? x->data->history : NULL;
     if (!history || history->undo_ring->count == 0)
         return;
@@ -451,8 +433,6 @@ void funcbox_undo(t_funcbox *x)
 
 void funcbox_redo(t_funcbox *x)
 {
-    if (funcbox_edit_elsewhere(x, "redo", 0, NULL))
-        return;
     t_history *history = x->data ? x->data->history : NULL;
     if (!history || history->redo_ring->count == 0)
         return;

@@ -25,14 +25,25 @@ typedef void (*mouse_fn)(void *, t_object *, t_pt, long);
 
 // Fills the keys of attributes the dictionary lacks from the class defaults, in class order.
 void dict_add_defaults(host::t_classrec *c, t_dictionary *d) {
-    auto &entries = host::dict_entries(d);
     for (host::t_attrrec *a : c->attrs) {
         const std::vector<t_atom> *def = host::attr_attr(a, "default");
-        if (!def) continue;
-        bool present = false;
-        for (auto &e : entries)
-            if (e.first == a->sym) present = true;
-        if (!present) entries.emplace_back(a->sym, *def);
+        long n;
+        const t_atom *present;
+        if (def && !sdk_dictionary_find(d, a->sym, &n, &present))
+            dictionary_appendatoms(d, a->sym, (long)def->size(), const_cast<t_atom *>(def->data()));
+    }
+}
+
+// Applies the dictionary's values of the class's attributes, in class declaration order,
+// whatever order the dictionary holds: setters may read the attributes declared before them.
+// Creation may set what messages may not. The host's attributes (jbox_new applies them) or
+// the class's own.
+void dict_apply(void *x, host::t_classrec *c, t_dictionary *d, bool host_attributes) {
+    for (host::t_attrrec *a : c->attrs) {
+        long n;
+        const t_atom *values;
+        if (a->host_attribute == host_attributes && sdk_dictionary_find(d, a->sym, &n, &values))
+            host::attr_set(x, a, n, values);
     }
 }
 
@@ -58,7 +69,7 @@ t_object *make_box(const std::string &id, t_class *c, std::vector<t_atom> argv,
             x = host::handler_as<new_plain_fn>(cr->mnew)();
     }
     g_making = nullptr;
-    host::dict_free(d);
+    sdk_dictionary_free(d);
     if (!x) {
         host::report_remark(cr->name + ": could not make the box " + id);
         return nullptr;
@@ -143,8 +154,8 @@ void *object_alloc(t_class *c) {
 t_max_err object_free(void *x) {
     if (!x) return MAX_ERR_GENERIC;
     t_object *o = (t_object *)x;
-    if (object_is(o, k_dict_class)) {
-        dict_free((t_dictionary *)x);
+    if (sdk_host_is_dictionary(o)) {
+        sdk_dictionary_free((t_dictionary *)x);
         return MAX_ERR_NONE;
     }
     t_objrec *r = obj_rec(x);
@@ -160,48 +171,9 @@ t_max_err object_free(void *x) {
     return MAX_ERR_NONE;
 }
 
-t_dictionary *object_dictionaryarg(long ac, t_atom *av) {
-    if (!av) return nullptr;
-    for (long i = ac - 1; i >= 0; --i)
-        if (av[i].a_type == A_OBJ && is_dict(av[i].a_w.w_obj))
-            return (t_dictionary *)av[i].a_w.w_obj;
-    return nullptr;
-}
-
-// The "@name values..." groups typed in a box, in the order typed, as the host applies them to
-// an object made without a dictionary; a name the class lacks was remarked when the box was
-// typed. The dictionary the stand-in passes last is no typed atom.
-void attr_args_process(void *x, short ac, t_atom *av) {
-    t_objrec *r = obj_rec(x);
-    if (!r || !av) return;
-    for (long i = 0; i < ac;) {
-        if (av[i].a_type != A_SYM || atom_getsym(&av[i])->s_name[0] != '@') {
-            ++i;
-            continue;
-        }
-        t_attrrec *a = class_find_attr(r->cls, gensym(atom_getsym(&av[i])->s_name + 1));
-        long first = ++i;
-        while (i < ac && av[i].a_type != A_OBJ &&
-               !(av[i].a_type == A_SYM && atom_getsym(&av[i])->s_name[0] == '@'))
-            ++i;
-        if (a) attr_set(x, a, i - first, av + first);
-    }
-}
-
 void attr_dictionary_process(void *x, t_dictionary *d) {
     t_objrec *r = obj_rec(x);
-    if (!r || !d) return;
-    auto &entries = dict_entries(d);
-    // Class declaration order, whatever order the dictionary holds: setters may read the
-    // attributes declared before them. Creation may set what messages may not.
-    for (t_attrrec *a : r->cls->attrs) {
-        if (a->host_attribute) continue;   // jbox_new applies those
-        for (auto &e : entries)
-            if (e.first == a->sym) {
-                attr_set(x, a, (long)e.second.size(), e.second.data());
-                break;
-            }
-    }
+    if (r && d) dict_apply(x, r->cls, d, false);
 }
 
 t_max_err object_notify(void *x, t_symbol *s, void *data) {
@@ -215,15 +187,7 @@ t_max_err jbox_new(t_jbox *b, long flags, long argc, t_atom *argv) {
     if (!r) return MAX_ERR_GENERIC;
     r->jbox_flags = flags;
     t_dictionary *d = object_dictionaryarg(argc, argv);
-    if (!d) return MAX_ERR_NONE;
-    for (t_attrrec *a : r->cls->attrs) {
-        if (!a->host_attribute) continue;
-        for (auto &e : dict_entries(d))
-            if (e.first == a->sym) {
-                attr_set(b, a, (long)e.second.size(), e.second.data());
-                break;
-            }
-    }
+    if (d) dict_apply(b, r->cls, d, true);
     return MAX_ERR_NONE;
 }
 
@@ -303,33 +267,27 @@ t_object *box_new(const std::string &id, const char *class_name, long argc,
     t_class *c;
     if (!box_may_be_made(id, class_name, &c)) return nullptr;
     t_classrec *cr = class_rec(c);
-    t_dictionary *d = dict_new();
-    dict_add_defaults(cr, d);
-    auto &entries = dict_entries(d);
-    // "@name values..." pairs replace the defaults; atoms before the first @ are ignored.
-    std::vector<t_atom> typed(argv, argv + (argc > 0 && argv ? argc : 0));
-    for (size_t i = 0; i < typed.size();) {
-        const t_atom &a = typed[i];
-        if (a.a_type != A_SYM || atom_getsym(&a)->s_name[0] != '@') {
-            ++i;
-            continue;
-        }
-        t_symbol *key = gensym(atom_getsym(&a)->s_name + 1);
-        std::vector<t_atom> values;
-        for (++i; i < typed.size(); ++i) {
-            if (typed[i].a_type == A_SYM && atom_getsym(&typed[i])->s_name[0] == '@') break;
-            values.push_back(typed[i]);
-        }
-        if (!class_find_attr(cr, key))
-            report_remark(cr->name + ": no attribute named " + key->s_name);
-        bool replaced = false;
-        for (auto &e : entries)
-            if (e.first == key) {
-                e.second = values;
-                replaced = true;
-            }
-        if (!replaced) entries.emplace_back(key, values);
+    t_dictionary *d = sdk_dictionary_new();
+    if (!d) {
+        report_remark(cr->name + ": no memory for the box " + id);
+        return nullptr;
     }
+    dict_add_defaults(cr, d);
+    // "@name values..." groups replace the defaults; atoms before the first @ are ignored.
+    struct Typed {
+        t_classrec *cls;
+        t_dictionary *d;
+    } typed_into{cr, d};
+    sdk_argument_groups(
+        cr->name.c_str(), argc, argv,
+        [](void *context, t_symbol *name) {
+            return class_find_attr(((Typed *)context)->cls, name) ? 1 : 0;
+        },
+        [](void *context, t_symbol *name, long n, const t_atom *values) {
+            dictionary_appendatoms(((Typed *)context)->d, name, n, const_cast<t_atom *>(values));
+        },
+        &typed_into);
+    std::vector<t_atom> typed(argv, argv + (argc > 0 && argv ? argc : 0));
     t_object *made = make_box(id, c, typed, d);
     if (made && !cr->box_class) {
         // The object box shows what was typed: the class's name and its atoms.
@@ -344,7 +302,11 @@ t_object *box_new_from_dictionary(const std::string &id, const char *class_name,
                                   t_dictionary *d) {
     t_class *c;
     if (!box_may_be_made(id, class_name, &c)) return nullptr;
-    t_dictionary *copy = d ? dict_copy(d) : dict_new();
+    t_dictionary *copy = d ? sdk_dictionary_copy(d) : sdk_dictionary_new();
+    if (!copy) {
+        host::report_remark(std::string(class_name) + ": no memory for the box " + id);
+        return nullptr;
+    }
     dict_add_defaults(class_rec(c), copy);
     // An object that is no user-interface box takes the atoms typed after its class name in
     // its object box, as the host makes one from a patcher's "text".

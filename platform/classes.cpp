@@ -54,7 +54,7 @@ t_attrrec *attr_make(const char *name, t_symbol *type, long size, long flags, me
     a->name = name ? name : "";
     a->sym = gensym(a->name.c_str());
     a->type = type ? type : gensym("long");
-    a->field = field_type(a->type);
+    a->field = sdk_field_of(a->type);
     a->size = size > 0 ? size : 1;
     a->flags = flags;
     a->getter = mget;
@@ -72,45 +72,6 @@ void attr_attr_put(t_attrrec *a, const std::string &name, const std::vector<t_at
             return;
         }
     a->attrs.emplace_back(name, atoms);
-}
-
-}  // namespace
-
-// The storage of each type symbol, as the host's default accessors read and write it: "long"
-// is a C long (8 bytes on 64-bit Linux and Mac, 4 on Windows), "int32" always 4 bytes.
-t_fieldtype field_type(t_symbol *type) {
-    static const struct { const char *name; t_fieldtype t; } types[] = {
-        {"char", {t_fieldtype::CHAR, 1}},
-        {"long", {t_fieldtype::INTEGER, sizeof(long)}},
-        {"int32", {t_fieldtype::INTEGER, sizeof(int32_t)}},
-        {"atom_long", {t_fieldtype::INTEGER, sizeof(t_atom_long)}},
-        {"float32", {t_fieldtype::FLOAT, sizeof(float)}},
-        {"float64", {t_fieldtype::FLOAT, sizeof(double)}},
-        {"symbol", {t_fieldtype::SYMBOL, sizeof(t_symbol *)}},
-        {"object", {t_fieldtype::OBJECT, sizeof(t_object *)}},
-        {"atom", {t_fieldtype::ATOM, sizeof(t_atom)}},
-    };
-    if (type)
-        for (auto &t : types)
-            if (std::strcmp(type->s_name, t.name) == 0) return t.t;
-    return {t_fieldtype::NONE, 0};
-}
-
-namespace {
-
-double clip_bound(const std::vector<t_atom> *bound, long i, double v, bool low) {
-    if (!bound || bound->empty()) return v;
-    const t_atom &b = (*bound)[std::min<size_t>((size_t)i, bound->size() - 1)];
-    if (b.a_type != A_LONG && b.a_type != A_FLOAT) return v;
-    double limit = atom_getfloat(&b);
-    return low ? (v < limit ? limit : v) : (v > limit ? limit : v);
-}
-
-long long clip_integer(double v, long long lo, long long hi) {
-    if (std::isnan(v)) return 0;
-    if (v <= (double)lo) return lo;
-    if (v >= (double)hi) return hi;
-    return (long long)v;
 }
 
 }  // namespace
@@ -151,88 +112,18 @@ t_attrrec *attr_of(void *attr) {
     return (t_attrrec *)object_record(o);
 }
 
-namespace {
-
-// Writes an integer into a field of `width` bytes, clipped into the field's own range.
-void integer_store(char *at, size_t width, double d) {
-    if (width == 1) {
-        int8_t c = (int8_t)clip_integer(d, INT8_MIN, INT8_MAX);
-        memcpy(at, &c, 1);
-    } else if (width == 4) {
-        int32_t l = (int32_t)clip_integer(d, INT32_MIN, INT32_MAX);
-        memcpy(at, &l, 4);
-    } else {
-        int64_t l = (int64_t)clip_integer(d, INT64_MIN, INT64_MAX);
-        memcpy(at, &l, 8);
-    }
-}
-
-t_atom_long integer_load(const char *at, size_t width) {
-    if (width == 1) {
-        int8_t c;
-        memcpy(&c, at, 1);
-        return c;
-    }
-    if (width == 4) {
-        int32_t l;
-        memcpy(&l, at, 4);
-        return l;
-    }
-    int64_t l;
-    memcpy(&l, at, 8);
-    return (t_atom_long)l;
-}
-
-}  // namespace
-
-void attr_default_set(void *x, t_attrrec *a, long argc, const t_atom *argv) {
-    if (!x || !a || argc <= 0 || !argv || !a->field.width) return;
-    char *base = (char *)x + a->offset;
+// The bounds of an attribute: its "min" and "max" attribute-attributes.
+static t_sdk_bounds attr_bounds(const t_attrrec *a) {
     const std::vector<t_atom> *lo = attr_attr(a, "min");
     const std::vector<t_atom> *hi = attr_attr(a, "max");
-    const size_t width = a->field.width;
-    long n = std::min(argc, a->size);
-    for (long i = 0; i < n; ++i) {
-        char *at = base + (size_t)i * width;
-        const t_atom *v = &argv[i];
-        switch (a->field.kind) {
-        case t_fieldtype::SYMBOL: {
-            t_symbol *s = atom_getsym(v);
-            memcpy(at, &s, sizeof s);
-            break;
-        }
-        case t_fieldtype::OBJECT: {
-            t_object *o = atom_gettype(v) == A_OBJ ? (t_object *)atom_getobj(v) : nullptr;
-            memcpy(at, &o, sizeof o);
-            break;
-        }
-        case t_fieldtype::ATOM:
-            memcpy(at, v, sizeof *v);
-            break;
-        case t_fieldtype::FLOAT: {
-            double d = atom_getfloat(v);
-            d = clip_bound(hi, i, clip_bound(lo, i, d, true), false);
-            if (width == sizeof(float)) {
-                float f = (float)d;
-                memcpy(at, &f, sizeof f);
-            } else {
-                memcpy(at, &d, sizeof d);
-            }
-            break;
-        }
-        case t_fieldtype::CHAR:
-        case t_fieldtype::INTEGER: {
-            // Integers clip as numbers first, so that a float bound still applies, then into
-            // the field's own range.
-            double d = v->a_type == A_LONG ? (double)v->a_w.w_long : (double)atom_getlong(v);
-            d = clip_bound(hi, i, clip_bound(lo, i, d, true), false);
-            integer_store(at, width, d);
-            break;
-        }
-        case t_fieldtype::NONE:
-            return;
-        }
-    }
+    return {lo ? lo->data() : nullptr, lo ? (long)lo->size() : 0, hi ? hi->data() : nullptr,
+            hi ? (long)hi->size() : 0};
+}
+
+void attr_default_set(void *x, t_attrrec *a, long argc, const t_atom *argv) {
+    if (!x || !a) return;
+    t_sdk_bounds bounds = attr_bounds(a);
+    sdk_field_store((char *)x + a->offset, a->field, a->size, argc, argv, &bounds);
 }
 
 t_max_err attr_set(void *x, t_attrrec *a, long argc, const t_atom *argv) {
@@ -251,47 +142,9 @@ t_max_err attr_set(void *x, t_attrrec *a, long argc, const t_atom *argv) {
 void attr_read(void *x, const t_attrrec *a, std::vector<t_atom> &out) {
     out.clear();
     if (!x || !a || !a->field.width) return;
-    const char *base = (const char *)x + a->offset;
-    const size_t width = a->field.width;
-    for (long i = 0; i < a->size; ++i) {
-        const char *at = base + (size_t)i * width;
-        t_atom v;
-        switch (a->field.kind) {
-        case t_fieldtype::SYMBOL: {
-            t_symbol *s;
-            memcpy(&s, at, sizeof s);
-            atom_setsym(&v, s ? s : gensym(""));
-            break;
-        }
-        case t_fieldtype::OBJECT: {
-            t_object *o;
-            memcpy(&o, at, sizeof o);
-            atom_setobj(&v, o);
-            break;
-        }
-        case t_fieldtype::ATOM:
-            memcpy(&v, at, sizeof v);
-            break;
-        case t_fieldtype::FLOAT:
-            if (width == sizeof(float)) {
-                float f;
-                memcpy(&f, at, sizeof f);
-                atom_setfloat(&v, f);
-            } else {
-                double d;
-                memcpy(&d, at, sizeof d);
-                atom_setfloat(&v, d);
-            }
-            break;
-        case t_fieldtype::CHAR:
-        case t_fieldtype::INTEGER:
-            atom_setlong(&v, integer_load(at, width));
-            break;
-        case t_fieldtype::NONE:
-            return;
-        }
-        out.push_back(v);
-    }
+    out.resize((size_t)a->size);
+    out.resize((size_t)sdk_field_load((const char *)x + a->offset, a->field, a->size, out.data(),
+                                      a->size));
 }
 
 }  // namespace host

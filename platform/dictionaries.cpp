@@ -1,21 +1,9 @@
-// dictionaries.cpp: dictionaries, the preset buffer and presets, receivers and bindings.
+// dictionaries.cpp: the stand-in's side of dictionaries (their header, the keys a box reads),
+// the preset buffer and presets, receivers and bindings.
 #include "host_internal.h"
 
 #include <algorithm>
 #include <map>
-
-// A dictionary as the host hands it out: the SDK's record first (its header names the class
-// and this record), then the stand-in's own store in place of the SDK's hash table and list.
-struct t_dictrec {
-    t_dictionary dict;
-    std::vector<std::pair<t_symbol *, std::vector<t_atom>>> entries;   // insertion order
-};
-
-namespace {
-t_dictrec *dict_rec(const t_dictionary *d) {
-    return (t_dictrec *)host::object_record(&d->d_obj);
-}
-}  // namespace
 
 namespace host {
 
@@ -55,28 +43,6 @@ namespace host {
 
 thread_local std::vector<t_symbol *> *g_keys_read = nullptr;
 
-t_dictionary *dict_new() {
-    t_dictrec *r = new t_dictrec();
-    object_header_set(&r->dict.d_obj, &k_dict_class, r);
-    return &r->dict;
-}
-
-void dict_free(t_dictionary *d) {
-    if (d) delete dict_rec(d);
-}
-
-bool is_dict(void *x) { return object_is(x, k_dict_class); }
-
-std::vector<std::pair<t_symbol *, std::vector<t_atom>>> &dict_entries(t_dictionary *d) {
-    return dict_rec(d)->entries;
-}
-
-t_dictionary *dict_copy(t_dictionary *d) {
-    t_dictionary *c = dict_new();
-    dict_rec(c)->entries = dict_rec(d)->entries;
-    return c;
-}
-
 bool receiver_take(t_object *x, t_symbol *sel, long argc, const t_atom *argv) {
     if (!object_is(x, k_receiver_class)) return false;
     report_received(((t_receiverrec *)x)->name, sel, argc, argv);
@@ -108,51 +74,6 @@ using namespace host;
 
 extern "C" {
 
-t_max_err dictionary_getkeys(const t_dictionary *d, long *numkeys, t_symbol ***keys) {
-    if (!d || !numkeys || !keys) return MAX_ERR_GENERIC;
-    auto &entries = dict_rec(d)->entries;
-    *numkeys = (long)entries.size();
-    *keys = nullptr;
-    if (entries.empty()) return MAX_ERR_NONE;
-    t_symbol **k = new t_symbol *[entries.size()];
-    for (size_t i = 0; i < entries.size(); ++i) k[i] = entries[i].first;
-    *keys = k;
-    return MAX_ERR_NONE;
-}
-
-void dictionary_freekeys(t_dictionary *d, long numkeys, t_symbol **keys) {
-    (void)d;
-    (void)numkeys;
-    delete[] keys;
-}
-
-t_max_err dictionary_getatoms(const t_dictionary *d, t_symbol *key, long *argc, t_atom **argv) {
-    if (argc) *argc = 0;
-    if (argv) *argv = nullptr;
-    if (!d || !argc || !argv) return MAX_ERR_GENERIC;
-    for (auto &e : dict_rec(d)->entries)
-        if (e.first == key) {
-            if (host::g_keys_read) host::g_keys_read->push_back(key);
-            *argc = (long)e.second.size();
-            *argv = e.second.empty() ? nullptr : e.second.data();
-            return MAX_ERR_NONE;
-        }
-    return MAX_ERR_GENERIC;
-}
-
-t_max_err dictionary_appendatoms(t_dictionary *d, t_symbol *key, long argc, t_atom *argv) {
-    if (!d || !key) return MAX_ERR_GENERIC;
-    std::vector<t_atom> atoms(argv, argv + (argc > 0 && argv ? argc : 0));
-    auto &entries = dict_rec(d)->entries;
-    for (auto &e : entries)
-        if (e.first == key) {
-            e.second = std::move(atoms);
-            return MAX_ERR_NONE;
-        }
-    entries.emplace_back(key, std::move(atoms));
-    return MAX_ERR_NONE;
-}
-
 // The preset buffer takes its entries as a binbuf does. The stand-in reports nothing back,
 // as the host's binbuf_insert returns nothing.
 void binbuf_insert(void *x, t_symbol *s, short argc, t_atom *argv) {
@@ -171,9 +92,9 @@ void binbuf_insert(void *x, t_symbol *s, short argc, t_atom *argv) {
 
 namespace runtime {
 
-t_dictionary *dictionary_new() { return dict_new(); }
+t_dictionary *dictionary_new() { return sdk_dictionary_new(); }
 
-void dictionary_free(t_dictionary *d) { dict_free(d); }
+void dictionary_free(t_dictionary *d) { sdk_dictionary_free(d); }
 
 void dictionary_set(t_dictionary *d, t_symbol *key, long argc, const t_atom *argv) {
     dictionary_appendatoms(d, key, argc, const_cast<t_atom *>(argv));
@@ -236,3 +157,15 @@ void preset_recall(int slot) {
 }
 
 }  // namespace runtime
+
+// The SDK layer's dictionaries carry the stand-in's header, so that object_free knows them.
+void sdk_host_dictionary_made(t_dictionary *d) {
+    host::object_header_set(&d->d_obj, &host::k_dict_class, d);
+}
+
+int sdk_host_is_dictionary(const void *x) { return host::object_is(x, host::k_dict_class); }
+
+void sdk_host_dictionary_read(const t_dictionary *d, t_symbol *key) {
+    (void)d;
+    if (host::g_keys_read) host::g_keys_read->push_back(key);
+}

@@ -19,6 +19,7 @@
 
 #include "host_sdk.h"
 #include "runtime.h"
+#include "sdk_host.h"
 
 #include <atomic>
 #include <cstdarg>
@@ -88,20 +89,12 @@ extern t_hostclass k_preset_class;     // the preset buffer bound to "_preset" w
 
 using AttrAttrs = std::vector<std::pair<std::string, std::vector<t_atom>>>;
 
-// How an attribute's type symbol is stored: its kind and its width in bytes; width 0 for a
-// type the default accessors do not know (they then read and write nothing).
-struct t_fieldtype {
-    enum Kind { NONE, CHAR, INTEGER, FLOAT, SYMBOL, OBJECT, ATOM } kind;
-    size_t width;
-};
-t_fieldtype field_type(t_symbol *type);
-
 struct t_attrrec {
     t_object ob;                // header: k_attr_class, this record
     std::string name;
     t_symbol *sym;              // gensym(name)
     t_symbol *type;             // "char", "long", "int32", "float64", "symbol", "atom", ...
-    t_fieldtype field;          // how the default accessors store the type
+    t_sdk_field field;          // how the default accessors store the type (sdk_field_of)
     long size;                  // elements stored at offset; 1 for a plain attribute
     long flags;                 // ATTR_... bits, changed by "setflags"
     method getter;              // none for the default getter
@@ -326,12 +319,7 @@ bool parse_atoms(const std::string &text, std::vector<t_atom> &out, std::string 
 // or ending an atom, also ends a message and stands as a message of one A_SEMI atom.
 bool read_messages(const std::string &text, bool semicolons,
                    std::vector<std::vector<t_atom>> &messages, std::string &why);
-t_dictionary *dict_new();
-void dict_free(t_dictionary *d);
-bool is_dict(void *x);
-// Keys in insertion order.
-std::vector<std::pair<t_symbol *, std::vector<t_atom>>> &dict_entries(t_dictionary *d);
-t_dictionary *dict_copy(t_dictionary *d);
+// (Dictionaries are the SDK layer's: sdk_dictionary_* in sdk_host.h.)
 
 // ---------------------------------------------------------------------------------------------
 // The host's own boxes and the cords between boxes

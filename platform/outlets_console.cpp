@@ -141,6 +141,12 @@ void sdk_host_console(t_object *box, t_sdk_console kind, const char *text) {
     host::report_console(box, as, text);
 }
 
+// The stand-in's remarks on what a box cannot take are the watcher's too.
+void sdk_host_remark(t_object *box, const char *text) {
+    (void)box;
+    host::report_remark(text);
+}
+
 extern "C" {
 
 // Every outlet here carries any message; its type is only what a saved box names.

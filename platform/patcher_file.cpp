@@ -579,10 +579,15 @@ json box_written(t_object *box, const std::string &file_id) {
     }
     static t_symbol *s_jsave = gensym("jsave");
     if (const host::t_methodrec *m = host::class_find_method(r->cls, s_jsave)) {
-        t_dictionary *d = host::dict_new();
-        host::handler_as<void (*)(void *, t_dictionary *)>(m->fn)(box, d);
-        for (auto &e : host::dict_entries(d)) b[e.first->s_name] = atoms_json(e.second);
-        host::dict_free(d);
+        t_dictionary *d = sdk_dictionary_new();
+        if (d) host::handler_as<void (*)(void *, t_dictionary *)>(m->fn)(box, d);
+        for (long i = 0; i < sdk_dictionary_count(d); ++i) {
+            long n;
+            const t_atom *values;
+            t_symbol *key = sdk_dictionary_entry(d, i, &n, &values);
+            b[key->s_name] = atoms_json(std::vector<t_atom>(values, values + n));
+        }
+        sdk_dictionary_free(d);
     }
     return b;
 }
@@ -891,13 +896,22 @@ bool patcher_load_text(const std::string &text, std::string &why) {
                 table[index].slots.push_back(t_slot{b.id, false, std::move(b.raw), {}, shown});
                 continue;
             }
-            t_dictionary *d = host::dict_new();
-            host::dict_entries(d) = std::move(b.entries);
+            t_dictionary *d = sdk_dictionary_new();
+            for (auto &e : b.entries)
+                if (d && dictionary_appendatoms(d, e.first, (long)e.second.size(),
+                                                e.second.data()) != MAX_ERR_NONE) {
+                    sdk_dictionary_free(d);
+                    d = nullptr;
+                }
+            if (!d) {
+                host::report_remark("no memory for the box " + b.id);
+                continue;
+            }
             std::vector<t_symbol *> read;
             host::g_keys_read = &read;
             t_object *made = box_new_from_dictionary(b.id, b.maxclass.c_str(), d);
             host::g_keys_read = nullptr;
-            host::dict_free(d);
+            sdk_dictionary_free(d);
             if (!made) continue;
             t_slot s{b.id, true, std::move(b.raw), {}, {}};
             for (t_symbol *key : read) s.own.push_back(key->s_name);

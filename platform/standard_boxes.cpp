@@ -414,10 +414,13 @@ void *std_new(t_symbol *s, long argc, t_atom *argv) {
     t_dictionary *d = object_dictionaryarg(argc, argv);
     if (d) {
         static const char *const own[] = {"id", "maxclass", "patching_rect", "text"};
-        for (auto &e : host::dict_entries(d)) {
+        for (long i = 0; i < sdk_dictionary_count(d); ++i) {
+            long n;
+            const t_atom *values;
+            t_symbol *key = sdk_dictionary_entry(d, i, &n, &values);
             bool skip = false;
-            for (const char *k : own) skip = skip || e.first == gensym(k);
-            if (!skip) x->kept->push_back(e);
+            for (const char *k : own) skip = skip || key == gensym(k);
+            if (!skip) x->kept->emplace_back(key, std::vector<t_atom>(values, values + n));
         }
     }
     jbox_new(&x->box, 0, argc, argv);

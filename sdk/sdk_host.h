@@ -1,7 +1,9 @@
 /* sdk_host.h: what a host adds to the SDK layer, the one interface between them.
  *
  * sdk/ implements the SDK names the object imports once, for every host: the atoms, the names
- * of symbols, the console's forms. A host (the stand-in in platform/, Pure Data in hosts/pd/)
+ * of symbols, the console's forms; and the rules the hosts share: how an attribute's value is
+ * stored and bounded, how the atoms typed in a box become its attributes, how a message reaches
+ * a method, the dictionaries. A host (the stand-in in platform/, Pure Data in hosts/pd/)
  * links it and implements only the functions below, which are where the hosts differ: whose
  * symbol table names are kept in, and where the console's lines go. Everything here is plain
  * C++ with no runtime of its own (the C library only), so that a host which may bring no C++
@@ -29,5 +31,108 @@ t_symbol *sdk_host_symbol(const char *name);
 
 /* One line for the console, formatted: from the box, or none for the host's own post. */
 void sdk_host_console(t_object *box, t_sdk_console kind, const char *text);
+
+/* The host's own word on what a box was given and cannot take ("qurvel: no attribute named
+ * nline"): the texts are the layer's, the same in every host; where they show is the host's. */
+void sdk_host_remark(t_object *box, const char *text);
+
+/* Dictionaries are the layer's records with the host's header: the host marks one as its
+ * own when the layer makes it, and knows one by that mark (a constructor's atoms may hold
+ * other objects). */
+void sdk_host_dictionary_made(t_dictionary *d);
+int sdk_host_is_dictionary(const void *x);
+/* A box read the key (the stand-in saves those a box reads as the box's own). */
+void sdk_host_dictionary_read(const t_dictionary *d, t_symbol *key);
+
+/* ---- What the layer gives a host's seam ---- */
+
+/* Dictionaries: made (none when out of memory), freed, and read entry by entry in the order
+ * each key was first set; the SDK's dictionary_* names read and write them. */
+t_dictionary *sdk_dictionary_new(void);
+void sdk_dictionary_free(t_dictionary *d);
+t_dictionary *sdk_dictionary_copy(const t_dictionary *d);
+long sdk_dictionary_count(const t_dictionary *d);
+/* Entry i's key and atoms (the dictionary's own: valid until it changes). */
+t_symbol *sdk_dictionary_entry(const t_dictionary *d, long i, long *argc, const t_atom **argv);
+/* The key's atoms, as the host reads them (not noted as the box's reading): 0 for no key. */
+int sdk_dictionary_find(const t_dictionary *d, t_symbol *key, long *argc, const t_atom **argv);
+
+/* A remark formatted as printf does, handed to sdk_host_remark. */
+void sdk_remark(t_object *box, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+
+/* How the default accessors keep an attribute of a type: its kind and its width in bytes;
+ * width 0 for a type they do not know (they then read and write nothing). */
+typedef enum _sdk_field_kind {
+    SDK_FIELD_NONE, SDK_FIELD_CHAR, SDK_FIELD_INTEGER, SDK_FIELD_FLOAT, SDK_FIELD_SYMBOL,
+    SDK_FIELD_OBJECT, SDK_FIELD_ATOM
+} t_sdk_field_kind;
+
+typedef struct _sdk_field {
+    t_sdk_field_kind kind;
+    size_t width;
+} t_sdk_field;
+
+/* An attribute's "min" and "max" attribute-attributes: element i is bounded by the bound's
+ * element i, or its last one; none (or a count of 0) bounds nothing. */
+typedef struct _sdk_bounds {
+    const t_atom *lo;
+    long nlo;
+    const t_atom *hi;
+    long nhi;
+} t_sdk_bounds;
+
+t_sdk_field sdk_field_of(t_symbol *type);
+/* Writes at most `size` of the atoms into the field at base, element by element, converted
+ * to its type and clipped into the bounds (none for no bounds). */
+void sdk_field_store(char *base, t_sdk_field field, long size, long argc, const t_atom *argv,
+                     const t_sdk_bounds *bounds);
+/* Reads the field's `size` values as atoms (at most max); returns their count. */
+long sdk_field_load(const char *base, t_sdk_field field, long size, t_atom *out, long max);
+
+/* The atoms typed in a box (or given as its creation arguments) as its attributes: each
+ * "@name values..." group, in the order typed, goes to `group`; atoms before the first group
+ * are the box's text, read by none, and an object among them (the host's dictionary) ends a
+ * group and is no value. A name the class has no attribute of (has_attr says; none asks
+ * nothing) is remarked: "CLASS: no attribute named NAME". attr_args_process applies the
+ * groups to a box by these rules. */
+typedef void (*t_sdk_group_fn)(void *context, t_symbol *name, long argc, const t_atom *argv);
+typedef int (*t_sdk_has_attr_fn)(void *context, t_symbol *name);
+void sdk_argument_groups(const char *class_name, long argc, const t_atom *argv,
+                         t_sdk_has_attr_fn has_attr, t_sdk_group_fn group, void *context);
+
+/* A method as the host keeps it: its handler and the argument kinds it was registered with
+ * (A_GIMME, A_LONG, A_DEFSYM, A_CANT..., without the closing 0). */
+typedef struct _sdk_method_ref {
+    method fn;
+    const long *kinds;
+    long nkinds;
+} t_sdk_method_ref;
+
+/* A class as the message rules look into it, over the host's own records of it. */
+typedef struct _sdk_class_ref {
+    const char *name;
+    void *context;
+    /* The method registered for a selector: 1 with it in out, or 0 for none. */
+    int (*method_of)(void *context, t_symbol *selector, t_sdk_method_ref *out);
+    /* The attribute of the name and its flags (ATTR_SET_OPAQUE...), or none. */
+    void *(*attr_of)(void *context, t_symbol *name, long *flags);
+    /* Sets the attribute as a message does: its setter, and a redraw when it paints. */
+    void (*attr_set)(void *context, t_object *box, void *attr, long argc, const t_atom *argv);
+} t_sdk_class_ref;
+
+/* The class of a box as the layer's rules look into it (the host's): 1 with it in out, or 0
+ * for what is no box of a class. */
+int sdk_host_class_of(t_object *box, t_sdk_class_ref *out);
+
+/* Calls the method with the atoms converted to its kinds, as a message does: a remark, and
+ * no call, for a method that cannot be called by a message or atoms it cannot take. */
+void sdk_call_method(const char *class_name, t_object *box, const t_sdk_method_ref *m,
+                     t_symbol *selector, long argc, const t_atom *argv);
+/* Delivers a message to the box: its selector's method; a number to the nearest number
+ * method (int, float, then list), a list of one number as that number; an attribute of the
+ * name set (unless opaque to messages); the "anything" method. Returns 0 when none took it,
+ * and remarks "CLASS: doesn't understand "SELECTOR"". */
+int sdk_message(const t_sdk_class_ref *c, t_object *box, t_symbol *selector, long argc,
+                const t_atom *argv);
 
 #endif

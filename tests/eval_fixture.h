@@ -1,6 +1,6 @@
 // eval_fixture.h: what the evaluation and message tests add to the shared host fixture: a
 // box made in its own step, the printed lines without the "modified" notices, the numbers
-// of an outlet line, and the whole function of a box checked against its heads and counts.
+// of an outlet line, and the whole function of a box as it describes itself, checked whole.
 #pragma once
 
 #include "function_whole.h"
@@ -59,13 +59,6 @@ protected:
         }
         EXPECT_EQ(function_broken(b), "");
         return out;
-    }
-    t_point *nth_point(t_object *b, long line, long index)
-    {
-        t_point *p = fb(b)->data->heads[line];
-        while (p && index-- > 0)
-            p = p->next;
-        return p;
     }
 };
 

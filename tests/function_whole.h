@@ -38,11 +38,11 @@ inline std::string function_broken(t_object *box)
             return line + " has " + std::to_string(n) + " points, counts says "
                    + std::to_string(d->counts[i]);
     }
-    const t_point *named[] = {x->hover_point, x->selected_point, d->eval_cache,
-                              d->mirror_point, d->grab_point, d->grab_mirror};
-    const char *what[] = {"hover_point", "selected_point", "eval_cache", "mirror_point",
-                          "grab_point", "grab_mirror"};
-    for (int k = 0; k < 6; k++)
+    const t_point *named[] = {x->hover_point, x->selected_point, d->mirror_point,
+                              d->grab_point, d->grab_mirror};
+    const char *what[] = {"hover_point", "selected_point", "mirror_point", "grab_point",
+                          "grab_mirror"};
+    for (int k = 0; k < 5; k++)
         if (named[k] && !live.count(named[k]))
             return id + ": " + what[k] + " names a point that is not in the function";
     return "";

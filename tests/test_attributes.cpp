@@ -138,6 +138,8 @@ const SetterRow kSetterRows[] = {
     {"editmode infinite", funcbox_set_editmode, "editmode", "-1e999", -1, "0",
      "warn: editmode: -inf is not a number from 0 to 2; editmode keeps its value"},
     {"editmode float truncated", funcbox_set_editmode, "editmode", "2.9", 0, "2", ""},
+    {"editmode kept as far as 32 bits hold it", funcbox_set_editmode, "editmode", "1e12", 0,
+     "2147483647", "warn: editmode: 1e+12 is not a number from 0 to 2; kept, and read as 0"},
     {"iter above 30", funcbox_set_iter, "iter", "100", 0, "30",
      "warn: iter: 100 is not a number from 5 to 30; 30 taken"},
     {"iter symbol", funcbox_set_iter, "iter", "many", -1, "10",
@@ -318,13 +320,16 @@ TEST_F(Attributes, LineClampsAgainstTheSharedFunction)
     EXPECT_EQ(attr(b, "line"), "2");
 }
 
-TEST_F(Attributes, LineForgetsTheEvaluationCursor)
+// The cursor a number left on the old working line is no guide on the new one.
+TEST_F(Attributes, LineMovesTheNumbersToTheNewLine)
 {
     t_funcbox *x = make("A", "@nlines 2");
-    send(x, "add 0 0 1000 1");
-    x->data->eval_cache = x->data->heads[0];
-    send(x, "line 1");
-    EXPECT_EQ(x->data->eval_cache, nullptr);
+    send(x, "add 0 0 1000 1 2000 2, add l 1 0 1 1000 0 2000 -1");
+    rec.take();
+    send(x, "1500, line 1, 1500, 250, line 0, 250");
+    EXPECT_EQ(rec.take(), (std::vector<std::string>{ "A out0: float 1.5", "A out0: float -0.5",
+                                                      "A out0: float 0.75",
+                                                      "A out0: float 0.25" }));
 }
 
 TEST_F(Attributes, HidepointsSetsThePointAlphas)

@@ -349,7 +349,6 @@ TEST_F(DataTest, NewRecordHasEmptyLinesAndAHistoryOfUndos)
             EXPECT_EQ(d->counts[i], 0) << r.name;
             EXPECT_EQ(d->heads[i], nullptr) << r.name;
         }
-        EXPECT_EQ(d->eval_cache, nullptr) << r.name;
         EXPECT_EQ(d->mirror_point, nullptr) << r.name;
         EXPECT_EQ(d->grab_point, nullptr) << r.name;
         EXPECT_EQ(d->grab_mirror, nullptr) << r.name;
@@ -460,7 +459,6 @@ TEST_F(DataTest, CopyIsDeepWithAnEmptyHistoryOfTheSameCapacity)
     record_edit(x);
     record_edit(x);
     ASSERT_EQ(src->history->undo_ring->count, 2);
-    src->eval_cache = src->heads[0];
     src->grab_point = src->heads[0];
 
     t_funcdata *c = funcdata_copy(x);
@@ -469,7 +467,6 @@ TEST_F(DataTest, CopyIsDeepWithAnEmptyHistoryOfTheSameCapacity)
     for (long i = 0; i < 3; i++)
         for (t_point *p = src->heads[i], *q = c->heads[i]; p && q; p = p->next, q = q->next)
             EXPECT_NE(p, q);
-    EXPECT_EQ(c->eval_cache, nullptr);
     EXPECT_EQ(c->grab_point, nullptr);
     ASSERT_NE(c->history, nullptr);
     EXPECT_EQ(history_capacity(c->history), 7);
@@ -561,12 +558,10 @@ TEST_F(DataTest, ForgetAndHead)
     t_funcdata *d = x->data;
     fill(d, 0, {1, 2});
     t_point *a = d->heads[0], *b = a->next;
-    d->eval_cache = a;
     d->mirror_point = b;
     d->grab_point = a;
     d->grab_mirror = b;
     funcdata_forget(d, a);
-    EXPECT_EQ(d->eval_cache, nullptr);
     EXPECT_EQ(d->grab_point, nullptr);
     EXPECT_EQ(d->mirror_point, b);
     EXPECT_EQ(d->grab_mirror, b);

@@ -113,39 +113,21 @@ TEST_F(Eval, SegmentRuleAndCursor)
     }
 }
 
-// After an edit that replaces the points the cursor stood on, it stands again on the new
-// line, where the last number read, instead of sending the next number from the first point;
-// the answers are those of the rule all the same.
-TEST_F(Eval, CursorStaysOnTheNewLine)
+// The first number after an edit that replaces the points the cursor stood on answers from
+// the edited points, as the rule gives them from the first point.
+TEST_F(Eval, FirstNumberAfterAnEditReadsTheEditedLine)
 {
-    struct Case {
-        const char *name;
-        const char *edit;
-        double cursor_x;        // X of the point the cursor stands on after it; NAN: none
-    } cases[] = {
-        { "undo", "undo", 800 },
-        { "redo", "undo, redo", 800 },
-        { "clear of the point it stood on", "clear 8", 900 },
-        { "clear of the working line", "clear", NAN },
-        { "refer to a new name", "refer fresh", NAN },
-    };
+    const char *edits[] = { "undo", "undo, redo", "clear 8", "clear", "refer fresh",
+                            "set 7 760 0", "clear, add 0 1 1000 0" };
     int n = 0;
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const char *edit : edits) {
+        SCOPED_TRACE(edit);
         t_object *box = make("C" + std::to_string(n++));
         send(box, "add 0 0 100 0.1 200 0.2 300 0.3 400 0.4 500 0.5 600 0.6 700 0.7 800 0.8");
         send(box, "add 900 0.9 1000 1");
         answers(box, { 750.0 });     // the cursor stands at the point at 800
-        send(box, c.edit);
+        send(box, edit);
         rec.take();
-        const t_point *cursor = fb(box)->data->eval_cache;
-        if (std::isnan(c.cursor_x)) {
-            EXPECT_EQ(cursor, nullptr);
-        } else {
-            ASSERT_NE(cursor, nullptr);
-            EXPECT_EQ(cursor->x, c.cursor_x);
-            EXPECT_EQ(fb(box)->data->eval_line, 0);
-        }
         std::vector<double> got = answers(box, { 750.0, 50.0 });
         long code;
         ASSERT_EQ(got.size(), 2u);
@@ -167,10 +149,6 @@ TEST_F(Eval, LineValueCodes)
     EXPECT_EQ(code, 1);
     EXPECT_EQ(line_value(fb(box), -1, 250.0, &code), 0.0);
     EXPECT_EQ(code, 1);
-    // line_value leaves the cursor alone
-    t_point *cache = fb(box)->data->eval_cache;
-    line_value(fb(box), 1, 900.0, &code);
-    EXPECT_EQ(fb(box)->data->eval_cache, cache);
 }
 
 // --- segment kinds against the independent curve ------------------------------------------------
@@ -231,43 +209,46 @@ TEST_F(Eval, TighterToleranceGetsCloser)
 
 namespace {
 int g_calls;
-double f_line(double t) { g_calls++; return t - 0.3; }
-double f_above(double t) { g_calls++; return t + 1.0; }
-double f_zero_at_ends(double t) { g_calls++; return t * (t - 1.0); }
-double f_nan(double) { g_calls++; return NAN; }
-double f_nan_inside(double t) { g_calls++; return (t == 0.0 || t == 1.0) ? t - 0.5 : NAN; }
-double f_cube(double t) { g_calls++; return t * t * t - 0.125; }
+double f_line(const double *, double t) { g_calls++; return t - 0.3; }
+double f_above(const double *, double t) { g_calls++; return t + 1.0; }
+double f_zero_at_ends(const double *, double t) { g_calls++; return t * (t - 1.0); }
+double f_nan(const double *, double) { g_calls++; return NAN; }
+double f_nan_inside(const double *, double t) { g_calls++; return (t == 0.0 || t == 1.0) ? t - 0.5 : NAN; }
+// The polynomial of the coefficients the root finder is given, as a segment's are.
+double f_cubic(const double *c, double t) { g_calls++; return curve_cubic(c, t); }
 }  // namespace
 
 struct RootCase {
     const char *name;
-    double (*f)(double);
+    t_root_function f;
     double a, b, tolerance;
     long iterations;
     long want_status;
     double want;                     // NAN: a NaN is wanted
     double within;
+    double coeffs[4];                // what f is given
 };
 
 TEST_F(Eval, FindRootPaths)
 {
     const RootCase cases[] = {
-        { "straight root", f_line, 0, 1, 1e-9, 10, 0, 0.3, 1e-9 },
-        { "cube root", f_cube, 0, 1, 1e-9, 30, 0, 0.5, 1e-9 },
-        { "no sign change gives a", f_above, 0, 1, 1e-9, 10, 1, 0.0, 0.0 },
-        { "root at a", f_zero_at_ends, 0, 1, 1e-9, 10, 0, 0.0, 0.0 },
-        { "root at b", f_zero_at_ends, 0.5, 1, 1e-9, 10, 0, 1.0, 0.0 },
-        { "no iterations", f_line, 0, 1, 1e-9, 0, 2, 0.0, 0.0 },
-        { "negative iterations", f_line, 0, 1, 1e-9, -3, 2, 0.0, 0.0 },
-        { "wide tolerance takes the first midpoint", f_line, 0, 1, 1.0, 10, 0, 0.5, 0.0 },
-        { "NaN everywhere runs out", f_nan, 0, 1, 1e-9, 7, 2, NAN, 0.0 },
-        { "NaN inside runs out", f_nan_inside, 0, 1, 1e-9, 7, 2, NAN, 0.0 },
+        { "straight root", f_line, 0, 1, 1e-9, 10, 0, 0.3, 1e-9, {} },
+        { "cube root of the coefficients", f_cubic, 0, 1, 1e-9, 30, 0, 0.5, 1e-9,
+          { -0.125, 0, 0, 1 } },
+        { "no sign change gives a", f_above, 0, 1, 1e-9, 10, 1, 0.0, 0.0, {} },
+        { "root at a", f_zero_at_ends, 0, 1, 1e-9, 10, 0, 0.0, 0.0, {} },
+        { "root at b", f_zero_at_ends, 0.5, 1, 1e-9, 10, 0, 1.0, 0.0, {} },
+        { "no iterations", f_line, 0, 1, 1e-9, 0, 2, 0.0, 0.0, {} },
+        { "negative iterations", f_line, 0, 1, 1e-9, -3, 2, 0.0, 0.0, {} },
+        { "wide tolerance takes the first midpoint", f_line, 0, 1, 1.0, 10, 0, 0.5, 0.0, {} },
+        { "NaN everywhere runs out", f_nan, 0, 1, 1e-9, 7, 2, NAN, 0.0, {} },
+        { "NaN inside runs out", f_nan_inside, 0, 1, 1e-9, 7, 2, NAN, 0.0, {} },
     };
     for (const RootCase &c : cases) {
         SCOPED_TRACE(c.name);
         long status = -1;
         g_calls = 0;
-        double t = find_root(c.f, c.a, c.b, c.tolerance, c.iterations, &status);
+        double t = find_root(c.f, c.coeffs, c.a, c.b, c.tolerance, c.iterations, &status);
         EXPECT_EQ(status, c.want_status);
         if (std::isnan(c.want)) {
             EXPECT_TRUE(std::isnan(t)) << t;
@@ -291,12 +272,9 @@ TEST_F(Eval, NearlyEqualAndValueFunctions)
     for (const Row &r : rows)
         EXPECT_EQ(nearly_equal(r.a, r.b, r.tol) != 0, r.want != 0) << r.a << " " << r.b;
 
-    curve_coeffs[0] = 1;
-    curve_coeffs[1] = 2;
-    curve_coeffs[2] = 3;
-    curve_coeffs[3] = 4;
-    EXPECT_EQ(curve_cubic(2.0), 49.0);      // 32 + 12 + 4 + 1
-    EXPECT_EQ(curve_quadratic(2.0), 17.0);  // 12 + 4 + 1
+    const double c[4] = { 1, 2, 3, 4 };
+    EXPECT_EQ(curve_cubic(c, 2.0), 49.0);      // 32 + 12 + 4 + 1
+    EXPECT_EQ(curve_quadratic(c, 2.0), 17.0);  // 12 + 4 + 1
 }
 
 TEST_F(Eval, SegmentValueArguments)

@@ -93,8 +93,12 @@ TEST_F(Messages, ManyGroupsEndAsOneGroupAtATime)
 {
     struct Pattern {
         const char *name;
-        int kind;               // 0 rising, 1 falling, 2 random, 3 runs on two lines
-    } patterns[] = { { "rising", 0 }, { "falling", 1 }, { "random", 2 }, { "two lines", 3 } };
+        int kind;               // 0 rising, 1 falling, 2 random, 3 runs on two lines, 4 and 5
+                                // X repeated and outside the set domain, 5 into empty lines,
+                                // 6 falling from right of the set domain to left of it
+    } patterns[] = { { "rising", 0 }, { "falling", 1 }, { "random", 2 }, { "two lines", 3 },
+                     { "outside the set domain", 4 }, { "into empty lines", 5 },
+                     { "falling across the set domain", 6 } };
     uint64_t seed = 11;
     auto next = [&seed](double lo, double hi) {
         seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
@@ -106,13 +110,16 @@ TEST_F(Messages, ManyGroupsEndAsOneGroupAtATime)
         t_object *one = make("O" + std::to_string(made), "@nlines 2");
         t_object *each = make("E" + std::to_string(made++), "@nlines 2");
         for (t_object *b : { one, each })
-            send(b, "add 200 0 400 0.5 400 0.6 600 -0.5");
+            if (pt.kind != 5)
+                send(b, "add 200 0 400 0.5 400 0.6 600 -0.5");
         std::string all = "add";
         for (int i = 0; i < 60; i++) {
             double x = pt.kind == 0   ? 300 + 10 * i + (i % 3 == 0 ? 0 : 5)
                        : pt.kind == 1 ? 900 - 12 * i
                        : pt.kind == 2 ? std::round(next(0, 1000))
-                                      : (i % 20) * 50.0;
+                       : pt.kind == 3 ? (i % 20) * 50.0
+                       : pt.kind == 6 ? 1300 - 30 * i
+                                      : 100 * std::round(next(-3, 13));
             std::string group;
             if (pt.kind == 3 && i % 20 == 0)
                 group += std::string(" l ") + ((i / 20) % 2 ? "1" : "0");

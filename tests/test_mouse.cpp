@@ -795,8 +795,8 @@ TEST_F(MouseEdit, WithoutClickmoveNothingIsDragged)
 
 namespace {
 
-// Numbers arrive on another thread while the mouse adds and deletes points: every relink and
-// free happens inside the critical region that the evaluation holds over its walk.
+// Numbers arrive on another thread while the mouse adds and deletes points: they read the
+// versions published, never the points the mouse relinks and frees.
 TEST_F(MouseEdit, EditsWhileNumbersArriveFromAnotherThread)
 {
     t_object *a = editor("@editmode 1");

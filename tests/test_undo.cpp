@@ -303,7 +303,6 @@ TEST_F(UndoTest, ApplyClearsEveryPointerIntoTheOldLines)
     fb("B")->selected_point = d->heads[0];
     send("B", "undo");
     EXPECT_EQ(pts("A"), "-");
-    EXPECT_EQ(d->eval_cache, nullptr);
     EXPECT_EQ(d->grab_point, nullptr);
     EXPECT_EQ(d->grab_mirror, nullptr);
     EXPECT_EQ(d->mirror_point, nullptr);

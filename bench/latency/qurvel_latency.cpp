@@ -71,17 +71,22 @@ void raise_priority()
 
 // The stops of the editor. The signal goes to the main thread only; its handler sleeps there,
 // whatever that thread holds at the moment (the object's lock, the host's region, the
-// allocator's), and counts the stops that came while an edit ran. Only lock-free atomics and
-// clock_nanosleep are touched, as a handler may.
+// allocator's), and counts the stops that came while an edit ran, and those begun and ended,
+// so that the sender can tell a number that was sent while a stop lasted. Only lock-free
+// atomics and clock_nanosleep are touched, as a handler may.
 std::atomic<bool> g_editing{false};
 std::atomic<long> g_stops_inside{0};
+std::atomic<long> g_stops_begun{0};
+std::atomic<long> g_stops_ended{0};
 void stop_handler(int)
 {
+    g_stops_begun.fetch_add(1);
     if (g_editing.load(std::memory_order_relaxed))
         g_stops_inside.fetch_add(1, std::memory_order_relaxed);
     struct timespec t = { 0, kStopNs };
     while (clock_nanosleep(CLOCK_MONOTONIC, 0, &t, &t) != 0) {
     }
+    g_stops_ended.fetch_add(1);
 }
 
 // The numbers of one scenario: how late each was answered, in nanoseconds. The record is
@@ -92,6 +97,7 @@ struct Numbers {
     std::atomic<bool> run{true};
     std::vector<long> late;
     long count = 0;
+    long late_in_stop = 0;      // numbers late whose send overlapped a stop of the editor
 
     explicit Numbers(double seconds) : late((size_t)(seconds * 1e9 / kPeriodNs * 8) + 100000, 1) {}
 
@@ -107,10 +113,13 @@ struct Numbers {
             }
             t_atom a;
             atom_setfloat(&a, std::fmod((double)i * 0.37, 1000.0));
+            long ended = g_stops_ended.load();
             runtime::send(box, f, 1, &a);
+            long l = (long)std::chrono::duration_cast<nanoseconds>(Clock::now() - due).count();
+            if (l > kOnTimeNs && g_stops_begun.load() > ended)
+                late_in_stop++;
             if (count < (long)late.size())
-                late[(size_t)count++] =
-                    (long)std::chrono::duration_cast<nanoseconds>(Clock::now() - due).count();
+                late[(size_t)count++] = l;
         }
         late.resize((size_t)count);
     }
@@ -124,6 +133,7 @@ struct Result {
     double p999_us = 0;
     std::map<std::string, long long> holds;   // operation -> longest hold, ns
     long stops = -1;                          // stops inside an edit; -1 where none are sent
+    long late_in_stop = 0;
 };
 
 // The box under test: one smooth line of n points over [0, 1000], 800 x 400 pixels.
@@ -415,8 +425,10 @@ Result run(const Scenario &s, long n, double seconds)
         r.p999_us = (double)numbers.late[k] / 1000.0;
     }
     r.holds = e.holds;
-    if (s.frame == edit_stopped)
+    if (s.frame == edit_stopped) {
         r.stops = g_stops_inside.load();
+        r.late_in_stop = numbers.late_in_stop;
+    }
     return r;
 }
 
@@ -466,7 +478,8 @@ int main(int argc, char **argv)
             std::printf("%-38s %8ld %9ld %8.2f%% %8.1f us  %s", r.scenario.c_str(), r.points,
                         r.numbers, 100.0 * r.on_time, r.p999_us, holds_text(r).c_str());
             if (r.stops >= 0)
-                std::printf("; %ld stops inside an edit", r.stops);
+                std::printf("; %ld stops inside an edit, %ld numbers late while one lasted",
+                            r.stops, r.late_in_stop);
             std::printf("\n");
             std::fflush(stdout);
             results.push_back(r);

@@ -32,8 +32,8 @@ enum {
     BRIDGE_MOUSE_DRAG, BRIDGE_MOUSE_UP, BRIDGE_MOUSE_DOUBLECLICK
 };
 
-/* What a message did: handled, or why not. */
-enum { BRIDGE_DONE = 0, BRIDGE_UNKNOWN = 1, BRIDGE_NOT_SETTABLE = 2, BRIDGE_BAD_ARGS = 3 };
+/* What a message did: taken, or not (the SDK layer has said why). */
+enum { BRIDGE_DONE = 0, BRIDGE_UNKNOWN = 1 };
 
 /* ---- The Pd half (pd_*.cpp) ---- */
 void *bridge_symbol(const char *name);
@@ -52,6 +52,8 @@ void bridge_object_free(void *box);
 void bridge_post(const char *text);
 void bridge_box_post(void *box, const char *text);
 void bridge_box_error(void *box, const char *text);
+/* An error line as it is: the host's own word on what a box (or none) cannot take. */
+void bridge_error(void *box, const char *text);
 /* Makes the box's n outlets, left to right. */
 void bridge_box_outlets(void *box, int n, void **outlets);
 void bridge_outlet_bang(void *outlet);
@@ -88,6 +90,10 @@ int sdk_box_key(void *box, long keycode, long modifiers, long character);
 enum { BRIDGE_COMMAND = 1 };
 int sdk_box_wheel(void *box, double x, double y, long modifiers, double dx, double dy);
 void sdk_box_paint(void *box, cairo_t *cr);
+/* Where the box's next paint would change its last one's picture: the count of rectangles
+ * (box pixels: x, y, width, height) put in rects, which has room for max (0: nowhere), or -1
+ * for the whole box. */
+int sdk_box_paint_changes(void *box, double *rects, int max);
 void sdk_box_size(void *box, double *width, double *height);
 /* The signal class, registered by the same entry point: the size of its record (0: none). */
 long sdk_signal_size(void);

@@ -107,20 +107,11 @@ static void qurvel_free(t_object *x)
     }
 }
 
+/* What the box cannot take, the SDK layer says in Pd's console. */
 static void message(t_object *x, t_symbol *s, int argc, t_atom *argv)
 {
     with_bridge_atoms(argc, argv, 0, [&](int n, t_bridge_atom *atoms) {
-        switch (sdk_box_message(x, s, n, atoms)) {
-        case BRIDGE_UNKNOWN:
-            pd_error(x, "qurvel: no method for '%s'", s->s_name);
-            break;
-        case BRIDGE_NOT_SETTABLE:
-            pd_error(x, "qurvel: attribute '%s' can't be set by a message", s->s_name);
-            break;
-        case BRIDGE_BAD_ARGS:
-            pd_error(x, "qurvel: bad arguments for message '%s'", s->s_name);
-            break;
-        }
+        sdk_box_message(x, s, n, atoms);
     });
 }
 
@@ -250,6 +241,11 @@ void bridge_box_post(void *box, const char *text)
 void bridge_box_error(void *box, const char *text)
 {
     pd_error(box, "%s: %s", class_name_of(box), text);
+}
+
+void bridge_error(void *box, const char *text)
+{
+    pd_error(box, "%s", text);
 }
 
 void bridge_box_outlets(void *box, int n, void **outlets)

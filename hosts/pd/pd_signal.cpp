@@ -80,17 +80,7 @@ static void tilde_anything(t_object *x, t_symbol *s, int argc, t_atom *argv)
     if (!atoms)
         return;
     to_bridge_atoms(argc, argv, atoms);
-    switch (sdk_box_message(x, s, argc, atoms)) {
-    case BRIDGE_UNKNOWN:
-        pd_error(x, "qurvel~: no method for '%s'", s->s_name);
-        break;
-    case BRIDGE_NOT_SETTABLE:
-        pd_error(x, "qurvel~: attribute '%s' can't be set by a message", s->s_name);
-        break;
-    case BRIDGE_BAD_ARGS:
-        pd_error(x, "qurvel~: bad arguments for message '%s'", s->s_name);
-        break;
-    }
+    sdk_box_message(x, s, argc, atoms);   /* what it cannot take, the SDK layer says */
     freebytes(atoms, sizeof(t_bridge_atom) * (size_t)(argc + 1));
 }
 

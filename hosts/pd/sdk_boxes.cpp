@@ -23,118 +23,38 @@ static t_symbol *sym_patching_rect(void)
     return gensym("patching_rect");
 }
 
-/* ---- Dictionaries ---- */
+/* ---- Dictionaries (the SDK layer's) ---- */
 
-t_sdk_dict *sdk_dict_new(void)
+/* Pd's mark on a dictionary of the layer: its header's message list. */
+static t_messlist g_dictionary_mark;
+
+void sdk_host_dictionary_made(t_dictionary *d)
 {
-    return (t_sdk_dict *)calloc(1, sizeof(t_sdk_dict));
+    d->d_obj.o_messlist = &g_dictionary_mark;
 }
 
-void sdk_dict_free(t_sdk_dict *d)
+int sdk_host_is_dictionary(const void *x)
 {
-    if (!d)
-        return;
-    for (long i = 0; i < d->count; i++)
-        free(d->entries[i].atoms);
-    free(d->entries);
-    free(d);
+    return x && ((const t_object *)x)->o_messlist == &g_dictionary_mark;
 }
 
-t_sdk_entry *sdk_dict_find(t_sdk_dict *d, t_symbol *key)
+void sdk_host_dictionary_read(const t_dictionary *d, t_symbol *key)
 {
-    for (long i = 0; d && i < d->count; i++)
-        if (d->entries[i].key == key)
-            return &d->entries[i];
-    return NULL;
-}
-
-int sdk_dict_put(t_sdk_dict *d, t_symbol *key, long argc, const t_atom *argv)
-{
-    t_atom *copy = (t_atom *)malloc(sizeof(t_atom) * (size_t)(argc > 0 ? argc : 1));
-    if (!copy)
-        return 0;
-    if (argc > 0)
-        memcpy(copy, argv, sizeof(t_atom) * (size_t)argc);
-    t_sdk_entry *e = sdk_dict_find(d, key);
-    if (!e) {
-        if (d->count == d->capacity) {
-            long capacity = d->capacity ? 2 * d->capacity : 16;
-            t_sdk_entry *grown =
-                (t_sdk_entry *)realloc(d->entries, sizeof(t_sdk_entry) * (size_t)capacity);
-            if (!grown) {
-                free(copy);
-                return 0;
-            }
-            d->entries = grown;
-            d->capacity = capacity;
-        }
-        e = &d->entries[d->count++];
-        e->key = key;
-    } else {
-        free(e->atoms);
-    }
-    e->atoms = copy;
-    e->count = argc;
-    return 1;
+    (void)d;
+    (void)key;
 }
 
 extern "C" {
 
-t_dictionary *object_dictionaryarg(long ac, t_atom *av)
-{
-    if (ac > 0 && av && av[ac - 1].a_type == A_OBJ)
-        return (t_dictionary *)av[ac - 1].a_w.w_obj;
-    return NULL;
-}
-
-t_max_err dictionary_appendatoms(t_dictionary *d, t_symbol *key, long argc, t_atom *argv)
-{
-    return sdk_dict_put((t_sdk_dict *)d, key, argc, argv) ? MAX_ERR_NONE : MAX_ERR_OUT_OF_MEM;
-}
-
-t_max_err dictionary_getatoms(C74_CONST t_dictionary *d, t_symbol *key, long *argc,
-                              t_atom **argv)
-{
-    t_sdk_entry *e = sdk_dict_find((t_sdk_dict *)d, key);
-    if (!e)
-        return MAX_ERR_GENERIC;
-    *argc = e->count;
-    *argv = e->atoms;
-    return MAX_ERR_NONE;
-}
-
-t_max_err dictionary_getkeys(C74_CONST t_dictionary *d, long *numkeys, t_symbol ***keys)
-{
-    t_sdk_dict *dict = (t_sdk_dict *)d;
-    *numkeys = 0;
-    *keys = NULL;
-    if (!dict)
-        return MAX_ERR_GENERIC;
-    t_symbol **k = (t_symbol **)malloc(sizeof(t_symbol *) * (size_t)(dict->count + 1));
-    if (!k)
-        return MAX_ERR_OUT_OF_MEM;
-    for (long i = 0; i < dict->count; i++)
-        k[i] = dict->entries[i].key;
-    *numkeys = dict->count;
-    *keys = k;
-    return MAX_ERR_NONE;
-}
-
-void dictionary_freekeys(t_dictionary *d, long numkeys, t_symbol **keys)
-{
-    (void)d;
-    (void)numkeys;
-    free(keys);
-}
-
 /* In the class's order of attributes, whatever the order typed or saved. */
 void attr_dictionary_process(void *x, t_dictionary *d)
 {
-    t_sdk_class *c = g_sdk_class;
+    t_sdk_class *c = sdk_class_of(x);
     for (int i = 0; c && i < c->nattrs; i++) {
-        t_sdk_entry *e = sdk_dict_find((t_sdk_dict *)d, c->attrs[i].name);
-        if (e && e->count > 0)
-            sdk_attr_set(x, &c->attrs[i], e->count, e->atoms);
+        long n;
+        const t_atom *values;
+        if (sdk_dictionary_find(d, c->attrs[i].name, &n, &values))
+            sdk_attr_set(x, &c->attrs[i], n, (t_atom *)values);
     }
 }
 
@@ -182,21 +102,22 @@ t_max_err jbox_new(t_jbox *b, long flags, long argc, t_atom *argv)
 {
     (void)flags;
     t_sdk_box *r = sdk_box_of(b);
-    t_sdk_dict *d = (t_sdk_dict *)object_dictionaryarg(argc, argv);
+    t_dictionary *d = object_dictionaryarg(argc, argv);
     if (!r || !d)
         return MAX_ERR_GENERIC;
-    t_sdk_entry *e = sdk_dict_find(d, sym_patching_rect());
-    if (e && e->count == 4) {
-        r->width = atom_getfloat(&e->atoms[2]);
-        r->height = atom_getfloat(&e->atoms[3]);
+    long n;
+    const t_atom *at;
+    if (sdk_dictionary_find(d, sym_patching_rect(), &n, &at) && n == 4) {
+        r->width = atom_getfloat(&at[2]);
+        r->height = atom_getfloat(&at[3]);
     }
-    e = sdk_dict_find(d, sym_size());
-    if (e && e->count == 2) {
-        r->width = atom_getfloat(&e->atoms[0]);
-        r->height = atom_getfloat(&e->atoms[1]);
+    int sized = sdk_dictionary_find(d, sym_size(), &n, &at);
+    if (sized && n == 2) {
+        r->width = atom_getfloat(&at[0]);
+        r->height = atom_getfloat(&at[1]);
     }
     if (!size_fits(r->width, r->height)) {
-        if (e)
+        if (sized)
             size_refused((t_object *)b, r->width, r->height);
         r->width = g_sdk_class->width;
         r->height = g_sdk_class->height;
@@ -261,35 +182,45 @@ long sdk_setup(void)
     return g_sdk_class ? g_sdk_class->size : 0;
 }
 
+/* What the typed atoms' groups go into: the class's dictionary for the new box. */
+typedef struct _typed_groups {
+    t_sdk_class *c;
+    t_dictionary *d;
+    int ok;                     /* every group was kept */
+} t_typed_groups;
+
+/* The class's attributes, and the box's size as jbox_new reads it (a saved box's @size). */
+static int class_has_attr(void *context, t_symbol *name)
+{
+    return name == sym_size() || name == sym_patching_rect()
+        || sdk_find_attr(((t_typed_groups *)context)->c, name) != NULL;
+}
+
+static void dict_put_group(void *context, t_symbol *name, long argc, const t_atom *argv)
+{
+    t_typed_groups *g = (t_typed_groups *)context;
+    if (g->ok && dictionary_appendatoms(g->d, name, argc, (t_atom *)argv) != MAX_ERR_NONE)
+        g->ok = 0;
+}
+
 /* The typed atoms become the dictionary a patcher gives a new box: the class's defaults, then
  * each `@key value...` group. Atoms before the first group are the box's text, read by none. */
 void *sdk_box_new(int argc, const t_bridge_atom *argv)
 {
     t_sdk_class *c = g_sdk_class;
-    t_sdk_dict *d = c ? sdk_dict_new() : NULL;
+    t_dictionary *d = c ? sdk_dictionary_new() : NULL;
     if (!d)
         return NULL;
     for (int i = 0; i < c->nattrs; i++)
         if (c->attrs[i].ndeflt > 0)
-            sdk_dict_put(d, c->attrs[i].name, c->attrs[i].ndeflt, c->attrs[i].deflt);
-    int ok = 1;
-    t_atom *values = (t_atom *)malloc(sizeof(t_atom) * (size_t)(argc + 1));
-    if (!values)
-        ok = 0;
-    for (int i = 0; ok && i < argc;) {
-        const char *name = argv[i].kind == BRIDGE_SYMBOL ? ((t_symbol *)argv[i].symbol)->s_name : "";
-        if (name[0] != '@') {
-            i++;
-            continue;
-        }
-        int j = i + 1;
-        long n = 0;
-        while (j < argc && !(argv[j].kind == BRIDGE_SYMBOL
-                             && ((t_symbol *)argv[j].symbol)->s_name[0] == '@'))
-            sdk_to_max(&argv[j++], &values[n++]);
-        ok = sdk_dict_put(d, gensym(name + 1), n, values);
-        i = j;
-    }
+            dictionary_appendatoms(d, c->attrs[i].name, c->attrs[i].ndeflt, c->attrs[i].deflt);
+    t_atom *typed = (t_atom *)malloc(sizeof(t_atom) * (size_t)(argc + 1));
+    t_typed_groups groups = { c, d, typed != NULL };
+    for (int i = 0; typed && i < argc; i++)
+        sdk_to_max(&argv[i], &typed[i]);
+    if (typed)
+        sdk_argument_groups(c->name->s_name, argc, typed, class_has_attr, dict_put_group, &groups);
+    int ok = groups.ok;
     void *x = NULL;
     if (ok) {
         t_atom arg;
@@ -297,8 +228,8 @@ void *sdk_box_new(int argc, const t_bridge_atom *argv)
         typedef void *(*new_fn)(t_symbol *, long, t_atom *);
         x = ((new_fn)(void (*)(void))c->newfn)(c->name, 1, &arg);
     }
-    free(values);
-    sdk_dict_free(d);
+    free(typed);
+    sdk_dictionary_free(d);
     return x;
 }
 
@@ -314,87 +245,66 @@ void sdk_box_free(void *box)
     ((t_box_header *)box)->sdk = NULL;
 }
 
-typedef union _arg {
-    t_atom_long l;
-    t_symbol *s;
-    void *p;
-} t_arg;
-
-/* Typed arguments as the host converts them: a number for a long or float, a symbol for a
- * symbol; a missing DEFSYM is the empty symbol. Returns BRIDGE_BAD_ARGS when one does not fit. */
-static int call_typed(void *box, const t_sdk_method *m, t_symbol *sel, long argc, t_atom *argv)
-{
-    if (m->ntypes > 0 && m->types[0] == A_GIMME) {
-        typedef void (*gimme_fn)(void *, t_symbol *, long, t_atom *);
-        ((gimme_fn)(void (*)(void))m->fn)(box, sel, argc, argv);
-        return BRIDGE_DONE;
-    }
-    if (m->ntypes == 1 && m->types[0] == A_FLOAT) {
-        if (argc < 1 || atom_gettype(argv) == A_SYM)
-            return BRIDGE_BAD_ARGS;
-        typedef void (*float_fn)(void *, double);
-        ((float_fn)(void (*)(void))m->fn)(box, atom_getfloat(argv));
-        return BRIDGE_DONE;
-    }
-    t_arg args[SDK_MAX_ARGS] = {};
-    for (int i = 0; i < m->ntypes; i++) {
-        const t_atom *a = i < argc ? &argv[i] : NULL;
-        int number = a && atom_gettype(a) != A_SYM;
-        switch (m->types[i]) {
-        case A_LONG:
-            if (!number)
-                return BRIDGE_BAD_ARGS;
-            args[i].l = atom_getlong(a);
-            break;
-        case A_SYM:
-        case A_DEFSYM:
-            if (a && atom_gettype(a) == A_SYM)
-                args[i].s = atom_getsym(a);
-            else if (!a && m->types[i] == A_DEFSYM)
-                args[i].s = gensym("");
-            else
-                return BRIDGE_BAD_ARGS;
-            break;
-        default:
-            return BRIDGE_BAD_ARGS;
-        }
-    }
-    typedef void (*words_fn)(void *, void *, void *, void *, void *);
-    ((words_fn)(void (*)(void))m->fn)(box, args[0].p, args[1].p, args[2].p, args[3].p);
-    return BRIDGE_DONE;
-}
-
 t_sdk_class *sdk_class_of(void *box)
 {
     t_sdk_box *r = sdk_box_of(box);
     return r && r->cls ? r->cls : g_sdk_class;
 }
 
+/* The class as the SDK layer's message rules look into it (sdk_message). */
+static int method_of(void *context, t_symbol *sel, t_sdk_method_ref *out)
+{
+    const t_sdk_method *m = sdk_find_method((t_sdk_class *)context, sel);
+    if (!m)
+        return 0;
+    out->fn = m->fn;
+    out->kinds = m->kinds;
+    out->nkinds = m->nkinds;
+    return 1;
+}
+
+static void *attribute_of(void *context, t_symbol *name, long *flags)
+{
+    t_sdk_attr *a = sdk_find_attr((t_sdk_class *)context, name);
+    if (a)
+        *flags = a->flags;
+    return a;
+}
+
+static void attribute_set(void *context, t_object *box, void *attr, long argc, const t_atom *argv)
+{
+    (void)context;
+    sdk_attr_set(box, (t_sdk_attr *)attr, argc, (t_atom *)argv);
+}
+
+int sdk_host_class_of(t_object *box, t_sdk_class_ref *out)
+{
+    t_sdk_class *c = sdk_class_of(box);
+    if (!c)
+        return 0;
+    out->name = c->name->s_name;
+    out->context = c;
+    out->method_of = method_of;
+    out->attr_of = attribute_of;
+    out->attr_set = attribute_set;
+    return 1;
+}
+
 int sdk_box_message(void *box, void *selector, int argc, const t_bridge_atom *argv)
 {
     t_sdk_class *c = sdk_class_of(box);
-    t_symbol *sel = (t_symbol *)selector;
     t_atom local[SDK_LOCAL_ATOMS];
     t_atom *atoms = argc <= SDK_LOCAL_ATOMS ? local : (t_atom *)malloc(sizeof(t_atom) * (size_t)argc);
-    if (!atoms)
-        return BRIDGE_BAD_ARGS;
+    if (!c || !atoms)
+        return BRIDGE_UNKNOWN;
     for (int i = 0; i < argc; i++)
         sdk_to_max(&argv[i], &atoms[i]);
-    int result = BRIDGE_UNKNOWN;
-    const t_sdk_method *m = sdk_find_method(c, sel);
-    if (m && !(m->ntypes > 0 && m->types[0] == A_CANT)) {
-        result = call_typed(box, m, sel, argc, atoms);
-    } else if (t_sdk_attr *a = sdk_find_attr(c, sel)) {
-        if (a->flags & (ATTR_SET_OPAQUE | ATTR_SET_OPAQUE_USER)) {
-            result = BRIDGE_NOT_SETTABLE;
-        } else {
-            sdk_attr_set(box, a, argc, atoms);
-            result = BRIDGE_DONE;
-        }
-    }
+    t_sdk_class_ref ref;
+    sdk_host_class_of((t_object *)box, &ref);
+    int taken = sdk_message(&ref, (t_object *)box, (t_symbol *)selector, argc, atoms);
     if (atoms != local)
         free(atoms);
-    return result;
+    return taken ? BRIDGE_DONE : BRIDGE_UNKNOWN;
 }
 
 static int same_atoms(const t_atom *a, long na, const t_atom *b, long nb)
@@ -453,14 +363,18 @@ void sdk_box_save(void *box, t_bridge_emit emit, void *context)
         emit_group(sym_size(), 2, size, emit, context);
     }
     const t_sdk_method *m = sdk_find_method(c, gensym("jsave"));
-    t_sdk_dict *d = m ? sdk_dict_new() : NULL;
+    t_dictionary *d = m ? sdk_dictionary_new() : NULL;
     if (!d)
         return;
     typedef void (*jsave_fn)(void *, t_dictionary *);
-    ((jsave_fn)(void (*)(void))m->fn)(box, (t_dictionary *)d);
-    for (long i = 0; i < d->count; i++)
-        emit_group(d->entries[i].key, d->entries[i].count, d->entries[i].atoms, emit, context);
-    sdk_dict_free(d);
+    ((jsave_fn)(void (*)(void))m->fn)(box, d);
+    for (long i = 0; i < sdk_dictionary_count(d); i++) {
+        long n;
+        const t_atom *values;
+        t_symbol *key = sdk_dictionary_entry(d, i, &n, &values);
+        emit_group(key, n, values, emit, context);
+    }
+    sdk_dictionary_free(d);
 }
 
 void sdk_box_mouse(void *box, int event, double x, double y, long modifiers)

@@ -65,8 +65,8 @@ t_max_err class_addmethod(t_class *cls, C74_CONST method m, C74_CONST char *name
     r->fn = m;
     va_list ap;
     va_start(ap, name);
-    for (int t; (t = va_arg(ap, int)) != A_NOTHING && r->ntypes < SDK_MAX_ARGS;)
-        r->types[r->ntypes++] = (short)t;
+    for (int t; (t = va_arg(ap, int)) != A_NOTHING && r->nkinds < SDK_MAX_ARGS;)
+        r->kinds[r->nkinds++] = t;
     va_end(ap);
     return MAX_ERR_NONE;
 }
@@ -80,6 +80,7 @@ static t_object *attr_make(C74_CONST char *name, C74_CONST t_symbol *type, long 
     a->magic = SDK_ATTR_MAGIC;
     a->name = gensym(name);
     a->type = (t_symbol *)type;
+    a->field = sdk_field_of(a->type);
     a->size = size;
     a->offset = offset;
     a->setter = mset;
@@ -173,12 +174,12 @@ t_max_err class_attr_addattr_parse(t_class *cls, C74_CONST char *attrname,
     if (!strcmp(attrname2, "default")) {
         memcpy(a->deflt, atoms, sizeof(t_atom) * (size_t)n);
         a->ndeflt = n;
-    } else if (!strcmp(attrname2, "min") && n > 0) {
-        a->min = atom_getfloat(&atoms[0]);
-        a->has_min = 1;
-    } else if (!strcmp(attrname2, "max") && n > 0) {
-        a->max = atom_getfloat(&atoms[0]);
-        a->has_max = 1;
+    } else if (!strcmp(attrname2, "min")) {
+        memcpy(a->lo, atoms, sizeof(t_atom) * (size_t)n);
+        a->nlo = n;
+    } else if (!strcmp(attrname2, "max")) {
+        memcpy(a->hi, atoms, sizeof(t_atom) * (size_t)n);
+        a->nhi = n;
     } else if (!strcmp(attrname2, "save")) {
         a->save = n > 0 && atom_getlong(&atoms[0]) != 0;
     } else if (!strcmp(attrname2, "paint")) {
@@ -279,42 +280,14 @@ long sdk_parse_atoms(const char *text, t_atom *out, long max)
     return n;
 }
 
-static double clip(const t_sdk_attr *a, double v)
-{
-    if (a->has_min && v < a->min)
-        v = a->min;
-    if (a->has_max && v > a->max)
-        v = a->max;
-    return v;
-}
-
-static double to_range(double v, double lo, double hi)
-{
-    return v != v ? 0 : v < lo ? lo : v > hi ? hi : v;
-}
-
 void sdk_attr_set(void *box, t_sdk_attr *a, long argc, t_atom *argv)
 {
     if (a->setter) {
         typedef t_max_err (*setter_fn)(void *, void *, long, t_atom *);
         ((setter_fn)(void (*)(void))a->setter)(box, a, argc, argv);
     } else {
-        char *field = (char *)box + a->offset;
-        long n = argc < a->size ? argc : a->size;
-        for (long i = 0; i < n; i++) {
-            if (a->type == gensym("symbol")) {
-                if (atom_gettype(&argv[i]) == A_SYM)
-                    ((t_symbol **)field)[i] = atom_getsym(&argv[i]);
-            } else if (a->type == gensym("float64")) {
-                ((double *)field)[i] = clip(a, atom_getfloat(&argv[i]));
-            } else if (a->type == gensym("int32")) {
-                double v = clip(a, (double)atom_getlong(&argv[i]));
-                ((t_int32 *)field)[i] = (t_int32)to_range(v, -2147483648.0, 2147483647.0);
-            } else if (a->type == gensym("char")) {
-                double v = clip(a, (double)atom_getlong(&argv[i]));
-                ((char *)field)[i] = (char)to_range(v, -128, 127);
-            }
-        }
+        t_sdk_bounds bounds = { a->lo, a->nlo, a->hi, a->nhi };
+        sdk_field_store((char *)box + a->offset, a->field, a->size, argc, argv, &bounds);
     }
     if (a->paint)
         jbox_redraw((t_jbox *)box);
@@ -322,17 +295,5 @@ void sdk_attr_set(void *box, t_sdk_attr *a, long argc, t_atom *argv)
 
 long sdk_attr_get(void *box, const t_sdk_attr *a, t_atom *out, long max)
 {
-    const char *field = (const char *)box + a->offset;
-    long n = a->size < max ? a->size : max;
-    for (long i = 0; i < n; i++) {
-        if (a->type == gensym("symbol"))
-            atom_setsym(&out[i], ((t_symbol *const *)field)[i]);
-        else if (a->type == gensym("float64"))
-            atom_setfloat(&out[i], ((const double *)field)[i]);
-        else if (a->type == gensym("int32"))
-            atom_setlong(&out[i], ((const t_int32 *)field)[i]);
-        else
-            atom_setlong(&out[i], ((const char *)field)[i]);
-    }
-    return n;
+    return sdk_field_load((const char *)box + a->offset, a->field, a->size, out, max);
 }

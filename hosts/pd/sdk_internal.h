@@ -1,29 +1,20 @@
 /* sdk_internal.h: the SDK half's records of classes, attributes, boxes and dictionaries.
  *
- * Every file of this half includes this header first: shared_names.h (made by the build from
- * shared_names.txt) renames the SDK names that Pd also exports to __wrap_NAME before the SDK
- * headers declare them. The object's files are linked with `ld --wrap` of the same names, so
- * that its calls reach this half and never Pd's functions of the same names. */
+ * Every file of this half includes this header first: sdk_names.h keeps the SDK names that
+ * Pd also exports apart from Pd's. */
 #ifndef QURVEL_PD_SDK_INTERNAL_H
 #define QURVEL_PD_SDK_INTERNAL_H
 
-#include "shared_names.h"
+#include "sdk_names.h"
 
 #include "host_api.h"
 #include "sdk_host.h"
 #include "bridge.h"
 #include "z_dsp.h"
 
-/* The SDK declares these only when no macro of the name exists: here under their new names. */
-extern "C" {
-t_symbol *gensym(C74_CONST char *s);
-t_atom_float atom_getfloat(const t_atom *a);
-void *outlet_float(t_outlet *x, double f);
-}
-
 #define SDK_MAX_ATTRS 64
 #define SDK_MAX_METHODS 64
-#define SDK_MAX_ARGS 4
+#define SDK_MAX_ARGS 16
 #define SDK_MAX_OUTLETS 8
 #define SDK_ATTR_ATOMS 8
 
@@ -31,14 +22,18 @@ typedef struct _sdk_attr {
     long magic;                 /* SDK_ATTR_MAGIC: what object_method may take for one */
     t_symbol *name;
     t_symbol *type;             /* char, int32, float64, symbol */
+    t_sdk_field field;          /* how the default accessors keep the type */
     long size;                  /* values of the field */
     long offset;                /* of the field in the box's record */
     method setter;              /* none: the default setter */
     long flags;                 /* ATTR_SET_OPAQUE_USER: not set by a message */
     t_atom deflt[SDK_ATTR_ATOMS];
     long ndeflt;
-    double min, max;
-    char has_min, has_max, save, paint;
+    t_atom lo[SDK_ATTR_ATOMS];  /* the min and max attribute-attributes */
+    long nlo;
+    t_atom hi[SDK_ATTR_ATOMS];
+    long nhi;
+    char save, paint;
 } t_sdk_attr;
 
 #define SDK_ATTR_MAGIC 0x71617474L
@@ -46,8 +41,8 @@ typedef struct _sdk_attr {
 typedef struct _sdk_method {
     t_symbol *name;
     method fn;
-    short types[SDK_MAX_ARGS + 1];
-    int ntypes;
+    long kinds[SDK_MAX_ARGS];  /* as registered, without the closing 0 */
+    long nkinds;
 } t_sdk_method;
 
 typedef struct _sdk_class {
@@ -61,20 +56,6 @@ typedef struct _sdk_class {
     int nattrs;
     double width, height;       /* the default size of a box */
 } t_sdk_class;
-
-/* One dictionary entry: a key and its atoms. */
-typedef struct _sdk_entry {
-    t_symbol *key;
-    t_atom *atoms;
-    long count;
-} t_sdk_entry;
-
-typedef struct _sdk_dict {
-    t_dictionary max;           /* never read: the SDK declares what a dictionary holds */
-    t_sdk_entry *entries;
-    long count;
-    long capacity;
-} t_sdk_dict;
 
 typedef struct _sdk_outlet {
     void *pd;                   /* the Pd half's outlet, once jbox_ready made them */
@@ -105,11 +86,6 @@ extern t_sdk_class *g_sdk_signal_class;    /* qurvel~, registered by the same en
 t_sdk_class *sdk_class_of(void *box);
 
 t_sdk_box *sdk_box_of(void *box);
-t_sdk_dict *sdk_dict_new(void);
-void sdk_dict_free(t_sdk_dict *d);
-t_sdk_entry *sdk_dict_find(t_sdk_dict *d, t_symbol *key);
-/* Sets key to the atoms (a copy), keeping its place when it was there. Returns 0 on failure. */
-int sdk_dict_put(t_sdk_dict *d, t_symbol *key, long argc, const t_atom *argv);
 /* Atoms from text as a box is typed: numbers with a point or exponent are floats. */
 long sdk_parse_atoms(const char *text, t_atom *out, long max);
 t_sdk_attr *sdk_find_attr(t_sdk_class *c, t_symbol *name);

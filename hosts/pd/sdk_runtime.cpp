@@ -222,6 +222,11 @@ void sdk_host_console(t_object *box, t_sdk_console kind, const char *text)
         bridge_post(text);
 }
 
+void sdk_host_remark(t_object *box, const char *text)
+{
+    bridge_error(box, text);
+}
+
 void sdk_to_max(const t_bridge_atom *in, t_atom *out)
 {
     if (in->kind == BRIDGE_SYMBOL)

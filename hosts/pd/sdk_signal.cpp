@@ -1,5 +1,5 @@
 /* sdk_signal.cpp: the SDK's audio names over Pd, for qurvel~: the signal class's life, its
- * attributes typed in the box, dsp64 and perform64, and the scheduler's clocks.
+ * attributes' names checked as the box is typed, dsp64 and perform64, and the scheduler's clocks.
  *
  * Pd computes its signals on the thread that runs its clocks and messages, one vector at a
  * time: a perform routine and a message never run at once there, and a clock set from the
@@ -45,26 +45,6 @@ float sys_getsr(void)
     return (float)bridge_sample_rate();
 }
 
-/* The typed "@name values..." groups, in the order typed, through the attributes' setters. */
-void attr_args_process(void *x, short ac, t_atom *av)
-{
-    t_sdk_class *c = sdk_class_of(x);
-    for (long i = 0; av && i < ac;) {
-        if (atom_gettype(&av[i]) != A_SYM || atom_getsym(&av[i])->s_name[0] != '@') {
-            i++;
-            continue;
-        }
-        t_sdk_attr *a = sdk_find_attr(c, gensym(atom_getsym(&av[i])->s_name + 1));
-        if (!a)
-            object_error((t_object *)x, "no attribute %s", atom_getsym(&av[i])->s_name + 1);
-        long first = ++i;
-        while (i < ac && !(atom_gettype(&av[i]) == A_SYM && atom_getsym(&av[i])->s_name[0] == '@'))
-            i++;
-        if (a)
-            sdk_attr_set(x, a, i - first, av + first);
-    }
-}
-
 t_clock *clock_new(void *obj, method fn)
 {
     return (t_clock *)bridge_clock_new(obj, (void (*)(void *))(void (*)(void))fn);
@@ -98,6 +78,16 @@ long sdk_signal_size(void)
     return g_sdk_signal_class ? g_sdk_signal_class->size : 0;
 }
 
+static int signal_has_attr(void *context, t_symbol *name)
+{
+    return sdk_find_attr((t_sdk_class *)context, name) != NULL;
+}
+
+static void no_group(void *context, t_symbol *name, long argc, const t_atom *argv)
+{
+    (void)context, (void)name, (void)argc, (void)argv;
+}
+
 void *sdk_signal_new(int argc, const t_bridge_atom *argv)
 {
     t_sdk_class *c = g_sdk_signal_class;
@@ -108,6 +98,8 @@ void *sdk_signal_new(int argc, const t_bridge_atom *argv)
         return NULL;
     for (int i = 0; i < argc; i++)
         sdk_to_max(&argv[i], &atoms[i]);
+    /* A typed name of no attribute is named as the box is typed; the object applies the rest. */
+    sdk_argument_groups(c->name->s_name, argc, atoms, signal_has_attr, no_group, c);
     typedef void *(*new_fn)(t_symbol *, long, t_atom *);
     void *x = ((new_fn)(void (*)(void))c->newfn)(c->name, argc, atoms);
     free(atoms);

@@ -8,6 +8,22 @@
 
 #include "m_pd.h"
 
+/* glibc 2.34 moved the loader's functions from libdl into the C library under a new version;
+ * bound to the old one (kept in the C library since, and libdl's before, which Pd, loading its
+ * externals with them, always has loaded), the file loads on glibc 2.17 and later, as the
+ * external does (hosts/linux/glibc_symbols.c). */
+#if defined(__GLIBC__) && defined(__x86_64__)
+#define DL_VERSION "GLIBC_2.2.5"
+#elif defined(__GLIBC__) && defined(__aarch64__)
+#define DL_VERSION "GLIBC_2.17"
+#endif
+#ifdef DL_VERSION
+__asm__(".symver dlopen,dlopen@" DL_VERSION);
+__asm__(".symver dlsym,dlsym@" DL_VERSION);
+__asm__(".symver dlerror,dlerror@" DL_VERSION);
+__asm__(".symver dladdr,dladdr@" DL_VERSION);
+#endif
+
 extern "C" __attribute__((visibility("default"))) void qurvel_tilde_setup(void)
 {
     Dl_info self;

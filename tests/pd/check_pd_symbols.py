@@ -2,11 +2,13 @@
 """Checks the Pd external: what it exports, what it needs, and that the object's calls of SDK
 names that Pd also exports (with other types) never reach Pd's functions.
 
-usage: check_pd_symbols.py EXTERNAL WORLD PD SHARED_NAMES [--expect-fault TEXT]...
+usage: check_pd_symbols.py EXTERNAL WORLD PD SHARED_NAMES [--loader LOADER] [--expect-fault TEXT]...
 
 - EXTERNAL (qurvel.pd_linux) exports qurvel_setup and no other symbol; every name it imports
   is Pd's (one PD exports), a C library one bound to a GLIBC version no newer than 2.17, or
   cairo's; it needs no C++ runtime.
+- LOADER (qurvel~.pd_linux, which opens EXTERNAL for a patch that makes [qurvel~] first)
+  exports qurvel_tilde_setup and no other symbol, and binds no GLIBC version newer than 2.17.
 - WORLD (the object's files linked with the SDK half) imports no name that PD exports: each
   shared name (SHARED_NAMES, one a line) is defined there as __wrap_NAME, and the list names
   only what Pd does export.
@@ -78,17 +80,30 @@ def faults_of(external, world, pd, shared_path):
     return faults
 
 
+def loader_faults(loader):
+    defined, undefined = symbols(loader, True)
+    exported = sorted(n for n in defined if "@" not in n)
+    faults = [] if exported == ["qurvel_tilde_setup"] else ["the loader exports %s" % ", ".join(exported)]
+    versioned, highest = glibc_faults([(n, "U") for n in undefined])
+    if highest:
+        print("%s: needs glibc %s" % (loader, ".".join(map(str, highest))))
+    return faults + ["the loader " + f for f in versioned]
+
+
 def main():
     argv = sys.argv[1:]
-    expected = []
-    while "--expect-fault" in argv:
-        i = argv.index("--expect-fault")
-        expected.append(argv[i + 1])
-        del argv[i:i + 2]
+    expected, loaders = [], []
+    for option, into in (("--expect-fault", expected), ("--loader", loaders)):
+        while option in argv:
+            i = argv.index(option)
+            into.append(argv[i + 1])
+            del argv[i:i + 2]
     if len(argv) != 4:
         print(__doc__, file=sys.stderr)
         return 2
     faults = faults_of(*argv)
+    for loader in loaders:
+        faults += loader_faults(loader)
     if expected:
         missing = [e for e in expected if not any(e in f for f in faults)]
         for e in missing:

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Plays script cases both with `qurvel run` and in Pure Data (headless), and compares what
-comes out of the outlets, what bound receivers get and what the box says in the console.
+comes out of the outlets, what bound receivers get, what the box says in the console and
+what each host says of what the box was given and cannot take, word for word.
 
 usage: compare_with_pd.py QURVEL PD PD_EXTERNAL_DIR CASE_OR_DIR...
 
@@ -44,14 +45,11 @@ WHOLE_FLOAT_RE = re.compile(r"[+-]?[0-9]+\.0*$")
 KIND_READERS = ("getfix", "linedump", "listlinedump")
 OUT_RE = re.compile(r"^(\S+) (out\d|recv): ?(.*)$")
 PD_OUT_RE = re.compile(r"^(\S+)-(out\d|recv): ?(.*)$")
-# What the box says in the console: its own posts, warnings and errors word for word, and the
-# host's remarks on a message it cannot take (each host words them its own way).
+# What the box says in the console, and what each host says of what the box was given (an
+# attribute it has not, a message it cannot take), word for word: the stand-in's remarks are
+# errors from the host, as Pd shows them.
 CONSOLE_RE = re.compile(r"^\S+ (post|warn|error): (.*)$")
-HOST_REMARK_RE = re.compile(r"^host: qurvel: (doesn't understand|attribute '.*' can't be set by a "
-                            r"message$|bad arguments for message ')")
 PD_CONSOLE_RE = re.compile(r"^(error: )?qurvel: (.*)$")
-PD_HOST_REMARK_RE = re.compile(r"^error: qurvel: (no method for '|attribute '.*' can't be set by a "
-                               r"message$|bad arguments for message ')")
 
 
 class Unplayable(Exception):
@@ -239,20 +237,18 @@ def translate(script):
     return "\n".join(qurvel_lines) + "\n", patch
 
 
-def console_line(line, said, host_remark):
+def console_line(line, said):
     """("console KIND", words) for a line of the console, or None."""
-    if host_remark.match(line):
-        return ("console host remark", [])
     m = said.match(line)
     if not m:
         return None
     return ("console " + ("post" if m.group(1) in ("post", None) else "error"), m.group(2).split())
 
 
-def normalized(lines, pattern, sep, said, host_remark):
+def normalized(lines, pattern, sep, said):
     out = []
     for line in lines:
-        console = console_line(line, said, host_remark)
+        console = console_line(line, said)
         if console:
             out.append(console)
             continue
@@ -304,8 +300,10 @@ def compare(qurvel, pd, pd_dir, path):
                                timeout=TIMEOUT, cwd=tmp, env=PD_ENV)
         except subprocess.TimeoutExpired:
             return "fail", "pd did not finish in %d s" % TIMEOUT
-    want = normalized(q.stdout.splitlines(), OUT_RE, " ", CONSOLE_RE, HOST_REMARK_RE)
-    got = normalized(p.stderr.splitlines(), PD_OUT_RE, " ", PD_CONSOLE_RE, PD_HOST_REMARK_RE)
+    # The stand-in's remarks on the box, as errors from the host (Pd shows them so).
+    remarks = [re.sub(r"^host: qurvel: ", "host error: ", line) for line in q.stdout.splitlines()]
+    want = normalized(remarks, OUT_RE, " ", CONSOLE_RE)
+    got = normalized(p.stderr.splitlines(), PD_OUT_RE, " ", PD_CONSOLE_RE)
     ok = len(want) == len(got) and all(
         a[0] == b[0] and len(a[1]) == len(b[1]) and all(map(same_word, a[1], b[1]))
         for a, b in zip(want, got))

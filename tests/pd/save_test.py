@@ -105,13 +105,18 @@ def main():
             if "each side is 1 to 4096 pixels" not in log or not saved.endswith(kept):
                 faults.append("a size beyond 1 .. 4096 (%s %s) saves as %s, said %r"
                               % (box, messages, saved, log))
-        # What an attribute does not take is refused at creation; the defaults stay, unsaved.
+        # What an attribute does not take is refused at creation; the defaults stay, unsaved;
+        # points that are not finite are not added.
         refused = ("#X obj 10 10 qurvel @domain 0 =inf @setrange =-inf 1 @undos =nan "
-                   "@bgcolor 2 0 0 1 @zoom_x =nan 1 @nlines 0;")
+                   "@bgcolor 2 0 0 1 @zoom_x =nan 1 @nlines 0 @add l 0 0 =nan 500 =inf;")
         saved, log = save_and_read(pd, ext_dir, tmp, "refused", refused, ["q listdump"])
-        for said in ("domain: inf is not a finite number", "setrange: -inf is not a finite number",
-                     "undos: nan is not a number from 0 to 1000", "bgcolor: 2 is not a number from 0 to 1",
-                     "zoom_x: nan is not a number from 0 to 1", "nlines: 0 is not a number from 1 to 1024"):
+        for said in ("domain: inf is not a finite number",
+                     "setrange: -inf is not a finite number",
+                     "undos: nan is not a number from 0 to 1000",
+                     "bgcolor: 2 is not a number from 0 to 1",
+                     "zoom_x: nan is not a number from 0 to 1",
+                     "nlines: 0 is not a number from 1 to 1024",
+                     "add: point values must be finite numbers"):
             if said not in log:
                 faults.append("refused values: the log lacks %r:\n%s" % (said, log))
         if saved != "#X obj 10 10 qurvel;":
