@@ -17,8 +17,6 @@
 
 /* --- curve value functions ------------------------------------------------------------------ */
 
-double curve_coeffs[4];
-
 /* The value functions over a coefficient store of the caller's: the evaluation of a published
  * version keeps its coefficients on its own stack, so that readers on several threads share
  * nothing. */
@@ -32,14 +30,14 @@ static double poly_quadratic(const double *c, double t)
     return (c[2] * t * t + c[1] * t) + c[0];
 }
 
-double curve_cubic(double t)
+double curve_cubic(const double *c, double t)
 {
-    return poly_cubic(curve_coeffs, t);
+    return poly_cubic(c, t);
 }
 
-double curve_quadratic(double t)
+double curve_quadratic(const double *c, double t)
 {
-    return poly_quadratic(curve_coeffs, t);
+    return poly_quadratic(c, t);
 }
 
 /* Power-basis coefficients of one coordinate; `shift` is subtracted from c0 so that the root
@@ -81,10 +79,11 @@ int nearly_equal(double a, double b, double tolerance)
  * interpolation through A, the midpoint and the end the midpoint replaces. Comparisons that
  * meet a NaN are false, which sends step 4 to the interpolation and step 6 to its second
  * branch; the loop is bounded by max_iterations whatever the values. */
-/* The function a root is looked for: a plain one, or a polynomial of a coefficient store. */
+/* The function a root is looked for, over its coefficients: the caller's own, or (the box's
+ * segments) a polynomial of them. */
 typedef struct _rootfn {
-    double (*plain)(double);    /* none: the polynomial below */
-    const double *coeffs;       /* c0..c3 */
+    t_root_function plain;      /* none: the polynomial below */
+    const double *coeffs;       /* c0..c3, the function's */
     int cubic;                  /* 1 cubic, 0 quadratic */
 } t_rootfn;
 
@@ -92,7 +91,7 @@ typedef struct _rootfn {
 __attribute__((always_inline)) static inline double rootfn_at(const t_rootfn *fn, double t)
 {
     if (fn->plain)
-        return fn->plain(t);
+        return fn->plain(fn->coeffs, t);
     return fn->cubic ? poly_cubic(fn->coeffs, t) : poly_quadratic(fn->coeffs, t);
 }
 
@@ -192,10 +191,10 @@ static double find_root_of(const t_rootfn *fn, double a, double b, double tolera
     return r.result;
 }
 
-double find_root(double (*f)(double), double a, double b, double tolerance,
+double find_root(t_root_function f, const double *coeffs, double a, double b, double tolerance,
                  long max_iterations, long *status)
 {
-    t_rootfn fn = { f, NULL, 0 };
+    t_rootfn fn = { f, coeffs, 0 };
     return find_root_of(&fn, a, b, tolerance, max_iterations, status);
 }
 

@@ -4,15 +4,16 @@
 
 #include "records.h"
 
-/* power-basis coefficients c0..c3 for curve_cubic and curve_quadratic, the value functions of
- * a caller of find_root; the box's own evaluations keep theirs on their stacks */
-extern double curve_coeffs[4];
+/* A function whose root find_root looks for, at t, over the coefficients its caller gives. */
+typedef double (*t_root_function)(const double *coeffs, double t);
 
-double curve_cubic(double t);
-double curve_quadratic(double t);
+/* The polynomials of the power-basis coefficients c0..c3 (c0..c2 for the quadratic). */
+double curve_cubic(const double *c, double t);
+double curve_quadratic(const double *c, double t);
 int nearly_equal(double a, double b, double tolerance);
-/* status: 0 root found, 1 no sign change, 2 iterations ran out */
-double find_root(double (*f)(double), double a, double b, double tolerance,
+/* The root of f(coeffs, t) in [a, b]. status: 0 root found, 1 no sign change, 2 iterations
+ * ran out */
+double find_root(t_root_function f, const double *coeffs, double a, double b, double tolerance,
                  long max_iterations, long *status);
 /* kind 1 straight, 2 quadratic, 3 cubic; points are (x, y) pairs; c1/c2 may be none as the
  * kind allows. status 0 computed, else not computed. */

@@ -5,7 +5,7 @@
  * and the point's flags with how paint shows it. paint_frame_fill is the one function that
  * reads the lines, the points the box names and what a number writes; the rest of a paint
  * reads only the box's own settings (its colours, plot rectangle, grid, legend and edit
- * mode), which only the painting thread changes. */
+ * mode), which an edit changes only under the box's lock, held by the paint as well. */
 #ifndef QURVEL_PAINT_FRAME_H
 #define QURVEL_PAINT_FRAME_H
 

@@ -136,6 +136,48 @@ TEST_F(Eval, FirstNumberAfterAnEditReadsTheEditedLine)
     }
 }
 
+// A number finds the segment the walk from the first point finds, however the points are
+// spread: evenly, bunched at either end, in steps of equal X, or a few far from the rest; at
+// every point's X, between points, and outside the line, in rising and in random order.
+TEST_F(Eval, NumbersFindTheSegmentOfTheWalkOnAnySpacing)
+{
+    struct Spacing {
+        const char *name;
+        double (*x)(int i);
+    } spacings[] = {
+        { "even", [](int i) { return 10.0 * i; } },
+        { "bunched at the start", [](int i) { return 0.001 * i * i * i; } },
+        { "bunched at the end", [](int i) { return 1e5 - 0.001 * (399 - i) * (399 - i) * (399 - i); } },
+        { "steps", [](int i) { return 100.0 * (i / 7); } },
+        { "far", [](int i) { return i < 390 ? 0.5 * i : 1e6 + i; } },
+    };
+    int n = 0;
+    for (const Spacing &sp : spacings) {
+        SCOPED_TRACE(sp.name);
+        t_object *box = make("S" + std::to_string(n++), "@noerror 1");
+        std::string add = "add";
+        for (int i = 0; i < 400; i++)
+            add += " " + std::to_string(sp.x(i)) + " " + std::to_string((i % 5) * 0.2 - 0.4);
+        send(box, add);
+        std::vector<double> xs = { -1.0, sp.x(399) + 1.0 };
+        for (int i = 0; i < 400; i += 3) {
+            xs.push_back(sp.x(i));
+            xs.push_back(sp.x(i) + 0.25);
+        }
+        uint64_t seed = 5;
+        for (int k = 0; k < 200; k++) {
+            seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+            xs.push_back(sp.x((int)((seed >> 33) % 400)) + ((seed >> 20) % 100) * 0.01);
+        }
+        std::vector<double> got = answers(box, xs);
+        ASSERT_EQ(got.size(), xs.size());
+        for (size_t i = 0; i < xs.size(); i++) {
+            long code;
+            EXPECT_EQ(got[i], line_value(fb(box), 0, xs[i], &code)) << "X " << xs[i];
+        }
+    }
+}
+
 TEST_F(Eval, LineValueCodes)
 {
     t_object *box = make("A", "@nlines 3");
@@ -209,43 +251,46 @@ TEST_F(Eval, TighterToleranceGetsCloser)
 
 namespace {
 int g_calls;
-double f_line(double t) { g_calls++; return t - 0.3; }
-double f_above(double t) { g_calls++; return t + 1.0; }
-double f_zero_at_ends(double t) { g_calls++; return t * (t - 1.0); }
-double f_nan(double) { g_calls++; return NAN; }
-double f_nan_inside(double t) { g_calls++; return (t == 0.0 || t == 1.0) ? t - 0.5 : NAN; }
-double f_cube(double t) { g_calls++; return t * t * t - 0.125; }
+double f_line(const double *, double t) { g_calls++; return t - 0.3; }
+double f_above(const double *, double t) { g_calls++; return t + 1.0; }
+double f_zero_at_ends(const double *, double t) { g_calls++; return t * (t - 1.0); }
+double f_nan(const double *, double) { g_calls++; return NAN; }
+double f_nan_inside(const double *, double t) { g_calls++; return (t == 0.0 || t == 1.0) ? t - 0.5 : NAN; }
+// The polynomial of the coefficients the root finder is given, as a segment's are.
+double f_cubic(const double *c, double t) { g_calls++; return curve_cubic(c, t); }
 }  // namespace
 
 struct RootCase {
     const char *name;
-    double (*f)(double);
+    t_root_function f;
     double a, b, tolerance;
     long iterations;
     long want_status;
     double want;                     // NAN: a NaN is wanted
     double within;
+    double coeffs[4];                // what f is given
 };
 
 TEST_F(Eval, FindRootPaths)
 {
     const RootCase cases[] = {
-        { "straight root", f_line, 0, 1, 1e-9, 10, 0, 0.3, 1e-9 },
-        { "cube root", f_cube, 0, 1, 1e-9, 30, 0, 0.5, 1e-9 },
-        { "no sign change gives a", f_above, 0, 1, 1e-9, 10, 1, 0.0, 0.0 },
-        { "root at a", f_zero_at_ends, 0, 1, 1e-9, 10, 0, 0.0, 0.0 },
-        { "root at b", f_zero_at_ends, 0.5, 1, 1e-9, 10, 0, 1.0, 0.0 },
-        { "no iterations", f_line, 0, 1, 1e-9, 0, 2, 0.0, 0.0 },
-        { "negative iterations", f_line, 0, 1, 1e-9, -3, 2, 0.0, 0.0 },
-        { "wide tolerance takes the first midpoint", f_line, 0, 1, 1.0, 10, 0, 0.5, 0.0 },
-        { "NaN everywhere runs out", f_nan, 0, 1, 1e-9, 7, 2, NAN, 0.0 },
-        { "NaN inside runs out", f_nan_inside, 0, 1, 1e-9, 7, 2, NAN, 0.0 },
+        { "straight root", f_line, 0, 1, 1e-9, 10, 0, 0.3, 1e-9, {} },
+        { "cube root of the coefficients", f_cubic, 0, 1, 1e-9, 30, 0, 0.5, 1e-9,
+          { -0.125, 0, 0, 1 } },
+        { "no sign change gives a", f_above, 0, 1, 1e-9, 10, 1, 0.0, 0.0, {} },
+        { "root at a", f_zero_at_ends, 0, 1, 1e-9, 10, 0, 0.0, 0.0, {} },
+        { "root at b", f_zero_at_ends, 0.5, 1, 1e-9, 10, 0, 1.0, 0.0, {} },
+        { "no iterations", f_line, 0, 1, 1e-9, 0, 2, 0.0, 0.0, {} },
+        { "negative iterations", f_line, 0, 1, 1e-9, -3, 2, 0.0, 0.0, {} },
+        { "wide tolerance takes the first midpoint", f_line, 0, 1, 1.0, 10, 0, 0.5, 0.0, {} },
+        { "NaN everywhere runs out", f_nan, 0, 1, 1e-9, 7, 2, NAN, 0.0, {} },
+        { "NaN inside runs out", f_nan_inside, 0, 1, 1e-9, 7, 2, NAN, 0.0, {} },
     };
     for (const RootCase &c : cases) {
         SCOPED_TRACE(c.name);
         long status = -1;
         g_calls = 0;
-        double t = find_root(c.f, c.a, c.b, c.tolerance, c.iterations, &status);
+        double t = find_root(c.f, c.coeffs, c.a, c.b, c.tolerance, c.iterations, &status);
         EXPECT_EQ(status, c.want_status);
         if (std::isnan(c.want)) {
             EXPECT_TRUE(std::isnan(t)) << t;
@@ -269,12 +314,9 @@ TEST_F(Eval, NearlyEqualAndValueFunctions)
     for (const Row &r : rows)
         EXPECT_EQ(nearly_equal(r.a, r.b, r.tol) != 0, r.want != 0) << r.a << " " << r.b;
 
-    curve_coeffs[0] = 1;
-    curve_coeffs[1] = 2;
-    curve_coeffs[2] = 3;
-    curve_coeffs[3] = 4;
-    EXPECT_EQ(curve_cubic(2.0), 49.0);      // 32 + 12 + 4 + 1
-    EXPECT_EQ(curve_quadratic(2.0), 17.0);  // 12 + 4 + 1
+    const double c[4] = { 1, 2, 3, 4 };
+    EXPECT_EQ(curve_cubic(c, 2.0), 49.0);      // 32 + 12 + 4 + 1
+    EXPECT_EQ(curve_quadratic(c, 2.0), 17.0);  // 12 + 4 + 1
 }
 
 TEST_F(Eval, SegmentValueArguments)
