@@ -8,6 +8,7 @@
 #include "patcher_builder.h"
 #include "runtime.h"
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -30,8 +31,13 @@ struct SignalTab {
     std::vector<SignalRow> rows;
 };
 
-const double PAGE_W = 1024, PAGE_H = 768;
-const double ROW_X = 10, COMMENT_W = 250, MESSAGES_X = 270, BOX_X = 540, BOX_Y = 100;
+// A page fits the canvas that a window on a 1024 x 768 screen shows (CANVAS_H high).
+const double PAGE_W = 1024, PAGE_H = 768, CANVAS_H = 590;
+const double ROW_X = 10, COMMENT_W = 250, MESSAGES_X = 270, MESSAGES_END = 510;
+const double BOX_X = 540, BOX_Y = 110, ROW_GAP = 10;
+// The cords of the message boxes run down into the gap under their row, along it to the
+// channel between the messages and the boxes on the right, and down it to the player.
+const double CHANNEL_X = (MESSAGES_END + BOX_X) / 2;
 
 std::vector<SignalTab> signal_tabs() {
     return {
@@ -74,14 +80,14 @@ std::vector<SignalTab> signal_tabs() {
 void title_block(PatcherBuilder &b) {
     json name = comment_box("qurvel~", ROW_X, 8, 300, 24);
     name["fontface"] = 1;
-    name["patching_rect"][3] = 34.;
+    name["patching_rect"][3] = 32.;
     b.add(std::move(name));
     b.add(comment_box("Play the lines of a qurvel function at audio rate: a transfer curve, or "
                       "an envelope with sustain and loop",
-                      ROW_X, 42, 900, 13));
+                      ROW_X, 40, 900, 13));
     b.add(comment_box("Reference: docs/refpages/qurvel~.maxref.xml; in Max, right-click the box "
                       "and choose Open qurvel~ Reference.",
-                      ROW_X, 68, 900));
+                      ROW_X, 64, 900));
 }
 
 bool answered(t_class *c, const std::string &text, std::string &why) {
@@ -113,16 +119,18 @@ json tab_patcher(t_class *qurvel, t_class *signal, const SignalTab &tab, std::st
     b.add(std::move(drawn));
     b.add(comment_box("The function, drawn and edited in a qurvel box of the same name:", BOX_X,
                       BOX_Y - 22, 400));
-    double py = BOX_Y + 200;
-    std::string player = b.add(object_box(tab.object, BOX_X, py + 40, 200, 1, 2));
+    // Down the right: the ramp scaled to the domain (for a transfer curve), the player, the
+    // gain and dac~, each under the one that feeds it; what outlet 1 sends right of them.
+    double py = BOX_Y + 190;
+    std::string player = b.add(object_box(tab.object, BOX_X, py + 64, 200, 1, 2));
     if (tab.transfer) {
-        std::string ramp = b.add(object_box("phasor~ 110", BOX_X, py - 20 + 20, 80, 2, 1));
-        std::string scale = b.add(object_box("*~ 1000", BOX_X + 100, py, 60, 2, 1));
+        std::string ramp = b.add(object_box("phasor~ 110", BOX_X, py, 80, 2, 1));
+        std::string scale = b.add(object_box("*~ 1000", BOX_X, py + 32, 60, 2, 1));
         b.wire(ramp, 0, scale, 0);
         b.wire(scale, 0, player, 0);
     }
     for (const SignalRow &row : tab.rows) {
-        double comment_w = row.messages.empty() ? 500 : COMMENT_W;
+        double comment_w = row.messages.empty() ? MESSAGES_END - ROW_X : COMMENT_W;
         json c = comment_box(row.comment, ROW_X, y, comment_w);
         double bottom = y + c["patching_rect"][3].get<double>();
         b.add(std::move(c));
@@ -130,25 +138,36 @@ json tab_patcher(t_class *qurvel, t_class *signal, const SignalTab &tab, std::st
         for (const char *text : row.messages) {
             if (!answered(signal, text, why)) return json();
             double w = message_width(text);
+            if (x + w > MESSAGES_END) {
+                why = std::string("the messages of a row of the tab ") + tab.name +
+                      " are wider than their column";
+                return json();
+            }
             std::string m = b.add(message_box(text, x, y, w));
-            b.wire(m, 0, player, 0);
+            double gap = y + BOX_HEIGHT + ROW_GAP / 2;
+            b.wire(m, 0, player, 0, {x + 3.5, gap, CHANNEL_X, gap, CHANNEL_X, py + 58});
             x += w + 8;
         }
-        y = std::max(bottom, y + BOX_HEIGHT) + 10;
+        y = std::max(bottom, y + BOX_HEIGHT) + ROW_GAP;
     }
-    std::string gain = b.add(object_box("*~ 0.2", BOX_X, py + 80, 60, 2, 1));
-    std::string dac = b.add(object_box("dac~", BOX_X, py + 120, 60, 2, 0));
+    std::string gain = b.add(object_box("*~ 0.2", BOX_X, py + 104, 60, 2, 1));
+    std::string dac = b.add(object_box("dac~", BOX_X, py + 144, 60, 2, 0));
     b.wire(player, 0, gain, 0);
     b.wire(gain, 0, dac, 0);
     b.wire(gain, 0, dac, 1);
-    b.add(comment_box("turn the audio on in the host, then click", BOX_X + 70, py + 120, 300));
-    std::string prepend = b.add(object_box("prepend set", BOX_X + 220, py + 80, 70, 2, 1));
-    std::string shown = b.add(message_box("", BOX_X + 220, py + 112, 60));
+    b.add(comment_box("turn the audio on in the host, then click", BOX_X + 70, py + 146, 120));
+    // Under outlet 1, which stands at the player's right edge.
+    double end_x = BOX_X + 200 - 7;
+    std::string prepend = b.add(object_box("prepend set", end_x, py + 104, 70, 2, 1));
+    std::string shown = b.add(message_box("", end_x, py + 136, 60));
     b.wire(player, 1, prepend, 0);
     b.wire(prepend, 0, shown, 0);
-    b.add(comment_box("the end (outlet 1)", BOX_X + 290, py + 114, 120));
-    if (y > PAGE_H) {
-        why = std::string("the tab ") + tab.name + " is higher than a screen";
+    b.add(comment_box("the end (outlet 1)", end_x + 68, py + 138, 120));
+    y = std::max(y, py + 184);
+    if (y > CANVAS_H) {
+        why = std::string("the tab ") + tab.name + " is " + std::to_string((int)y) +
+              " pixels high, more than the " + std::to_string((int)CANVAS_H) +
+              " pixels a window on a 1024 x 768 screen shows";
         return json();
     }
     json p = json::parse(runtime::new_patcher_json(0, 26, PAGE_W, PAGE_H));

@@ -8,6 +8,7 @@
 // 100,000 points one line. A frame should stay under 16 ms.
 #include "bench_host.h"
 #include "box_description.h"
+#include "data.h"
 #include "reference_paint.h"
 
 #include <benchmark/benchmark.h>
@@ -163,11 +164,15 @@ void BM_DragStepLargeBox(benchmark::State &state)
 }
 BENCHMARK(BM_DragStepLargeBox)->Unit(benchmark::kMillisecond);
 
-// Milliseconds per paint of the box, over `count` paints, into its picture or into nothing.
-double ms_per_paint(BigBox &b, int count, bool into_nothing = false)
+// Milliseconds per paint of the box, over `count` paints, into its picture or into nothing;
+// with `changed`, each paint follows a change of the function's points (a new stamp, as
+// every edit gives), so that it draws its lines anew rather than as it kept them.
+double ms_per_paint(BigBox &b, int count, bool into_nothing = false, bool changed = false)
 {
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < count; i++) {
+        if (changed)
+            funcdata_changed(((t_funcbox *)b.box)->data);
         if (into_nothing)
             b.paint_nothing();
         else
@@ -192,12 +197,13 @@ int paints_for(long points) { return points > 10000 ? 1 : 3; }
 // square a figure of its own (tests/reference_paint.cpp), by turns, into the box's picture
 // (the whole frame: the object's calls and cairo rasterising them) or into a context that
 // draws nothing (the object's own work only). Arguments: the Scene, the working line's
-// points, and 1 for into nothing.
+// points, 1 for into nothing, and 1 for each paint after a change of the points.
 void BM_RatioVsReference(benchmark::State &state)
 {
     Scene scene = (Scene)state.range(0);
     long points = state.range(1);
     bool nothing = state.range(2) != 0;
+    bool changed = state.range(3) != 0;
     BigBox b(scene_lines(scene, points), scene);
     if (!b.box) {
         state.SkipWithError("box could not be made");
@@ -207,9 +213,9 @@ void BM_RatioVsReference(benchmark::State &state)
     int n = paints_for(points);
     std::vector<double> ours, reference;
     for (auto _ : state) {
-        ours.push_back(ms_per_paint(b, n, nothing));
+        ours.push_back(ms_per_paint(b, n, nothing, changed));
         runtime::paint_method_instead(reference_paint);
-        reference.push_back(ms_per_paint(b, n, nothing));
+        reference.push_back(ms_per_paint(b, n, nothing, changed));
         runtime::paint_method_instead(nullptr);
     }
     double o = median(ours), r = median(reference);
@@ -218,24 +224,42 @@ void BM_RatioVsReference(benchmark::State &state)
     state.counters["ratio"] = o / r;
 }
 
-void scene_args(benchmark::internal::Benchmark *bm, long nothing)
+void scene_args(benchmark::internal::Benchmark *bm, long nothing, long changed = 0)
 {
     for (long scene : {SMOOTH, ZIGZAG, CUBIC_ZIGZAG, WAVEFORM})
         for (long points : {10000L, 100000L})
-            bm->Args({scene, points, nothing});
+            bm->Args({scene, points, nothing, changed});
 }
 
 void BM_RatioFrameVsReference(benchmark::State &state) { BM_RatioVsReference(state); }
+const std::vector<std::string> kRatioArgs = {"scene", "points", "nothing", "changed"};
+
 BENCHMARK(BM_RatioFrameVsReference)
-    ->ArgNames({"scene", "points", "nothing"})
+    ->ArgNames(kRatioArgs)
     ->Apply([](benchmark::internal::Benchmark *bm) { scene_args(bm, 0); })
     ->MinTime(0.5)
     ->Unit(benchmark::kMillisecond);
 
 void BM_RatioOwnPaintVsReference(benchmark::State &state) { BM_RatioVsReference(state); }
 BENCHMARK(BM_RatioOwnPaintVsReference)
-    ->ArgNames({"scene", "points", "nothing"})
+    ->ArgNames(kRatioArgs)
     ->Apply([](benchmark::internal::Benchmark *bm) { scene_args(bm, 1); })
+    ->MinTime(0.5)
+    ->Unit(benchmark::kMillisecond);
+
+// The same two after a change of the points before every paint, as while a drag goes on:
+// the frame that draws its lines anew.
+void BM_RatioChangedFrameVsReference(benchmark::State &state) { BM_RatioVsReference(state); }
+BENCHMARK(BM_RatioChangedFrameVsReference)
+    ->ArgNames(kRatioArgs)
+    ->Apply([](benchmark::internal::Benchmark *bm) { scene_args(bm, 0, 1); })
+    ->MinTime(0.5)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_RatioChangedOwnPaintVsReference(benchmark::State &state) { BM_RatioVsReference(state); }
+BENCHMARK(BM_RatioChangedOwnPaintVsReference)
+    ->ArgNames(kRatioArgs)
+    ->Apply([](benchmark::internal::Benchmark *bm) { scene_args(bm, 1, 1); })
     ->MinTime(0.5)
     ->Unit(benchmark::kMillisecond);
 

@@ -39,7 +39,7 @@
 						10.0,
 						8.0,
 						300.0,
-						34.0
+						32.0
 					],
 					"fontsize": 24.0,
 					"numinlets": 1,
@@ -54,7 +54,7 @@
 					"text": "Play the lines of a qurvel function at audio rate: a transfer curve, or an envelope with sustain and loop",
 					"patching_rect": [
 						10.0,
-						42.0,
+						40.0,
 						900.0,
 						24.0
 					],
@@ -70,7 +70,7 @@
 					"text": "Reference: docs/refpages/qurvel~.maxref.xml; in Max, right-click the box and choose Open qurvel~ Reference.",
 					"patching_rect": [
 						10.0,
-						68.0,
+						64.0,
 						900.0,
 						21.0
 					],
@@ -146,7 +146,7 @@
 										10.0,
 										8.0,
 										300.0,
-										34.0
+										32.0
 									],
 									"fontsize": 24.0,
 									"numinlets": 1,
@@ -161,7 +161,7 @@
 									"text": "Play the lines of a qurvel function at audio rate: a transfer curve, or an envelope with sustain and loop",
 									"patching_rect": [
 										10.0,
-										42.0,
+										40.0,
 										900.0,
 										24.0
 									],
@@ -177,7 +177,7 @@
 									"text": "Reference: docs/refpages/qurvel~.maxref.xml; in Max, right-click the box and choose Open qurvel~ Reference.",
 									"patching_rect": [
 										10.0,
-										68.0,
+										64.0,
 										900.0,
 										21.0
 									],
@@ -206,7 +206,7 @@
 									"maxclass": "qurvel",
 									"patching_rect": [
 										540.0,
-										100.0,
+										110.0,
 										400.0,
 										180.0
 									],
@@ -352,7 +352,7 @@
 									"text": "The function, drawn and edited in a qurvel box of the same name:",
 									"patching_rect": [
 										540.0,
-										78.0,
+										88.0,
 										400.0,
 										21.0
 									],
@@ -367,7 +367,7 @@
 									"text": "qurvel~ @name shaper",
 									"patching_rect": [
 										540.0,
-										340.0,
+										364.0,
 										200.0,
 										22.0
 									],
@@ -403,8 +403,8 @@
 									"maxclass": "newobj",
 									"text": "*~ 1000",
 									"patching_rect": [
-										640.0,
-										300.0,
+										540.0,
+										332.0,
 										60.0,
 										22.0
 									],
@@ -521,7 +521,7 @@
 									"text": "*~ 0.2",
 									"patching_rect": [
 										540.0,
-										380.0,
+										404.0,
 										60.0,
 										22.0
 									],
@@ -539,7 +539,7 @@
 									"text": "dac~",
 									"patching_rect": [
 										540.0,
-										420.0,
+										444.0,
 										60.0,
 										22.0
 									],
@@ -554,9 +554,9 @@
 									"text": "turn the audio on in the host, then click",
 									"patching_rect": [
 										610.0,
-										420.0,
-										300.0,
-										21.0
+										446.0,
+										120.0,
+										36.0
 									],
 									"numinlets": 1,
 									"numoutlets": 0
@@ -568,8 +568,8 @@
 									"maxclass": "newobj",
 									"text": "prepend set",
 									"patching_rect": [
-										760.0,
-										380.0,
+										733.0,
+										404.0,
 										70.0,
 										22.0
 									],
@@ -586,8 +586,8 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										760.0,
-										412.0,
+										733.0,
+										436.0,
 										60.0,
 										22.0
 									],
@@ -604,8 +604,8 @@
 									"maxclass": "comment",
 									"text": "the end (outlet 1)",
 									"patching_rect": [
-										830.0,
-										414.0,
+										801.0,
+										438.0,
 										120.0,
 										21.0
 									],
@@ -648,6 +648,14 @@
 									"destination": [
 										"obj-7",
 										0
+									],
+									"midpoints": [
+										273.5,
+										216.0,
+										525.0,
+										216.0,
+										525.0,
+										358.0
 									]
 								}
 							},
@@ -660,6 +668,14 @@
 									"destination": [
 										"obj-7",
 										0
+									],
+									"midpoints": [
+										340.5,
+										216.0,
+										525.0,
+										216.0,
+										525.0,
+										358.0
 									]
 								}
 							},
@@ -672,6 +688,14 @@
 									"destination": [
 										"obj-7",
 										0
+									],
+									"midpoints": [
+										273.5,
+										262.0,
+										525.0,
+										262.0,
+										525.0,
+										358.0
 									]
 								}
 							},
@@ -793,7 +817,7 @@
 										10.0,
 										8.0,
 										300.0,
-										34.0
+										32.0
 									],
 									"fontsize": 24.0,
 									"numinlets": 1,
@@ -808,7 +832,7 @@
 									"text": "Play the lines of a qurvel function at audio rate: a transfer curve, or an envelope with sustain and loop",
 									"patching_rect": [
 										10.0,
-										42.0,
+										40.0,
 										900.0,
 										24.0
 									],
@@ -824,7 +848,7 @@
 									"text": "Reference: docs/refpages/qurvel~.maxref.xml; in Max, right-click the box and choose Open qurvel~ Reference.",
 									"patching_rect": [
 										10.0,
-										68.0,
+										64.0,
 										900.0,
 										21.0
 									],
@@ -853,7 +877,7 @@
 									"maxclass": "qurvel",
 									"patching_rect": [
 										540.0,
-										100.0,
+										110.0,
 										400.0,
 										180.0
 									],
@@ -998,7 +1022,7 @@
 									"text": "The function, drawn and edited in a qurvel box of the same name:",
 									"patching_rect": [
 										540.0,
-										78.0,
+										88.0,
 										400.0,
 										21.0
 									],
@@ -1013,7 +1037,7 @@
 									"text": "qurvel~ @name env",
 									"patching_rect": [
 										540.0,
-										340.0,
+										364.0,
 										200.0,
 										22.0
 									],
@@ -1167,7 +1191,7 @@
 									"text": "*~ 0.2",
 									"patching_rect": [
 										540.0,
-										380.0,
+										404.0,
 										60.0,
 										22.0
 									],
@@ -1185,7 +1209,7 @@
 									"text": "dac~",
 									"patching_rect": [
 										540.0,
-										420.0,
+										444.0,
 										60.0,
 										22.0
 									],
@@ -1200,9 +1224,9 @@
 									"text": "turn the audio on in the host, then click",
 									"patching_rect": [
 										610.0,
-										420.0,
-										300.0,
-										21.0
+										446.0,
+										120.0,
+										36.0
 									],
 									"numinlets": 1,
 									"numoutlets": 0
@@ -1214,8 +1238,8 @@
 									"maxclass": "newobj",
 									"text": "prepend set",
 									"patching_rect": [
-										760.0,
-										380.0,
+										733.0,
+										404.0,
 										70.0,
 										22.0
 									],
@@ -1232,8 +1256,8 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										760.0,
-										412.0,
+										733.0,
+										436.0,
 										60.0,
 										22.0
 									],
@@ -1250,8 +1274,8 @@
 									"maxclass": "comment",
 									"text": "the end (outlet 1)",
 									"patching_rect": [
-										830.0,
-										414.0,
+										801.0,
+										438.0,
 										120.0,
 										21.0
 									],
@@ -1270,6 +1294,14 @@
 									"destination": [
 										"obj-7",
 										0
+									],
+									"midpoints": [
+										273.5,
+										184.0,
+										525.0,
+										184.0,
+										525.0,
+										358.0
 									]
 								}
 							},
@@ -1282,6 +1314,14 @@
 									"destination": [
 										"obj-7",
 										0
+									],
+									"midpoints": [
+										322.5,
+										184.0,
+										525.0,
+										184.0,
+										525.0,
+										358.0
 									]
 								}
 							},
@@ -1294,6 +1334,14 @@
 									"destination": [
 										"obj-7",
 										0
+									],
+									"midpoints": [
+										273.5,
+										230.0,
+										525.0,
+										230.0,
+										525.0,
+										358.0
 									]
 								}
 							},
@@ -1306,6 +1354,14 @@
 									"destination": [
 										"obj-7",
 										0
+									],
+									"midpoints": [
+										273.5,
+										262.0,
+										525.0,
+										262.0,
+										525.0,
+										358.0
 									]
 								}
 							},
@@ -1318,6 +1374,14 @@
 									"destination": [
 										"obj-7",
 										0
+									],
+									"midpoints": [
+										365.5,
+										262.0,
+										525.0,
+										262.0,
+										525.0,
+										358.0
 									]
 								}
 							},
@@ -1439,7 +1503,7 @@
 										10.0,
 										8.0,
 										300.0,
-										34.0
+										32.0
 									],
 									"fontsize": 24.0,
 									"numinlets": 1,
@@ -1454,7 +1518,7 @@
 									"text": "Play the lines of a qurvel function at audio rate: a transfer curve, or an envelope with sustain and loop",
 									"patching_rect": [
 										10.0,
-										42.0,
+										40.0,
 										900.0,
 										24.0
 									],
@@ -1470,7 +1534,7 @@
 									"text": "Reference: docs/refpages/qurvel~.maxref.xml; in Max, right-click the box and choose Open qurvel~ Reference.",
 									"patching_rect": [
 										10.0,
-										68.0,
+										64.0,
 										900.0,
 										21.0
 									],
@@ -1499,7 +1563,7 @@
 									"maxclass": "qurvel",
 									"patching_rect": [
 										540.0,
-										100.0,
+										110.0,
 										400.0,
 										180.0
 									],
@@ -1643,7 +1707,7 @@
 									"text": "The function, drawn and edited in a qurvel box of the same name:",
 									"patching_rect": [
 										540.0,
-										78.0,
+										88.0,
 										400.0,
 										21.0
 									],
@@ -1658,7 +1722,7 @@
 									"text": "qurvel~ @name adsr @sustain 2",
 									"patching_rect": [
 										540.0,
-										340.0,
+										364.0,
 										200.0,
 										22.0
 									],
@@ -1881,7 +1945,7 @@
 									"text": "*~ 0.2",
 									"patching_rect": [
 										540.0,
-										380.0,
+										404.0,
 										60.0,
 										22.0
 									],
@@ -1899,7 +1963,7 @@
 									"text": "dac~",
 									"patching_rect": [
 										540.0,
-										420.0,
+										444.0,
 										60.0,
 										22.0
 									],
@@ -1914,9 +1978,9 @@
 									"text": "turn the audio on in the host, then click",
 									"patching_rect": [
 										610.0,
-										420.0,
-										300.0,
-										21.0
+										446.0,
+										120.0,
+										36.0
 									],
 									"numinlets": 1,
 									"numoutlets": 0
@@ -1928,8 +1992,8 @@
 									"maxclass": "newobj",
 									"text": "prepend set",
 									"patching_rect": [
-										760.0,
-										380.0,
+										733.0,
+										404.0,
 										70.0,
 										22.0
 									],
@@ -1946,8 +2010,8 @@
 									"maxclass": "message",
 									"text": "",
 									"patching_rect": [
-										760.0,
-										412.0,
+										733.0,
+										436.0,
 										60.0,
 										22.0
 									],
@@ -1964,8 +2028,8 @@
 									"maxclass": "comment",
 									"text": "the end (outlet 1)",
 									"patching_rect": [
-										830.0,
-										414.0,
+										801.0,
+										438.0,
 										120.0,
 										21.0
 									],
@@ -1984,6 +2048,14 @@
 									"destination": [
 										"obj-7",
 										0
+									],
+									"midpoints": [
+										273.5,
+										169.0,
+										525.0,
+										169.0,
+										525.0,
+										358.0
 									]
 								}
 							},
@@ -1996,6 +2068,14 @@
 									"destination": [
 										"obj-7",
 										0
+									],
+									"midpoints": [
+										322.5,
+										169.0,
+										525.0,
+										169.0,
+										525.0,
+										358.0
 									]
 								}
 							},
@@ -2008,6 +2088,14 @@
 									"destination": [
 										"obj-7",
 										0
+									],
+									"midpoints": [
+										273.5,
+										201.0,
+										525.0,
+										201.0,
+										525.0,
+										358.0
 									]
 								}
 							},
@@ -2020,6 +2108,14 @@
 									"destination": [
 										"obj-7",
 										0
+									],
+									"midpoints": [
+										353.5,
+										201.0,
+										525.0,
+										201.0,
+										525.0,
+										358.0
 									]
 								}
 							},
@@ -2032,6 +2128,14 @@
 									"destination": [
 										"obj-7",
 										0
+									],
+									"midpoints": [
+										273.5,
+										233.0,
+										525.0,
+										233.0,
+										525.0,
+										358.0
 									]
 								}
 							},
@@ -2044,6 +2148,14 @@
 									"destination": [
 										"obj-7",
 										0
+									],
+									"midpoints": [
+										347.5,
+										233.0,
+										525.0,
+										233.0,
+										525.0,
+										358.0
 									]
 								}
 							},
@@ -2056,6 +2168,14 @@
 									"destination": [
 										"obj-7",
 										0
+									],
+									"midpoints": [
+										273.5,
+										279.0,
+										525.0,
+										279.0,
+										525.0,
+										358.0
 									]
 								}
 							},
@@ -2068,6 +2188,14 @@
 									"destination": [
 										"obj-7",
 										0
+									],
+									"midpoints": [
+										347.5,
+										279.0,
+										525.0,
+										279.0,
+										525.0,
+										358.0
 									]
 								}
 							},

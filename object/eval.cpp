@@ -17,8 +17,6 @@
 
 /* --- curve value functions ------------------------------------------------------------------ */
 
-double curve_coeffs[4];
-
 /* The value functions over a coefficient store of the caller's: the evaluation of a published
  * version keeps its coefficients on its own stack, so that readers on several threads share
  * nothing. */
@@ -32,14 +30,14 @@ static double poly_quadratic(const double *c, double t)
     return (c[2] * t * t + c[1] * t) + c[0];
 }
 
-double curve_cubic(double t)
+double curve_cubic(const double *c, double t)
 {
-    return poly_cubic(curve_coeffs, t);
+    return poly_cubic(c, t);
 }
 
-double curve_quadratic(double t)
+double curve_quadratic(const double *c, double t)
 {
-    return poly_quadratic(curve_coeffs, t);
+    return poly_quadratic(c, t);
 }
 
 /* Power-basis coefficients of one coordinate; `shift` is subtracted from c0 so that the root
@@ -81,90 +79,122 @@ int nearly_equal(double a, double b, double tolerance)
  * interpolation through A, the midpoint and the end the midpoint replaces. Comparisons that
  * meet a NaN are false, which sends step 4 to the interpolation and step 6 to its second
  * branch; the loop is bounded by max_iterations whatever the values. */
-/* The function a root is looked for: a plain one, or a polynomial of a coefficient store. */
+/* The function a root is looked for, over its coefficients: the caller's own, or (the box's
+ * segments) a polynomial of them. */
 typedef struct _rootfn {
-    double (*plain)(double);    /* none: the polynomial below */
-    const double *coeffs;       /* c0..c3 */
+    t_root_function plain;      /* none: the polynomial below */
+    const double *coeffs;       /* c0..c3, the function's */
     int cubic;                  /* 1 cubic, 0 quadratic */
 } t_rootfn;
 
-static double rootfn_at(const t_rootfn *fn, double t)
+/* Inlined into the steps: a call per value would be most of a search's time. */
+__attribute__((always_inline)) static inline double rootfn_at(const t_rootfn *fn, double t)
 {
     if (fn->plain)
-        return fn->plain(t);
+        return fn->plain(fn->coeffs, t);
     return fn->cubic ? poly_cubic(fn->coeffs, t) : poly_quadratic(fn->coeffs, t);
+}
+
+/* 1 when the search is over before any step (an end is a root, or no sign change). */
+__attribute__((always_inline)) static inline int root_start(t_rootrun *r, const t_rootfn *fn,
+                                                          double a, double b)
+{
+    r->status = 0;
+    double fa = rootfn_at(fn, a);
+    if (fa == 0.0) {
+        r->result = a;
+        return 1;
+    }
+    double fb = rootfn_at(fn, b);
+    if (fb == 0.0) {
+        r->result = b;
+        return 1;
+    }
+    if (fa * fb > 0.0) {
+        r->status = 1;
+        r->result = a;
+        return 1;
+    }
+    r->A = a;
+    r->fA = fa;
+    r->B = b;
+    r->fB = fb;
+    r->xprev = a;
+    r->m = 0.0;
+    r->i = 0;
+    return 0;
+}
+
+/* One step; 1 when the search is over (result and status set). */
+__attribute__((always_inline)) static inline int root_step(t_rootrun *r, const t_rootfn *fn,
+                                                         double tolerance, long max_iterations)
+{
+    if (r->i >= max_iterations) {
+        r->status = 2;
+        r->result = r->m;
+        return 1;
+    }
+    r->i++;
+    double A = r->A, fA = r->fA, B = r->B, fB = r->fB, fP, x, fx;
+    double m = (A + B) * 0.5;
+    r->m = m;
+    double fm = rootfn_at(fn, m);
+    if (fm == 0.0 || fabs(m - A) < tolerance) {
+        r->result = m;
+        return 1;
+    }
+    if (fm * fA > 0.0) {
+        fP = fA;
+        A = B;
+        fA = fB;
+    } else {
+        fP = fB;
+    }
+    if (2.0 * fm * (fm - fA) > fP * (fP - fA)) {
+        r->A = A;
+        r->fA = fA;
+        r->B = m;
+        r->fB = fm;
+        return 0;
+    }
+    /* fP and fm lie on the same side of 0 with |fP| > |fm| here, so neither
+     * denominator is zero */
+    x = A - fA * (m - A) / (fm - fA) * (1.0 - fm * (2.0 * fm - fA - fP) / ((fP - fm) * (fP - fA)));
+    fx = rootfn_at(fn, x);
+    if (fx == 0.0 || fabs(x - r->xprev) < tolerance) {
+        r->result = x;
+        return 1;
+    }
+    r->xprev = x;
+    if (fx * fA < 0.0) {
+        r->A = A;
+        r->fA = fA;
+        r->B = x;
+        r->fB = fx;
+    } else {
+        r->A = x;
+        r->fA = fx;
+        r->B = m;
+        r->fB = fm;
+    }
+    return 0;
 }
 
 static double find_root_of(const t_rootfn *fn, double a, double b, double tolerance,
                            long max_iterations, long *status)
 {
-    double fa, fb, A, fA, B, fB, xprev, m, fm, fP, x, fx;
-    long i;
-
-    *status = 0;
-    fa = rootfn_at(fn, a);
-    if (fa == 0.0)
-        return a;
-    fb = rootfn_at(fn, b);
-    if (fb == 0.0)
-        return b;
-    if (fa * fb > 0.0) {
-        *status = 1;
-        return a;
-    }
-    A = a;
-    fA = fa;
-    B = b;
-    fB = fb;
-    xprev = a;
-    m = 0.0;
-    for (i = 0; i < max_iterations; i++) {
-        m = (A + B) * 0.5;
-        fm = rootfn_at(fn, m);
-        if (fm == 0.0)
-            return m;
-        if (fabs(m - A) < tolerance)
-            return m;
-        if (fm * fA > 0.0) {
-            fP = fA;
-            A = B;
-            fA = fB;
-        } else {
-            fP = fB;
-        }
-        if (2.0 * fm * (fm - fA) > fP * (fP - fA)) {
-            B = m;
-            fB = fm;
-            continue;
-        }
-        /* fP and fm lie on the same side of 0 with |fP| > |fm| here, so neither
-         * denominator is zero */
-        x = A - fA * (m - A) / (fm - fA)
-            * (1.0 - fm * (2.0 * fm - fA - fP) / ((fP - fm) * (fP - fA)));
-        fx = rootfn_at(fn, x);
-        if (fx == 0.0)
-            return x;
-        if (fabs(x - xprev) < tolerance)
-            return x;
-        xprev = x;
-        if (fx * fA < 0.0) {
-            B = x;
-            fB = fx;
-        } else {
-            A = x;
-            fA = fx;
-            B = m;
-            fB = fm;
-        }
-    }
-    *status = 2;
-    return m;
+    t_rootrun r;
+    if (!root_start(&r, fn, a, b))
+        while (!root_step(&r, fn, tolerance, max_iterations))
+            ;
+    *status = r.status;
+    return r.result;
 }
 
-double find_root(double (*f)(double), double a, double b, double tolerance,
+double find_root(t_root_function f, const double *coeffs, double a, double b, double tolerance,
                  long max_iterations, long *status)
 {
-    t_rootfn fn = { f, NULL, 0 };
+    t_rootfn fn = { f, coeffs, 0 };
     return find_root_of(&fn, a, b, tolerance, max_iterations, status);
 }
 
@@ -273,6 +303,54 @@ static double segment_core(long kind, const double *p0, const double *c1, const 
     }
     coeffs_cubic(coeffs, p0[1], c1[1], c2[1], p1[1], 0.0);
     return poly_cubic(coeffs, t);
+}
+
+int curve_job_set(t_curvejob *job, long kind, const double *p0, const double *c1,
+                  const double *c2, const double *p1, double at)
+{
+    if (!p0 || !p1 || coordinate_huge(p0) || coordinate_huge(p1) || coordinate_huge(c1)
+        || coordinate_huge(c2) || fabs(at) >= HUGE_COORDINATE)
+        return 0;
+    if (kind == 2) {
+        const double *q = c1 ? c1 : c2;
+        if (!q)
+            return 0;
+        coeffs_quadratic(job->cx, p0[0], q[0], p1[0], at);
+        coeffs_quadratic(job->cy, p0[1], q[1], p1[1], 0.0);
+    } else if (kind == 3 && c1 && c2) {
+        coeffs_cubic(job->cx, p0[0], c1[0], c2[0], p1[0], at);
+        coeffs_cubic(job->cy, p0[1], c1[1], c2[1], p1[1], 0.0);
+    } else {
+        return 0;
+    }
+    job->cubic = kind == 3;
+    return 1;
+}
+
+void curve_jobs_run(t_curvejob *jobs, int32_t n, double tolerance, long iter)
+{
+    int32_t left = 0;
+    for (int32_t k = 0; k < n; k++) {
+        t_rootfn fn = { NULL, jobs[k].cx, jobs[k].cubic };
+        jobs[k].running = !root_start(&jobs[k].run, &fn, 0.0, 1.0);
+        left += jobs[k].running;
+    }
+    while (left > 0)
+        for (int32_t k = 0; k < n; k++) {
+            if (!jobs[k].running)
+                continue;
+            t_rootfn fn = { NULL, jobs[k].cx, jobs[k].cubic };
+            if (root_step(&jobs[k].run, &fn, tolerance, iter)) {
+                jobs[k].running = 0;
+                left--;
+            }
+        }
+    for (int32_t k = 0; k < n; k++) {
+        t_curvejob *j = &jobs[k];
+        j->failed = j->run.status != 0;
+        j->y = j->failed ? 0.0
+               : j->cubic ? poly_cubic(j->cy, j->run.result) : poly_quadratic(j->cy, j->run.result);
+    }
 }
 
 /* Posts the root finder's failure at X, unless noerror. */

@@ -4,15 +4,16 @@
 
 #include "records.h"
 
-/* power-basis coefficients c0..c3 for curve_cubic and curve_quadratic, the value functions of
- * a caller of find_root; the box's own evaluations keep theirs on their stacks */
-extern double curve_coeffs[4];
+/* A function whose root find_root looks for, at t, over the coefficients its caller gives. */
+typedef double (*t_root_function)(const double *coeffs, double t);
 
-double curve_cubic(double t);
-double curve_quadratic(double t);
+/* The polynomials of the power-basis coefficients c0..c3 (c0..c2 for the quadratic). */
+double curve_cubic(const double *c, double t);
+double curve_quadratic(const double *c, double t);
 int nearly_equal(double a, double b, double tolerance);
-/* status: 0 root found, 1 no sign change, 2 iterations ran out */
-double find_root(double (*f)(double), double a, double b, double tolerance,
+/* The root of f(coeffs, t) in [a, b]. status: 0 root found, 1 no sign change, 2 iterations
+ * ran out */
+double find_root(t_root_function f, const double *coeffs, double a, double b, double tolerance,
                  long max_iterations, long *status);
 /* kind 1 straight, 2 quadratic, 3 cubic; points are (x, y) pairs; c1/c2 may be none as the
  * kind allows. status 0 computed, else not computed. */
@@ -23,6 +24,33 @@ double segment_value(t_funcbox *x, long kind, const double *p0, const double *c1
 double segment_compute(long kind, const double *p0, const double *c1, const double *c2,
                        const double *p1, double at, double tolerance, long iter,
                        double *coeffs, long *status, int *root_failed);
+/* The search for one root, kept between its steps so that several searches can be stepped in
+ * turn (their work then overlaps in the processor) and each goes exactly as alone. */
+typedef struct _rootrun {
+    double A, fA, B, fB;        /* the bracket */
+    double xprev;               /* the last interpolated point */
+    double m;                   /* the last midpoint: the answer when the steps run out */
+    long i;                     /* steps taken */
+    double result;              /* the root, once over */
+    long status;                /* 0 found, 1 no sign change, 2 steps ran out */
+} t_rootrun;
+
+/* The value of a curved segment at one X, set up and then found with others in a batch: each
+ * batch's searches are stepped in turn, and each value is bit for bit segment_compute's. */
+typedef struct _curvejob {
+    double cx[4];               /* the X polynomial's coefficients, less the X sought */
+    double cy[4];               /* the Y polynomial's */
+    int cubic;                  /* 1 cubic, 0 quadratic */
+    int running;                /* its search is not over */
+    t_rootrun run;
+    double y;                   /* the value, after curve_jobs_run */
+    int failed;                 /* 1: the root was not found (y is 0) */
+} t_curvejob;
+/* 0 for a segment a job does not take (straight, a control point missing, coordinates so
+ * large segment_compute scales them): evaluate it with segment_compute. */
+int curve_job_set(t_curvejob *job, long kind, const double *p0, const double *c1,
+                  const double *c2, const double *p1, double at);
+void curve_jobs_run(t_curvejob *jobs, int32_t n, double tolerance, long iter);
 /* The working line at X as a number answers it, from the published version with the box's
  * cursor; any thread. */
 double working_line_value(t_funcbox *x, double at);

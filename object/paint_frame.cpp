@@ -57,19 +57,46 @@ static void pixel_of(const t_funcbox *x, const t_point *p, t_pixelpoint *out)
         out->flags |= PIXEL_HOLLOW;
 }
 
-static void line_fill(const t_funcbox *x, t_pixelline *line, const t_point *head, long count,
-                      const t_point *lit)
+static void line_fill(const t_funcbox *x, t_pixelline *line, const t_point *head, long count)
 {
     line->count = 0;
     if (!pixelline_reserve(line, count))
         return;
     long n = 0;
-    for (const t_point *p = head; p && n < count; p = p->next, n++) {
+    for (const t_point *p = head; p && n < count; p = p->next, n++)
         pixel_of(x, p, &line->points[n]);
-        if (p == lit)
-            line->points[n].flags |= PIXEL_LIT;
-    }
     line->count = (int32_t)n;
+}
+
+static void key_of(const t_funcbox *x, t_paintkey *k)
+{
+    const t_funcdata *d = x->data;
+    k->data = d;
+    k->stamp = d ? d->stamp : 0;
+    k->view[0] = x->plot_x;
+    k->view[1] = x->plot_y;
+    k->view[2] = x->plot_w;
+    k->view[3] = x->plot_h;
+    k->view[4] = x->view_xspan;
+    k->view[5] = x->view_yspan;
+    k->view[6] = x->view_xlo;
+    k->view[7] = x->view_ylo;
+    k->range[0] = x->setrange[0];
+    k->range[1] = x->setrange[1];
+    k->working = (int32_t)x->line;
+    k->nlines = d ? d->nlines : 0;
+    k->hideotherlines = (int8_t)(x->hideotherlines != 0);
+}
+
+static int key_same(const t_paintkey *a, const t_paintkey *b)
+{
+    for (int i = 0; i < 8; i++)
+        if (a->view[i] != b->view[i])
+            return 0;
+    return a->data == b->data && a->stamp == b->stamp &&
+           a->range[0] == b->range[0] &&
+           a->range[1] == b->range[1] && a->working == b->working && a->nlines == b->nlines &&
+           a->hideotherlines == b->hideotherlines;
 }
 
 /* A piece of the drag trace from a to b; a flat stretch is a piece without control points. */
@@ -179,6 +206,16 @@ static void legend_fill(const t_funcbox *x, t_paintframe *f)
     value_to_pixel(x, f->shown_x, f->shown_y, &f->shown_px, &f->shown_py);
 }
 
+int paint_frame_holds(const t_funcbox *x)
+{
+    const t_paintframe *f = x->paint_frame;
+    if (!f || !f->kept || !f->has_lines || !x->data || !x->data->heads)
+        return 0;
+    t_paintkey key;
+    key_of(x, &key);
+    return key_same(&key, &f->key);
+}
+
 /* Paint holds the function's lock (edit.h), so no point read here can change or go away while
  * the frame is filled. What numbers write on other threads (has_input, last_input_x) is
  * loaded whole, without waiting for them. */
@@ -195,23 +232,40 @@ t_paintframe *paint_frame_fill(t_funcbox *x, t_object *patcherview)
     pixels_follow(x);
     const t_funcdata *d = x->data;
     f->has_lines = d && d->heads;
+    if (!f->has_lines) {
+        f->kept = 0;
+        f->lines_read = 0;
+    }
     f->nlines = 0;
-    f->lines_read = 0;
     f->trace_pieces = 0;
     f->has_selected = 0;
     f->has_shown = 0;
     f->has_read = 0;
+    f->has_lit = 0;
+    f->reuse = 0;
     if (f->has_lines) {
+        t_paintkey key;
+        key_of(x, &key);
+        f->reuse = f->kept && key_same(&key, &f->key);
+        f->key = key;
         f->working = x->line;
         f->nlines = d->nlines;
-        f->lines_read = (int8_t)frame_reserve_lines(f, d->nlines);
+        if (!f->reuse) {
+            f->kept = 0;
+            f->lines_read = (int8_t)frame_reserve_lines(f, d->nlines);
+            for (long i = 0; f->lines_read && i < f->nlines; i++) {
+                t_pixelline *line = &f->lines[i];
+                line->drawn = !x->hideotherlines || i == x->line;
+                line->count = 0;
+                if (line->drawn)
+                    line_fill(x, line, d->heads[i], d->counts[i]);
+            }
+        }
         const t_point *lit = x->selected_point ? x->selected_point : x->hover_point;
-        for (long i = 0; f->lines_read && i < f->nlines; i++) {
-            t_pixelline *line = &f->lines[i];
-            line->drawn = !x->hideotherlines || i == x->line;
-            line->count = 0;
-            if (line->drawn)
-                line_fill(x, line, d->heads[i], d->counts[i], i == x->line ? lit : NULL);
+        if (lit) {
+            pixel_of(x, lit, &f->lit);
+            f->lit.flags |= PIXEL_LIT;
+            f->has_lit = 1;
         }
         trace_fill(x, f);
         const t_point *sel = x->selected_point;
@@ -229,14 +283,27 @@ t_paintframe *paint_frame_fill(t_funcbox *x, t_object *patcherview)
     return f;
 }
 
+static void drawnpath_free(t_drawnpath *p)
+{
+    pathops_free(&p->stroke);
+    pathops_free(&p->area);
+}
+
 void paint_frame_free(t_funcbox *x)
 {
     t_paintframe *f = x->paint_frame;
     if (!f)
         return;
-    for (long i = 0; i < f->line_slots; i++)
+    for (long i = 0; i < f->line_slots; i++) {
         free(f->lines[i].points);
+        drawnpath_free(&f->lines[i].path);
+    }
     free(f->lines);
+    drawnpath_free(&f->chain);
+    drawnpath_free(&f->scratch);
+    pathops_free(&f->filled_marks);
+    pathops_free(&f->hollow_marks);
+    free(f->fixed);
     path_store_free(&f->area);
     free(f->cells);
     free(f->cover);

@@ -5,7 +5,7 @@
  * and the point's flags with how paint shows it. paint_frame_fill is the one function that
  * reads the lines, the points the box names and what a number writes; the rest of a paint
  * reads only the box's own settings (its colours, plot rectangle, grid, legend and edit
- * mode), which only the painting thread changes. */
+ * mode), which an edit changes only under the box's lock, held by the paint as well. */
 #ifndef QURVEL_PAINT_FRAME_H
 #define QURVEL_PAINT_FRAME_H
 
@@ -29,14 +29,39 @@ typedef struct _pixelpoint {
     uint32_t flags;             /* POINT_FIX, POINT_B0, POINT_B1; the PIXEL_ flags */
 } t_pixelpoint;
 
+/* A path as the paint draws it: the calls of its stroke, then those of its filled area. */
+typedef struct _drawnpath {
+    t_pathops stroke;
+    t_pathops area;
+} t_drawnpath;
+
 typedef struct _pixelline {
     t_pixelpoint *points;       /* count records, from the head along the next links */
     int32_t count;
     int32_t capacity;           /* records allocated; kept from frame to frame */
     int8_t drawn;               /* the line is drawn in this frame (hideotherlines) */
+    t_drawnpath path;           /* its drawing, kept while the frame is (paint_frame_fill) */
 } t_pixelline;
 
+/* What a line's drawing and the markers' depend on beyond colours: the function's points (the
+ * record and its stamp, which changes with every change of a point, its marks or its pixels),
+ * the view,
+ * the range whose bounds make points hollow, and which lines are drawn. */
+typedef struct _paintkey {
+    const void *data;
+    uint64_t stamp;
+    double view[8];             /* plot x, y, w, h, then view xspan, yspan, xlo, ylo */
+    double range[2];
+    int32_t working;
+    int32_t nlines;
+    int8_t hideotherlines;
+} t_paintkey;
+
 enum { TRACE_PIECES = 4 };
+/* The marks drawn over a frame's kept drawings, each within a rectangle of its own: the
+ * highlighted point, the selected point's control points, the read line, the legend's two
+ * edges. */
+enum { PAINT_OVERLAYS = 5 };
 
 typedef struct _paintframe {
     int8_t has_lines;           /* the function has its heads array: more than a background */
@@ -57,6 +82,29 @@ typedef struct _paintframe {
     double shown_x, shown_y;
     double shown_px, shown_py;  /* that point in box pixels: the legend's texts keep off it */
     t_pathstore area;           /* the filled columns of the line being drawn */
+    /* The lines' drawings and the markers', kept from the last frame while its key holds:
+     * then the lines' records and their marks are the last frame's too (reuse), and a frame
+     * costs the calls its pixels need, whatever the lines hold. */
+    t_paintkey key;
+    int8_t kept;                /* the drawings below were made under key, every one whole */
+    int8_t reuse;               /* this frame draws them again as they are */
+    t_drawnpath chain;          /* the working line's marker bands */
+    t_pathops filled_marks;     /* its plain circles, filled */
+    t_pathops hollow_marks;     /* its plain rings */
+    int32_t *fixed;             /* the indices of its fixed points shown, fixed_count */
+    long fixed_count;
+    long fixed_capacity;
+    int8_t has_lit;             /* the highlighted point, drawn over the others */
+    t_pixelpoint lit;
+    t_drawnpath scratch;        /* the drawing of a figure of this frame only */
+    /* What the last paint drew under the marks over the kept drawings: its colours and grid
+     * (paint_changes), whether it drew a drag trace, and the rectangles of those marks. */
+    t_jrgba looks[12];
+    double looks_grid[2];
+    int8_t painted;             /* a paint drew the frame: the fields below tell of it */
+    int8_t painted_trace;
+    int32_t overlay_count;
+    double overlays[PAINT_OVERLAYS][4];
     uint8_t *cells;             /* the markers' occupancy grid, cell_capacity cells */
     long cell_capacity;
     double *cover;              /* the working line's filled span in each pixel column: top,
@@ -65,6 +113,8 @@ typedef struct _paintframe {
     long cover_capacity;
 } t_paintframe;
 
+/* Whether the frame's kept drawings hold for x as it is now (its points, marks and view). */
+int paint_frame_holds(const t_funcbox *x);
 /* Takes the box's size in patcherview, then reads what paint shows of x into its frame (made
  * on the first call and kept for the box); the frame, or none when its memory cannot be had.
  * Lines whose records cannot be had are left empty this frame. */

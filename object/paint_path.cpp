@@ -38,11 +38,87 @@ static inline double column_of(double x)
     return t > x ? t - 1 : t;
 }
 
-void path_begin(t_pathpen *pen, t_jgraphics *g, double w, double h, double width,
+void pathops_begin(t_pathops *ops, t_jgraphics *g)
+{
+    ops->count = 0;
+    ops->g = g;
+    ops->direct = 0;
+}
+
+static void op_draw(t_jgraphics *g, int32_t kind, const double *v)
+{
+    switch (kind) {
+    case PATHOP_MOVE:
+        jgraphics_move_to(g, v[0], v[1]);
+        break;
+    case PATHOP_LINE:
+        jgraphics_line_to(g, v[0], v[1]);
+        break;
+    case PATHOP_CURVE:
+        jgraphics_curve_to(g, v[0], v[1], v[2], v[3], v[4], v[5]);
+        break;
+    default:
+        jgraphics_oval(g, v[0], v[1], v[2], v[3]);
+        break;
+    }
+}
+
+void pathops_add(t_pathops *ops, int32_t kind, const double *v)
+{
+    if (!ops->direct && ops->count == ops->capacity) {
+        long want = ops->capacity ? 2 * ops->capacity : 256;
+        t_pathop *grown = (t_pathop *)realloc(ops->ops, sizeof(t_pathop) * (size_t)want);
+        if (grown) {
+            ops->ops = grown;
+            ops->capacity = want;
+        } else {
+            pathops_replay(ops, ops->g);
+            ops->count = 0;
+            ops->direct = 1;
+        }
+    }
+    if (ops->direct) {
+        op_draw(ops->g, kind, v);
+        return;
+    }
+    t_pathop *op = &ops->ops[ops->count++];
+    op->kind = kind;
+    int n = kind == PATHOP_CURVE ? 6 : kind == PATHOP_OVAL ? 4 : 2;
+    for (int i = 0; i < n; i++)
+        op->v[i] = v[i];
+}
+
+int pathops_replay(const t_pathops *ops, t_jgraphics *g)
+{
+    for (long i = 0; i < ops->count; i++)
+        op_draw(g, ops->ops[i].kind, ops->ops[i].v);
+    return ops->count > 0 || ops->direct;
+}
+
+void pathops_free(t_pathops *ops)
+{
+    free(ops->ops);
+    ops->ops = NULL;
+    ops->count = ops->capacity = 0;
+}
+
+static inline void emit_move(t_pathops *out, double x, double y)
+{
+    double v[2] = { x, y };
+    pathops_add(out, PATHOP_MOVE, v);
+}
+
+static inline void emit_line(t_pathops *out, double x, double y)
+{
+    double v[2] = { x, y };
+    pathops_add(out, PATHOP_LINE, v);
+}
+
+void path_begin(t_pathpen *pen, t_pathops *out, double w, double h, double width,
                 t_pathstore *store)
 {
     double margin = CLIP_MARGIN + (width > 1 ? (width - 1) / 2 : 0);
-    pen->g = g;
+    pen->out = out;
     pen->half = width / 2;
     pen->clip[0] = -margin;
     pen->clip[1] = -margin;
@@ -122,7 +198,7 @@ static int clip_segment(const double *clip, double *ax, double *ay, double *bx, 
 static void draw_from(t_pathpen *pen, double x, double y)
 {
     if (!pen->drawn || pen->drawn_x != x || pen->drawn_y != y)
-        jgraphics_move_to(pen->g, x, y);
+        emit_move(pen->out, x, y);
 }
 
 static void draw_segment(t_pathpen *pen, double ax, double ay, double bx, double by)
@@ -130,7 +206,7 @@ static void draw_segment(t_pathpen *pen, double ax, double ay, double bx, double
     if (!clip_segment(pen->clip, &ax, &ay, &bx, &by) || (ax == bx && ay == by))
         return;
     draw_from(pen, ax, ay);
-    jgraphics_line_to(pen->g, bx, by);
+    emit_line(pen->out, bx, by);
     pen->drawn = 1;
     pen->drawn_x = bx;
     pen->drawn_y = by;
@@ -442,7 +518,7 @@ static void curve_piece(t_pathpen *pen, const double *c, int depth)
     }
     fold_flush(pen);
     draw_from(pen, c[0], c[1]);
-    jgraphics_curve_to(pen->g, c[2], c[3], c[4], c[5], c[6], c[7]);
+    pathops_add(pen->out, PATHOP_CURVE, c + 2);
     pen->drawn = 1;
     pen->drawn_x = c[6];
     pen->drawn_y = c[7];
@@ -475,7 +551,7 @@ int path_end(t_pathpen *pen)
  * half the pen sideways too, as a stroke through it reaches: over each pixel wide stretch,
  * from the middle of one column to the middle of the next for a pen of width 1, the area
  * spans what any column reaching it spans. */
-static void area_run(t_jgraphics *g, const t_pathcolumn *cols, long from, long to, double half)
+static void area_run(t_pathops *g, const t_pathcolumn *cols, long from, long to, double half)
 {
     long n = (to > from ? to - from : from - to) + 1;
     long lo = from, dir = to >= from ? 1 : -1;
@@ -493,22 +569,22 @@ static void area_run(t_jgraphics *g, const t_pathcolumn *cols, long from, long t
         for (long k = k0 + 1; k <= k1; k++)
             top = dmin(top, cols[lo + k * dir].top);
         if (j == 0)
-            jgraphics_move_to(g, x0, top);
+            emit_move(g, x0, top);
         else
-            jgraphics_line_to(g, x0 + (double)j, top);
-        jgraphics_line_to(g, x0 + (double)j + 1, top);
+            emit_line(g, x0 + (double)j, top);
+        emit_line(g, x0 + (double)j + 1, top);
     }
     for (long j = stretches - 1; j >= 0; j--) {
         long k0 = j - reach > 0 ? j - reach : 0, k1 = j < n - 1 ? j : n - 1;
         double bottom = cols[lo + k0 * dir].bottom;
         for (long k = k0 + 1; k <= k1; k++)
             bottom = dmax(bottom, cols[lo + k * dir].bottom);
-        jgraphics_line_to(g, x0 + (double)j + 1, bottom);
-        jgraphics_line_to(g, x0 + (double)j, bottom);
+        emit_line(g, x0 + (double)j + 1, bottom);
+        emit_line(g, x0 + (double)j, bottom);
     }
 }
 
-int path_area(t_pathpen *pen)
+int path_area(t_pathpen *pen, t_pathops *area)
 {
     t_pathstore *s = pen->store;
     if (!s || s->count == 0)
@@ -523,7 +599,7 @@ int path_area(t_pathpen *pen)
             step = d;
             continue;
         }
-        area_run(pen->g, cols, from, i - 1, pen->half);
+        area_run(area, cols, from, i - 1, pen->half);
         from = i;
         step = 0;
     }

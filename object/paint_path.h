@@ -20,6 +20,28 @@
 
 #include "host_api.h"
 
+#include <stdint.h>
+
+/* A graphics call of a path, as recorded: a line's drawing is kept from frame to frame while
+ * its points and the view stay the same, and handed to the graphics again as it was. */
+enum { PATHOP_MOVE, PATHOP_LINE, PATHOP_CURVE, PATHOP_OVAL };
+
+typedef struct _pathop {
+    int32_t kind;
+    double v[6];                /* move, line: x y; curve: the two control points, the end;
+                                 * oval: x y width height */
+} t_pathop;
+
+/* The recorded calls of one path. When its memory cannot be had it hands what it holds to g
+ * and draws into g directly from then on (direct), and is not kept. */
+typedef struct _pathops {
+    t_pathop *ops;
+    long count;
+    long capacity;
+    t_jgraphics *g;             /* where calls go once direct */
+    int direct;
+} t_pathops;
+
 typedef struct _pathvertex {
     double x, y;
     long order;                 /* its place along the path, to keep the kept ones in order */
@@ -39,7 +61,7 @@ typedef struct _pathstore {
 } t_pathstore;
 
 typedef struct _pathpen {
-    t_jgraphics *g;
+    t_pathops *out;             /* where the path's calls are recorded */
     double half;                /* half the pen's width */
     double clip[4];             /* left, top, right, bottom: what may show */
     double x, y;                /* where the path is: the end of the last piece given */
@@ -61,9 +83,16 @@ typedef struct _pathpen {
     int pieces;                 /* pieces handed to the graphics: nothing to stroke when 0 */
 } t_pathpen;
 
-/* Readies pen to build a path into g, clipped to the box of w x h pixels, for a stroke of the
- * given width; store, which may be none, takes the filled columns. */
-void path_begin(t_pathpen *pen, t_jgraphics *g, double w, double h, double width,
+/* Empties ops for the calls of a path that, should its memory run out, go to g. */
+void pathops_begin(t_pathops *ops, t_jgraphics *g);
+void pathops_add(t_pathops *ops, int32_t kind, const double *v);
+/* Hands the recorded calls to g; returns whether there were any. */
+int pathops_replay(const t_pathops *ops, t_jgraphics *g);
+void pathops_free(t_pathops *ops);
+
+/* Readies pen to record a path into out (begun), clipped to the box of w x h pixels, for a
+ * stroke of the given width; store, which may be none, takes the filled columns. */
+void path_begin(t_pathpen *pen, t_pathops *out, double w, double h, double width,
                 t_pathstore *store);
 /* Begins a piece at (x, y), not joined to what came before. */
 void path_move(t_pathpen *pen, double x, double y);
@@ -75,9 +104,9 @@ void path_curve(t_pathpen *pen, double x1, double y1, double x2, double y2, doub
 /* Hands what is gathered to the graphics: after it the path is complete for a stroke. Returns
  * whether anything was drawn into the path. */
 int path_end(t_pathpen *pen);
-/* After the stroke: makes the filled columns the graphics' path; returns whether there were
- * any (then the caller fills it). */
-int path_area(t_pathpen *pen);
+/* Records the filled columns as the path of an area into area (begun); returns whether there
+ * were any. */
+int path_area(t_pathpen *pen, t_pathops *area);
 void path_store_free(t_pathstore *store);
 
 #endif

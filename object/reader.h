@@ -59,6 +59,12 @@ typedef struct _vline {
     int32_t count;              /* points in the line */
     int32_t holders;            /* versions holding the line (writers only, atomically) */
     t_vpoint *points;           /* count points in line order; none when count is 0 */
+    int32_t buckets;            /* cells of `grid`; 0 for none (a short line, or no memory) */
+    int32_t *grid;              /* per cell of equal width from the first point's X to the
+                                   last's, the index of the first point right of its left edge:
+                                   a value's segment is found in O(1) on an even line */
+    double grid_x0;             /* the first point's X */
+    double grid_scale;          /* cells per unit of X */
 } t_vline;
 
 typedef struct _version {
@@ -91,6 +97,8 @@ typedef struct _reader {
 typedef struct _cursor {
     const t_vline *line;
     int32_t index;
+    int32_t jumping;            /* 1 when most X of the last batch (version_values) were far from
+                                   the one before: the next batch asks for its cells ahead */
 } t_cursor;
 
 /* -------------------------------------------------------------------------------------------
@@ -149,6 +157,11 @@ const t_vline *version_line(const t_version *v, int32_t line);
  * else 1. */
 double version_value(const t_version *v, int32_t line, double x, t_cursor *cursor,
                      double tolerance, int32_t iter, int *ok);
+/* version_value for n values of X (xs and ys may be one array), as n calls would give them,
+ * with the line looked up once and a straight segment's set-up kept while X stays on it.
+ * Returns how many curved values were not found (each 0). */
+int32_t version_values(const t_version *v, int32_t line, const double *xs, double *ys,
+                       int32_t n, t_cursor *cursor, double tolerance, int32_t iter);
 
 /* -------------------------------------------------------------------------------------------
  * Building versions (writers)

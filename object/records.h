@@ -217,8 +217,7 @@ typedef struct _funcbox {
 } t_funcbox;
 
 /* -------------------------------------------------------------------------------------------
- * Process-wide values, made by the entry point and never changed afterwards (but for
- * curve_coeffs and dotrange, which live only inside one evaluation or one drag)
+ * Process-wide values, made by the entry point and never changed afterwards
  * ----------------------------------------------------------------------------------------- */
 
 typedef struct _symbols {

@@ -69,7 +69,9 @@ int envelope_next(t_envelope *e, const t_landmarks *lm, double *x, int *glide)
     if (at >= lm->second)
         e->gliding = 0;
     *glide = e->gliding;
-    if (at >= lm->last) {
+    /* A sustain point at the last point holds there too: the note ends at its release. */
+    int holding_last = e->held && !lm->has_loop && lm->has_sustain && lm->sustain >= lm->last;
+    if (at >= lm->last && !holding_last) {
         *x = lm->last;
         e->state = ENVELOPE_IDLE;
         e->held = 0;

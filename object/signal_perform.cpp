@@ -43,6 +43,11 @@ static double glide_at(const t_version *v, long line, double at, double from, do
     if (!l || l->count < 2)
         return from;
     const t_vpoint *a = &l->points[0], *b = &l->points[1];
+    /* An edit may have moved the segment away from X: flat beyond its ends, as the line is. */
+    if (!(at > a->x))
+        return from;
+    if (!(at < b->x))
+        return b->y;
     double p0[2] = { a->x, from }, p1[2] = { b->x, b->y };
     int has1 = (a->flags & POINT_B1) != 0, has2 = (b->flags & POINT_B0) != 0;
     double coeffs[4];
@@ -65,8 +70,8 @@ static void transfer_vector(t_sigfunc *x, const t_version *v, const double *in, 
             out[i] = 0.;
         return;
     }
-    for (long i = 0; i < n; i++)
-        out[i] = value_at(x, v, line, in[i], tolerance, iter);
+    /* Each X is read before its Y is written: the host may hand one buffer as both. */
+    version_values(v, (int32_t)line, in, out, (int32_t)n, &x->cursor, tolerance, (int32_t)iter);
 }
 
 static void envelope_vector(t_sigfunc *x, const t_version *v, double *out, long n, long line,

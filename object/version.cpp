@@ -8,6 +8,7 @@
 #include "eval.h"
 #include "records.h"
 
+#include <math.h>
 #include <stddef.h>
 #include <string.h>
 
@@ -38,7 +39,51 @@ static void vline_drop(t_vline *line)
         return;
     if (line->points)
         sysmem_freeptr(line->points);
+    if (line->grid)
+        sysmem_freeptr(line->grid);
     sysmem_freeptr(line);
+}
+
+/* Lines shorter than this are searched; a longer one gets a grid of one cell a point. */
+#define GRID_MIN_POINTS 32
+
+static int32_t grid_cell(const t_vline *line, double x)
+{
+    int32_t c = (int32_t)((x - line->grid_x0) * line->grid_scale);
+    return c < line->buckets ? c : line->buckets - 1;
+}
+
+/* The grid of a line whose X values are finite and in order; none otherwise (or without
+ * memory), and the line is searched. A cell holds the count of points in the cells before it:
+ * as the cell of an X never falls when X grows, every point before that index lies left of
+ * any X of the cell, so a search from there forward finds the segment. */
+static void vline_grid(t_vline *line)
+{
+    const t_vpoint *p = line->points;
+    int32_t n = line->count;
+    line->buckets = 0;
+    line->grid = NULL;
+    if (n < GRID_MIN_POINTS)
+        return;
+    for (int32_t i = 0; i < n; i++)
+        if (!isfinite(p[i].x) || (i > 0 && p[i].x < p[i - 1].x))
+            return;
+    double span = p[n - 1].x - p[0].x, scale = (double)n / span;
+    if (!(span > 0.0) || !isfinite(span) || !isfinite(scale))
+        return;
+    int32_t *grid = (int32_t *)sysmem_newptr((long)sizeof(int32_t) * n);
+    if (!grid)
+        return;
+    line->grid_x0 = p[0].x;
+    line->grid_scale = scale;
+    line->buckets = n;
+    int32_t i = 0;
+    for (int32_t c = 0; c < n; c++) {
+        while (i < n && grid_cell(line, p[i].x) < c)
+            i++;
+        grid[c] = i;
+    }
+    line->grid = grid;
 }
 
 /* The line from `first` of `count` points, or `old` itself (held once more) when equal to it.
@@ -71,6 +116,8 @@ static t_vline *vline_build(const t_point *first, int32_t count, t_vline *old)
         return NULL;
     line->holders = 1;
     line->points = NULL;
+    line->buckets = 0;
+    line->grid = NULL;
     if (count > 0) {
         line->points = (t_vpoint *)sysmem_newptr((long)sizeof(t_vpoint) * count);
         if (!line->points) {
@@ -85,6 +132,7 @@ static t_vline *vline_build(const t_point *first, int32_t count, t_vline *old)
         vpoint_from(&line->points[i], p);
     /* The chain is the truth: a count that ran ahead of it is cut to what is there. */
     line->count = i;
+    vline_grid(line);
     return line;
 }
 
@@ -216,6 +264,60 @@ static int32_t upper_index(const t_vpoint *p, int32_t count, double x)
     return lo;
 }
 
+/* The index of the first point of the line right of X (count when none is). A rising X stays
+ * on the cursor's segment or moves on by one or two; else the grid's cell gives a place a few
+ * points before it, and a long run of points at one X is searched. */
+static int32_t locate(const t_vline *l, double x, const t_cursor *cursor)
+{
+    const t_vpoint *p = l->points;
+    int32_t n = l->count;
+    if (cursor && cursor->line == l)
+        for (int32_t step = 0; step < 3; step++)
+            if (is_upper(p, n, cursor->index + step, x))
+                return cursor->index + step;
+    if (l->buckets > 0 && x >= l->grid_x0 && x < p[n - 1].x) {
+        /* the answer is below n: the last point is right of X */
+        int32_t r = l->grid[grid_cell(l, x)];
+        for (int32_t step = 0; step < 8; step++, r++)
+            if (p[r].x > x)
+                return r;
+        return r + upper_index(p + r, n - r, x);
+    }
+    return upper_index(p, n, x);
+}
+
+/* The segment ending at point r, 0 < r < count, as segment_compute takes it: its ends into p0
+ * and p1, its control points in use into *c1 and *c2 (none when unused); returns its kind. */
+static long segment_parts(const t_vpoint *p, int32_t r, double *p0, double *p1,
+                          const double **c1, const double **c2)
+{
+    const t_vpoint *a = &p[r - 1], *b = &p[r];
+    p0[0] = a->x;
+    p0[1] = a->y;
+    p1[0] = b->x;
+    p1[1] = b->y;
+    *c1 = (a->flags & POINT_B1) ? a->b1 : NULL;
+    *c2 = (b->flags & POINT_B0) ? b->b0 : NULL;
+    return 1 + (*c1 != NULL) + (*c2 != NULL);
+}
+
+/* The value of the segment ending at point r, 0 < r < count. */
+static double segment_at(const t_vpoint *p, int32_t r, double x, double tolerance, int32_t iter,
+                         int *ok)
+{
+    double p0[2], p1[2], coeffs[4];
+    const double *c1, *c2;
+    long kind = segment_parts(p, r, p0, p1, &c1, &c2), status;
+    int root_failed;
+    double y = segment_compute(kind, p0, c1, c2, p1, x, tolerance, iter, coeffs, &status,
+                               &root_failed);
+    if (root_failed) {
+        *ok = 0;
+        return 0.0;
+    }
+    return y;
+}
+
 double version_value(const t_version *v, int32_t line, double x, t_cursor *cursor,
                      double tolerance, int32_t iter, int *ok)
 {
@@ -224,15 +326,7 @@ double version_value(const t_version *v, int32_t line, double x, t_cursor *curso
     if (!l || l->count <= 0)
         return 0.0;
     const t_vpoint *p = l->points;
-    int32_t n = l->count, r = -1;
-    /* A rising X stays on the cursor's segment or moves on by one or two. */
-    if (cursor && cursor->line == l) {
-        for (int32_t step = 0; step < 3 && r < 0; step++)
-            if (is_upper(p, n, cursor->index + step, x))
-                r = cursor->index + step;
-    }
-    if (r < 0)
-        r = upper_index(p, n, x);
+    int32_t n = l->count, r = locate(l, x, cursor);
     if (cursor) {
         cursor->line = l;
         cursor->index = r;
@@ -241,17 +335,112 @@ double version_value(const t_version *v, int32_t line, double x, t_cursor *curso
         return p[n - 1].y;
     if (r == 0)
         return p[0].y;
-    const t_vpoint *a = &p[r - 1], *b = &p[r];
-    double p0[2] = { a->x, a->y }, p1[2] = { b->x, b->y };
-    int has1 = (a->flags & POINT_B1) != 0, has2 = (b->flags & POINT_B0) != 0;
-    double coeffs[4];
-    long status;
-    int root_failed;
-    double y = segment_compute(1 + has1 + has2, p0, has1 ? a->b1 : NULL, has2 ? b->b0 : NULL,
-                               p1, x, tolerance, iter, coeffs, &status, &root_failed);
-    if (root_failed) {
-        *ok = 0;
-        return 0.0;
+    return segment_at(p, r, x, tolerance, iter, ok);
+}
+
+/* Below this a coordinate is evaluated unscaled (see segment_compute). */
+#define PLAIN_COORDINATE 0x1p1000
+
+static int straight_plain(const t_vpoint *a, const t_vpoint *b)
+{
+    return !(a->flags & POINT_B1) && !(b->flags & POINT_B0) && b->x > a->x
+           && fabs(a->x) < PLAIN_COORDINATE && fabs(a->y) < PLAIN_COORDINATE
+           && fabs(b->x) < PLAIN_COORDINATE && fabs(b->y) < PLAIN_COORDINATE;
+}
+
+/* Curved values waiting to be found together, and where each goes. */
+enum { CURVE_BATCH = 16 };
+typedef struct _curvequeue {
+    t_curvejob jobs[CURVE_BATCH];
+    int32_t at[CURVE_BATCH];
+    int32_t n;
+} t_curvequeue;
+
+/* Finds the waiting values and puts them in place; returns how many were not found. */
+static int32_t queue_flush(t_curvequeue *q, double *ys, double tolerance, int32_t iter)
+{
+    int32_t failed = 0;
+    curve_jobs_run(q->jobs, q->n, tolerance, iter);
+    for (int32_t k = 0; k < q->n; k++) {
+        ys[q->at[k]] = q->jobs[k].y;
+        failed += q->jobs[k].failed;
     }
-    return y;
+    q->n = 0;
+    return failed;
+}
+
+int32_t version_values(const t_version *v, int32_t line, const double *xs, double *ys,
+                       int32_t n, t_cursor *cursor, double tolerance, int32_t iter)
+{
+    const t_vline *l = version_line(v, line);
+    if (!l || l->count <= 0) {
+        for (int32_t i = 0; i < n; i++)
+            ys[i] = 0.0;
+        return 0;
+    }
+    const t_vpoint *p = l->points;
+    int32_t count = l->count, failed = 0;
+    t_cursor here = { l, cursor && cursor->line == l ? cursor->index : 0, 0 };
+    int32_t strays = 0;             /* values the cursor did not find */
+    /* The straight segment X was last on, [lo, hi): its value is the segment's own formula,
+     * term for term, without finding it again. */
+    double lo = 0.0, hi = 0.0, y0 = 0.0, span = 1.0, dy = 0.0;
+    /* Curved values are found a batch at a time: one search's steps wait on each other, those
+     * of different values do not. Each Y is written after its X was read, so xs may be ys. */
+    t_curvequeue queue;
+    queue.n = 0;
+    if (l->buckets > 0 && cursor && cursor->jumping) {
+        /* X that jumps about (noise) misses the caches at each value: ask for the cells, then
+         * for the points they name, all before the first is needed. */
+        for (int32_t i = 0; i < n; i++)
+            if (xs[i] >= l->grid_x0 && xs[i] < p[count - 1].x)
+                __builtin_prefetch(&l->grid[grid_cell(l, xs[i])]);
+        for (int32_t i = 0; i < n; i++)
+            if (xs[i] >= l->grid_x0 && xs[i] < p[count - 1].x) {
+                const t_vpoint *q = &p[l->grid[grid_cell(l, xs[i])]];
+                __builtin_prefetch(q);
+                __builtin_prefetch((const char *)q - sizeof(t_vpoint));
+                __builtin_prefetch((const char *)q + 48);
+            }
+    }
+    for (int32_t i = 0; i < n; i++) {
+        double x = xs[i];
+        if (x >= lo && x < hi) {
+            ys[i] = y0 + (x - lo) / span * dy;
+            continue;
+        }
+        int32_t r = locate(l, x, &here);
+        strays += r < here.index || r > here.index + 2;
+        here.index = r;
+        if (r == count) {
+            ys[i] = p[count - 1].y;
+        } else if (r == 0) {
+            ys[i] = p[0].y;
+        } else if (straight_plain(&p[r - 1], &p[r])) {
+            lo = p[r - 1].x;
+            hi = p[r].x;
+            y0 = p[r - 1].y;
+            span = hi - lo;
+            dy = p[r].y - y0;
+            ys[i] = y0 + (x - lo) / span * dy;
+        } else {
+            double p0[2], p1[2];
+            const double *c1, *c2;
+            long kind = segment_parts(p, r, p0, p1, &c1, &c2);
+            if (curve_job_set(&queue.jobs[queue.n], kind, p0, c1, c2, p1, x)) {
+                queue.at[queue.n++] = i;
+                if (queue.n == CURVE_BATCH)
+                    failed += queue_flush(&queue, ys, tolerance, iter);
+            } else {
+                int ok = 1;
+                ys[i] = segment_at(p, r, x, tolerance, iter, &ok);
+                failed += !ok;
+            }
+        }
+    }
+    failed += queue_flush(&queue, ys, tolerance, iter);
+    here.jumping = strays > n / 2;
+    if (cursor)
+        *cursor = here;
+    return failed;
 }

@@ -81,6 +81,23 @@ CASES = [
      {"at": {ms(5) - 1: 0.5 - 1 / 640, ms(5): 0.5 - 1 / 640, ms(10): 0.5 + (0.5 - 1 / 640) / 2,
              ms(15): 1.0, ms(25): 0.0},
       "bangs": {"Q": 1}}),
+    # Held at its last point (1) until the release, a new note's curved first segment starts
+    # from 1 with its control point at 1: it stays at 1 (no overshoot above the points and the
+    # start) and meets the line; the release ends it.
+    ("legato-curve-sustain-last", [("A", "@name C")], [("Q", "@name C @sustain 2")], None, 60,
+     [(0, "A", "add 0 0 b1 5 1 10 1 20 1"), (0, "Q", "play"), (30, "Q", "play"),
+      (55, "Q", "release")],
+     {"at": {ms(5): 0.75, ms(29): 1.0, ms(30): 1.0, ms(35): 1.0, ms(40): 1.0, ms(54): 1.0,
+             ms(59): 1.0},
+      "bangs": {"Q": 1}}),
+    # The first point moved right of a gliding note's X: the glide stays at its start there,
+    # as a line is flat left of its first point.
+    ("legato-first-point-moved", [("A", "@name M")], [("Q", "@name M @sustain 2")], None, 40,
+     [(0, "A", "add 0 0 10 1 20 0.5 30 0"), (0, "Q", "play"), (25, "Q", "play"),
+      (27, "A", "set 0 6 0")],
+     {"at": {ms(24): 0.5, ms(25): 0.5, ms(26): 0.55, ms(27): 0.5, ms(29): 0.5, ms(33): 0.75,
+             ms(35): 1.0},
+      "bangs": {"Q": 0}}),
     ("retrigger", [("A", "@name G")], [("Q", "@name G @retrigger 1")], None, 30,
      [(0, "A", "add 0 0 10 1 20 0"), (0, "Q", "play"), (5, "Q", "play")],
      {"at": {ms(5) - 1: 0.5 - 1 / 640, ms(5): 0.0, ms(10): 0.5, ms(15): 1.0, ms(25): 0.0},

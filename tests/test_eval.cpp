@@ -209,43 +209,46 @@ TEST_F(Eval, TighterToleranceGetsCloser)
 
 namespace {
 int g_calls;
-double f_line(double t) { g_calls++; return t - 0.3; }
-double f_above(double t) { g_calls++; return t + 1.0; }
-double f_zero_at_ends(double t) { g_calls++; return t * (t - 1.0); }
-double f_nan(double) { g_calls++; return NAN; }
-double f_nan_inside(double t) { g_calls++; return (t == 0.0 || t == 1.0) ? t - 0.5 : NAN; }
-double f_cube(double t) { g_calls++; return t * t * t - 0.125; }
+double f_line(const double *, double t) { g_calls++; return t - 0.3; }
+double f_above(const double *, double t) { g_calls++; return t + 1.0; }
+double f_zero_at_ends(const double *, double t) { g_calls++; return t * (t - 1.0); }
+double f_nan(const double *, double) { g_calls++; return NAN; }
+double f_nan_inside(const double *, double t) { g_calls++; return (t == 0.0 || t == 1.0) ? t - 0.5 : NAN; }
+// The polynomial of the coefficients the root finder is given, as a segment's are.
+double f_cubic(const double *c, double t) { g_calls++; return curve_cubic(c, t); }
 }  // namespace
 
 struct RootCase {
     const char *name;
-    double (*f)(double);
+    t_root_function f;
     double a, b, tolerance;
     long iterations;
     long want_status;
     double want;                     // NAN: a NaN is wanted
     double within;
+    double coeffs[4];                // what f is given
 };
 
 TEST_F(Eval, FindRootPaths)
 {
     const RootCase cases[] = {
-        { "straight root", f_line, 0, 1, 1e-9, 10, 0, 0.3, 1e-9 },
-        { "cube root", f_cube, 0, 1, 1e-9, 30, 0, 0.5, 1e-9 },
-        { "no sign change gives a", f_above, 0, 1, 1e-9, 10, 1, 0.0, 0.0 },
-        { "root at a", f_zero_at_ends, 0, 1, 1e-9, 10, 0, 0.0, 0.0 },
-        { "root at b", f_zero_at_ends, 0.5, 1, 1e-9, 10, 0, 1.0, 0.0 },
-        { "no iterations", f_line, 0, 1, 1e-9, 0, 2, 0.0, 0.0 },
-        { "negative iterations", f_line, 0, 1, 1e-9, -3, 2, 0.0, 0.0 },
-        { "wide tolerance takes the first midpoint", f_line, 0, 1, 1.0, 10, 0, 0.5, 0.0 },
-        { "NaN everywhere runs out", f_nan, 0, 1, 1e-9, 7, 2, NAN, 0.0 },
-        { "NaN inside runs out", f_nan_inside, 0, 1, 1e-9, 7, 2, NAN, 0.0 },
+        { "straight root", f_line, 0, 1, 1e-9, 10, 0, 0.3, 1e-9, {} },
+        { "cube root of the coefficients", f_cubic, 0, 1, 1e-9, 30, 0, 0.5, 1e-9,
+          { -0.125, 0, 0, 1 } },
+        { "no sign change gives a", f_above, 0, 1, 1e-9, 10, 1, 0.0, 0.0, {} },
+        { "root at a", f_zero_at_ends, 0, 1, 1e-9, 10, 0, 0.0, 0.0, {} },
+        { "root at b", f_zero_at_ends, 0.5, 1, 1e-9, 10, 0, 1.0, 0.0, {} },
+        { "no iterations", f_line, 0, 1, 1e-9, 0, 2, 0.0, 0.0, {} },
+        { "negative iterations", f_line, 0, 1, 1e-9, -3, 2, 0.0, 0.0, {} },
+        { "wide tolerance takes the first midpoint", f_line, 0, 1, 1.0, 10, 0, 0.5, 0.0, {} },
+        { "NaN everywhere runs out", f_nan, 0, 1, 1e-9, 7, 2, NAN, 0.0, {} },
+        { "NaN inside runs out", f_nan_inside, 0, 1, 1e-9, 7, 2, NAN, 0.0, {} },
     };
     for (const RootCase &c : cases) {
         SCOPED_TRACE(c.name);
         long status = -1;
         g_calls = 0;
-        double t = find_root(c.f, c.a, c.b, c.tolerance, c.iterations, &status);
+        double t = find_root(c.f, c.coeffs, c.a, c.b, c.tolerance, c.iterations, &status);
         EXPECT_EQ(status, c.want_status);
         if (std::isnan(c.want)) {
             EXPECT_TRUE(std::isnan(t)) << t;
@@ -269,12 +272,9 @@ TEST_F(Eval, NearlyEqualAndValueFunctions)
     for (const Row &r : rows)
         EXPECT_EQ(nearly_equal(r.a, r.b, r.tol) != 0, r.want != 0) << r.a << " " << r.b;
 
-    curve_coeffs[0] = 1;
-    curve_coeffs[1] = 2;
-    curve_coeffs[2] = 3;
-    curve_coeffs[3] = 4;
-    EXPECT_EQ(curve_cubic(2.0), 49.0);      // 32 + 12 + 4 + 1
-    EXPECT_EQ(curve_quadratic(2.0), 17.0);  // 12 + 4 + 1
+    const double c[4] = { 1, 2, 3, 4 };
+    EXPECT_EQ(curve_cubic(c, 2.0), 49.0);      // 32 + 12 + 4 + 1
+    EXPECT_EQ(curve_quadratic(c, 2.0), 17.0);  // 12 + 4 + 1
 }
 
 TEST_F(Eval, SegmentValueArguments)

@@ -214,6 +214,33 @@ TEST_F(Help, TabsAreSubpatchersThatFitAScreen)
     }
 }
 
+// The help patcher of qurvel~ opens, as that of qurvel does, with no box over another, each tab
+// within the canvas a window on a 1024 x 768 screen shows, and its cords clear of every box and
+// comment.
+TEST(SignalHelp, CordsRunClearOfItsBoxes)
+{
+    runtime::init(ext_main);
+    runtime::reset();
+    std::string why;
+    ASSERT_TRUE(runtime::patcher_load(QURVEL_SOURCE_DIR "/help/qurvel~.maxhelp", why)) << why;
+    for (const runtime::Patcher &p : runtime::patchers()) {
+        SCOPED_TRACE(p.name.empty() ? "top" : p.name);
+        std::vector<cords_clear::Rect> rects;
+        for (const std::string &id : p.boxes) {
+            cords_clear::Rect q;
+            ASSERT_TRUE(cords_clear::rect_of(id, q)) << id;
+            EXPECT_TRUE(q.x >= 0 && q.y >= 0 && q.x + q.w <= 1024 && q.y + q.h <= (p.showontab ? 590 : 768))
+                << id;
+            for (const cords_clear::Rect &o : rects)
+                EXPECT_FALSE(q.x < o.x + o.w && o.x < q.x + q.w && q.y < o.y + o.h && o.y < q.y + q.h)
+                    << id << " lies over " << o.id;
+            rects.push_back(q);
+        }
+        EXPECT_EQ(cords_clear::report(cords_clear::crossings(p.boxes)), "");
+    }
+    runtime::reset();
+}
+
 // Each tab's box shows every outlet on screen: Y in number boxes (through route when it reads
 // every line), the others in message boxes set by what they send; no print box whose result
 // only the console would see.

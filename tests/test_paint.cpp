@@ -1,6 +1,7 @@
 // test_paint.cpp: the box's paint against the picture of its former calls (every segment,
 // circle and square a figure of its own: reference_paint.cpp) on the scenes it must draw
 // alike, and curves drawn along their whole path.
+#include "paint.h"
 #include "reference_paint.h"
 #include "script_player.h"
 #include "view_fixture.h"
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -508,9 +510,10 @@ TEST_F(Paint, DenseLinesShowOneMarkerACell)
         auto cell = [&](double px, double py) {
             return (long)((px - x->plot_x) / 3) * 1000 + (long)((py - x->plot_y) / 3);
         };
+        // the hovered point is drawn over the others, which are drawn as they would be
         auto plain = [&](long i) {
             return i >= 0 && i < (long)pts.size() && !(pts[i].flags & POINT_FIX) &&
-                   i != hovered && -1 < pts[i].y && pts[i].y < 1;
+                   -1 < pts[i].y && pts[i].y < 1;
         };
         auto chained = [&](long i) {
             return plain(i) && plain(i + 1) && std::fabs(pts[i].px - pts[i + 1].px) <= 2 &&
@@ -546,6 +549,211 @@ TEST_F(Paint, DenseLinesShowOneMarkerACell)
         EXPECT_EQ(circles, (long)shown.size());
         runtime::box_free(b);
     }
+}
+
+// The graphics calls of the box's next paint, as the script's `paint ID FILE.txt` writes them.
+std::string recorded_calls(t_object *b)
+{
+    std::string path = ::testing::TempDir() + "/qurvel_calls_" + std::to_string(getpid()) + ".txt";
+    std::string why;
+    EXPECT_TRUE(runtime::box_write_picture(b, path, why)) << why;
+    std::string text = read_file(path);
+    std::remove(path.c_str());
+    return text;
+}
+
+// A box keeps its lines' drawings and its markers' from frame to frame while nothing they
+// show changes, and draws them again as they were. After every kind of change, by message,
+// by the mouse and through a box sharing the function, its paint makes the calls of a box
+// that kept nothing, and so does the paint after it.
+TEST_F(Paint, WhatAFrameKeepsFollowsEveryChange)
+{
+    t_object *a = make("A", "@patching_rect 0 0 212 112 @name kept @nlines 2");
+    t_object *b = make("B", "@patching_rect 0 0 300 150 @name kept @nlines 2");
+    send(a, "add 100 0 300 0.5 b0 250 0.9 b1 350 0.1 500 -0.5 700 0.2 900 0");
+    send(a, "add l 1 0 -0.5 1000 0.5");
+    const long kControl = eControlKey, kRight = eRightButton;
+    // the pixel of point i of A's working line, and of its outgoing control point
+    auto pixel = [&](long i) {
+        recorded_calls(a);
+        const t_point *p = point_at(a, i, fb(a)->line);
+        return std::make_pair(p ? p->px : 0, p ? p->py : 0);
+    };
+    auto handle = [&](long i) {
+        const t_point *p = point_at(a, i, fb(a)->line);
+        t_funcbox *x = fb(a);
+        return std::make_pair(x->plot_x + (p->b1[0] - x->view_xlo) / x->view_xspan * x->plot_w,
+                              x->plot_y + (1 - (p->b1[1] - x->view_ylo) / x->view_yspan) * x->plot_h);
+    };
+    auto click = [&](std::pair<double, double> at, long modifiers) {
+        mouse(a, runtime::Mouse::move, at.first, at.second, modifiers);
+        mouse(a, runtime::Mouse::down, at.first, at.second, modifiers);
+        mouse(a, runtime::Mouse::up, at.first, at.second, modifiers);
+    };
+    std::pair<double, double> grabbed;
+    struct Step {
+        const char *name;
+        std::function<void()> act;
+    };
+    const Step steps[] = {
+        {"the first paint", [] {}},
+        {"the pointer on a point", [&] {
+             mouse(a, runtime::Mouse::enter, 0, 0);
+             std::pair<double, double> at = pixel(1);
+             mouse(a, runtime::Mouse::move, at.first, at.second);
+         }},
+        {"the point selected", [&] { click(pixel(1), 0); }},
+        {"its control point pressed and dragged", [&] {
+             grabbed = handle(1);
+             mouse(a, runtime::Mouse::move, grabbed.first, grabbed.second);
+             mouse(a, runtime::Mouse::down, grabbed.first, grabbed.second);
+             mouse(a, runtime::Mouse::drag, grabbed.first + 15, grabbed.second + 25);
+         }},
+        {"dragged further", [&] {
+             mouse(a, runtime::Mouse::drag, grabbed.first + 30, grabbed.second + 40);
+         }},
+        {"released", [&] {
+             mouse(a, runtime::Mouse::up, grabbed.first + 30, grabbed.second + 40);
+         }},
+        {"a point dragged", [&] {
+             grabbed = pixel(3);
+             mouse(a, runtime::Mouse::move, grabbed.first, grabbed.second);
+             mouse(a, runtime::Mouse::down, grabbed.first, grabbed.second);
+             mouse(a, runtime::Mouse::drag, grabbed.first + 3, grabbed.second - 20);
+         }},
+        {"the point released", [&] {
+             mouse(a, runtime::Mouse::up, grabbed.first + 3, grabbed.second - 20);
+         }},
+        {"the pointer on empty space", [&] {
+             mouse(a, runtime::Mouse::move, 20, 100);
+         }},
+        {"a point fixed by message", [&] { send(a, "fix 2 1"); }},
+        {"a point fixed with control and the right button", [&] { click(pixel(4), kControl | kRight); }},
+        {"every point fixed", [&] { send(a, "fixall"); }},
+        {"every mark cleared", [&] { send(a, "clearfix"); }},
+        {"a narrower range, which makes points hollow", [&] { send(a, "setrange -0.4 0.4"); }},
+        {"undo", [&] { send(a, "undo"); }},
+        {"redo", [&] { send(a, "redo"); }},
+        {"the other lines hidden", [&] { send(a, "hideotherlines 1"); }},
+        {"the other line worked on", [&] { send(a, "line 1"); }},
+        {"the other lines shown", [&] { send(a, "hideotherlines 0"); }},
+        {"the first line again", [&] { send(a, "line 0"); }},
+        {"a zoom", [&] { send(a, "zoom_x 0.25 0.75"); }},
+        {"an edit in the box that shares the function", [&] { send(b, "add 600 0.7"); }},
+        {"the box resized", [&] { send(a, "patching_rect 0 0 250 130"); }},
+        {"the line cleared", [&] { send(a, "clear"); }},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        for (t_object *box : {a, b}) {
+            std::string kept = recorded_calls(box), again = recorded_calls(box);
+            paint_frame_free(fb(box));
+            std::string fresh = recorded_calls(box);
+            EXPECT_EQ(kept, fresh);
+            EXPECT_EQ(again, fresh);
+        }
+    }
+    runtime::box_free(a);
+    runtime::box_free(b);
+}
+
+// A host that keeps the box's picture may ask where the next paint changes it (paint.h's
+// paint_changes) and paint only there, clipped. After every change of the marks over the
+// lines (the highlighted point, the selected point's control points, the read line, the
+// legend and the edit mode's text), the picture so kept is the box's whole paint, to the
+// compositor's rounding at the clip's edges.
+TEST_F(Paint, APaintOfThePartsSaidToChangeIsTheWholePaint)
+{
+    const int w = 212, h = 112;
+    t_object *a = make("A", "@patching_rect 0 0 212 112 @nlines 2 @readline 1");
+    send(a, "add 100 0 300 0.5 b0 250 0.9 b1 350 0.1 500 -0.5 700 0.2 900 0");
+    auto at = [&](long i) {
+        const t_point *p = point_at(a, i);
+        return std::make_pair(p->px, p->py);
+    };
+    // each step as a patcher's, but for the host's own paint of the redraws it asks: the
+    // last paint of the box is the one the kept picture holds
+    auto event = [&](runtime::Mouse e, double x, double y) {
+        runtime::mouse(a, e, x, y, 0);
+        runtime::run_tasks();
+    };
+    auto message = [&](const char *text) {
+        std::vector<std::vector<t_atom>> m;
+        std::string why;
+        ASSERT_TRUE(runtime::parse_messages(text, m, why)) << why;
+        if (m[0][0].a_type == A_SYM)
+            runtime::send(a, m[0][0].a_w.w_sym, (long)m[0].size() - 1, m[0].data() + 1);
+        else
+            runtime::send(a, gensym("int"), 1, m[0].data());
+        runtime::run_tasks();
+    };
+    auto move = [&](std::pair<double, double> to) {
+        event(runtime::Mouse::move, to.first, to.second);
+    };
+    struct Step {
+        const char *name;
+        bool marks_only;        // only the marks change: the box names where
+        std::function<void()> act;
+    };
+    const Step steps[] = {
+        {"the mouse in", true, [&] { event(runtime::Mouse::enter, 5, 5); }},
+        {"on a point", true, [&] { move(at(1)); }},
+        {"on another", true, [&] { move(at(3)); }},
+        {"on the first again", true, [&] { move(at(1)); }},
+        // a press may begin an edit: the box may say the whole picture
+        {"a point selected", false, [&] {
+             event(runtime::Mouse::down, at(1).first, at(1).second);
+             event(runtime::Mouse::up, at(1).first, at(1).second);
+         }},
+        {"on empty space", true, [&] { move({20, 100}); }},
+        {"on the selected point", true, [&] { move(at(1)); }},
+        {"a number: the read line", true, [&] { message("420"); }},
+        {"another number", true, [&] { message("610"); }},
+        {"the vertical symmetry mode", true, [&] { message("editmode 1"); }},
+        {"on a point again", true, [&] { move(at(2)); }},
+        {"the mode off", true, [&] { message("editmode 0"); }},
+        {"the mouse out", true, [&] { event(runtime::Mouse::leave, 300, 300); }},
+    };
+    cairo_surface_t *kept = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    auto paint_into_kept = [&](const double (*rects)[4], int n) {
+        cairo_t *cr = cairo_create(kept);
+        for (int i = 0; i < n; i++) {
+            double x0 = std::floor(rects[i][0]), y0 = std::floor(rects[i][1]);
+            cairo_rectangle(cr, x0, y0, std::ceil(rects[i][0] + rects[i][2]) - x0,
+                            std::ceil(rects[i][1] + rects[i][3]) - y0);
+        }
+        if (rects)
+            cairo_clip(cr);
+        runtime::box_paint_to(a, cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(kept);
+    };
+    paint_into_kept(nullptr, 0);
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        double rects[16][4];
+        int n = paint_changes(a, &rects[0][0], 16);
+        EXPECT_TRUE(!step.marks_only || n >= 0) << n;
+        paint_into_kept(n >= 0 ? rects : nullptr, n);
+        Picture whole(a, w, h);
+        Difference d = compare(kept, whole.surface);
+        std::string where;
+        const uint32_t *pk = (const uint32_t *)cairo_image_surface_get_data(kept),
+                       *pw = (const uint32_t *)cairo_image_surface_get_data(whole.surface);
+        int lo[2] = {w, h}, hi[2] = {-1, -1};
+        for (int y = 0; y < h; y++)
+            for (int x = 0; x < w; x++)
+                if (pk[y * w + x] != pw[y * w + x] && ((pk[y * w + x] ^ pw[y * w + x]) & 0xf8f8f8)) {
+                    lo[0] = std::min(lo[0], x), lo[1] = std::min(lo[1], y);
+                    hi[0] = std::max(hi[0], x), hi[1] = std::max(hi[1], y);
+                }
+        EXPECT_LE(d.worst, 4) << d.differing << " pixels differ by more than 32/255, within ("
+                              << lo[0] << ", " << lo[1] << ") to (" << hi[0] << ", " << hi[1] << ")";
+    }
+    cairo_surface_destroy(kept);
+    runtime::box_free(a);
 }
 
 }  // namespace

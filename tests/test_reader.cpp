@@ -146,7 +146,7 @@ TEST_F(Reader, CursorGivesTheSearchedValues)
     t_slot *slot = slot_acquire(gensym("cur"));
     t_reader *r = reader_new();
     const t_version *v = reader_begin(r, slot);
-    t_cursor cursor = {nullptr, 0};
+    t_cursor cursor = {nullptr, 0, 0};
     const double xs[] = {0, 1, 5, 10, 10.5, 20, 35, 34, 900, 12, 1000, 1001, -3, 995, 999.99};
     for (double x : xs) {
         int ok1, ok2;

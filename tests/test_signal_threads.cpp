@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 // The same session on every run.
@@ -116,8 +118,9 @@ TEST(Threads, SignalPlaysWhileTheMainThreadEditsAndFreesItsBoxes)
     std::string why;
     ASSERT_TRUE(runtime::connect(runtime::box_find("P"), 0, runtime::box_find("M"), 0, why));
     ASSERT_TRUE(runtime::connect(runtime::box_find("M"), 0, q, 0, why));
-    std::string transfer = ::testing::TempDir() + "signal-threads-transfer.txt";
-    std::string envelope = ::testing::TempDir() + "signal-threads-envelope.txt";
+    // Files of this process's own: the sanitizer builds may run this test at the same time.
+    std::string own = ::testing::TempDir() + "signal-threads-" + std::to_string(getpid());
+    std::string transfer = own + "-transfer.txt", envelope = own + "-envelope.txt";
     ASSERT_TRUE(runtime::dsp_record(q, 0, transfer, why));
     ASSERT_TRUE(runtime::dsp_record(e, 0, envelope, why));
     runtime::after_step();

@@ -90,6 +90,10 @@ int sdk_box_key(void *box, long keycode, long modifiers, long character);
 enum { BRIDGE_COMMAND = 1 };
 int sdk_box_wheel(void *box, double x, double y, long modifiers, double dx, double dy);
 void sdk_box_paint(void *box, cairo_t *cr);
+/* Where the box's next paint would change its last one's picture: the count of rectangles
+ * (box pixels: x, y, width, height) put in rects, which has room for max (0: nowhere), or -1
+ * for the whole box. */
+int sdk_box_paint_changes(void *box, double *rects, int max);
 void sdk_box_size(void *box, double *width, double *height);
 /* The signal class, registered by the same entry point: the size of its record (0: none). */
 long sdk_signal_size(void);

@@ -41,6 +41,8 @@ struct _pd_box {
     void *change_outlet;        /* the fourth outlet: its bang tells of a change by the mouse */
     int mouse_edit;             /* the mouse event under way changed the function */
     int gesture_step;           /* the gesture under way is a step of Pd's undo already */
+    void *shown;                /* the picture the canvas's photo holds (a cairo surface), or
+                                 * none: the next is handed whole (pd_picture.cpp) */
 };
 
 t_pd_box *pd_box_of(void *box);
@@ -56,6 +58,12 @@ void widget_redraw(t_pd_box *b);
 /* After a change of size: drawn again at the new size, its cords following. */
 void widget_resized(t_pd_box *b);
 void widget_zoom(t_gobj *z, t_floatarg zoom);
+
+/* ---- The picture (pd_picture.cpp) ---- */
+/* Paints the box at the canvas's zoom and hands its photo what changed. */
+void picture_show(t_pd_box *b);
+/* The photo holds nothing known: the next picture goes whole. */
+void picture_forget(t_pd_box *b);
 
 /* ---- Pd's undo (pd_undo.cpp) ---- */
 void undo_setup(void);

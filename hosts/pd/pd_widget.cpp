@@ -48,78 +48,10 @@ static void box_rect(const t_pd_box *b, int *x1, int *y1, int *x2, int *y2)
 
 /* ---- The picture ---- */
 
-typedef struct _png_buffer {
-    unsigned char *data;
-    size_t size, capacity;
-} t_png_buffer;
-
-static cairo_status_t png_write(void *closure, const unsigned char *data, unsigned int length)
-{
-    t_png_buffer *p = (t_png_buffer *)closure;
-    if (p->size + length > p->capacity) {
-        size_t capacity = (p->size + length) * 2;
-        unsigned char *grown = (unsigned char *)resizebytes(p->data, p->capacity, capacity);
-        if (!grown)
-            return CAIRO_STATUS_NO_MEMORY;
-        p->data = grown;
-        p->capacity = capacity;
-    }
-    memcpy(p->data + p->size, data, length);
-    p->size += length;
-    return CAIRO_STATUS_SUCCESS;
-}
-
-static char *base64(const unsigned char *in, size_t n, size_t *out_size)
-{
-    static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    size_t size = (n + 2) / 3 * 4 + 1;
-    char *out = (char *)getbytes(size);
-    if (!out)
-        return NULL;
-    size_t o = 0;
-    for (size_t i = 0; i < n; i += 3) {
-        unsigned v = (unsigned)in[i] << 16 | (i + 1 < n ? (unsigned)in[i + 1] << 8 : 0)
-                     | (i + 2 < n ? in[i + 2] : 0);
-        out[o++] = digits[v >> 18 & 63];
-        out[o++] = digits[v >> 12 & 63];
-        out[o++] = i + 1 < n ? digits[v >> 6 & 63] : '=';
-        out[o++] = i + 2 < n ? digits[v & 63] : '=';
-    }
-    out[o] = 0;
-    *out_size = size;
-    return out;
-}
-
-/* Paints the box at the canvas's zoom and hands the picture to its Tk photo. */
-static void show_picture(t_pd_box *b)
-{
-    double w, h;
-    sdk_box_size(b->object, &w, &h);
-    int z = zoom_of(b);
-    int pw = (int)lround(w * z), ph = (int)lround(h * z);
-    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
-    cairo_t *cr = cairo_create(surface);
-    cairo_scale(cr, z, z);
-    sdk_box_paint(b->object, cr);
-    cairo_destroy(cr);
-    t_png_buffer png = { NULL, 0, 0 };
-    cairo_surface_write_to_png_stream(surface, png_write, &png);
-    cairo_surface_destroy(surface);
-    size_t text_size = 0;
-    char *text = png.size ? base64(png.data, png.size, &text_size) : NULL;
-    if (text)
-        sys_vgui("qurvel_picture%lx configure -width %d -height %d -format png -data {%s}\n",
-                 (unsigned long)b->object, pw, ph, text);
-    if (text)
-        freebytes(text, text_size);
-    if (png.data)
-        freebytes(png.data, png.capacity);
-}
-
 static void redraw_tick(t_pd_box *b)
 {
     if (b->visible)
-        show_picture(b);
+        picture_show(b);
 }
 
 void widget_redraw(t_pd_box *b)
@@ -163,7 +95,9 @@ static void draw(t_pd_box *b)
                  "[%%W canvasx %%x] [%%W canvasy %%y] %s %%s\"}}\n",
                  (unsigned long)c, w[0], (unsigned long)c, w[0], (unsigned long)c, w[1]);
     draw_iolets(b, 1);
-    show_picture(b);
+    /* a new photo holds nothing yet: it is handed the whole picture */
+    picture_forget(b);
+    picture_show(b);
 }
 
 static void erase(t_pd_box *b)
@@ -174,6 +108,7 @@ static void erase(t_pd_box *b)
     glist_eraseiofor(b->glist, b->object, tag);
     sys_vgui(".x%lx.c delete qurvel%lx\n", (unsigned long)canvas_of(b), id);
     sys_vgui("catch {image delete qurvel_picture%lx}\n", id);
+    picture_forget(b);
 }
 
 void widget_resized(t_pd_box *b)
@@ -513,6 +448,7 @@ void widget_attach(t_pd_box *b)
 
 void widget_detach(t_pd_box *b)
 {
+    picture_forget(b);
     if (b->proxy) {
         for (int i = 0; i < 3; i++)
             pd_unbind(&b->proxy->pd, b->bound[i]);

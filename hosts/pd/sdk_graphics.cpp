@@ -174,6 +174,14 @@ void jtextlayout_draw(t_jtextlayout *tl, t_jgraphics *g)
 
 }  // extern "C"
 
+/* The object's own answer (its paint.h): it knows what it keeps from frame to frame. */
+int paint_changes(void *box, double *rects, int max);
+
+int sdk_box_paint_changes(void *box, double *rects, int max)
+{
+    return paint_changes(box, rects, max);
+}
+
 void sdk_box_paint(void *box, cairo_t *cr)
 {
     const t_sdk_method *m = sdk_find_method(g_sdk_class, gensym("paint"));

@@ -151,6 +151,14 @@ def main():
         if min(sum(abs(p - q) for p, q in zip(c, FIXED)) for c in ring) > 30:
             raise Fault("control+alt+click did not fix the point: %s"
                         % (pixel(img, round(px), round(py)),))
+        # The box's photo is handed only the parts that change: with the mouse gone, the
+        # legend that named the point (along the top edge, right across) is gone too.
+        legend = [(x, y) for y in range(by + 3, by + 16) for x in range(bx + 3, bx + W - 3)
+                  if not near(pixel(img, x, y), BG)
+                  and abs((x - bx) - (px - bx)) > 6 and abs((y - by) - (py - by)) > 6]
+        if legend:
+            raise Fault("the legend stayed after the mouse left, at %s: %s"
+                        % (legend[0], pixel(img, *legend[0])))
         # The wheel: a notch up over the box zooms its X in around the mouse, and a notch down
         # zooms back out to the picture before.
         def box_pixels(img):
