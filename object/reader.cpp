@@ -34,7 +34,6 @@ void thread_yield(void)
 }
 
 /* Enough for every thread a host runs at once; an entry goes back when its thread ends. */
-#define READERS_MAX 256
 
 static t_reader g_readers[READERS_MAX];
 static int32_t g_readers_top = 0;        /* entries ever claimed: the scan stops there */

@@ -122,6 +122,8 @@ const t_version *slot_peek(const t_slot *slot);
  * Readers (reader_new and reader_free by writers; begin, end and reads on any thread)
  * ----------------------------------------------------------------------------------------- */
 
+/* Entries of the reader table: every thread reading at once, and every reader of its own. */
+#define READERS_MAX 256
 /* A reader for one thread at a time; none when every entry of the reader table is taken. */
 t_reader *reader_new(void);
 /* Gives the entry back; the reader must be outside begin/end. None: nothing. */

@@ -245,13 +245,16 @@ static void *sigfunc_new(t_symbol *s, long argc, t_atom *argv)
     t_sigfunc *x = (t_sigfunc *)object_alloc(g_sigfunc_class);
     if (!x)
         return NULL;
-    x->source = source_new();
-    x->end_clock = clock_new(x, QURVEL_METHOD(sigfunc_end_tick));
+    /* Set up as a signal object first: the free routine undoes every step, made or not. */
+    z_dsp_setup((t_pxobject *)x, 1);
+    int full = 0;
+    x->source = source_new(&full);
+    x->end_clock = x->source ? clock_new(x, QURVEL_METHOD(sigfunc_end_tick)) : NULL;
     if (!x->source || !x->end_clock) {
-        object_error(NULL, "qurvel~: not enough memory to make the box");
-        if (x->end_clock)
-            freeobject((t_object *)x->end_clock);
-        source_free(x->source);
+        object_error(NULL, full ? "qurvel~: too many qurvel~ boxes and reading threads at once "
+                                  "(%d at most); this one is not made"
+                                : "qurvel~: not enough memory to make the box",
+                     (int)READERS_MAX);
         object_free(x);
         return NULL;
     }
@@ -262,7 +265,6 @@ static void *sigfunc_new(t_symbol *s, long argc, t_atom *argv)
     x->iter = 10;
     x->eps = -6;
     x->sample_rate = 44100.;
-    z_dsp_setup((t_pxobject *)x, 1);
     /* Right to left: the rightmost outlet is made first. */
     x->out_end = bangout(x);
     x->out_signal = outlet_new(x, "signal");

@@ -7,13 +7,15 @@
 
 #include <stdlib.h>
 
-t_source *source_new(void)
+t_source *source_new(int *full)
 {
+    *full = 0;
     t_source *s = (t_source *)calloc(1, sizeof(t_source));
     if (!s)
         return NULL;
     s->audio = reader_new();
     if (!s->audio) {
+        *full = 1;
         free(s);
         return NULL;
     }

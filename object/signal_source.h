@@ -17,8 +17,9 @@ typedef struct _source {
     t_reader *audio;            /* the audio thread's reader */
 } t_source;
 
-/* Main thread. None when memory or the table of readers runs out. */
-t_source *source_new(void);
+/* Main thread. None when memory runs out, or the table of readers (every box of this class
+ * takes one) is full: then *full is 1. */
+t_source *source_new(int *full);
 /* After the box left the signal chain: the audio thread is not inside. None: nothing. */
 void source_free(t_source *s);
 /* The function read from the next vector on (the empty symbol: none). 0 when memory ran out

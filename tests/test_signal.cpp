@@ -1,8 +1,8 @@
 // test_signal.cpp: what the host asks of qurvel~ beside its signal: the help texts of its inlet
-// and outlets, the attributes it registers, the inlets and outlets a patcher draws, and that a
-// box freed with the chain running leaves it running.
-#include "host.h"
-#include "runtime.h"
+// and outlets, the attributes it registers, the inlets and outlets a patcher draws, and how
+// many boxes may read at once.
+#include "host_fixture.h"
+#include "reader.h"
 
 #include <gtest/gtest.h>
 
@@ -63,4 +63,30 @@ TEST(Signal, DefaultsAndTheRootFinderBoundsAreClipped)
         EXPECT_EQ(values, r.want) << r.attr;
     }
     runtime::reset();
+}
+
+// Each box reads with a reader of its own: one beyond the reader table is refused, in the
+// console's form, and an entry freed with its box serves the next box made.
+class SignalReaders : public HostTest {};
+
+TEST_F(SignalReaders, BoxesBeyondTheTableAreRefusedAndFreedEntriesServeAgain)
+{
+    std::vector<t_object *> made;
+    for (int i = 0; i <= READERS_MAX; i++) {
+        t_object *q = runtime::box_new("Q" + std::to_string(i), "qurvel~", 0, nullptr);
+        if (!q)
+            break;
+        made.push_back(q);
+    }
+    ASSERT_GT(made.size(), 0u);
+    EXPECT_LE(made.size(), (size_t)READERS_MAX) << "a box past the table was made";
+    std::vector<std::string> said = rec.take();
+    bool told = false;
+    for (const std::string &line : said)
+        told = told || line == "error: qurvel~: too many qurvel~ boxes and reading threads at once "
+                               "(256 at most); this one is not made";
+    EXPECT_TRUE(told) << (said.empty() ? "nothing said" : said.back());
+    runtime::box_free(made.back());
+    made.pop_back();
+    EXPECT_TRUE(runtime::box_new("again", "qurvel~", 0, nullptr)) << "the freed entry was not given back";
 }
