@@ -4,6 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdint>
+
 namespace {
 
 t_object *add_box(long n, bool cubic)
@@ -53,6 +56,53 @@ void BM_UndoAdd(benchmark::State &state)
     state.counters["per_point"] = benchmark::Counter(
         (double)n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
+// An add of 1,000 points at random X into a line of 100,000 against an add of 1,000 points
+// after its end, each taken back untimed: near 1 when the random points are sorted and merged
+// in one pass rather than each walking to its place.
+void BM_RatioAddRandomVsAppend(benchmark::State &state)
+{
+    benchhost::start();
+    static const std::vector<t_atom> line = benchhost::points_message(100000, false);
+    std::vector<t_atom> random, after;
+    uint64_t seed = 99;
+    t_atom a;
+    for (int i = 0; i < 1000; i++) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        atom_setfloat(&a, (double)(seed >> 11) / 9007199254740992.0 * 1000.0);
+        random.push_back(a);
+        atom_setfloat(&a, 0.5);
+        random.push_back(a);
+        atom_setfloat(&a, 1001.0 + i);
+        after.push_back(a);
+        atom_setfloat(&a, 0.5);
+        after.push_back(a);
+    }
+    t_object *box = runtime::box_find("R100k");
+    if (!box) {
+        box = runtime::box_new("R100k", "qurvel", 0, nullptr);
+        runtime::send(box, gensym("add"), (long)line.size(), line.data());
+        runtime::after_step();
+    }
+    t_symbol *add = gensym("add"), *undo = gensym("undo");
+    auto timed_add = [&](const std::vector<t_atom> &pts) {
+        auto t0 = std::chrono::steady_clock::now();
+        runtime::send(box, add, (long)pts.size(), pts.data());
+        auto t1 = std::chrono::steady_clock::now();
+        runtime::send(box, undo, 0, nullptr);
+        runtime::after_step();
+        return std::chrono::duration<double, std::micro>(t1 - t0).count();
+    };
+    double r = 0, e = 0;
+    for (auto _ : state) {
+        r += timed_add(random);
+        e += timed_add(after);
+    }
+    state.counters["us_random"] = r / state.iterations();
+    state.counters["us_append"] = e / state.iterations();
+    state.counters["ratio"] = r / e;
+}
+BENCHMARK(BM_RatioAddRandomVsAppend)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 void add_args(benchmark::internal::Benchmark *b)
 {

@@ -237,6 +237,90 @@ void BM_RatioDispatchVsDirect(benchmark::State &state)
 }
 BENCHMARK(BM_RatioDispatchVsDirect)->ArgName("cubic")->Arg(STRAIGHT)->Arg(CUBIC);
 
+// A number at random X against one at rising X on 100,000 points: a binary search against
+// the cursor's step, near 1 when neither walks.
+void BM_RatioRandomVsRising100k(benchmark::State &state)
+{
+    int kind = (int)state.range(0);
+    t_object *box = line_box(100000, kind);
+    Xs x1, x2;
+    double a = 0, b = 0;
+    for (auto _ : state) {
+        a += ns_per_call([&] { send_float(box, x1.next(RANDOM)); }, 20000);
+        b += ns_per_call([&] { send_float(box, x2.next(RISING)); }, 20000);
+    }
+    state.counters["ns_random"] = a / state.iterations();
+    state.counters["ns_rising"] = b / state.iterations();
+    state.counters["ratio"] = a / b;
+}
+BENCHMARK(BM_RatioRandomVsRising100k)->ArgName("cubic")->Arg(STRAIGHT)->Arg(CUBIC);
+
+// The first number after an edit that replaces the whole line (clear and add of its 100,000
+// points, undo and redo, a refer to a name that holds them) against the number after it, at
+// the same X far from the first point: near 1 when the first finds its segment as fast as
+// the next, which finds it with the cursor. A walk from the first point would be 1,000 times.
+enum { CLEAR_ADD = 0, UNDO_REDO = 1, REFER = 2 };
+
+void send_text(t_object *box, const char *selector, long argc = 0, const t_atom *argv = nullptr)
+{
+    runtime::send(box, gensym(selector), argc, argv);
+}
+
+void BM_RatioFirstAfterEditVsNext(benchmark::State &state)
+{
+    int edit = (int)state.range(0);
+    benchhost::start();
+    static const std::vector<t_atom> pts = benchhost::points_message(100000, false);
+    std::string id = "F" + std::to_string(edit);
+    t_object *box = runtime::box_find(id);
+    if (!box) {
+        box = runtime::box_new(id, "qurvel", 0, nullptr);
+        send_text(box, "add", (long)pts.size(), pts.data());
+        if (edit == REFER) {
+            // two names that hold the same points: each refer moves the box to the other
+            t_atom name[2];
+            atom_setsym(&name[0], gensym("@name"));
+            for (const char *n : { "bench_p", "bench_q" }) {
+                atom_setsym(&name[1], gensym(n));
+                t_object *holder = runtime::box_new(id + n, "qurvel", 2, name);
+                send_text(holder, "add", (long)pts.size(), pts.data());
+            }
+        }
+        runtime::after_step();
+    }
+    t_object *warm = line_box(1000, STRAIGHT);
+    bool at_p = false;
+    double first = 0, next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (edit == CLEAR_ADD) {
+            send_text(box, "clear");
+            send_text(box, "add", (long)pts.size(), pts.data());
+        } else if (edit == UNDO_REDO) {
+            send_text(box, "undo");
+            send_text(box, "redo");
+        } else {
+            t_atom name;
+            atom_setsym(&name, gensym(at_p ? "bench_q" : "bench_p"));
+            runtime::send(box, gensym("refer"), 1, &name);
+            at_p = !at_p;
+        }
+        runtime::after_step();
+        // the number's own path through the host, cold after the edit's work, is warmed on
+        // another box: what is timed is how the edited box finds its segment
+        send_float(warm, 123.4);
+        send_float(warm, 750.0);
+        state.ResumeTiming();
+        first += ns_per_call([&] { send_float(box, 750.0); }, 1);
+        next += ns_per_call([&] { send_float(box, 750.0); }, 1);
+    }
+    state.counters["ns_first"] = first / state.iterations();
+    state.counters["ns_next"] = next / state.iterations();
+    state.counters["ratio"] = first / next;
+}
+BENCHMARK(BM_RatioFirstAfterEditVsNext)->ArgName("edit")->DenseRange(CLEAR_ADD, REFER)
+    ->Iterations(40);
+
 void BM_RatioCubicVsReference(benchmark::State &state)
 {
     t_object *box = line_box(1000, CUBIC);

@@ -295,16 +295,6 @@ t_max_err class_attr_addattr_parse(t_class *c, const char *attrname, const char 
     return MAX_ERR_NONE;
 }
 
-t_max_err class_attr_addattr_format(t_class *c, const char *attrname, const char *attrname2,
-                                    const t_symbol *type, long flags, const char *fmt, ...) {
-    va_list ap;
-    va_start(ap, fmt);
-    std::string text = vformat(fmt, ap);
-    va_end(ap);
-    return class_attr_addattr_parse(c, attrname, attrname2, (t_symbol *)type, flags,
-                                    text.c_str());
-}
-
 // Two forms reach here: a value made with attribute_new_parse, named by s (the sticky
 // attribute is s, its value the parsed one), or none, where the sticky attribute is
 // stickyname and its value the symbol s ("category", "Color").
@@ -343,34 +333,15 @@ t_max_err class_sticky_clear(t_class *c, t_symbol *stickyname, t_symbol *s) {
     return MAX_ERR_NONE;
 }
 
-// What the SDK's object_method macro calls: the arguments padded to eight. On an attribute
-// it answers "setflags" (the first argument a long) and "getflags"; on an instance it calls a
-// method that takes no arguments, or an A_CANT method with the eight arguments as given,
-// returning what it returns, as the host does: such a method takes pointer-sized arguments
-// only, which the padding passes through unchanged.
-void *object_method_imp(void *x, void *sym, void *p1, void *p2, void *p3, void *p4, void *p5,
-                        void *p6, void *p7, void *p8) {
-    t_symbol *s = (t_symbol *)sym;
-    if (!x || !s) return nullptr;
-    if (t_attrrec *a = attr_of(x)) {
-        if (s == gensym("setflags")) {
-            a->flags = (long)(intptr_t)p1;
-            return nullptr;
-        }
-        if (s == gensym("getflags")) return (void *)(intptr_t)a->flags;
-        return nullptr;
-    }
-    t_objrec *r = obj_rec(x);
-    const t_methodrec *m = r ? class_find_method(r->cls, s) : nullptr;
-    if (m && m->kinds.empty()) host::handler_as<void (*)(void *)>(m->fn)(x);
-    if (m && m->kinds.size() == 1 && m->kinds[0] == A_CANT)
-        return host::handler_as<void *(*)(void *, void *, void *, void *, void *, void *, void *,
-                                          void *, void *)>(m->fn)(x, p1, p2, p3, p4, p5, p6,
-                                                                  p7, p8);
-    return nullptr;
-}
-
 }  // extern "C"
+
+// The stand-in's attribute records, as the SDK layer's calls on attributes see them.
+int sdk_host_attribute(void *x, t_sdk_attr_ref *out) {
+    t_attrrec *a = attr_of(x);
+    if (!a) return 0;
+    *out = {&a->flags, a->offset};
+    return 1;
+}
 
 namespace runtime {
 

@@ -183,6 +183,9 @@ struct t_objrec {
     // In the redraw list: set with the lock when it goes in, cleared with it when it comes out,
     // so that a box asking again (every number with the read line on) takes no lock.
     std::atomic<bool> redraw_queued{false};
+    // Asked from a thread that is not the main one, which takes no lock: the main thread
+    // lists the box before it reads the list.
+    std::atomic<bool> redraw_asked_elsewhere{false};
     t_dictionary *building = nullptr;      // the dictionary while the constructor runs
     std::vector<t_outletrec *> outlets;    // creation order
     t_viewrec view;

@@ -90,6 +90,10 @@ t_scheduler_thread &scheduler_thread() {
 
 std::mutex g_redraw_mutex;
 std::vector<host::t_objrec *> g_redraws;   // in order of first request
+// A box asked for a redraw on another thread since the main thread last looked: a number
+// moving the read line on the scheduler must not wait for the list's lock, which the main
+// thread holds while it edits and paints.
+std::atomic<bool> g_redraws_elsewhere{false};
 
 void remove_qelem_locked(t_qelemrec *q) {
     for (auto it = g_queue.begin(); it != g_queue.end(); ++it)
@@ -174,13 +178,29 @@ void queue_clear() {
 }
 
 void redraw_list_add(t_objrec *r) {
+    if (!on_main_thread()) {
+        r->redraw_asked_elsewhere.store(true, std::memory_order_release);
+        g_redraws_elsewhere.store(true, std::memory_order_release);
+        return;
+    }
     std::lock_guard<std::mutex> lock(g_redraw_mutex);
     if (r->redraw_queued.load(std::memory_order_relaxed)) return;
     g_redraws.push_back(r);
     r->redraw_queued.store(true, std::memory_order_release);
 }
 
+// On the main thread: the boxes asked for elsewhere join the list, in the order of the boxes.
+static void redraws_take_elsewhere() {
+    if (!g_redraws_elsewhere.exchange(false, std::memory_order_acq_rel)) return;
+    for (t_object *o : runtime::boxes()) {
+        t_objrec *r = obj_rec(o);
+        if (r && r->redraw_asked_elsewhere.exchange(false, std::memory_order_acq_rel))
+            redraw_list_add(r);
+    }
+}
+
 void redraw_forget(t_objrec *r) {
+    r->redraw_asked_elsewhere.store(false, std::memory_order_release);
     std::lock_guard<std::mutex> lock(g_redraw_mutex);
     for (auto it = g_redraws.begin(); it != g_redraws.end(); ++it)
         if (*it == r) {
@@ -197,7 +217,8 @@ void redraw_clear() {
 }
 
 bool redraw_pending(t_objrec *r) {
-    return r && r->redraw_queued.load(std::memory_order_acquire);
+    return r && (r->redraw_queued.load(std::memory_order_acquire)
+                 || r->redraw_asked_elsewhere.load(std::memory_order_acquire));
 }
 
 }  // namespace host
@@ -350,6 +371,7 @@ void run_tasks() {
 }
 
 std::vector<t_object *> redraws_pending() {
+    host::redraws_take_elsewhere();
     std::lock_guard<std::mutex> lock(g_redraw_mutex);
     std::vector<t_object *> out;
     for (host::t_objrec *r : g_redraws) out.push_back(r->obj);
@@ -358,6 +380,7 @@ std::vector<t_object *> redraws_pending() {
 
 std::vector<t_object *> paint_requested() {
     std::vector<host::t_objrec *> todo;
+    host::redraws_take_elsewhere();
     {
         std::lock_guard<std::mutex> lock(g_redraw_mutex);
         todo.swap(g_redraws);

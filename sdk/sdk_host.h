@@ -124,6 +124,17 @@ typedef struct _sdk_class_ref {
  * for what is no box of a class. */
 int sdk_host_class_of(t_object *box, t_sdk_class_ref *out);
 
+/* An attribute as the layer's calls on it see it: its flags (ATTR_SET_OPAQUE...), which
+ * "setflags" changes, and where the default accessors keep its value in a box's record. */
+typedef struct _sdk_attr_ref {
+    long *flags;
+    long offset;
+} t_sdk_attr_ref;
+
+/* What the host handed out as an attribute (to a setter, from attr_offset_new): 1 with it in
+ * out, or 0 for anything else. */
+int sdk_host_attribute(void *x, t_sdk_attr_ref *out);
+
 /* Calls the method with the atoms converted to its kinds, as a message does: a remark, and
  * no call, for a method that cannot be called by a message or atoms it cannot take. */
 void sdk_call_method(const char *class_name, t_object *box, const t_sdk_method_ref *m,

@@ -136,6 +136,48 @@ TEST_F(Eval, FirstNumberAfterAnEditReadsTheEditedLine)
     }
 }
 
+// A number finds the segment the walk from the first point finds, however the points are
+// spread: evenly, bunched at either end, in steps of equal X, or a few far from the rest; at
+// every point's X, between points, and outside the line, in rising and in random order.
+TEST_F(Eval, NumbersFindTheSegmentOfTheWalkOnAnySpacing)
+{
+    struct Spacing {
+        const char *name;
+        double (*x)(int i);
+    } spacings[] = {
+        { "even", [](int i) { return 10.0 * i; } },
+        { "bunched at the start", [](int i) { return 0.001 * i * i * i; } },
+        { "bunched at the end", [](int i) { return 1e5 - 0.001 * (399 - i) * (399 - i) * (399 - i); } },
+        { "steps", [](int i) { return 100.0 * (i / 7); } },
+        { "far", [](int i) { return i < 390 ? 0.5 * i : 1e6 + i; } },
+    };
+    int n = 0;
+    for (const Spacing &sp : spacings) {
+        SCOPED_TRACE(sp.name);
+        t_object *box = make("S" + std::to_string(n++), "@noerror 1");
+        std::string add = "add";
+        for (int i = 0; i < 400; i++)
+            add += " " + std::to_string(sp.x(i)) + " " + std::to_string((i % 5) * 0.2 - 0.4);
+        send(box, add);
+        std::vector<double> xs = { -1.0, sp.x(399) + 1.0 };
+        for (int i = 0; i < 400; i += 3) {
+            xs.push_back(sp.x(i));
+            xs.push_back(sp.x(i) + 0.25);
+        }
+        uint64_t seed = 5;
+        for (int k = 0; k < 200; k++) {
+            seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+            xs.push_back(sp.x((int)((seed >> 33) % 400)) + ((seed >> 20) % 100) * 0.01);
+        }
+        std::vector<double> got = answers(box, xs);
+        ASSERT_EQ(got.size(), xs.size());
+        for (size_t i = 0; i < xs.size(); i++) {
+            long code;
+            EXPECT_EQ(got[i], line_value(fb(box), 0, xs[i], &code)) << "X " << xs[i];
+        }
+    }
+}
+
 TEST_F(Eval, LineValueCodes)
 {
     t_object *box = make("A", "@nlines 3");

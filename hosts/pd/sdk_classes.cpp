@@ -188,44 +188,18 @@ t_max_err class_attr_addattr_parse(t_class *cls, C74_CONST char *attrname,
     return MAX_ERR_NONE;
 }
 
-t_max_err class_attr_addattr_format(t_class *c, C74_CONST char *attrname,
-                                    C74_CONST char *attrname2, C74_CONST t_symbol *type,
-                                    long flags, C74_CONST char *fmt, ...)
-{
-    char text[256];
-    va_list ap;
-    va_start(ap, fmt);
-    vsnprintf(text, sizeof(text), fmt, ap);
-    va_end(ap);
-    return class_attr_addattr_parse(c, attrname, attrname2, (t_symbol *)type, flags, text);
-}
-
-/* The object calls it on an attribute for "setflags" only. */
-void *object_method_imp(void *x, void *sym, void *p1, void *p2, void *p3, void *p4, void *p5,
-                        void *p6, void *p7, void *p8)
-{
-    (void)p2, (void)p3, (void)p4, (void)p5, (void)p6, (void)p7, (void)p8;
-    t_sdk_attr *a = (t_sdk_attr *)x;
-    if (a && a->magic == SDK_ATTR_MAGIC && sym == gensym("setflags"))
-        a->flags = (long)(t_ptr_int)p1;
-    return NULL;
-}
-
-/* The host's colour setter: four values, each clipped into 0..1, as the host keeps them. */
-t_max_err jgraphics_attr_setrgba(t_object *x, t_object *attr, long argc, t_atom *argv)
-{
-    t_sdk_attr *a = (t_sdk_attr *)attr;
-    if (!x || !a || a->magic != SDK_ATTR_MAGIC || argc < 3 || !argv)
-        return MAX_ERR_GENERIC;
-    double *rgba = (double *)((char *)x + a->offset);
-    for (long i = 0; i < 4; i++) {
-        double v = i < argc ? atom_getfloat(&argv[i]) : 1.0;
-        rgba[i] = v < 0 ? 0 : v > 1 ? 1 : v;
-    }
-    return MAX_ERR_NONE;
-}
-
 }  // extern "C"
+
+/* The attributes of the class, as the SDK layer's calls on attributes see them. */
+int sdk_host_attribute(void *x, t_sdk_attr_ref *out)
+{
+    t_sdk_attr *a = (t_sdk_attr *)x;
+    if (!a || a->magic != SDK_ATTR_MAGIC)
+        return 0;
+    out->flags = &a->flags;
+    out->offset = a->offset;
+    return 1;
+}
 
 t_sdk_attr *sdk_find_attr(t_sdk_class *c, t_symbol *name)
 {
