@@ -81,10 +81,7 @@ t_classrec *class_rec(t_class *c) {
 }
 
 const t_methodrec *class_find_method(t_classrec *c, t_symbol *s) {
-    if (!c || !s) return nullptr;
-    uint32_t id = symbol_id(s);
-    int32_t slot = id < c->method_index.size() ? c->method_index[id] : -1;
-    return slot < 0 ? nullptr : &c->methods[(size_t)slot];
+    return c ? sdk_methods_find(&c->methods, s) : nullptr;
 }
 
 t_attrrec *class_find_attr(t_classrec *c, t_symbol *s) {
@@ -188,39 +185,17 @@ t_class *class_new(const char *name, const method mnew, const method mfree, long
     return &c->cls.cls;
 }
 
-t_max_err class_addmethod(t_class *c, const method m, const char *name, ...) {
-    t_classrec *r = class_rec(c);
-    if (!r || !name || !m) return MAX_ERR_GENERIC;
-    t_methodrec rec;
-    rec.sym = gensym(name);
-    rec.fn = m;
-    va_list ap;
-    va_start(ap, name);
-    for (int i = 0; i < MAX_KINDS; ++i) {
-        int k = va_arg(ap, int);
-        if (!k) break;
-        rec.kinds.push_back(k);
-    }
-    va_end(ap);
-    static t_symbol *const s_int = gensym("int"), *const s_float = gensym("float");
-    if (rec.sym == s_int) r->int_fn = rec.kinds == std::vector<long>{A_LONG} ? m : nullptr;
-    if (rec.sym == s_float) r->float_fn = rec.kinds == std::vector<long>{A_FLOAT} ? m : nullptr;
-    uint32_t id = symbol_id(rec.sym);
-    if (id >= r->method_index.size()) r->method_index.resize(id + 1, -1);
-    if (r->method_index[id] >= 0) {
-        r->methods[(size_t)r->method_index[id]] = rec;   // a later registration replaces it
-    } else {
-        r->method_index[id] = (int32_t)r->methods.size();
-        r->methods.push_back(rec);
-    }
-    return MAX_ERR_NONE;
-}
-
 t_max_err class_register(t_symbol *name_space, t_class *c) {
     (void)name_space;
     t_classrec *r = class_rec(c);
     if (!r) return MAX_ERR_GENERIC;
     r->registered = true;
+    // The handlers of "int" (A_LONG) and "float" (A_FLOAT) alone, for numbers that take no
+    // lookup: the class has registered its methods by now.
+    static t_symbol *const s_int = gensym("int"), *const s_float = gensym("float");
+    const t_methodrec *i = class_find_method(r, s_int), *f = class_find_method(r, s_float);
+    r->int_fn = i && i->nkinds == 1 && i->kinds[0] == A_LONG ? i->fn : nullptr;
+    r->float_fn = f && f->nkinds == 1 && f->kinds[0] == A_FLOAT ? f->fn : nullptr;
     class_table()[r->name] = r;
     return MAX_ERR_NONE;
 }
@@ -335,6 +310,11 @@ t_max_err class_sticky_clear(t_class *c, t_symbol *stickyname, t_symbol *s) {
 
 }  // extern "C"
 
+t_sdk_methods *sdk_host_class_methods(t_class *c) {
+    t_classrec *r = class_rec(c);
+    return r ? &r->methods : nullptr;
+}
+
 // The stand-in's attribute records, as the SDK layer's calls on attributes see them.
 int sdk_host_attribute(void *x, t_sdk_attr_ref *out) {
     t_attrrec *a = attr_of(x);
@@ -361,7 +341,10 @@ std::string class_name(t_object *object) {
 std::vector<MethodInfo> class_methods(t_class *c) {
     std::vector<MethodInfo> out;
     if (t_classrec *r = class_rec(c))
-        for (auto &m : r->methods) out.push_back(MethodInfo{m.sym->s_name, m.kinds});
+        for (long i = 0; i < r->methods.count; ++i) {
+            const t_methodrec &m = r->methods.entries[i];
+            out.push_back(MethodInfo{m.sym->s_name, std::vector<long>(m.kinds, m.kinds + m.nkinds)});
+        }
     return out;
 }
 

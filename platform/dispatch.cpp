@@ -21,7 +21,7 @@ bool is_number(const t_atom &a) { return a.a_type == A_LONG || a.a_type == A_FLO
 int method_of(void *context, t_symbol *sel, t_sdk_method_ref *out) {
     const t_methodrec *m = class_find_method((t_classrec *)context, sel);
     if (!m) return 0;
-    *out = {m->fn, m->kinds.data(), (long)m->kinds.size()};
+    *out = {m->fn, m->kinds, m->nkinds};
     return 1;
 }
 

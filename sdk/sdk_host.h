@@ -100,8 +100,30 @@ typedef int (*t_sdk_has_attr_fn)(void *context, t_symbol *name);
 void sdk_argument_groups(const char *class_name, long argc, const t_atom *argv,
                          t_sdk_has_attr_fn has_attr, t_sdk_group_fn group, void *context);
 
-/* A method as the host keeps it: its handler and the argument kinds it was registered with
- * (A_GIMME, A_LONG, A_DEFSYM, A_CANT..., without the closing 0). */
+/* A method as a class registered it: its selector, its handler and the argument kinds
+ * (A_GIMME, A_LONG, A_DEFSYM, A_CANT..., without the closing 0; at most SDK_MAX_KINDS). */
+#define SDK_MAX_KINDS 16
+
+typedef struct _sdk_method {
+    t_symbol *sym;
+    method fn;
+    long kinds[SDK_MAX_KINDS];
+    long nkinds;
+} t_sdk_method;
+
+/* A class's methods, in the order registered, found by selector. A host keeps one zeroed per
+ * class (sdk_host_class_methods) for the life of the process; class_addmethod fills it. */
+typedef struct _sdk_methods {
+    t_sdk_method *entries;
+    long count, capacity;
+    long *index;                /* by symbol: the entry's place, -1 for an empty slot */
+    long index_size;
+} t_sdk_methods;
+
+/* The method registered for the selector, or none. */
+const t_sdk_method *sdk_methods_find(const t_sdk_methods *t, t_symbol *sym);
+
+/* A method as the message rules see it. */
 typedef struct _sdk_method_ref {
     method fn;
     const long *kinds;
@@ -119,6 +141,9 @@ typedef struct _sdk_class_ref {
     /* Sets the attribute as a message does: its setter, and a redraw when it paints. */
     void (*attr_set)(void *context, t_object *box, void *attr, long argc, const t_atom *argv);
 } t_sdk_class_ref;
+
+/* The methods of a class the host made (class_new), or none for what is no such class. */
+t_sdk_methods *sdk_host_class_methods(t_class *c);
 
 /* The class of a box as the layer's rules look into it (the host's): 1 with it in out, or 0
  * for what is no box of a class. */

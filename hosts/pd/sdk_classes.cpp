@@ -51,26 +51,6 @@ void jbox_initclass(t_class *c, long flags)
     (void)flags;
 }
 
-t_max_err class_addmethod(t_class *cls, C74_CONST method m, C74_CONST char *name, ...)
-{
-    t_sdk_class *c = (t_sdk_class *)cls;
-    if (!c)
-        return MAX_ERR_GENERIC;
-    if (c->nmethods == SDK_MAX_METHODS) {
-        post("qurvel: the Pd host holds %d methods; %s is left out", SDK_MAX_METHODS, name);
-        return MAX_ERR_GENERIC;
-    }
-    t_sdk_method *r = &c->methods[c->nmethods++];
-    r->name = gensym(name);
-    r->fn = m;
-    va_list ap;
-    va_start(ap, name);
-    for (int t; (t = va_arg(ap, int)) != A_NOTHING && r->nkinds < SDK_MAX_ARGS;)
-        r->kinds[r->nkinds++] = t;
-    va_end(ap);
-    return MAX_ERR_NONE;
-}
-
 static t_object *attr_make(C74_CONST char *name, C74_CONST t_symbol *type, long size,
                            long flags, C74_CONST method mset, long offset)
 {
@@ -190,6 +170,11 @@ t_max_err class_attr_addattr_parse(t_class *cls, C74_CONST char *attrname,
 
 }  // extern "C"
 
+t_sdk_methods *sdk_host_class_methods(t_class *c)
+{
+    return c ? &((t_sdk_class *)c)->methods : NULL;
+}
+
 /* The attributes of the class, as the SDK layer's calls on attributes see them. */
 int sdk_host_attribute(void *x, t_sdk_attr_ref *out)
 {
@@ -211,10 +196,7 @@ t_sdk_attr *sdk_find_attr(t_sdk_class *c, t_symbol *name)
 
 const t_sdk_method *sdk_find_method(t_sdk_class *c, t_symbol *name)
 {
-    for (int i = 0; c && i < c->nmethods; i++)
-        if (c->methods[i].name == name)
-            return &c->methods[i];
-    return NULL;
+    return c ? sdk_methods_find(&c->methods, name) : NULL;
 }
 
 long sdk_parse_atoms(const char *text, t_atom *out, long max)
