@@ -401,16 +401,34 @@ static void paint_marker_chains(t_funcbox *x, t_jgraphics *g, t_paintframe *f,
     chain_style_end(g);
 }
 
-/* Fills or strokes (rings) the circles recorded in marks. */
-static void marks_finish(t_jgraphics *g, const t_pathops *marks, uint32_t hollow)
+/* Circles handed to the graphics per fill: the rasteriser's work on one path grows faster
+ * than its size once many circles share its rows (a frame of 8,000 circles in one path took
+ * half as long again as in paths of a few dozen), and the markers come in the order of their
+ * points, so a few dozen lie close together. */
+#define MARKS_BATCH 32
+
+static void marks_draw(t_jgraphics *g, uint32_t hollow)
 {
-    if (!pathops_replay(marks, g))
-        return;
     if (hollow) {
         jgraphics_set_line_width(g, 1);
         jgraphics_stroke(g);
     } else {
         jgraphics_fill(g);
+    }
+}
+
+/* Fills or strokes (rings) the circles recorded in marks, a batch at a time; those handed to
+ * the graphics as they came, when the record could not grow, all at once. */
+static void marks_finish(t_jgraphics *g, const t_pathops *marks, uint32_t hollow)
+{
+    if (marks->direct) {
+        pathops_replay(marks, g);
+        marks_draw(g, hollow);
+        return;
+    }
+    for (long from = 0; from < marks->count; from += MARKS_BATCH) {
+        pathops_replay_range(marks, g, from, from + MARKS_BATCH);
+        marks_draw(g, hollow);
     }
 }
 

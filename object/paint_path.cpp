@@ -88,10 +88,15 @@ void pathops_add(t_pathops *ops, int32_t kind, const double *v)
         op->v[i] = v[i];
 }
 
+void pathops_replay_range(const t_pathops *ops, t_jgraphics *g, long from, long to)
+{
+    for (long i = from < 0 ? 0 : from; i < to && i < ops->count; i++)
+        op_draw(g, ops->ops[i].kind, ops->ops[i].v);
+}
+
 int pathops_replay(const t_pathops *ops, t_jgraphics *g)
 {
-    for (long i = 0; i < ops->count; i++)
-        op_draw(g, ops->ops[i].kind, ops->ops[i].v);
+    pathops_replay_range(ops, g, 0, ops->count);
     return ops->count > 0 || ops->direct;
 }
 

@@ -88,6 +88,8 @@ void pathops_begin(t_pathops *ops, t_jgraphics *g);
 void pathops_add(t_pathops *ops, int32_t kind, const double *v);
 /* Hands the recorded calls to g; returns whether there were any. */
 int pathops_replay(const t_pathops *ops, t_jgraphics *g);
+/* Hands the recorded calls from `from` up to (not including) `to` to g. */
+void pathops_replay_range(const t_pathops *ops, t_jgraphics *g, long from, long to);
 void pathops_free(t_pathops *ops);
 
 /* Readies pen to record a path into out (begun), clipped to the box of w x h pixels, for a
