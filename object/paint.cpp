@@ -95,10 +95,22 @@ static int drawn_whole(const t_drawnpath *d)
     return !d->stroke.direct && !d->area.direct;
 }
 
+/* Segments of a line's pen stroked at a time. The rasteriser's work on one path grows
+ * faster than its size once many of its edges share a row, as a steep line's do (a dense
+ * waveform's line took 1.7 times as long in one stroke); a piece ends where the next begins,
+ * and of the bevel joining them at width 1 at most a sliver of a pixel goes. */
+#define STROKE_PIECE 16
+
 static void show_stroke(t_jgraphics *g, const t_drawnpath *d)
 {
     if (pathops_replay(&d->stroke, g))
         jgraphics_stroke(g);
+}
+
+/* The stroke of a path of the line's pen, in pieces. */
+static void show_line_stroke(t_jgraphics *g, const t_drawnpath *d)
+{
+    pathops_stroke_pieces(&d->stroke, g, STROKE_PIECE);
 }
 
 static void show_area(t_jgraphics *g, const t_drawnpath *d)
@@ -145,7 +157,7 @@ static void stroke_end(t_jgraphics *g, t_pathpen *pen, t_drawnpath *d, t_funcbox
                        t_paintframe *cover)
 {
     path_end(pen);
-    show_stroke(g, d);
+    show_line_stroke(g, d);
     if (cover)
         cover_keep(cover_box, cover, pen->store);
     path_area(pen, &d->area);
@@ -190,7 +202,7 @@ static int paint_line(t_funcbox *x, t_jgraphics *g, t_paintframe *f, t_pixelline
         return 1;
     stroke_style(g, color);
     if (f->reuse) {
-        show_stroke(g, &line->path);
+        show_line_stroke(g, &line->path);
         show_area(g, &line->path);
         jgraphics_set_line_join(g, JGRAPHICS_LINE_JOIN_MITER);
         return 1;
