@@ -428,7 +428,8 @@ std::string reference_markdown()
            "would take gigabytes | drops the oldest steps, silently; the newest step of `undo` "
            "and of `redo` always stays |\n"
         << "| samples of `linedump`, `listlinedump` | " << lim.dump_max_samples
-        << " | a dump runs on the host's main thread, which would stall for minutes | reports "
+        << " | a dump runs on the thread that sent it (on the main thread when the scheduler's "
+           "sent it), which would stall for minutes | reports "
            "`too many samples (N); the limit is "
         << lim.dump_max_samples << "` and sends nothing |\n"
         << "| atoms of one list out of an outlet (`listdump`, `listlinedump`) | "

@@ -20,6 +20,14 @@ inline void start()
     }
 }
 
+// Where a point of value (x, y) lies in a box of w x h pixels of the default domain (0 to
+// 1000) and range (-1 to 1): the plot is the box less 6 pixels a side.
+inline void default_pixel(double w, double h, double x, double y, double *px, double *py)
+{
+    *px = 6 + x / 1000 * (w - 12);
+    *py = 6 + (1 - y) / 2 * (h - 12);
+}
+
 // The atoms of an add of n points evenly spaced over [0, 1000] in rising X, Y zig-zagging in
 // [-1, 1]; with `cubic` each point carries b0 and b1 a third of the way to its neighbours, so
 // that every segment is a cubic whose X rises with its parameter.

@@ -144,9 +144,9 @@ void BM_DragStepLargeBox(benchmark::State &state)
         state.SkipWithError(("no middle point: " + why).c_str());
         return;
     }
-    // The plot is the box less 6 pixels a side; the domain 0 to 1000, the range -1 to 1.
     const BoxPoint &p = d.lines[0][5000];
-    double px = 6 + p.x / 1000 * (kWidth - 12), py = 6 + (1 - p.y) / 2 * (kHeight - 12);
+    double px, py;
+    benchhost::default_pixel(kWidth, kHeight, p.x, p.y, &px, &py);
     runtime::mouse(b.box, runtime::Mouse::enter, px, py, 0);
     runtime::mouse(b.box, runtime::Mouse::move, px, py, 0);
     runtime::mouse(b.box, runtime::Mouse::down, px, py, 0);

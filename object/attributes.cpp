@@ -179,8 +179,10 @@ static t_max_err whole_store(t_funcbox *x, const char *attr, int32_t *field, lon
     double value;
     if (argc < 1 || !argv || !range_take(x, attr, 1, argv, &value))
         return -1;
-    /* a value kept outside the range is kept as far as the field holds it */
-    *field = value < INT32_MIN ? INT32_MIN : value > INT32_MAX ? INT32_MAX : (int32_t)value;
+    /* a value kept outside the range is kept as far as the field holds it; stored whole:
+     * numbers read iter on other threads */
+    FIELD_STORE(*field, value < INT32_MIN ? INT32_MIN
+                        : value > INT32_MAX ? INT32_MAX : (int32_t)value);
     return 0;
 }
 

@@ -9,6 +9,7 @@
  */
 #include "data.h"
 
+#include "shared_fields.h"
 #include "undo.h"
 
 #include <limits.h>
@@ -289,7 +290,7 @@ t_funcdata *funcdata_new(t_funcbox *x)
     int arrays_failed;
     t_funcdata *data = funcdata_alloc(x->nlines, &arrays_failed);
     if (!data) {
-        if (arrays_failed && !x->noerror)
+        if (arrays_failed && !FIELD_LOAD(x->noerror))
             object_error((t_object *)x, "new: ciritical error. cannot instantiate object.");
         return NULL;
     }
@@ -353,7 +354,7 @@ t_funcdata *funcdata_copy(t_funcbox *x)
         }
     }
     if (!copy) {
-        if (!x->noerror)
+        if (!FIELD_LOAD(x->noerror))
             object_error((t_object *)x, "Not enough memory to create a command!");
         return NULL;
     }

@@ -11,6 +11,7 @@
 #include "display.h"
 #include "refusals.h"
 #include "registry.h"
+#include "shared_fields.h"
 #include "undo.h"
 
 #include <math.h>
@@ -342,7 +343,7 @@ void funcbox_add(t_funcbox *x, t_symbol *s, long argc, t_atom *argv)
         t_point *p = read ? point_new(g.x, g.y) : NULL;
         if (!p) {
             add_run_merge(x, &run);
-            if (read && !x->noerror)
+            if (read && !FIELD_LOAD(x->noerror))
                 object_error((t_object *)x, "add: critical memory error.");
             /* With the step recorded, the message is taken back whole. Without one, the points
              * of the groups before stay: the function changed, and the host is told so. */

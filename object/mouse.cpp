@@ -328,7 +328,7 @@ static void press_add(t_funcbox *x, t_pt pt, int control, int shift, long modifi
 
     t_point *p = insert_into_working_line(x, vx, vy);
     if (!p) {
-        if (!x->noerror)
+        if (!FIELD_LOAD(x->noerror))
             object_error((t_object *)x, "Something went really wrong adding a new point!!");
         return;
     }

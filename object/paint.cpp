@@ -617,7 +617,7 @@ static int overlays_of(const t_funcbox *x, double (*r)[4])
     int has_input = FIELD_LOAD(x->has_input);
     double last_input_x = double_load(&x->last_input_x);
     double w = box_width(x), h = box_height(x);
-    if (x->readline && has_input) {
+    if (FIELD_LOAD(x->readline) && has_input) {
         double rx, ry;
         value_to_pixel(x, last_input_x, 0, &rx, &ry);
         overlay_set(r[n++], rx, 0, rx, h, 2);

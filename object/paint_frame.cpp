@@ -273,7 +273,7 @@ t_paintframe *paint_frame_fill(t_funcbox *x, t_object *patcherview)
             pixel_of(x, sel, &f->selected);
             f->has_selected = (sel->flags & (POINT_B0 | POINT_B1)) != 0;
         }
-        if (x->readline && has_input) {
+        if (FIELD_LOAD(x->readline) && has_input) {
             double ry;
             value_to_pixel(x, last_input_x, 0, &f->read_px, &ry);
             f->has_read = 1;

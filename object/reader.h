@@ -60,12 +60,23 @@ typedef struct _vline {
     int32_t holders;            /* versions holding the line (writers only, atomically) */
     t_vpoint *points;           /* count points in line order; none when count is 0 */
     int32_t buckets;            /* cells of `grid`; 0 for none (a short line, or no memory) */
-    int32_t *grid;              /* per cell of equal width from the first point's X to the
-                                   last's, the index of the first point right of its left edge:
+    const struct _vcell *grid;  /* cells of equal width from the first point's X to the last's:
                                    a value's segment is found in O(1) on an even line */
+    void *grid_block;           /* the memory of `grid` (aligned within it) */
     double grid_x0;             /* the first point's X */
     double grid_scale;          /* cells per unit of X */
 } t_vline;
+
+/* One cell of a line's grid: the index of the first point in the cell or right of it, and that
+ * point with its two neighbours, so that a value at random X on an even straight line reads
+ * one cache line. */
+typedef struct _vcell {
+    double x[3], y[3];          /* points r - 1, r and r + 1 (those that exist) */
+    int32_t r;                  /* the first point whose cell is this one or later */
+    uint32_t straight;          /* bit 0: r - 1 .. r is a straight segment evaluated unscaled;
+                                   bit 1: r .. r + 1 is */
+    double unused;              /* to the size of a cache line */
+} t_vcell;
 
 typedef struct _version {
     t_retired retired;          /* the grace period of the version */

@@ -19,9 +19,9 @@
  *   - Readers (int, float, nth, the dumps, getfix) take no lock and never wait: they read the
  *     function through the box's `slot` inside an epoch (reader.h), never the points, and of
  *     the box only these, each loaded and stored whole (shared_fields.h): `line`, `slot`,
- *     `cursor`, `tolerance`, `noerror`, `readline`, `readmultiline`, `cleardump`,
- *     `setdomain`, and the outlets; and `iter`, which the host's own setter stores. They write
- *     only `cursor`, `has_input` and `last_input_x`, which paint and the mouse load whole.
+ *     `cursor`, `tolerance`, `iter`, `noerror`, `readline`, `readmultiline`, `cleardump`,
+ *     `setdomain`, and the outlets. They write only `cursor`, `has_input` and
+ *     `last_input_x`, which paint and the mouse load whole.
  *   - A version is replaced in one atomic store and freed after every reader that could hold it
  *     (reader.h); a point, a line or a function leaves the writers' records only under the
  *     locks, and no reader ever held it.

@@ -280,7 +280,7 @@ t_command *command_new(t_funcbox *x)
         ok = command != NULL;
     }
     if (!ok) {
-        if (!x->noerror)
+        if (!FIELD_LOAD(x->noerror))
             object_error((t_object *)x, "Not enough memory to create a command!");
         snapshot_free(snapshot);
         return NULL;

@@ -39,9 +39,19 @@ static void vline_drop(t_vline *line)
         return;
     if (line->points)
         sysmem_freeptr(line->points);
-    if (line->grid)
-        sysmem_freeptr(line->grid);
+    if (line->grid_block)
+        sysmem_freeptr(line->grid_block);
     sysmem_freeptr(line);
+}
+
+/* Below this a coordinate is evaluated unscaled (see segment_compute). */
+#define PLAIN_COORDINATE 0x1p1000
+
+static int straight_plain(const t_vpoint *a, const t_vpoint *b)
+{
+    return !(a->flags & POINT_B1) && !(b->flags & POINT_B0) && b->x > a->x
+           && fabs(a->x) < PLAIN_COORDINATE && fabs(a->y) < PLAIN_COORDINATE
+           && fabs(b->x) < PLAIN_COORDINATE && fabs(b->y) < PLAIN_COORDINATE;
 }
 
 /* Lines shorter than this are searched; a longer one gets a grid of one cell a point. */
@@ -63,6 +73,7 @@ static void vline_grid(t_vline *line)
     int32_t n = line->count;
     line->buckets = 0;
     line->grid = NULL;
+    line->grid_block = NULL;
     if (n < GRID_MIN_POINTS)
         return;
     for (int32_t i = 0; i < n; i++)
@@ -71,9 +82,10 @@ static void vline_grid(t_vline *line)
     double span = p[n - 1].x - p[0].x, scale = (double)n / span;
     if (!(span > 0.0) || !isfinite(span) || !isfinite(scale))
         return;
-    int32_t *grid = (int32_t *)sysmem_newptr((long)sizeof(int32_t) * n);
-    if (!grid)
+    char *block = (char *)sysmem_newptr((long)(sizeof(t_vcell) * (size_t)n + 63));
+    if (!block)
         return;
+    t_vcell *grid = (t_vcell *)(((uintptr_t)block + 63) & ~(uintptr_t)63);
     line->grid_x0 = p[0].x;
     line->grid_scale = scale;
     line->buckets = n;
@@ -81,9 +93,22 @@ static void vline_grid(t_vline *line)
     for (int32_t c = 0; c < n; c++) {
         while (i < n && grid_cell(line, p[i].x) < c)
             i++;
-        grid[c] = i;
+        t_vcell *cell = &grid[c];
+        cell->r = i;
+        cell->straight = 0;
+        cell->unused = 0.0;
+        for (int32_t k = 0; k < 3; k++) {
+            int32_t at = i - 1 + k;
+            cell->x[k] = at >= 0 && at < n ? p[at].x : 0.0;
+            cell->y[k] = at >= 0 && at < n ? p[at].y : 0.0;
+        }
+        if (i >= 1 && i < n && straight_plain(&p[i - 1], &p[i]))
+            cell->straight |= 1;
+        if (i + 1 < n && straight_plain(&p[i], &p[i + 1]))
+            cell->straight |= 2;
     }
     line->grid = grid;
+    line->grid_block = block;
 }
 
 /* The line from `first` of `count` points, or `old` itself (held once more) when equal to it.
@@ -118,6 +143,7 @@ static t_vline *vline_build(const t_point *first, int32_t count, t_vline *old)
     line->points = NULL;
     line->buckets = 0;
     line->grid = NULL;
+    line->grid_block = NULL;
     if (count > 0) {
         line->points = (t_vpoint *)sysmem_newptr((long)sizeof(t_vpoint) * count);
         if (!line->points) {
@@ -277,7 +303,7 @@ static int32_t locate(const t_vline *l, double x, const t_cursor *cursor)
                 return cursor->index + step;
     if (l->buckets > 0 && x >= l->grid_x0 && x < p[n - 1].x) {
         /* the answer is below n: the last point is right of X */
-        int32_t r = l->grid[grid_cell(l, x)];
+        int32_t r = l->grid[grid_cell(l, x)].r;
         for (int32_t step = 0; step < 8; step++, r++)
             if (p[r].x > x)
                 return r;
@@ -338,16 +364,6 @@ double version_value(const t_version *v, int32_t line, double x, t_cursor *curso
     return segment_at(p, r, x, tolerance, iter, ok);
 }
 
-/* Below this a coordinate is evaluated unscaled (see segment_compute). */
-#define PLAIN_COORDINATE 0x1p1000
-
-static int straight_plain(const t_vpoint *a, const t_vpoint *b)
-{
-    return !(a->flags & POINT_B1) && !(b->flags & POINT_B0) && b->x > a->x
-           && fabs(a->x) < PLAIN_COORDINATE && fabs(a->y) < PLAIN_COORDINATE
-           && fabs(b->x) < PLAIN_COORDINATE && fabs(b->y) < PLAIN_COORDINATE;
-}
-
 /* Curved values waiting to be found together, and where each goes. */
 enum { CURVE_BATCH = 16 };
 typedef struct _curvequeue {
@@ -389,27 +405,41 @@ int32_t version_values(const t_version *v, int32_t line, const double *xs, doubl
      * of different values do not. Each Y is written after its X was read, so xs may be ys. */
     t_curvequeue queue;
     queue.n = 0;
-    if (l->buckets > 0 && cursor && cursor->jumping) {
-        /* X that jumps about (noise) misses the caches at each value: ask for the cells, then
-         * for the points they name, all before the first is needed. */
+    /* X that jumped about in the last vector (noise) is looked up in the grid first, and
+     * each cell asked for before the first is needed: one cache line a value. */
+    int jumping = l->buckets > 0 && cursor && cursor->jumping;
+    if (jumping)
         for (int32_t i = 0; i < n; i++)
             if (xs[i] >= l->grid_x0 && xs[i] < p[count - 1].x)
                 __builtin_prefetch(&l->grid[grid_cell(l, xs[i])]);
-        for (int32_t i = 0; i < n; i++)
-            if (xs[i] >= l->grid_x0 && xs[i] < p[count - 1].x) {
-                const t_vpoint *q = &p[l->grid[grid_cell(l, xs[i])]];
-                __builtin_prefetch(q);
-                __builtin_prefetch((const char *)q - sizeof(t_vpoint));
-                __builtin_prefetch((const char *)q + 48);
-            }
-    }
     for (int32_t i = 0; i < n; i++) {
         double x = xs[i];
         if (x >= lo && x < hi) {
             ys[i] = y0 + (x - lo) / span * dy;
             continue;
         }
-        int32_t r = locate(l, x, &here);
+        int32_t r = -1;
+        if (jumping && x >= l->grid_x0 && x < p[count - 1].x) {
+            /* the points before the cell's r lie left of X: its segment is r's or the next */
+            const t_vcell *cell = &l->grid[grid_cell(l, x)];
+            int k = cell->r >= 1 && x < cell->x[1] ? 0
+                    : x >= cell->x[1] && x < cell->x[2] && cell->r + 1 < count ? 1 : -1;
+            if (k >= 0)
+                r = cell->r + k;
+            if (k >= 0 && (cell->straight >> k & 1)) {
+                strays++;
+                here.index = r;
+                lo = cell->x[k];
+                hi = cell->x[k + 1];
+                y0 = cell->y[k];
+                span = hi - lo;
+                dy = cell->y[k + 1] - y0;
+                ys[i] = y0 + (x - lo) / span * dy;
+                continue;
+            }
+        }
+        if (r < 0)
+            r = locate(l, x, &here);
         strays += r < here.index || r > here.index + 2;
         here.index = r;
         if (r == count) {

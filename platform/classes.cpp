@@ -81,10 +81,7 @@ t_classrec *class_rec(t_class *c) {
 }
 
 const t_methodrec *class_find_method(t_classrec *c, t_symbol *s) {
-    if (!c || !s) return nullptr;
-    uint32_t id = symbol_id(s);
-    int32_t slot = id < c->method_index.size() ? c->method_index[id] : -1;
-    return slot < 0 ? nullptr : &c->methods[(size_t)slot];
+    return c ? sdk_methods_find(&c->methods, s) : nullptr;
 }
 
 t_attrrec *class_find_attr(t_classrec *c, t_symbol *s) {
@@ -188,39 +185,17 @@ t_class *class_new(const char *name, const method mnew, const method mfree, long
     return &c->cls.cls;
 }
 
-t_max_err class_addmethod(t_class *c, const method m, const char *name, ...) {
-    t_classrec *r = class_rec(c);
-    if (!r || !name || !m) return MAX_ERR_GENERIC;
-    t_methodrec rec;
-    rec.sym = gensym(name);
-    rec.fn = m;
-    va_list ap;
-    va_start(ap, name);
-    for (int i = 0; i < MAX_KINDS; ++i) {
-        int k = va_arg(ap, int);
-        if (!k) break;
-        rec.kinds.push_back(k);
-    }
-    va_end(ap);
-    static t_symbol *const s_int = gensym("int"), *const s_float = gensym("float");
-    if (rec.sym == s_int) r->int_fn = rec.kinds == std::vector<long>{A_LONG} ? m : nullptr;
-    if (rec.sym == s_float) r->float_fn = rec.kinds == std::vector<long>{A_FLOAT} ? m : nullptr;
-    uint32_t id = symbol_id(rec.sym);
-    if (id >= r->method_index.size()) r->method_index.resize(id + 1, -1);
-    if (r->method_index[id] >= 0) {
-        r->methods[(size_t)r->method_index[id]] = rec;   // a later registration replaces it
-    } else {
-        r->method_index[id] = (int32_t)r->methods.size();
-        r->methods.push_back(rec);
-    }
-    return MAX_ERR_NONE;
-}
-
 t_max_err class_register(t_symbol *name_space, t_class *c) {
     (void)name_space;
     t_classrec *r = class_rec(c);
     if (!r) return MAX_ERR_GENERIC;
     r->registered = true;
+    // The handlers of "int" (A_LONG) and "float" (A_FLOAT) alone, for numbers that take no
+    // lookup: the class has registered its methods by now.
+    static t_symbol *const s_int = gensym("int"), *const s_float = gensym("float");
+    const t_methodrec *i = class_find_method(r, s_int), *f = class_find_method(r, s_float);
+    r->int_fn = i && i->nkinds == 1 && i->kinds[0] == A_LONG ? i->fn : nullptr;
+    r->float_fn = f && f->nkinds == 1 && f->kinds[0] == A_FLOAT ? f->fn : nullptr;
     class_table()[r->name] = r;
     return MAX_ERR_NONE;
 }
@@ -295,16 +270,6 @@ t_max_err class_attr_addattr_parse(t_class *c, const char *attrname, const char 
     return MAX_ERR_NONE;
 }
 
-t_max_err class_attr_addattr_format(t_class *c, const char *attrname, const char *attrname2,
-                                    const t_symbol *type, long flags, const char *fmt, ...) {
-    va_list ap;
-    va_start(ap, fmt);
-    std::string text = vformat(fmt, ap);
-    va_end(ap);
-    return class_attr_addattr_parse(c, attrname, attrname2, (t_symbol *)type, flags,
-                                    text.c_str());
-}
-
 // Two forms reach here: a value made with attribute_new_parse, named by s (the sticky
 // attribute is s, its value the parsed one), or none, where the sticky attribute is
 // stickyname and its value the symbol s ("category", "Color").
@@ -343,34 +308,20 @@ t_max_err class_sticky_clear(t_class *c, t_symbol *stickyname, t_symbol *s) {
     return MAX_ERR_NONE;
 }
 
-// What the SDK's object_method macro calls: the arguments padded to eight. On an attribute
-// it answers "setflags" (the first argument a long) and "getflags"; on an instance it calls a
-// method that takes no arguments, or an A_CANT method with the eight arguments as given,
-// returning what it returns, as the host does: such a method takes pointer-sized arguments
-// only, which the padding passes through unchanged.
-void *object_method_imp(void *x, void *sym, void *p1, void *p2, void *p3, void *p4, void *p5,
-                        void *p6, void *p7, void *p8) {
-    t_symbol *s = (t_symbol *)sym;
-    if (!x || !s) return nullptr;
-    if (t_attrrec *a = attr_of(x)) {
-        if (s == gensym("setflags")) {
-            a->flags = (long)(intptr_t)p1;
-            return nullptr;
-        }
-        if (s == gensym("getflags")) return (void *)(intptr_t)a->flags;
-        return nullptr;
-    }
-    t_objrec *r = obj_rec(x);
-    const t_methodrec *m = r ? class_find_method(r->cls, s) : nullptr;
-    if (m && m->kinds.empty()) host::handler_as<void (*)(void *)>(m->fn)(x);
-    if (m && m->kinds.size() == 1 && m->kinds[0] == A_CANT)
-        return host::handler_as<void *(*)(void *, void *, void *, void *, void *, void *, void *,
-                                          void *, void *)>(m->fn)(x, p1, p2, p3, p4, p5, p6,
-                                                                  p7, p8);
-    return nullptr;
+}  // extern "C"
+
+t_sdk_methods *sdk_host_class_methods(t_class *c) {
+    t_classrec *r = class_rec(c);
+    return r ? &r->methods : nullptr;
 }
 
-}  // extern "C"
+// The stand-in's attribute records, as the SDK layer's calls on attributes see them.
+int sdk_host_attribute(void *x, t_sdk_attr_ref *out) {
+    t_attrrec *a = attr_of(x);
+    if (!a) return 0;
+    *out = {&a->flags, a->offset};
+    return 1;
+}
 
 namespace runtime {
 
@@ -390,7 +341,10 @@ std::string class_name(t_object *object) {
 std::vector<MethodInfo> class_methods(t_class *c) {
     std::vector<MethodInfo> out;
     if (t_classrec *r = class_rec(c))
-        for (auto &m : r->methods) out.push_back(MethodInfo{m.sym->s_name, m.kinds});
+        for (long i = 0; i < r->methods.count; ++i) {
+            const t_methodrec &m = r->methods.entries[i];
+            out.push_back(MethodInfo{m.sym->s_name, std::vector<long>(m.kinds, m.kinds + m.nkinds)});
+        }
     return out;
 }
 

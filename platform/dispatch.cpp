@@ -21,7 +21,7 @@ bool is_number(const t_atom &a) { return a.a_type == A_LONG || a.a_type == A_FLO
 int method_of(void *context, t_symbol *sel, t_sdk_method_ref *out) {
     const t_methodrec *m = class_find_method((t_classrec *)context, sel);
     if (!m) return 0;
-    *out = {m->fn, m->kinds.data(), (long)m->kinds.size()};
+    *out = {m->fn, m->kinds, m->nkinds};
     return 1;
 }
 
@@ -31,11 +31,23 @@ void *attribute_of(void *context, t_symbol *name, long *flags) {
     return a;
 }
 
+// A box being made is painted once it is made: only a ready box asks for a redraw.
 void attribute_set(void *context, t_object *box, void *attr, long argc, const t_atom *argv) {
     t_attrrec *a = (t_attrrec *)attr;
     attr_set(box, a, argc, argv);
-    if (attr_attr_on(a, "paint") && ((t_classrec *)context)->box_class)
+    t_objrec *r = obj_rec(box);
+    if (attr_attr_on(a, "paint") && ((t_classrec *)context)->box_class && r && r->ready)
         jbox_redraw((t_jbox *)box);
+}
+
+long attribute_count(void *context) { return (long)((t_classrec *)context)->attrs.size(); }
+
+void *attribute_at(void *context, long i, t_sdk_attr_info *out) {
+    t_attrrec *a = ((t_classrec *)context)->attrs[(size_t)i];
+    const std::vector<t_atom> *def = attr_attr(a, "default");
+    *out = {a->sym, def != nullptr, def ? def->data() : nullptr, def ? (long)def->size() : 0,
+            a->host_attribute};
+    return a;
 }
 
 // The selectors dispatch tells apart, made when the program starts (the symbol table makes
@@ -99,11 +111,15 @@ bool dispatch_message(t_object *x, t_symbol *sel, long argc, const t_atom *argv)
 
 }  // namespace host
 
+t_sdk_class_ref host::class_ref(t_classrec *c) {
+    return {c->name.c_str(), c, attribute_count, attribute_at, method_of, attribute_of,
+            attribute_set};
+}
+
 int sdk_host_class_of(t_object *box, t_sdk_class_ref *out) {
     host::t_objrec *r = host::obj_rec(box);
     if (!r || !r->cls) return 0;
-    *out = {r->cls->name.c_str(), r->cls, host::method_of, host::attribute_of,
-            host::attribute_set};
+    *out = host::class_ref(r->cls);
     return 1;
 }
 

@@ -175,16 +175,6 @@ t_object *patcherview_get_jgraphics(t_object *patcherview) {
     return (t_object *)((t_viewrec *)object_record(patcherview))->g;
 }
 
-t_max_err jgraphics_attr_setrgba(t_object *x, t_object *attr, long argc, t_atom *argv) {
-    t_attrrec *a = attr_of(attr);
-    if (!x || !a || !argv || argc <= 0) return MAX_ERR_GENERIC;
-    double rgba[4];
-    memcpy(rgba, (char *)x + a->offset, sizeof rgba);
-    for (long i = 0; i < argc && i < 4; ++i) rgba[i] = atom_getfloat(&argv[i]);
-    memcpy((char *)x + a->offset, rgba, sizeof rgba);
-    return MAX_ERR_NONE;
-}
-
 void jgraphics_set_source_jrgba(t_jgraphics *g, t_jrgba *rgba) {
     if (!g || !rgba) return;
     if (g_recording)

@@ -114,11 +114,8 @@ struct t_symrec {
 };
 inline uint32_t symbol_id(const t_symbol *s) { return ((const t_symrec *)s)->id; }
 
-struct t_methodrec {
-    t_symbol *sym;
-    method fn;
-    std::vector<long> kinds;    // as registered, without the closing 0
-};
+// A method as the class registered it (the SDK layer's record).
+typedef t_sdk_method t_methodrec;
 
 struct t_classrec {
     t_hostclass cls{true};      // header handed out: a t_classrec is its t_class
@@ -127,8 +124,7 @@ struct t_classrec {
     method mnew, mfree;
     long size;
     std::vector<long> new_kinds;
-    std::vector<t_methodrec> methods;                    // registration order
-    std::vector<int32_t> method_index;                   // by symbol id: slot in methods, -1
+    t_sdk_methods methods{};                             // registration order (class_addmethod)
     std::vector<t_attrrec *> attrs;                      // declaration order
     std::vector<t_attrrec *> attr_index;                 // by symbol id
     std::vector<std::pair<t_symbol *, std::vector<t_atom>>> sticky;  // attr-attrs given to
@@ -215,6 +211,8 @@ void box_forget(t_objrec *r);              // drops queue, redraw and binding re
 // Dispatch
 // ---------------------------------------------------------------------------------------------
 
+// The class as the SDK layer's rules look into it.
+t_sdk_class_ref class_ref(t_classrec *c);
 // What send() does, for boxes and receivers alike; a none selector means that the atoms are
 // the whole message (a number in front makes it int, float or list). False when nothing
 // took the message (a remark says so).

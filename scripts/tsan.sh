@@ -12,4 +12,4 @@ CC=clang CXX=clang++ cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo 
   -DQURVEL_GUI=OFF >/dev/null
 cmake --build build-tsan -j"$jobs" --target qurvel_tests
 export TSAN_OPTIONS="halt_on_error=1:abort_on_error=1:second_deadlock_stack=1:suppressions=$(pwd)/tests/tsan.supp"
-build-tsan/qurvel_tests --gtest_filter='Threads.*:Platform.Defer*:Platform.Scheduler*:Player.ThreadScheduler*'
+build-tsan/qurvel_tests --gtest_filter='Threads.*:Platform.Defer*:Platform.Scheduler*:Platform.RedrawsAskedOnAnotherThread*:Player.ThreadScheduler*'

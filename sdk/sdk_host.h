@@ -100,18 +100,54 @@ typedef int (*t_sdk_has_attr_fn)(void *context, t_symbol *name);
 void sdk_argument_groups(const char *class_name, long argc, const t_atom *argv,
                          t_sdk_has_attr_fn has_attr, t_sdk_group_fn group, void *context);
 
-/* A method as the host keeps it: its handler and the argument kinds it was registered with
- * (A_GIMME, A_LONG, A_DEFSYM, A_CANT..., without the closing 0). */
+/* A method as a class registered it: its selector, its handler and the argument kinds
+ * (A_GIMME, A_LONG, A_DEFSYM, A_CANT..., without the closing 0; at most SDK_MAX_KINDS). */
+#define SDK_MAX_KINDS 16
+
+typedef struct _sdk_method {
+    t_symbol *sym;
+    method fn;
+    long kinds[SDK_MAX_KINDS];
+    long nkinds;
+} t_sdk_method;
+
+/* A class's methods, in the order registered, found by selector. A host keeps one zeroed per
+ * class (sdk_host_class_methods) for the life of the process; class_addmethod fills it. */
+typedef struct _sdk_methods {
+    t_sdk_method *entries;
+    long count, capacity;
+    long *index;                /* by symbol: the entry's place, -1 for an empty slot */
+    long index_size;
+} t_sdk_methods;
+
+/* The method registered for the selector, or none. */
+const t_sdk_method *sdk_methods_find(const t_sdk_methods *t, t_symbol *sym);
+
+/* A method as the message rules see it. */
 typedef struct _sdk_method_ref {
     method fn;
     const long *kinds;
     long nkinds;
 } t_sdk_method_ref;
 
-/* A class as the message rules look into it, over the host's own records of it. */
+/* An attribute as the rules that make a box see it: its name, its default (when it has
+ * one) and whether the host added it (jbox_initclass's; jbox_new applies those). */
+typedef struct _sdk_attr_info {
+    t_symbol *name;
+    int has_default;
+    const t_atom *deflt;
+    long ndefault;
+    int host_attribute;
+} t_sdk_attr_info;
+
+/* A class as the layer's rules look into it, over the host's own records of it. */
 typedef struct _sdk_class_ref {
     const char *name;
     void *context;
+    /* Its attributes in declaration order: how many, and the i-th (its record, and in out
+     * what the rules read of it). */
+    long (*attr_count)(void *context);
+    void *(*attr_at)(void *context, long i, t_sdk_attr_info *out);
     /* The method registered for a selector: 1 with it in out, or 0 for none. */
     int (*method_of)(void *context, t_symbol *selector, t_sdk_method_ref *out);
     /* The attribute of the name and its flags (ATTR_SET_OPAQUE...), or none. */
@@ -120,9 +156,33 @@ typedef struct _sdk_class_ref {
     void (*attr_set)(void *context, t_object *box, void *attr, long argc, const t_atom *argv);
 } t_sdk_class_ref;
 
+/* The methods of a class the host made (class_new), or none for what is no such class. */
+t_sdk_methods *sdk_host_class_methods(t_class *c);
+
 /* The class of a box as the layer's rules look into it (the host's): 1 with it in out, or 0
  * for what is no box of a class. */
 int sdk_host_class_of(t_object *box, t_sdk_class_ref *out);
+
+/* An attribute as the layer's calls on it see it: its flags (ATTR_SET_OPAQUE...), which
+ * "setflags" changes, and where the default accessors keep its value in a box's record. */
+typedef struct _sdk_attr_ref {
+    long *flags;
+    long offset;
+} t_sdk_attr_ref;
+
+/* What the host handed out as an attribute (to a setter, from attr_offset_new): 1 with it in
+ * out, or 0 for anything else. */
+int sdk_host_attribute(void *x, t_sdk_attr_ref *out);
+
+/* The dictionary a box is made from: the class's defaults, in class order, then the groups
+ * typed in it (sdk_argument_groups, which names what the class lacks) over them; none when out
+ * of memory. add_defaults gives a dictionary read from a file the defaults of what it lacks. */
+t_dictionary *sdk_box_dictionary(const t_sdk_class_ref *c, long argc, const t_atom *argv);
+void sdk_dictionary_add_defaults(const t_sdk_class_ref *c, t_dictionary *d);
+/* Sets the box's attributes to the dictionary's values, in class declaration order: the
+ * host's own (host_attributes, as jbox_new does) or the class's (attr_dictionary_process). */
+void sdk_dictionary_apply(const t_sdk_class_ref *c, t_object *box, const t_dictionary *d,
+                          int host_attributes);
 
 /* Calls the method with the atoms converted to its kinds, as a message does: a remark, and
  * no call, for a method that cannot be called by a message or atoms it cannot take. */

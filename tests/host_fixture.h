@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -198,4 +199,20 @@ protected:
         runtime::after_step();
     }
     void send(const std::string &id, const std::string &text) { send(runtime::box_find(id), text); }
+
+    // The box's answer to `float` at X, through the host's dispatch.
+    double box_value(t_object *b, double x)
+    {
+        rec.take();
+        t_atom a;
+        atom_setfloat(&a, x);
+        runtime::send(b, gensym("float"), 1, &a);
+        std::vector<std::string> got = rec.take();
+        const std::string head = runtime::box_id(b) + " out0: float ";
+        if (got.size() != 1 || got[0].compare(0, head.size(), head) != 0) {
+            ADD_FAILURE() << "no single float from " << runtime::box_id(b);
+            return NAN;
+        }
+        return std::stod(got[0].substr(head.size()));
+    }
 };

@@ -691,6 +691,26 @@ TEST_F(Platform, SchedulerCallRunsTheJobOnTheSchedulerAndWaits) {
     EXPECT_EQ(g_log, (std::vector<std::string>{"where 7 main"}));
 }
 
+// A redraw asked for on another thread (a number moving the read line on the scheduler) takes
+// no lock of the main thread's: the main thread lists the box when it next looks, and paints it
+// once.
+TEST_F(Platform, RedrawsAskedOnAnotherThreadJoinTheMainThreadsList) {
+    make("A");
+    t_object *b = make("B");
+    runtime::after_step();
+    watch.lines.clear();
+    std::thread other([&] {
+        for (int i = 0; i < 5; i++)
+            say(b, "color 0 1 0 1");
+    });
+    other.join();
+    EXPECT_TRUE(watch.lines.empty()) << "no paint before the main thread looks";
+    EXPECT_EQ(runtime::redraws_pending(), (std::vector<t_object *>{b}));
+    EXPECT_EQ(runtime::paint_requested(), (std::vector<t_object *>{b}));
+    EXPECT_EQ(watch.lines, (std::vector<std::string>{"B painted"}));
+    EXPECT_TRUE(runtime::paint_requested().empty());
+}
+
 // A window's frames: events run their tasks with run_tasks and leave the redraws waiting; one
 // paint_requested per frame paints each box that asked, once however often it asked, and no
 // other box; the picture shown is that paint's.

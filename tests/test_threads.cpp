@@ -350,6 +350,11 @@ const std::pair<const char *, HostCall> host_rows[] = {
      }},
 };
 
+// The attributes that readers read while they are set elsewhere (records.h names them).
+const char *const reader_attributes[] = {"iter 20", "iter 10", "eps -8", "eps -6", "readline 0",
+                                         "readline 1", "noerror 1", "noerror 0",
+                                         "cleardump 1", "cleardump 0"};
+
 const MessageRow *message_row(const char *name)
 {
     for (const MessageRow &r : message_rows)
@@ -399,7 +404,8 @@ struct InRange : Answers {
 // patch may send it from wherever it runs, while the scheduler's thread asks for numbers and
 // dumps and the main thread paints, drags, types and saves: under ThreadSanitizer
 // (scripts/tsan.sh) a row whose handler breaks the threading rule is a reported race. A new
-// editing row with no way to send it here fails the test.
+// editing row with no way to send it here fails the test. The attributes that readers read
+// are set from that thread too.
 TEST(Threads, EveryEditingRowFromASecondThread)
 {
     runtime::init(ext_main);
@@ -438,6 +444,8 @@ TEST(Threads, EveryEditingRowFromASecondThread)
             for (const char *text : row->texts)
                 sent.push_back(parsed(text));
     }
+    for (const char *text : reader_attributes)
+        sent.push_back(parsed(text));
     ASSERT_FALSE(sent.empty());
 
     t_atom args[4];

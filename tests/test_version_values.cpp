@@ -13,22 +13,7 @@
 
 namespace {
 
-class VersionValues : public HostTest {
-protected:
-    // The box's answer to `float` at X, through the host's dispatch.
-    double box_value(t_object *b, double x)
-    {
-        rec.take();
-        t_atom a;
-        atom_setfloat(&a, x);
-        runtime::send(b, gensym("float"), 1, &a);
-        std::vector<std::string> got = rec.take();
-        const std::string head = runtime::box_id(b) + " out0: float ";
-        if (got.size() != 1 || got[0].compare(0, head.size(), head) != 0)
-            return NAN;
-        return std::stod(got[0].substr(head.size()));
-    }
-};
+class VersionValues : public HostTest {};
 
 // "add x y ..." of n points, x and y from the point's index; `extra` follows each point.
 std::string points(int n, double (*x)(int), double (*y)(int), std::string (*extra)(int) = nullptr)

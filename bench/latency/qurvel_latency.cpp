@@ -12,8 +12,8 @@
 //   S of numbers per scenario, default 1; --raise runs the sender at nice -20 where the
 //   system lets it (as root), as a host may raise its scheduler thread: by default it runs at
 //   the normal priority, where the goals hold.
-#include "host.h"
-#include "records.h"
+#include "bench_host.h"
+#include "box_description.h"
 #include "runtime.h"
 
 #include <cairo.h>
@@ -362,12 +362,15 @@ Result run(const Scenario &s, long n, double seconds)
     e.cr = cairo_create(e.surface);
     runtime::mouse(e.box, runtime::Mouse::enter, kWidth / 2.0, kHeight / 2.0, 0);
     if (s.frame == drag) {
-        // grab the point in the middle of the line
-        t_point *p = ((t_funcbox *)e.box)->data->heads[0];
-        for (long i = 0; i < n / 2 && p; i++)
-            p = p->next;
-        e.drag_x = p->px;
-        e.drag_y = p->py;
+        // grab the point in the middle of the line, where the box says it is
+        BoxDescription d;
+        std::string why;
+        if (!box_describe(e.box, d, why) || d.lines.empty() || (long)d.lines[0].size() <= n / 2) {
+            fprintf(stderr, "qurvel_latency: no middle point to grab: %s\n", why.c_str());
+            exit(2);
+        }
+        const BoxPoint &p = d.lines[0][(size_t)(n / 2)];
+        benchhost::default_pixel(kWidth, kHeight, p.x, p.y, &e.drag_x, &e.drag_y);
         runtime::mouse(e.box, runtime::Mouse::move, e.drag_x, e.drag_y, 0);
         runtime::mouse(e.box, runtime::Mouse::down, e.drag_x, e.drag_y, 0);
     }

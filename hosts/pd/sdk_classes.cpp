@@ -45,30 +45,27 @@ t_max_err class_register(t_symbol *name_space, t_class *c)
     return MAX_ERR_NONE;
 }
 
-void jbox_initclass(t_class *c, long flags)
+/* A box's size, as a saved patch or the box's text gives it (`size W H`, or the host's
+ * `patching_rect X Y W H`): attributes of the host, which jbox_new reads into Pd's record of
+ * the box; no message sets them (Pd's size method resizes the box). */
+void jbox_initclass(t_class *cls, long flags)
 {
-    (void)c;
     (void)flags;
-}
-
-t_max_err class_addmethod(t_class *cls, C74_CONST method m, C74_CONST char *name, ...)
-{
     t_sdk_class *c = (t_sdk_class *)cls;
-    if (!c)
-        return MAX_ERR_GENERIC;
-    if (c->nmethods == SDK_MAX_METHODS) {
-        post("qurvel: the Pd host holds %d methods; %s is left out", SDK_MAX_METHODS, name);
-        return MAX_ERR_GENERIC;
+    static const struct {
+        const char *name;
+        long size;
+    } own[] = { { "patching_rect", 4 }, { "size", 2 } };
+    for (size_t i = 0; c && i < sizeof own / sizeof own[0] && c->nattrs < SDK_MAX_ATTRS; i++) {
+        t_sdk_attr *a = &c->attrs[c->nattrs++];
+        memset(a, 0, sizeof *a);
+        a->magic = SDK_ATTR_MAGIC;
+        a->name = gensym(own[i].name);
+        a->type = gensym("float64");
+        a->size = own[i].size;
+        a->flags = ATTR_SET_OPAQUE_USER;
+        a->host = 1;
     }
-    t_sdk_method *r = &c->methods[c->nmethods++];
-    r->name = gensym(name);
-    r->fn = m;
-    va_list ap;
-    va_start(ap, name);
-    for (int t; (t = va_arg(ap, int)) != A_NOTHING && r->nkinds < SDK_MAX_ARGS;)
-        r->kinds[r->nkinds++] = t;
-    va_end(ap);
-    return MAX_ERR_NONE;
 }
 
 static t_object *attr_make(C74_CONST char *name, C74_CONST t_symbol *type, long size,
@@ -188,44 +185,23 @@ t_max_err class_attr_addattr_parse(t_class *cls, C74_CONST char *attrname,
     return MAX_ERR_NONE;
 }
 
-t_max_err class_attr_addattr_format(t_class *c, C74_CONST char *attrname,
-                                    C74_CONST char *attrname2, C74_CONST t_symbol *type,
-                                    long flags, C74_CONST char *fmt, ...)
-{
-    char text[256];
-    va_list ap;
-    va_start(ap, fmt);
-    vsnprintf(text, sizeof(text), fmt, ap);
-    va_end(ap);
-    return class_attr_addattr_parse(c, attrname, attrname2, (t_symbol *)type, flags, text);
-}
-
-/* The object calls it on an attribute for "setflags" only. */
-void *object_method_imp(void *x, void *sym, void *p1, void *p2, void *p3, void *p4, void *p5,
-                        void *p6, void *p7, void *p8)
-{
-    (void)p2, (void)p3, (void)p4, (void)p5, (void)p6, (void)p7, (void)p8;
-    t_sdk_attr *a = (t_sdk_attr *)x;
-    if (a && a->magic == SDK_ATTR_MAGIC && sym == gensym("setflags"))
-        a->flags = (long)(t_ptr_int)p1;
-    return NULL;
-}
-
-/* The host's colour setter: four values, each clipped into 0..1, as the host keeps them. */
-t_max_err jgraphics_attr_setrgba(t_object *x, t_object *attr, long argc, t_atom *argv)
-{
-    t_sdk_attr *a = (t_sdk_attr *)attr;
-    if (!x || !a || a->magic != SDK_ATTR_MAGIC || argc < 3 || !argv)
-        return MAX_ERR_GENERIC;
-    double *rgba = (double *)((char *)x + a->offset);
-    for (long i = 0; i < 4; i++) {
-        double v = i < argc ? atom_getfloat(&argv[i]) : 1.0;
-        rgba[i] = v < 0 ? 0 : v > 1 ? 1 : v;
-    }
-    return MAX_ERR_NONE;
-}
-
 }  // extern "C"
+
+t_sdk_methods *sdk_host_class_methods(t_class *c)
+{
+    return c ? &((t_sdk_class *)c)->methods : NULL;
+}
+
+/* The attributes of the class, as the SDK layer's calls on attributes see them. */
+int sdk_host_attribute(void *x, t_sdk_attr_ref *out)
+{
+    t_sdk_attr *a = (t_sdk_attr *)x;
+    if (!a || a->magic != SDK_ATTR_MAGIC)
+        return 0;
+    out->flags = &a->flags;
+    out->offset = a->offset;
+    return 1;
+}
 
 t_sdk_attr *sdk_find_attr(t_sdk_class *c, t_symbol *name)
 {
@@ -237,10 +213,7 @@ t_sdk_attr *sdk_find_attr(t_sdk_class *c, t_symbol *name)
 
 const t_sdk_method *sdk_find_method(t_sdk_class *c, t_symbol *name)
 {
-    for (int i = 0; c && i < c->nmethods; i++)
-        if (c->methods[i].name == name)
-            return &c->methods[i];
-    return NULL;
+    return c ? sdk_methods_find(&c->methods, name) : NULL;
 }
 
 long sdk_parse_atoms(const char *text, t_atom *out, long max)

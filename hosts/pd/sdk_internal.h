@@ -13,8 +13,6 @@
 #include "z_dsp.h"
 
 #define SDK_MAX_ATTRS 64
-#define SDK_MAX_METHODS 64
-#define SDK_MAX_ARGS 16
 #define SDK_MAX_OUTLETS 8
 #define SDK_ATTR_ATOMS 8
 
@@ -34,24 +32,17 @@ typedef struct _sdk_attr {
     t_atom hi[SDK_ATTR_ATOMS];
     long nhi;
     char save, paint;
+    char host;                  /* Pd's own (the box's size): jbox_new reads it, none stores it */
 } t_sdk_attr;
 
 #define SDK_ATTR_MAGIC 0x71617474L
-
-typedef struct _sdk_method {
-    t_symbol *name;
-    method fn;
-    long kinds[SDK_MAX_ARGS];  /* as registered, without the closing 0 */
-    long nkinds;
-} t_sdk_method;
 
 typedef struct _sdk_class {
     t_class max;                /* what the object sees: first */
     t_symbol *name;
     method newfn, freefn;
     long size;
-    t_sdk_method methods[SDK_MAX_METHODS];
-    int nmethods;
+    t_sdk_methods methods;      /* class_addmethod's (the SDK layer's) */
     t_sdk_attr attrs[SDK_MAX_ATTRS];
     int nattrs;
     double width, height;       /* the default size of a box */

@@ -173,6 +173,16 @@ def main():
         changed = sum(1 for p, q in zip(before, zoomed_in) if not near(p, q))
         if changed < 50:
             raise Fault("a wheel notch up over the box changed %d pixels of its picture" % changed)
+        # The photo is handed only the parts that changed: a zoom in and out of the canvas,
+        # after which the box is painted and handed whole, shows the same picture.
+        xdotool("key", "ctrl+plus")
+        time.sleep(1)
+        xdotool("key", "ctrl+minus")
+        time.sleep(1)
+        whole = box_pixels(shot(work, "wheel-in-whole.png")[0])
+        apart = sum(1 for p, q in zip(zoomed_in, whole) if not near(p, q))
+        if apart > 3:
+            raise Fault("the picture made of parts differs from the whole one at %d pixels" % apart)
         xdotool("click", 5)
         time.sleep(0.5)
         back = box_pixels(shot(work, "wheel-out.png")[0])
