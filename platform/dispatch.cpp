@@ -139,8 +139,14 @@ bool attr_get(t_object *box, const char *name, std::vector<t_atom> &out) {
     host::t_objrec *r = host::obj_rec(box);
     host::t_attrrec *a = r ? host::class_find_attr(r->cls, gensym(name)) : nullptr;
     if (!a) {
-        // A plain object's place is its object box's, kept by the host.
-        if (!r || r->cls->box_class || std::strcmp(name, "patching_rect") != 0) return false;
+        // A plain object's place and text are its object box's, kept by the host.
+        if (!r || r->cls->box_class) return false;
+        if (std::strcmp(name, "text") == 0) {
+            out.assign(1, t_atom{});
+            atom_setsym(&out[0], gensym(r->object_text.c_str()));
+            return true;
+        }
+        if (std::strcmp(name, "patching_rect") != 0) return false;
         const t_rect &rect = r->object_rect;
         out.assign(4, t_atom{});
         atom_setfloat(&out[0], rect.x);
