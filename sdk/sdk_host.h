@@ -130,10 +130,24 @@ typedef struct _sdk_method_ref {
     long nkinds;
 } t_sdk_method_ref;
 
-/* A class as the message rules look into it, over the host's own records of it. */
+/* An attribute as the rules that make a box see it: its name, its default (when it has
+ * one) and whether the host added it (jbox_initclass's; jbox_new applies those). */
+typedef struct _sdk_attr_info {
+    t_symbol *name;
+    int has_default;
+    const t_atom *deflt;
+    long ndefault;
+    int host_attribute;
+} t_sdk_attr_info;
+
+/* A class as the layer's rules look into it, over the host's own records of it. */
 typedef struct _sdk_class_ref {
     const char *name;
     void *context;
+    /* Its attributes in declaration order: how many, and the i-th (its record, and in out
+     * what the rules read of it). */
+    long (*attr_count)(void *context);
+    void *(*attr_at)(void *context, long i, t_sdk_attr_info *out);
     /* The method registered for a selector: 1 with it in out, or 0 for none. */
     int (*method_of)(void *context, t_symbol *selector, t_sdk_method_ref *out);
     /* The attribute of the name and its flags (ATTR_SET_OPAQUE...), or none. */
@@ -146,19 +160,31 @@ typedef struct _sdk_class_ref {
 t_sdk_methods *sdk_host_class_methods(t_class *c);
 
 /* The class of a box as the layer's rules look into it (the host's): 1 with it in out, or 0
- * for what is no box of a class. */
+ * for what is no box of a class. sdk_host_class: the same of a class the host made. */
 int sdk_host_class_of(t_object *box, t_sdk_class_ref *out);
+int sdk_host_class(t_class *c, t_sdk_class_ref *out);
 
 /* An attribute as the layer's calls on it see it: its flags (ATTR_SET_OPAQUE...), which
  * "setflags" changes, and where the default accessors keep its value in a box's record. */
 typedef struct _sdk_attr_ref {
     long *flags;
     long offset;
+    int paint;                  /* its "paint" attribute-attribute: a change redraws the box */
 } t_sdk_attr_ref;
 
 /* What the host handed out as an attribute (to a setter, from attr_offset_new): 1 with it in
  * out, or 0 for anything else. */
 int sdk_host_attribute(void *x, t_sdk_attr_ref *out);
+
+/* The dictionary a box is made from: the class's defaults, in class order, then the groups
+ * typed in it (sdk_argument_groups, which names what the class lacks) over them; none when out
+ * of memory. add_defaults gives a dictionary read from a file the defaults of what it lacks. */
+t_dictionary *sdk_box_dictionary(const t_sdk_class_ref *c, long argc, const t_atom *argv);
+void sdk_dictionary_add_defaults(const t_sdk_class_ref *c, t_dictionary *d);
+/* Sets the box's attributes to the dictionary's values, in class declaration order: the
+ * host's own (host_attributes, as jbox_new does) or the class's (attr_dictionary_process). */
+void sdk_dictionary_apply(const t_sdk_class_ref *c, t_object *box, const t_dictionary *d,
+                          int host_attributes);
 
 /* Calls the method with the atoms converted to its kinds, as a message does: a remark, and
  * no call, for a method that cannot be called by a message or atoms it cannot take. */

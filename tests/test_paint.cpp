@@ -2,6 +2,7 @@
 // circle and square a figure of its own: reference_paint.cpp) on the scenes it must draw
 // alike, and curves drawn along their whole path.
 #include "paint.h"
+#include "record_access.h"
 #include "reference_paint.h"
 #include "script_player.h"
 #include "view_fixture.h"

@@ -45,10 +45,27 @@ t_max_err class_register(t_symbol *name_space, t_class *c)
     return MAX_ERR_NONE;
 }
 
-void jbox_initclass(t_class *c, long flags)
+/* A box's size, as a saved patch or the box's text gives it (`size W H`, or the host's
+ * `patching_rect X Y W H`): attributes of the host, which jbox_new reads into Pd's record of
+ * the box; no message sets them (Pd's size method resizes the box). */
+void jbox_initclass(t_class *cls, long flags)
 {
-    (void)c;
     (void)flags;
+    t_sdk_class *c = (t_sdk_class *)cls;
+    static const struct {
+        const char *name;
+        long size;
+    } own[] = { { "patching_rect", 4 }, { "size", 2 } };
+    for (size_t i = 0; c && i < sizeof own / sizeof own[0] && c->nattrs < SDK_MAX_ATTRS; i++) {
+        t_sdk_attr *a = &c->attrs[c->nattrs++];
+        memset(a, 0, sizeof *a);
+        a->magic = SDK_ATTR_MAGIC;
+        a->name = gensym(own[i].name);
+        a->type = gensym("float64");
+        a->size = own[i].size;
+        a->flags = ATTR_SET_OPAQUE_USER;
+        a->host = 1;
+    }
 }
 
 static t_object *attr_make(C74_CONST char *name, C74_CONST t_symbol *type, long size,
@@ -127,11 +144,6 @@ t_max_err class_addattr(t_class *cls, t_object *attr)
     return MAX_ERR_NONE;
 }
 
-void *class_attr_get(t_class *x, t_symbol *attrname)
-{
-    return sdk_find_attr((t_sdk_class *)x, attrname);
-}
-
 t_max_err class_attr_addattr_parse(t_class *cls, C74_CONST char *attrname,
                                    C74_CONST char *attrname2, t_symbol *type, long flags,
                                    C74_CONST char *parsestr)
@@ -183,6 +195,7 @@ int sdk_host_attribute(void *x, t_sdk_attr_ref *out)
         return 0;
     out->flags = &a->flags;
     out->offset = a->offset;
+    out->paint = a->paint;
     return 1;
 }
 

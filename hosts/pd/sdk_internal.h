@@ -32,6 +32,7 @@ typedef struct _sdk_attr {
     t_atom hi[SDK_ATTR_ATOMS];
     long nhi;
     char save, paint;
+    char host;                  /* Pd's own (the box's size): jbox_new reads it, none stores it */
 } t_sdk_attr;
 
 #define SDK_ATTR_MAGIC 0x71617474L
