@@ -176,16 +176,6 @@ void jbox_free(t_jbox *b) {
 
 void jbox_redraw(t_jbox *b) { redraw_request(obj_rec(b)); }
 
-t_max_err jbox_notify(t_jbox *b, t_symbol *s, t_symbol *msg, void *sender, void *data) {
-    (void)s;
-    (void)data;
-    if (msg == gensym("attr_modified")) {
-        t_attrrec *a = attr_of(sender);
-        if (a && attr_attr_on(a, "paint")) jbox_redraw(b);
-    }
-    return MAX_ERR_NONE;
-}
-
 t_max_err jbox_get_rect_for_view(t_object *box, t_object *patcherview, t_rect *rect) {
     (void)patcherview;
     t_rect *src = box_rect(obj_rec(box));

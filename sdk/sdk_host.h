@@ -160,14 +160,16 @@ typedef struct _sdk_class_ref {
 t_sdk_methods *sdk_host_class_methods(t_class *c);
 
 /* The class of a box as the layer's rules look into it (the host's): 1 with it in out, or 0
- * for what is no box of a class. */
+ * for what is no box of a class. sdk_host_class: the same of a class the host made. */
 int sdk_host_class_of(t_object *box, t_sdk_class_ref *out);
+int sdk_host_class(t_class *c, t_sdk_class_ref *out);
 
 /* An attribute as the layer's calls on it see it: its flags (ATTR_SET_OPAQUE...), which
  * "setflags" changes, and where the default accessors keep its value in a box's record. */
 typedef struct _sdk_attr_ref {
     long *flags;
     long offset;
+    int paint;                  /* its "paint" attribute-attribute: a change redraws the box */
 } t_sdk_attr_ref;
 
 /* What the host handed out as an attribute (to a setter, from attr_offset_new): 1 with it in

@@ -142,12 +142,6 @@ void jbox_redraw(t_jbox *b)
     bridge_box_redraw(b);
 }
 
-t_max_err jbox_notify(t_jbox *b, t_symbol *s, t_symbol *msg, void *sender, void *data)
-{
-    (void)b, (void)s, (void)msg, (void)sender, (void)data;
-    return MAX_ERR_NONE;
-}
-
 t_max_err jbox_get_rect_for_view(t_object *box, t_object *patcherview, t_rect *rect)
 {
     (void)patcherview;
@@ -271,6 +265,14 @@ static void class_ref(t_sdk_class *c, t_sdk_class_ref *out)
     out->method_of = method_of;
     out->attr_of = attribute_of;
     out->attr_set = attribute_set;
+}
+
+int sdk_host_class(t_class *c, t_sdk_class_ref *out)
+{
+    if (!c)
+        return 0;
+    class_ref((t_sdk_class *)c, out);
+    return 1;
 }
 
 int sdk_host_class_of(t_object *box, t_sdk_class_ref *out)

@@ -144,11 +144,6 @@ t_max_err class_addattr(t_class *cls, t_object *attr)
     return MAX_ERR_NONE;
 }
 
-void *class_attr_get(t_class *x, t_symbol *attrname)
-{
-    return sdk_find_attr((t_sdk_class *)x, attrname);
-}
-
 t_max_err class_attr_addattr_parse(t_class *cls, C74_CONST char *attrname,
                                    C74_CONST char *attrname2, t_symbol *type, long flags,
                                    C74_CONST char *parsestr)
@@ -200,6 +195,7 @@ int sdk_host_attribute(void *x, t_sdk_attr_ref *out)
         return 0;
     out->flags = &a->flags;
     out->offset = a->offset;
+    out->paint = a->paint;
     return 1;
 }
 
