@@ -89,6 +89,16 @@ void sdk_field_store(char *base, t_sdk_field field, long size, long argc, const 
 /* Reads the field's `size` values as atoms (at most max); returns their count. */
 long sdk_field_load(const char *base, t_sdk_field field, long size, t_atom *out, long max);
 
+/* Reads atoms from text, as a message box reads them and as attribute-attributes' texts are
+ * read: longs, floats (with a point or an exponent), symbols and "quoted symbols" ("" is the
+ * empty symbol), from the n characters of text. Each atom goes to `atom`; a comma (or, with semicolons, a ';'), alone or
+ * ending an atom, goes to `end` as the character. Stops at an unterminated quote. */
+typedef enum _sdk_read { SDK_READ_DONE, SDK_READ_UNTERMINATED, SDK_READ_NO_MEMORY } t_sdk_read;
+typedef void (*t_sdk_atom_fn)(void *context, const t_atom *a);
+typedef void (*t_sdk_end_fn)(void *context, char c);
+t_sdk_read sdk_read_atoms(const char *text, size_t n, int semicolons, t_sdk_atom_fn atom,
+                          t_sdk_end_fn end, void *context);
+
 /* The atoms typed in a box (or given as its creation arguments) as its attributes: each
  * "@name values..." group, in the order typed, goes to `group`; atoms before the first group
  * are the box's text, read by none, and an object among them (the host's dictionary) ends a
