@@ -596,6 +596,10 @@ qurvel_signal_shown() {
 }
 retry qurvel_signal_shown ||
     fail "the window did not draw the qurvel~ box of qurvel~'s help: pixel $(pixel "$tmp/signal.png" "$sx" $((sy + canvas_dy)))"
+# Its other tabs fit the window too: none is said to scroll.
+for _ in 1 2 3; do xdotool windowfocus --sync "$wid" key ctrl+Next; done
+retry test "$(grep -c '^edit: tab ' "$tmp/edit.out")" -ge 5 || fail "Ctrl+PageDown did not go round qurvel~'s help"
+grep 'larger than the window' "$tmp/edit.out" && fail "a tab of qurvel~'s help does not fit the window"
 stop_editor
 
 echo "PASS: edit_window (screenshot: $shot)"
