@@ -1,16 +1,20 @@
-/* sdk_host.h: what a host adds to the SDK layer, the one interface between them.
+/* sdk_host.h: the one interface between the SDK layer and a host.
  *
- * sdk/ implements the SDK names the object imports once, for every host: the atoms, the names
- * of symbols, the console's forms; and the rules the hosts share: how an attribute's value is
- * stored and bounded, how the atoms typed in a box become its attributes, how a message reaches
- * a method, the dictionaries. A host (the stand-in in platform/, Pure Data in hosts/pd/)
- * links it and implements only the functions below, which are where the hosts differ: whose
- * symbol table names are kept in, and where the console's lines go. Everything here is plain
- * C++ with no runtime of its own (the C library only), so that a host which may bring no C++
- * runtime (a Pd external) links it as it is.
+ * sdk/ implements once, for every host, the SDK names the object imports that do not depend
+ * on the host: the atoms, symbols by name, the console's forms, dictionaries, a class's
+ * methods, object_method, class_attr_get, the colour setter, jbox_notify, attr_args_process
+ * and attr_dictionary_process; and the rules the hosts share: how atoms are read from text,
+ * how an attribute's value is stored and bounded, the dictionary a box is made from, how a
+ * message reaches a method, and the words of every remark on what a box cannot take. A host
+ * (the stand-in in platform/, Pure Data in hosts/pd/) links it and implements the sdk_host_*
+ * functions below, which are where hosts differ: its symbol table, where console lines and
+ * remarks go, its mark on a dictionary, and its records of classes and attributes as the
+ * rules look into them. Everything here is plain C++ with no runtime of its own (the C
+ * library only), so that a host which may bring no C++ runtime (a Pd external) links it as
+ * it is.
  *
- * A host's other names (its boxes, outlets, patchers, windows, drawing, clocks) stay the
- * host's own until they move here, each with the seam it needs declared in this header. */
+ * The rest of the SDK's names stay each host's own: the class and attribute records, boxes
+ * and outlets, memory and the critical region, clocks, queue elements and defer, drawing. */
 #ifndef QURVEL_SDK_HOST_H
 #define QURVEL_SDK_HOST_H
 
@@ -88,6 +92,16 @@ void sdk_field_store(char *base, t_sdk_field field, long size, long argc, const 
                      const t_sdk_bounds *bounds);
 /* Reads the field's `size` values as atoms (at most max); returns their count. */
 long sdk_field_load(const char *base, t_sdk_field field, long size, t_atom *out, long max);
+
+/* Reads atoms from text, as a message box reads them and as attribute-attributes' texts are
+ * read: longs, floats (with a point or an exponent), symbols and "quoted symbols" ("" is the
+ * empty symbol), from the n characters of text. Each atom goes to `atom`; a comma (or, with semicolons, a ';'), alone or
+ * ending an atom, goes to `end` as the character. Stops at an unterminated quote. */
+typedef enum _sdk_read { SDK_READ_DONE, SDK_READ_UNTERMINATED, SDK_READ_NO_MEMORY } t_sdk_read;
+typedef void (*t_sdk_atom_fn)(void *context, const t_atom *a);
+typedef void (*t_sdk_end_fn)(void *context, char c);
+t_sdk_read sdk_read_atoms(const char *text, size_t n, int semicolons, t_sdk_atom_fn atom,
+                          t_sdk_end_fn end, void *context);
 
 /* The atoms typed in a box (or given as its creation arguments) as its attributes: each
  * "@name values..." group, in the order typed, goes to `group`; atoms before the first group

@@ -13,6 +13,35 @@ t_sdk_class *g_sdk_signal_class = NULL;
 /* What attribute_new_parse gives for the category: kept by nobody. */
 static t_sdk_attr g_scratch_attr;
 
+/* What the atoms of a text go into: at most max of them, commas taken as blanks. */
+typedef struct _text_atoms {
+    t_atom *out;
+    long n, max;
+} t_text_atoms;
+
+static void text_atom(void *context, const t_atom *a)
+{
+    t_text_atoms *t = (t_text_atoms *)context;
+    if (t->n < t->max)
+        t->out[t->n++] = *a;
+}
+
+static void text_end(void *context, char c)
+{
+    (void)context;
+    (void)c;
+}
+
+/* An attribute-attribute's text as atoms (the SDK layer's reader); none for an unterminated
+ * quote. */
+static long text_atoms(const char *text, t_atom *out, long max)
+{
+    t_text_atoms t = { out, 0, max };
+    if (sdk_read_atoms(text, text ? strlen(text) : 0, 0, text_atom, text_end, &t) != SDK_READ_DONE)
+        return 0;
+    return t.n;
+}
+
 extern "C" {
 
 t_class *class_new(C74_CONST char *name, C74_CONST method mnew, C74_CONST method mfree,
@@ -152,7 +181,7 @@ t_max_err class_attr_addattr_parse(t_class *cls, C74_CONST char *attrname,
     (void)flags;
     t_sdk_class *c = (t_sdk_class *)cls;
     t_atom atoms[SDK_ATTR_ATOMS];
-    long n = sdk_parse_atoms(parsestr, atoms, SDK_ATTR_ATOMS);
+    long n = text_atoms(parsestr, atoms, SDK_ATTR_ATOMS);
     if (!strcmp(attrname, "patching_rect")) {
         if (!strcmp(attrname2, "default") && n == 4) {
             c->width = atom_getfloat(&atoms[2]);
@@ -212,42 +241,6 @@ const t_sdk_method *sdk_find_method(t_sdk_class *c, t_symbol *name)
     return c ? sdk_methods_find(&c->methods, name) : NULL;
 }
 
-long sdk_parse_atoms(const char *text, t_atom *out, long max)
-{
-    long n = 0;
-    const char *p = text ? text : "";
-    while (*p && n < max) {
-        while (*p == ' ')
-            p++;
-        if (!*p)
-            break;
-        char word[128];
-        size_t len = 0;
-        int quoted = *p == '"';
-        if (quoted) {
-            p++;
-            while (*p && *p != '"' && len + 1 < sizeof(word))
-                word[len++] = *p++;
-            if (*p == '"')
-                p++;
-        } else {
-            while (*p && *p != ' ' && len + 1 < sizeof(word))
-                word[len++] = *p++;
-        }
-        word[len] = 0;
-        char *end = NULL;
-        double d = strtod(word, &end);
-        if (!quoted && len && end && !*end) {
-            if (strpbrk(word, ".eE"))
-                atom_setfloat(&out[n++], d);
-            else
-                atom_setlong(&out[n++], (t_atom_long)d);
-        } else {
-            atom_setsym(&out[n++], gensym(word));
-        }
-    }
-    return n;
-}
 
 void sdk_attr_set(void *box, t_sdk_attr *a, long argc, t_atom *argv)
 {
