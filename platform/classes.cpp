@@ -65,15 +65,6 @@ t_attrrec *attr_make(const char *name, t_symbol *type, long size, long flags, me
     return a;
 }
 
-void attr_attr_put(t_attrrec *a, const std::string &name, const std::vector<t_atom> &atoms) {
-    for (auto &entry : a->attrs)
-        if (entry.first == name) {
-            entry.second = atoms;
-            return;
-        }
-    a->attrs.emplace_back(name, atoms);
-}
-
 }  // namespace
 
 t_classrec *class_rec(t_class *c) {
@@ -90,17 +81,12 @@ t_attrrec *class_find_attr(t_classrec *c, t_symbol *s) {
     return id < c->attr_index.size() ? c->attr_index[id] : nullptr;
 }
 
-const std::vector<t_atom> *attr_attr(const t_attrrec *a, const char *name) {
-    for (auto &entry : a->attrs)
-        if (entry.first == name) return &entry.second;
-    return nullptr;
+bool attr_attr(const t_attrrec *a, const char *name, long &argc, const t_atom *&argv) {
+    return sdk_attr_attrs_find(&a->attrs, gensym(name), &argc, &argv) != 0;
 }
 
 bool attr_attr_on(const t_attrrec *a, const char *name) {
-    const std::vector<t_atom> *v = attr_attr(a, name);
-    if (!v || v->empty()) return false;
-    const t_atom &first = (*v)[0];
-    return (first.a_type == A_LONG || first.a_type == A_FLOAT) && atom_getfloat(&first) != 0.;
+    return sdk_attr_attrs_on(&a->attrs, gensym(name)) != 0;
 }
 
 t_attrrec *attr_of(void *attr) {
@@ -109,17 +95,9 @@ t_attrrec *attr_of(void *attr) {
     return (t_attrrec *)object_record(o);
 }
 
-// The bounds of an attribute: its "min" and "max" attribute-attributes.
-static t_sdk_bounds attr_bounds(const t_attrrec *a) {
-    const std::vector<t_atom> *lo = attr_attr(a, "min");
-    const std::vector<t_atom> *hi = attr_attr(a, "max");
-    return {lo ? lo->data() : nullptr, lo ? (long)lo->size() : 0, hi ? hi->data() : nullptr,
-            hi ? (long)hi->size() : 0};
-}
-
 void attr_default_set(void *x, t_attrrec *a, long argc, const t_atom *argv) {
     if (!x || !a) return;
-    t_sdk_bounds bounds = attr_bounds(a);
+    t_sdk_bounds bounds = sdk_attr_attrs_bounds(&a->attrs);
     sdk_field_store((char *)x + a->offset, a->field, a->size, argc, argv, &bounds);
 }
 
@@ -209,12 +187,8 @@ void jbox_initclass(t_class *c, long flags) {
                                 (long)offsetof(t_jbox, b_patching_rect));
     rect->host_attribute = true;
     class_addattr(c, &rect->ob);
-    std::vector<t_atom> v, def;
-    std::string why;
-    parse_atoms("1", v, why);
-    attr_attr_put(rect, "save", v);
-    parse_atoms("0. 0. 100. 100.", def, why);
-    attr_attr_put(rect, "default", def);
+    sdk_attr_attrs_parse(&rect->attrs, gensym("save"), "1");
+    sdk_attr_attrs_parse(&rect->attrs, gensym("default"), "0. 0. 100. 100.");
 }
 
 t_object *attr_offset_new(const char *name, const t_symbol *type, long flags, const method mget,
@@ -239,7 +213,9 @@ t_max_err class_addattr(t_class *c, t_object *attr) {
     t_classrec *r = class_rec(c);
     t_attrrec *a = attr_of(attr);
     if (!r || !a) return MAX_ERR_GENERIC;
-    for (auto &s : r->sticky) attr_attr_put(a, s.first->s_name, s.second);
+    for (auto &s : r->sticky)
+        if (!sdk_attr_attrs_put(&a->attrs, s.first, (long)s.second.size(), s.second.data()))
+            return MAX_ERR_OUT_OF_MEM;
     uint32_t id = symbol_id(a->sym);
     if (id >= r->attr_index.size()) r->attr_index.resize(id + 1, nullptr);
     if (r->attr_index[id]) {
@@ -258,11 +234,8 @@ t_max_err class_attr_addattr_parse(t_class *c, const char *attrname, const char 
     (void)flags;
     t_attrrec *a = class_find_attr(class_rec(c), gensym(attrname));
     if (!a || !attrname2) return MAX_ERR_GENERIC;
-    std::vector<t_atom> atoms;
-    std::string why;
-    if (!parse_atoms(parsestr ? parsestr : "", atoms, why)) return MAX_ERR_GENERIC;
-    attr_attr_put(a, attrname2, atoms);
-    return MAX_ERR_NONE;
+    return sdk_attr_attrs_parse(&a->attrs, gensym(attrname2), parsestr) ? MAX_ERR_NONE
+                                                                        : MAX_ERR_GENERIC;
 }
 
 // Two forms reach here: a value made with attribute_new_parse, named by s (the sticky
@@ -354,9 +327,15 @@ std::vector<AttrInfo> class_attributes(t_class *c) {
     std::vector<AttrInfo> out;
     if (t_classrec *r = class_rec(c))
         for (t_attrrec *a : r->attrs)
+        {
+            std::vector<std::pair<std::string, std::vector<t_atom>>> attrs;
+            for (long i = 0; i < a->attrs.count; ++i) {
+                const t_sdk_attr_attr &e = a->attrs.entries[i];
+                attrs.emplace_back(e.name->s_name, std::vector<t_atom>(e.argv, e.argv + e.argc));
+            }
             out.push_back(AttrInfo{a->name, a->type->s_name, a->size, a->flags,
-                                   a->setter != nullptr, a->host_attribute, a->attrs,
-                                   a->setter});
+                                   a->setter != nullptr, a->host_attribute, attrs, a->setter});
+        }
     return out;
 }
 

@@ -44,9 +44,10 @@ long attribute_count(void *context) { return (long)((t_classrec *)context)->attr
 
 void *attribute_at(void *context, long i, t_sdk_attr_info *out) {
     t_attrrec *a = ((t_classrec *)context)->attrs[(size_t)i];
-    const std::vector<t_atom> *def = attr_attr(a, "default");
-    *out = {a->sym, def != nullptr, def ? def->data() : nullptr, def ? (long)def->size() : 0,
-            a->host_attribute};
+    long n;
+    const t_atom *def;
+    bool has = attr_attr(a, "default", n, def);
+    *out = {a->sym, has, def, n, a->host_attribute};
     return a;
 }
 

@@ -87,8 +87,6 @@ extern t_hostclass k_preset_class;     // the preset buffer bound to "_preset" w
 // Classes
 // ---------------------------------------------------------------------------------------------
 
-using AttrAttrs = std::vector<std::pair<std::string, std::vector<t_atom>>>;
-
 struct t_attrrec {
     t_object ob;                // header: k_attr_class, this record
     std::string name;
@@ -102,7 +100,7 @@ struct t_attrrec {
     long offset;                // byte offset of the first element in the instance
     long offsetcount;           // as registered; arrays here are always `size` long
     bool host_attribute;        // added by jbox_initclass, not by the class
-    AttrAttrs attrs;            // label, style, category, default, save, paint, min, max...
+    t_sdk_attr_attrs attrs{};   // label, style, category, default, save, paint, min, max...
     std::vector<t_atom> value;  // the value of a free-standing attribute_new_parse one
 };
 
@@ -140,7 +138,8 @@ struct t_classrec {
 t_classrec *class_rec(t_class *c);
 const t_methodrec *class_find_method(t_classrec *c, t_symbol *s);
 t_attrrec *class_find_attr(t_classrec *c, t_symbol *s);
-const std::vector<t_atom> *attr_attr(const t_attrrec *a, const char *name);
+// The attribute-attribute's atoms: false when the class gave none of the name.
+bool attr_attr(const t_attrrec *a, const char *name, long &argc, const t_atom *&argv);
 bool attr_attr_on(const t_attrrec *a, const char *name);   // first atom is a non-zero number
 t_attrrec *attr_of(void *attr);                            // none when it is no attribute
 

@@ -772,9 +772,10 @@ std::string saved_defaults_json(t_class *c) {
     if (host::t_classrec *r = host::class_rec(c))
         for (host::t_attrrec *a : r->attrs) {
             if (!saved_attribute(a)) continue;
-            const std::vector<t_atom> *def = host::attr_attr(a, "default");
-            if (!def || def->empty()) return "";
-            out[a->name] = atoms_json(*def);
+            long n;
+            const t_atom *def;
+            if (!host::attr_attr(a, "default", n, def) || !n) return "";
+            out[a->name] = atoms_json(std::vector<t_atom>(def, def + n));
         }
     return out.dump();
 }

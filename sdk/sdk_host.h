@@ -85,6 +85,34 @@ typedef struct _sdk_bounds {
     long nhi;
 } t_sdk_bounds;
 
+/* An attribute's attribute-attributes (label, style, default, save, paint, min, max...):
+ * named lists of atoms in the order first given, with no bound on their number or length.
+ * A host keeps one zeroed per attribute for the life of the process. */
+typedef struct _sdk_attr_attr {
+    t_symbol *name;
+    t_atom *argv;
+    long argc;
+} t_sdk_attr_attr;
+
+typedef struct _sdk_attr_attrs {
+    t_sdk_attr_attr *entries;
+    long count, capacity;
+} t_sdk_attr_attrs;
+
+/* 1 with the list's atoms (the store's own) when the name was given, else 0 and none. */
+int sdk_attr_attrs_find(const t_sdk_attr_attrs *t, t_symbol *name, long *argc,
+                        const t_atom **argv);
+/* Gives the name the atoms (a copy), in place of what it had; 0 when out of memory. */
+int sdk_attr_attrs_put(t_sdk_attr_attrs *t, t_symbol *name, long argc, const t_atom *argv);
+/* The same with the atoms read from text (sdk_read_atoms, commas taken as blanks); 0 for an
+ * unterminated quote or no memory, and the name keeps what it had. */
+int sdk_attr_attrs_parse(t_sdk_attr_attrs *t, t_symbol *name, const char *text);
+/* Whether the name's first atom is a number other than 0 ("save", "paint"). */
+int sdk_attr_attrs_on(const t_sdk_attr_attrs *t, t_symbol *name);
+
+/* Its "min" and "max" as bounds of the default setter. */
+t_sdk_bounds sdk_attr_attrs_bounds(const t_sdk_attr_attrs *t);
+
 t_sdk_field sdk_field_of(t_symbol *type);
 /* Writes at most `size` of the atoms into the field at base, element by element, converted
  * to its type and clipped into the bounds (none for no bounds). */

@@ -249,9 +249,9 @@ static void *attribute_at(void *context, long i, t_sdk_attr_info *out)
 {
     t_sdk_attr *a = &((t_sdk_class *)context)->attrs[i];
     out->name = a->name;
-    out->has_default = a->ndeflt > 0;
-    out->deflt = a->deflt;
-    out->ndefault = a->ndeflt;
+    out->has_default =
+        sdk_attr_attrs_find(&a->attrs, gensym("default"), &out->ndefault, &out->deflt) &&
+        out->ndefault > 0 && !a->host;
     out->host_attribute = a->host;
     return a;
 }
@@ -340,7 +340,10 @@ void sdk_box_save(void *box, t_bridge_emit emit, void *context)
         const t_sdk_attr *a = &c->attrs[i];
         t_atom now[SDK_ATTR_ATOMS];
         long n = sdk_attr_get(box, a, now, SDK_ATTR_ATOMS);
-        if (!a->save || same_atoms(now, n, a->deflt, a->ndeflt))
+        long ndeflt;
+        const t_atom *deflt;
+        sdk_attr_attrs_find(&a->attrs, gensym("default"), &ndeflt, &deflt);
+        if (!sdk_attr_attrs_on(&a->attrs, gensym("save")) || same_atoms(now, n, deflt, ndeflt))
             continue;
         if (n == 1 && atom_gettype(now) == A_SYM && atom_getsym(now) == gensym(""))
             continue;

@@ -13,35 +13,6 @@ t_sdk_class *g_sdk_signal_class = NULL;
 /* What attribute_new_parse gives for the category: kept by nobody. */
 static t_sdk_attr g_scratch_attr;
 
-/* What the atoms of a text go into: at most max of them, commas taken as blanks. */
-typedef struct _text_atoms {
-    t_atom *out;
-    long n, max;
-} t_text_atoms;
-
-static void text_atom(void *context, const t_atom *a)
-{
-    t_text_atoms *t = (t_text_atoms *)context;
-    if (t->n < t->max)
-        t->out[t->n++] = *a;
-}
-
-static void text_end(void *context, char c)
-{
-    (void)context;
-    (void)c;
-}
-
-/* An attribute-attribute's text as atoms (the SDK layer's reader); none for an unterminated
- * quote. */
-static long text_atoms(const char *text, t_atom *out, long max)
-{
-    t_text_atoms t = { out, 0, max };
-    if (sdk_read_atoms(text, text ? strlen(text) : 0, 0, text_atom, text_end, &t) != SDK_READ_DONE)
-        return 0;
-    return t.n;
-}
-
 extern "C" {
 
 t_class *class_new(C74_CONST char *name, C74_CONST method mnew, C74_CONST method mfree,
@@ -180,31 +151,19 @@ t_max_err class_attr_addattr_parse(t_class *cls, C74_CONST char *attrname,
     (void)type;
     (void)flags;
     t_sdk_class *c = (t_sdk_class *)cls;
-    t_atom atoms[SDK_ATTR_ATOMS];
-    long n = text_atoms(parsestr, atoms, SDK_ATTR_ATOMS);
-    if (!strcmp(attrname, "patching_rect")) {
-        if (!strcmp(attrname2, "default") && n == 4) {
-            c->width = atom_getfloat(&atoms[2]);
-            c->height = atom_getfloat(&atoms[3]);
-        }
-        return MAX_ERR_NONE;
-    }
-    t_sdk_attr *a = sdk_find_attr(c, gensym(attrname));
-    if (!a)
+    if (!c || !attrname || !attrname2)
         return MAX_ERR_GENERIC;
-    if (!strcmp(attrname2, "default")) {
-        memcpy(a->deflt, atoms, sizeof(t_atom) * (size_t)n);
-        a->ndeflt = n;
-    } else if (!strcmp(attrname2, "min")) {
-        memcpy(a->lo, atoms, sizeof(t_atom) * (size_t)n);
-        a->nlo = n;
-    } else if (!strcmp(attrname2, "max")) {
-        memcpy(a->hi, atoms, sizeof(t_atom) * (size_t)n);
-        a->nhi = n;
-    } else if (!strcmp(attrname2, "save")) {
-        a->save = n > 0 && atom_getlong(&atoms[0]) != 0;
-    } else if (!strcmp(attrname2, "paint")) {
-        a->paint = n > 0 && atom_getlong(&atoms[0]) != 0;
+    t_sdk_attr *a = sdk_find_attr(c, gensym(attrname));
+    if (!a || !sdk_attr_attrs_parse(&a->attrs, gensym(attrname2), parsestr))
+        return MAX_ERR_GENERIC;
+    /* The box's default size is Pd's record of the class, which jbox_new reads; the host's
+     * attributes give the box's dictionary no defaults. */
+    long n;
+    const t_atom *v;
+    if (a->host && a->name == gensym("patching_rect") && !strcmp(attrname2, "default") &&
+        sdk_attr_attrs_find(&a->attrs, gensym("default"), &n, &v) && n == 4) {
+        c->width = atom_getfloat(&v[2]);
+        c->height = atom_getfloat(&v[3]);
     }
     return MAX_ERR_NONE;
 }
@@ -224,7 +183,7 @@ int sdk_host_attribute(void *x, t_sdk_attr_ref *out)
         return 0;
     out->flags = &a->flags;
     out->offset = a->offset;
-    out->paint = a->paint;
+    out->paint = sdk_attr_attrs_on(&a->attrs, gensym("paint"));
     return 1;
 }
 
@@ -248,10 +207,10 @@ void sdk_attr_set(void *box, t_sdk_attr *a, long argc, t_atom *argv)
         typedef t_max_err (*setter_fn)(void *, void *, long, t_atom *);
         ((setter_fn)(void (*)(void))a->setter)(box, a, argc, argv);
     } else {
-        t_sdk_bounds bounds = { a->lo, a->nlo, a->hi, a->nhi };
+        t_sdk_bounds bounds = sdk_attr_attrs_bounds(&a->attrs);
         sdk_field_store((char *)box + a->offset, a->field, a->size, argc, argv, &bounds);
     }
-    if (a->paint)
+    if (sdk_attr_attrs_on(&a->attrs, gensym("paint")))
         jbox_redraw((t_jbox *)box);
 }
 

@@ -14,7 +14,7 @@
 
 #define SDK_MAX_ATTRS 64
 #define SDK_MAX_OUTLETS 8
-#define SDK_ATTR_ATOMS 8
+#define SDK_ATTR_ATOMS 8        /* the values of an attribute a box saves */
 
 typedef struct _sdk_attr {
     long magic;                 /* SDK_ATTR_MAGIC: what object_method may take for one */
@@ -25,13 +25,7 @@ typedef struct _sdk_attr {
     long offset;                /* of the field in the box's record */
     method setter;              /* none: the default setter */
     long flags;                 /* ATTR_SET_OPAQUE_USER: not set by a message */
-    t_atom deflt[SDK_ATTR_ATOMS];
-    long ndeflt;
-    t_atom lo[SDK_ATTR_ATOMS];  /* the min and max attribute-attributes */
-    long nlo;
-    t_atom hi[SDK_ATTR_ATOMS];
-    long nhi;
-    char save, paint;
+    t_sdk_attr_attrs attrs;     /* its attribute-attributes (the SDK layer's) */
     char host;                  /* Pd's own (the box's size): jbox_new reads it, none stores it */
 } t_sdk_attr;
 
