@@ -4,7 +4,8 @@
  * on the host: the atoms, symbols by name, the console's forms, dictionaries, a class's
  * methods, object_method, class_attr_get, the colour setter, jbox_notify, attr_args_process
  * and attr_dictionary_process; and the rules the hosts share: how atoms are read from text,
- * how an attribute's value is stored and bounded, the dictionary a box is made from, how a
+ * an attribute's attribute-attributes (t_sdk_attr_attrs, one store in every host's record of
+ * an attribute), how an attribute's value is stored and bounded, the dictionary a box is made from, how a
  * message reaches a method, and the words of every remark on what a box cannot take. A host
  * (the stand-in in platform/, Pure Data in hosts/pd/) links it and implements the sdk_host_*
  * functions below, which are where hosts differ: its symbol table, where console lines and
@@ -13,8 +14,9 @@
  * library only), so that a host which may bring no C++ runtime (a Pd external) links it as
  * it is.
  *
- * The rest of the SDK's names stay each host's own: the class and attribute records, boxes
- * and outlets, memory and the critical region, clocks, queue elements and defer, drawing. */
+ * The rest of the SDK's names stay each host's own: the class and attribute records (which
+ * keep their attribute-attributes in the layer's store and read default, min, max, save and
+ * paint through it) and the sticky attribute-attributes, boxes and outlets, memory and the critical region, clocks, queue elements and defer, drawing. */
 #ifndef QURVEL_SDK_HOST_H
 #define QURVEL_SDK_HOST_H
 

@@ -46,6 +46,8 @@ struct t_ptest {
 };
 
 t_class *g_ptest_class = nullptr;
+// What the class got for an attribute-attribute text it could not read.
+t_max_err g_ptest_unreadable = MAX_ERR_NONE;
 std::vector<std::string> g_log;   // what the handlers were called with, in order
 
 std::string atoms_text(long argc, const t_atom *argv) {
@@ -263,6 +265,12 @@ void ptest_main(void *) {
     class_attr_addattr_parse(c, "name", "label", gensym("symbol"), 0, "\"Name of it\"");
     class_attr_addattr_parse(c, "name", "default", gensym("symbol"), 0, "\"\"");
     class_attr_addattr_parse(c, "pair", "default", gensym("float64"), 0, "0. 1000.");
+    // Given again, an attribute-attribute keeps its place; a text that cannot be read leaves
+    // what it had; a long one is kept whole.
+    class_attr_addattr_parse(c, "pair", "label", gensym("symbol"), 0, "\"A pair\"");
+    class_attr_addattr_parse(c, "pair", "enumvals", gensym("atom"), 0, "a b c d e f g h i j k l");
+    class_attr_addattr_parse(c, "pair", "label", gensym("symbol"), 0, "\"Pair of them\"");
+    g_ptest_unreadable = class_attr_addattr_parse(c, "pair", "label", gensym("symbol"), 0, "\"cut");
     class_attr_addattr_parse(c, "count", "default", gensym("long"), 0, "4");
     class_attr_addattr_parse(c, "count", "min", gensym("long"), 0, "0");
     class_attr_addattr_parse(c, "count", "max", gensym("long"), 0, "10");
@@ -953,6 +961,12 @@ TEST_F(Platform, IntrospectionShowsWhatTheClassRegistered) {
     EXPECT_EQ(value(find("name"), "label"), " \"Name of it\"");
     EXPECT_EQ(value(find("count"), "enumvals"), " Normal \"Vertical Symmetry\" \"Diagonal Symmetry\"");
     EXPECT_EQ(value(attrs[0], "default"), " 0.0 0.0 60.0 40.0");
+    std::vector<std::string> pair_keys;
+    for (auto &e : find("pair").attrs) pair_keys.push_back(e.first);
+    EXPECT_EQ(pair_keys, (std::vector<std::string>{"category", "default", "label", "enumvals", "save"}));
+    EXPECT_EQ(value(find("pair"), "label"), " \"Pair of them\"");
+    EXPECT_EQ(value(find("pair"), "enumvals"), " a b c d e f g h i j k l");
+    EXPECT_EQ(g_ptest_unreadable, MAX_ERR_GENERIC);
     EXPECT_EQ(find("locked").flags, (long)ATTR_SET_OPAQUE_USER);
     EXPECT_EQ((long)(intptr_t)object_method(class_attr_get(c, gensym("locked")), gensym("getflags")),
               (long)ATTR_SET_OPAQUE_USER);
