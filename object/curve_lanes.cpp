@@ -13,15 +13,20 @@
  * FMA target), so the lanes round as the plain code does. */
 #include "curve_lanes.h"
 
-/* Every function here that takes or gives a vector is inlined into the AVX2 functions below
- * (the formulas too), so no call crosses the vector-passing ABI this warning is about. */
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wpsabi"
-#endif
-
-#include "root_formulas.h"
-
 #if defined(__x86_64__) || defined(__i386__)
+
+/* The formulas are compiled here for AVX2 too: the lanes' vectors then pass into them (inlined)
+ * in registers of the one width, as the target asks. */
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#include "root_formulas.h"
+#pragma clang attribute pop
+#else
+#pragma GCC push_options
+#pragma GCC target("avx2")
+#include "root_formulas.h"
+#pragma GCC pop_options
+#endif
 
 #include <cpuid.h>
 
