@@ -447,8 +447,14 @@ static gboolean on_draw(GtkWidget *, cairo_t *cr, gpointer)
         cairo_translate(cr, r.x, r.y);
         cairo_rectangle(cr, 0, 0, r.width, r.height);
         cairo_clip(cr);
-        runtime::box_show_picture(box, cr);
+        bool shown = runtime::box_show_picture(box, cr);
         cairo_restore(cr);
+        // An object that is no user-interface box (qurvel~, a signal box) has no picture: it
+        // shows as its object box.
+        std::vector<t_atom> text;
+        if (!shown && runtime::attr_get(box, "text", text) && text.size() == 1 &&
+            text[0].a_type == A_SYM)
+            patcher_draw_object_box(cr, r.x, r.y, r.width, r.height, atom_getsym(&text[0])->s_name);
     }
     // With several boxes, the one that receives typed messages is outlined.
     t_rect r;

@@ -1,7 +1,8 @@
 // edit_window_patcher.cpp: the tabs of the window's patcher, and the cords and kept boxes of
 // the one shown, drawn as the host draws them: a cord runs from the bottom of an outlet
 // through its midpoints to the top of an inlet, ports spread evenly over a box's width; a box
-// of an unknown class is an empty outlined box with its text.
+// of an unknown class, or one with no picture of its own, is an empty outlined box with its
+// text.
 #include "edit_window_patcher.h"
 
 #include "runtime.h"
@@ -93,25 +94,27 @@ void patcher_draw_cords(cairo_t *cr) {
     cairo_restore(cr);
 }
 
-void patcher_draw_kept_boxes(cairo_t *cr) {
+void patcher_draw_object_box(cairo_t *cr, double x, double y, double w, double h,
+                             const std::string &text) {
+    if (w <= 0 || h <= 0) return;
     cairo_save(cr);
-    for (const runtime::KeptBox &k : runtime::kept_boxes()) {
-        if (k.width <= 0 || k.height <= 0 || !is_shown(k.id)) continue;
-        cairo_rectangle(cr, k.x + 0.5, k.y + 0.5, k.width - 1, k.height - 1);
-        cairo_set_source_rgb(cr, 0.97, 0.97, 0.97);
-        cairo_fill_preserve(cr);
-        cairo_set_source_rgb(cr, 0.45, 0.45, 0.45);
-        cairo_set_line_width(cr, 1.);
-        cairo_stroke(cr);
-        cairo_save(cr);
-        cairo_rectangle(cr, k.x, k.y, k.width, k.height);
-        cairo_clip(cr);
-        cairo_select_font_face(cr, "Arial", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(cr, 11.);
-        cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
-        cairo_move_to(cr, k.x + 4, k.y + k.height / 2 + 4);
-        cairo_show_text(cr, k.text.c_str());
-        cairo_restore(cr);
-    }
+    cairo_rectangle(cr, x + 0.5, y + 0.5, w - 1, h - 1);
+    cairo_set_source_rgb(cr, 0.97, 0.97, 0.97);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.45, 0.45, 0.45);
+    cairo_set_line_width(cr, 1.);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    cairo_select_font_face(cr, "Arial", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 11.);
+    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+    cairo_move_to(cr, x + 4, y + h / 2 + 4);
+    cairo_show_text(cr, text.c_str());
     cairo_restore(cr);
+}
+
+void patcher_draw_kept_boxes(cairo_t *cr) {
+    for (const runtime::KeptBox &k : runtime::kept_boxes())
+        if (is_shown(k.id)) patcher_draw_object_box(cr, k.x, k.y, k.width, k.height, k.text);
 }

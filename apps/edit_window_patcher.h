@@ -32,3 +32,7 @@ void patcher_draw_cords(cairo_t *cr);
 t_object *patcher_first_target();
 // Draws each kept box of an unknown class of the patcher shown as an empty box with its text.
 void patcher_draw_kept_boxes(cairo_t *cr);
+// Draws an object box at (x, y), w x h, as the host draws one that has no picture of its
+// own: outlined, with its text.
+void patcher_draw_object_box(cairo_t *cr, double x, double y, double w, double h,
+                             const std::string &text);

@@ -396,9 +396,11 @@ std::string cmd_points(Player &p, const Atoms &args) {
     if (!funcbox_operand(args[1], box, desc, why))
         return why;
     const std::string &id = runtime::box_id(box);
+    // [N] is the count the line keeps, the points those its links lead to: a box whose two
+    // disagree shows it
     for (size_t i = 0; i < desc.lines.size(); i++) {
         const std::vector<BoxPoint> &line = desc.lines[i];
-        p.out << id << " line " << i << " [" << line.size() << "]: ";
+        p.out << id << " line " << i << " [" << desc.counts[i] << "]: ";
         if (line.empty())
             p.out << '-';
         for (size_t k = 0; k < line.size(); k++)

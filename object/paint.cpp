@@ -95,10 +95,22 @@ static int drawn_whole(const t_drawnpath *d)
     return !d->stroke.direct && !d->area.direct;
 }
 
+/* Segments of a line's pen stroked at a time. The rasteriser's work on one path grows
+ * faster than its size once many of its edges share a row, as a steep line's do (a dense
+ * waveform's line took 1.7 times as long in one stroke); a piece ends where the next begins,
+ * and of the bevel joining them at width 1 at most a sliver of a pixel goes. */
+#define STROKE_PIECE 16
+
 static void show_stroke(t_jgraphics *g, const t_drawnpath *d)
 {
     if (pathops_replay(&d->stroke, g))
         jgraphics_stroke(g);
+}
+
+/* The stroke of a path of the line's pen, in pieces. */
+static void show_line_stroke(t_jgraphics *g, const t_drawnpath *d)
+{
+    pathops_stroke_pieces(&d->stroke, g, STROKE_PIECE);
 }
 
 static void show_area(t_jgraphics *g, const t_drawnpath *d)
@@ -145,7 +157,7 @@ static void stroke_end(t_jgraphics *g, t_pathpen *pen, t_drawnpath *d, t_funcbox
                        t_paintframe *cover)
 {
     path_end(pen);
-    show_stroke(g, d);
+    show_line_stroke(g, d);
     if (cover)
         cover_keep(cover_box, cover, pen->store);
     path_area(pen, &d->area);
@@ -190,7 +202,7 @@ static int paint_line(t_funcbox *x, t_jgraphics *g, t_paintframe *f, t_pixelline
         return 1;
     stroke_style(g, color);
     if (f->reuse) {
-        show_stroke(g, &line->path);
+        show_line_stroke(g, &line->path);
         show_area(g, &line->path);
         jgraphics_set_line_join(g, JGRAPHICS_LINE_JOIN_MITER);
         return 1;
@@ -401,16 +413,34 @@ static void paint_marker_chains(t_funcbox *x, t_jgraphics *g, t_paintframe *f,
     chain_style_end(g);
 }
 
-/* Fills or strokes (rings) the circles recorded in marks. */
-static void marks_finish(t_jgraphics *g, const t_pathops *marks, uint32_t hollow)
+/* Circles handed to the graphics per fill: the rasteriser's work on one path grows faster
+ * than its size once many circles share its rows (a frame of 8,000 circles in one path took
+ * half as long again as in paths of a few dozen), and the markers come in the order of their
+ * points, so a few dozen lie close together. */
+#define MARKS_BATCH 32
+
+static void marks_draw(t_jgraphics *g, uint32_t hollow)
 {
-    if (!pathops_replay(marks, g))
-        return;
     if (hollow) {
         jgraphics_set_line_width(g, 1);
         jgraphics_stroke(g);
     } else {
         jgraphics_fill(g);
+    }
+}
+
+/* Fills or strokes (rings) the circles recorded in marks, a batch at a time; those handed to
+ * the graphics as they came, when the record could not grow, all at once. */
+static void marks_finish(t_jgraphics *g, const t_pathops *marks, uint32_t hollow)
+{
+    if (marks->direct) {
+        pathops_replay(marks, g);
+        marks_draw(g, hollow);
+        return;
+    }
+    for (long from = 0; from < marks->count; from += MARKS_BATCH) {
+        pathops_replay_range(marks, g, from, from + MARKS_BATCH);
+        marks_draw(g, hollow);
     }
 }
 

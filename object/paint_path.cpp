@@ -88,11 +88,41 @@ void pathops_add(t_pathops *ops, int32_t kind, const double *v)
         op->v[i] = v[i];
 }
 
+void pathops_replay_range(const t_pathops *ops, t_jgraphics *g, long from, long to)
+{
+    for (long i = from < 0 ? 0 : from; i < to && i < ops->count; i++)
+        op_draw(g, ops->ops[i].kind, ops->ops[i].v);
+}
+
 int pathops_replay(const t_pathops *ops, t_jgraphics *g)
 {
-    for (long i = 0; i < ops->count; i++)
-        op_draw(g, ops->ops[i].kind, ops->ops[i].v);
+    pathops_replay_range(ops, g, 0, ops->count);
     return ops->count > 0 || ops->direct;
+}
+
+int pathops_stroke_pieces(const t_pathops *ops, t_jgraphics *g, long per)
+{
+    if (ops->direct || per <= 0) {
+        int any = pathops_replay(ops, g);
+        if (any)
+            jgraphics_stroke(g);
+        return any;
+    }
+    long segments = 0;
+    for (long i = 0; i < ops->count; i++) {
+        const t_pathop *op = &ops->ops[i];
+        op_draw(g, op->kind, op->v);
+        if (op->kind == PATHOP_MOVE || op->kind == PATHOP_OVAL || ++segments < per ||
+            i + 1 == ops->count)
+            continue;
+        const double *end = op->kind == PATHOP_CURVE ? &op->v[4] : op->v;
+        jgraphics_stroke(g);
+        jgraphics_move_to(g, end[0], end[1]);
+        segments = 0;
+    }
+    if (ops->count)
+        jgraphics_stroke(g);
+    return ops->count > 0;
 }
 
 void pathops_free(t_pathops *ops)

@@ -88,6 +88,12 @@ void pathops_begin(t_pathops *ops, t_jgraphics *g);
 void pathops_add(t_pathops *ops, int32_t kind, const double *v);
 /* Hands the recorded calls to g; returns whether there were any. */
 int pathops_replay(const t_pathops *ops, t_jgraphics *g);
+/* Hands the recorded calls from `from` up to (not including) `to` to g. */
+void pathops_replay_range(const t_pathops *ops, t_jgraphics *g, long from, long to);
+/* Hands the recorded calls to g and strokes them, `per` segments a stroke (the next one goes
+ * on from where the last ended; all in one when the calls went to g directly); returns
+ * whether there were any. */
+int pathops_stroke_pieces(const t_pathops *ops, t_jgraphics *g, long per);
 void pathops_free(t_pathops *ops);
 
 /* Readies pen to record a path into out (begun), clipped to the box of w x h pixels, for a

@@ -47,100 +47,43 @@ std::string console_float_text(double f) {
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-bool all_digits(const std::string &s, size_t from) {
-    if (from >= s.size()) return false;
-    for (size_t i = from; i < s.size(); ++i)
-        if (s[i] < '0' || s[i] > '9') return false;
-    return true;
-}
-
-// [+-]? (digits [. digits?] | . digits) ([eE] [+-]? digits)?, with a '.' or an exponent.
-bool is_float_text(const std::string &s) {
-    size_t i = 0, n = s.size();
-    if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
-    size_t int_digits = 0, frac_digits = 0;
-    while (i < n && s[i] >= '0' && s[i] <= '9') { ++i; ++int_digits; }
-    bool dot = false, exponent = false;
-    if (i < n && s[i] == '.') {
-        dot = true;
-        ++i;
-        while (i < n && s[i] >= '0' && s[i] <= '9') { ++i; ++frac_digits; }
-    }
-    if (int_digits + frac_digits == 0) return false;
-    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
-        exponent = true;
-        ++i;
-        if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
-        size_t exp_digits = 0;
-        while (i < n && s[i] >= '0' && s[i] <= '9') { ++i; ++exp_digits; }
-        if (!exp_digits) return false;
-    }
-    return i == n && (dot || exponent);
-}
-
-t_atom word_atom(const std::string &w) {
-    t_atom a;
-    size_t sign = (!w.empty() && (w[0] == '+' || w[0] == '-')) ? 1 : 0;
-    if (all_digits(w, sign)) {
-        errno = 0;
-        long long v = strtoll(w.c_str(), nullptr, 10);   // saturates at the ends on overflow
-        atom_setlong(&a, (t_atom_long)v);
-    } else if (is_float_text(w)) {
-        atom_setfloat(&a, strtod(w.c_str(), nullptr));   // overflow gives inf, as typed
-    } else {
-        atom_setsym(&a, gensym(w.c_str()));
-    }
-    return a;
-}
-
 }  // namespace
 
 namespace host {
 
 bool read_messages(const std::string &text, bool semicolons,
                    std::vector<std::vector<t_atom>> &messages, std::string &why) {
-    std::vector<std::vector<t_atom>> out;
-    std::vector<t_atom> current;
     // Every comma ends a message, empty or not, so that the reader can tell a line that
-    // begins with a comma; only what follows the last comma is dropped when empty.
-    auto end_message = [&]() {
-        out.push_back(current);
-        current.clear();
-    };
-    auto ends_atom = [&](char c) { return c == ',' || (semicolons && c == ';'); };
-    size_t i = 0, n = text.size();
-    while (i < n) {
-        char c = text[i];
-        if (is_blank(c)) { ++i; continue; }
-        if (c == ',') { end_message(); ++i; continue; }
-        if (semicolons && c == ';') {
-            end_message();
+    // begins with a comma; only what follows the last comma is dropped when empty. A ';'
+    // stands as a message of one A_SEMI atom.
+    struct Read {
+        std::vector<std::vector<t_atom>> out;
+        std::vector<t_atom> current;
+        void end_message() {
+            out.push_back(current);
+            current.clear();
+        }
+    } read;
+    t_sdk_read result = sdk_read_atoms(
+        text.data(), text.size(), semicolons ? 1 : 0,
+        [](void *context, const t_atom *a) { ((Read *)context)->current.push_back(*a); },
+        [](void *context, char c) {
+            Read *r = (Read *)context;
+            r->end_message();
+            if (c != ';') return;
             t_atom semi;
             semi.a_type = A_SEMI;
             semi.a_w.w_long = 0;
-            current.push_back(semi);
-            end_message();
-            ++i;
-            continue;
-        }
-        if (c == '"') {
-            size_t close = text.find('"', i + 1);
-            if (close == std::string::npos) {
-                why = "unterminated quote";
-                return false;
-            }
-            t_atom a;
-            atom_setsym(&a, gensym(text.substr(i + 1, close - i - 1).c_str()));
-            current.push_back(a);
-            i = close + 1;
-            continue;
-        }
-        size_t start = i;
-        while (i < n && !is_blank(text[i]) && !ends_atom(text[i]) && text[i] != '"') ++i;
-        current.push_back(word_atom(text.substr(start, i - start)));
+            r->current.push_back(semi);
+            r->end_message();
+        },
+        &read);
+    if (result != SDK_READ_DONE) {
+        why = result == SDK_READ_UNTERMINATED ? "unterminated quote" : "out of memory";
+        return false;
     }
-    if (!current.empty()) out.push_back(current);
-    messages = std::move(out);
+    if (!read.current.empty()) read.out.push_back(read.current);
+    messages = std::move(read.out);
     return true;
 }
 

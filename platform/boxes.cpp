@@ -23,30 +23,6 @@ typedef void *(*new_plain_fn)(void);
 typedef void (*free_fn)(void *);
 typedef void (*mouse_fn)(void *, t_object *, t_pt, long);
 
-// Fills the keys of attributes the dictionary lacks from the class defaults, in class order.
-void dict_add_defaults(host::t_classrec *c, t_dictionary *d) {
-    for (host::t_attrrec *a : c->attrs) {
-        const std::vector<t_atom> *def = host::attr_attr(a, "default");
-        long n;
-        const t_atom *present;
-        if (def && !sdk_dictionary_find(d, a->sym, &n, &present))
-            dictionary_appendatoms(d, a->sym, (long)def->size(), const_cast<t_atom *>(def->data()));
-    }
-}
-
-// Applies the dictionary's values of the class's attributes, in class declaration order,
-// whatever order the dictionary holds: setters may read the attributes declared before them.
-// Creation may set what messages may not. The host's attributes (jbox_new applies them) or
-// the class's own.
-void dict_apply(void *x, host::t_classrec *c, t_dictionary *d, bool host_attributes) {
-    for (host::t_attrrec *a : c->attrs) {
-        long n;
-        const t_atom *values;
-        if (a->host_attribute == host_attributes && sdk_dictionary_find(d, a->sym, &n, &values))
-            host::attr_set(x, a, n, values);
-    }
-}
-
 // the class of the box being made and its id, while its constructor runs
 host::t_classrec *g_making = nullptr;
 std::string g_making_id;
@@ -171,11 +147,6 @@ t_max_err object_free(void *x) {
     return MAX_ERR_NONE;
 }
 
-void attr_dictionary_process(void *x, t_dictionary *d) {
-    t_objrec *r = obj_rec(x);
-    if (r && d) dict_apply(x, r->cls, d, false);
-}
-
 t_max_err object_notify(void *x, t_symbol *s, void *data) {
     (void)data;
     report_notify((t_object *)x, s);
@@ -187,7 +158,8 @@ t_max_err jbox_new(t_jbox *b, long flags, long argc, t_atom *argv) {
     if (!r) return MAX_ERR_GENERIC;
     r->jbox_flags = flags;
     t_dictionary *d = object_dictionaryarg(argc, argv);
-    if (d) dict_apply(b, r->cls, d, true);
+    t_sdk_class_ref ref = class_ref(r->cls);
+    if (d) sdk_dictionary_apply(&ref, (t_object *)b, d, 1);
     return MAX_ERR_NONE;
 }
 
@@ -203,16 +175,6 @@ void jbox_free(t_jbox *b) {
 }
 
 void jbox_redraw(t_jbox *b) { redraw_request(obj_rec(b)); }
-
-t_max_err jbox_notify(t_jbox *b, t_symbol *s, t_symbol *msg, void *sender, void *data) {
-    (void)s;
-    (void)data;
-    if (msg == gensym("attr_modified")) {
-        t_attrrec *a = attr_of(sender);
-        if (a && attr_attr_on(a, "paint")) jbox_redraw(b);
-    }
-    return MAX_ERR_NONE;
-}
 
 t_max_err jbox_get_rect_for_view(t_object *box, t_object *patcherview, t_rect *rect) {
     (void)patcherview;
@@ -267,26 +229,13 @@ t_object *box_new(const std::string &id, const char *class_name, long argc,
     t_class *c;
     if (!box_may_be_made(id, class_name, &c)) return nullptr;
     t_classrec *cr = class_rec(c);
-    t_dictionary *d = sdk_dictionary_new();
+    // The class's defaults, then the "@name values..." groups typed over them.
+    t_sdk_class_ref ref = class_ref(cr);
+    t_dictionary *d = sdk_box_dictionary(&ref, argc, argv);
     if (!d) {
         report_remark(cr->name + ": no memory for the box " + id);
         return nullptr;
     }
-    dict_add_defaults(cr, d);
-    // "@name values..." groups replace the defaults; atoms before the first @ are ignored.
-    struct Typed {
-        t_classrec *cls;
-        t_dictionary *d;
-    } typed_into{cr, d};
-    sdk_argument_groups(
-        cr->name.c_str(), argc, argv,
-        [](void *context, t_symbol *name) {
-            return class_find_attr(((Typed *)context)->cls, name) ? 1 : 0;
-        },
-        [](void *context, t_symbol *name, long n, const t_atom *values) {
-            dictionary_appendatoms(((Typed *)context)->d, name, n, const_cast<t_atom *>(values));
-        },
-        &typed_into);
     std::vector<t_atom> typed(argv, argv + (argc > 0 && argv ? argc : 0));
     t_object *made = make_box(id, c, typed, d);
     if (made && !cr->box_class) {
@@ -307,7 +256,8 @@ t_object *box_new_from_dictionary(const std::string &id, const char *class_name,
         host::report_remark(std::string(class_name) + ": no memory for the box " + id);
         return nullptr;
     }
-    dict_add_defaults(class_rec(c), copy);
+    t_sdk_class_ref ref = class_ref(class_rec(c));
+    sdk_dictionary_add_defaults(&ref, copy);
     // An object that is no user-interface box takes the atoms typed after its class name in
     // its object box, as the host makes one from a patcher's "text".
     std::vector<t_atom> typed;

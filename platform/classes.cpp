@@ -252,11 +252,6 @@ t_max_err class_addattr(t_class *c, t_object *attr) {
     return MAX_ERR_NONE;
 }
 
-void *class_attr_get(t_class *c, t_symbol *attrname) {
-    t_attrrec *a = class_find_attr(class_rec(c), attrname);
-    return a ? &a->ob : nullptr;
-}
-
 t_max_err class_attr_addattr_parse(t_class *c, const char *attrname, const char *attrname2,
                                    t_symbol *type, long flags, const char *parsestr) {
     (void)type;
@@ -310,6 +305,13 @@ t_max_err class_sticky_clear(t_class *c, t_symbol *stickyname, t_symbol *s) {
 
 }  // extern "C"
 
+int sdk_host_class(t_class *c, t_sdk_class_ref *out) {
+    t_classrec *r = class_rec(c);
+    if (!r) return 0;
+    *out = class_ref(r);
+    return 1;
+}
+
 t_sdk_methods *sdk_host_class_methods(t_class *c) {
     t_classrec *r = class_rec(c);
     return r ? &r->methods : nullptr;
@@ -319,7 +321,7 @@ t_sdk_methods *sdk_host_class_methods(t_class *c) {
 int sdk_host_attribute(void *x, t_sdk_attr_ref *out) {
     t_attrrec *a = attr_of(x);
     if (!a) return 0;
-    *out = {&a->flags, a->offset};
+    *out = {&a->flags, a->offset, attr_attr_on(a, "paint")};
     return 1;
 }
 

@@ -31,11 +31,23 @@ void *attribute_of(void *context, t_symbol *name, long *flags) {
     return a;
 }
 
+// A box being made is painted once it is made: only a ready box asks for a redraw.
 void attribute_set(void *context, t_object *box, void *attr, long argc, const t_atom *argv) {
     t_attrrec *a = (t_attrrec *)attr;
     attr_set(box, a, argc, argv);
-    if (attr_attr_on(a, "paint") && ((t_classrec *)context)->box_class)
+    t_objrec *r = obj_rec(box);
+    if (attr_attr_on(a, "paint") && ((t_classrec *)context)->box_class && r && r->ready)
         jbox_redraw((t_jbox *)box);
+}
+
+long attribute_count(void *context) { return (long)((t_classrec *)context)->attrs.size(); }
+
+void *attribute_at(void *context, long i, t_sdk_attr_info *out) {
+    t_attrrec *a = ((t_classrec *)context)->attrs[(size_t)i];
+    const std::vector<t_atom> *def = attr_attr(a, "default");
+    *out = {a->sym, def != nullptr, def ? def->data() : nullptr, def ? (long)def->size() : 0,
+            a->host_attribute};
+    return a;
 }
 
 // The selectors dispatch tells apart, made when the program starts (the symbol table makes
@@ -99,11 +111,15 @@ bool dispatch_message(t_object *x, t_symbol *sel, long argc, const t_atom *argv)
 
 }  // namespace host
 
+t_sdk_class_ref host::class_ref(t_classrec *c) {
+    return {c->name.c_str(), c, attribute_count, attribute_at, method_of, attribute_of,
+            attribute_set};
+}
+
 int sdk_host_class_of(t_object *box, t_sdk_class_ref *out) {
     host::t_objrec *r = host::obj_rec(box);
     if (!r || !r->cls) return 0;
-    *out = {r->cls->name.c_str(), r->cls, host::method_of, host::attribute_of,
-            host::attribute_set};
+    *out = host::class_ref(r->cls);
     return 1;
 }
 
@@ -123,8 +139,14 @@ bool attr_get(t_object *box, const char *name, std::vector<t_atom> &out) {
     host::t_objrec *r = host::obj_rec(box);
     host::t_attrrec *a = r ? host::class_find_attr(r->cls, gensym(name)) : nullptr;
     if (!a) {
-        // A plain object's place is its object box's, kept by the host.
-        if (!r || r->cls->box_class || std::strcmp(name, "patching_rect") != 0) return false;
+        // A plain object's place and text are its object box's, kept by the host.
+        if (!r || r->cls->box_class) return false;
+        if (std::strcmp(name, "text") == 0) {
+            out.assign(1, t_atom{});
+            atom_setsym(&out[0], gensym(r->object_text.c_str()));
+            return true;
+        }
+        if (std::strcmp(name, "patching_rect") != 0) return false;
         const t_rect &rect = r->object_rect;
         out.assign(4, t_atom{});
         atom_setfloat(&out[0], rect.x);

@@ -211,6 +211,8 @@ void box_forget(t_objrec *r);              // drops queue, redraw and binding re
 // Dispatch
 // ---------------------------------------------------------------------------------------------
 
+// The class as the SDK layer's rules look into it.
+t_sdk_class_ref class_ref(t_classrec *c);
 // What send() does, for boxes and receivers alike; a none selector means that the atoms are
 // the whole message (a number in front makes it int, float or list). False when nothing
 // took the message (a remark says so).

@@ -157,7 +157,8 @@ std::string assist_text(t_object *box, long kind, long index);
 // average.
 std::vector<std::string> comment_lines(const std::string &text, double width, double size);
 
-// The value of an attribute as `get` shows it (arrays whole); false for no such attribute.
+// The value of an attribute as `get` shows it (arrays whole); false for no such attribute. A
+// plain object (no user-interface box) has its object box's "patching_rect" and "text".
 bool attr_get(t_object *box, const char *name, std::vector<t_atom> &out);
 
 // Binds an object to a name (its s_thing); none unbinds.

@@ -12,8 +12,8 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <deque>
 #include <functional>
+#include <list>
 #include <mutex>
 #include <thread>
 
@@ -44,8 +44,19 @@ struct t_task {
 };
 
 std::mutex g_queue_mutex;
-std::deque<t_task> g_queue;
+std::list<t_task> g_queue;
 unsigned long long g_next_seq = 0;
+// While run_tasks runs a step: the oldest task still due (what is put at the front meanwhile
+// goes before it, what is put at the back after it), and the first number not due.
+bool g_stepping = false;
+std::list<t_task>::iterator g_due;
+unsigned long long g_due_limit = 0;
+
+// Every task leaves the queue here, so that the step's place stays valid.
+std::list<t_task>::iterator erase_task(std::list<t_task>::iterator it) {
+    if (g_stepping && it == g_due) ++g_due;
+    return g_queue.erase(it);
+}
 
 std::mutex g_main_mutex;
 bool g_main_set = false;
@@ -98,7 +109,7 @@ std::atomic<bool> g_redraws_elsewhere{false};
 void remove_qelem_locked(t_qelemrec *q) {
     for (auto it = g_queue.begin(); it != g_queue.end(); ++it)
         if (it->q == q) {
-            g_queue.erase(it);
+            erase_task(it);
             break;
         }
     q->queued = false;
@@ -149,7 +160,7 @@ void queue_drop_object(void *obj) {
         bool mine = it->q ? it->q->obj == obj : it->ob == obj;
         if (mine) {
             if (it->q) it->q->queued = false;
-            it = g_queue.erase(it);
+            it = erase_task(it);
         } else {
             ++it;
         }
@@ -175,6 +186,7 @@ void queue_clear() {
     for (auto &t : g_queue)
         if (t.q) t.q->queued = false;
     g_queue.clear();
+    g_due = g_queue.end();
 }
 
 void redraw_list_add(t_objrec *r) {
@@ -337,22 +349,27 @@ void scheduler_call(const std::function<void()> &job) {
     s.changed.wait(held, [&] { return s.job != &job; });
 }
 
+// Runs the tasks queued before the step began, in the queue's order; what is queued meanwhile
+// waits for the next step, the front before the older tasks still due then. Each task is
+// found in constant time however many are put at the front while the step runs.
 void run_tasks() {
-    unsigned long long limit;
+    bool outer_stepping;
+    unsigned long long outer_limit;
     {
         std::lock_guard<std::mutex> lock(g_queue_mutex);
-        limit = g_next_seq;
+        outer_stepping = g_stepping;
+        outer_limit = g_due_limit;
+        g_stepping = true;
+        g_due_limit = g_next_seq;
+        g_due = g_queue.begin();
     }
     for (;;) {
         t_task t;
         {
             std::lock_guard<std::mutex> lock(g_queue_mutex);
-            // What was put at the front since the step began stands before what is due.
-            auto due = g_queue.begin();
-            while (due != g_queue.end() && due->seq >= limit) ++due;
-            if (due == g_queue.end()) break;
-            t = std::move(*due);
-            g_queue.erase(due);
+            if (g_due == g_queue.end() || g_due->seq >= g_due_limit) break;
+            t = std::move(*g_due);
+            erase_task(g_due);
             // Unset before the task runs, so that the task (or another thread) may set it
             // again for the next step.
             if (t.q) {
@@ -368,6 +385,11 @@ void run_tasks() {
                              t.atoms.empty() ? nullptr : t.atoms.data());
         }
     }
+    std::lock_guard<std::mutex> lock(g_queue_mutex);
+    // A step run inside another ran everything that one had left: the outer one ends too.
+    g_stepping = outer_stepping;
+    g_due_limit = outer_limit;
+    g_due = g_queue.end();
 }
 
 std::vector<t_object *> redraws_pending() {

@@ -1,5 +1,6 @@
-/* object_calls.cpp: what the SDK's object_method reaches, and the host's colour setter: calls
- * on attributes (their flags, their stored colours) and on boxes, alike in every host. */
+/* object_calls.cpp: what the SDK's object_method reaches, the host's colour setter, a class's
+ * attribute by name and what a box's notify method hands on: calls on attributes (their flags,
+ * their stored colours) and on boxes, alike in every host. */
 #include "sdk_host.h"
 
 #include <stdint.h>
@@ -52,6 +53,24 @@ t_max_err jgraphics_attr_setrgba(t_object *x, t_object *attr, long argc, t_atom 
     for (long i = 0; i < argc && i < 4; ++i)
         rgba[i] = atom_getfloat(&argv[i]);
     memcpy((char *)x + a.offset, rgba, sizeof rgba);
+    return MAX_ERR_NONE;
+}
+
+void *class_attr_get(t_class *c, t_symbol *attrname)
+{
+    t_sdk_class_ref ref;
+    long flags;
+    return c && sdk_host_class(c, &ref) ? ref.attr_of(ref.context, attrname, &flags) : NULL;
+}
+
+/* What a box's notify method hands on: a change of an attribute that paints redraws it. */
+t_max_err jbox_notify(t_jbox *b, t_symbol *s, t_symbol *msg, void *sender, void *data)
+{
+    (void)s;
+    (void)data;
+    t_sdk_attr_ref a;
+    if (msg == gensym("attr_modified") && sdk_host_attribute(sender, &a) && a.paint)
+        jbox_redraw(b);
     return MAX_ERR_NONE;
 }
 

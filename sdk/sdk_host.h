@@ -1,16 +1,20 @@
-/* sdk_host.h: what a host adds to the SDK layer, the one interface between them.
+/* sdk_host.h: the one interface between the SDK layer and a host.
  *
- * sdk/ implements the SDK names the object imports once, for every host: the atoms, the names
- * of symbols, the console's forms; and the rules the hosts share: how an attribute's value is
- * stored and bounded, how the atoms typed in a box become its attributes, how a message reaches
- * a method, the dictionaries. A host (the stand-in in platform/, Pure Data in hosts/pd/)
- * links it and implements only the functions below, which are where the hosts differ: whose
- * symbol table names are kept in, and where the console's lines go. Everything here is plain
- * C++ with no runtime of its own (the C library only), so that a host which may bring no C++
- * runtime (a Pd external) links it as it is.
+ * sdk/ implements once, for every host, the SDK names the object imports that do not depend
+ * on the host: the atoms, symbols by name, the console's forms, dictionaries, a class's
+ * methods, object_method, class_attr_get, the colour setter, jbox_notify, attr_args_process
+ * and attr_dictionary_process; and the rules the hosts share: how atoms are read from text,
+ * how an attribute's value is stored and bounded, the dictionary a box is made from, how a
+ * message reaches a method, and the words of every remark on what a box cannot take. A host
+ * (the stand-in in platform/, Pure Data in hosts/pd/) links it and implements the sdk_host_*
+ * functions below, which are where hosts differ: its symbol table, where console lines and
+ * remarks go, its mark on a dictionary, and its records of classes and attributes as the
+ * rules look into them. Everything here is plain C++ with no runtime of its own (the C
+ * library only), so that a host which may bring no C++ runtime (a Pd external) links it as
+ * it is.
  *
- * A host's other names (its boxes, outlets, patchers, windows, drawing, clocks) stay the
- * host's own until they move here, each with the seam it needs declared in this header. */
+ * The rest of the SDK's names stay each host's own: the class and attribute records, boxes
+ * and outlets, memory and the critical region, clocks, queue elements and defer, drawing. */
 #ifndef QURVEL_SDK_HOST_H
 #define QURVEL_SDK_HOST_H
 
@@ -89,6 +93,16 @@ void sdk_field_store(char *base, t_sdk_field field, long size, long argc, const 
 /* Reads the field's `size` values as atoms (at most max); returns their count. */
 long sdk_field_load(const char *base, t_sdk_field field, long size, t_atom *out, long max);
 
+/* Reads atoms from text, as a message box reads them and as attribute-attributes' texts are
+ * read: longs, floats (with a point or an exponent), symbols and "quoted symbols" ("" is the
+ * empty symbol), from the n characters of text. Each atom goes to `atom`; a comma (or, with semicolons, a ';'), alone or
+ * ending an atom, goes to `end` as the character. Stops at an unterminated quote. */
+typedef enum _sdk_read { SDK_READ_DONE, SDK_READ_UNTERMINATED, SDK_READ_NO_MEMORY } t_sdk_read;
+typedef void (*t_sdk_atom_fn)(void *context, const t_atom *a);
+typedef void (*t_sdk_end_fn)(void *context, char c);
+t_sdk_read sdk_read_atoms(const char *text, size_t n, int semicolons, t_sdk_atom_fn atom,
+                          t_sdk_end_fn end, void *context);
+
 /* The atoms typed in a box (or given as its creation arguments) as its attributes: each
  * "@name values..." group, in the order typed, goes to `group`; atoms before the first group
  * are the box's text, read by none, and an object among them (the host's dictionary) ends a
@@ -130,10 +144,24 @@ typedef struct _sdk_method_ref {
     long nkinds;
 } t_sdk_method_ref;
 
-/* A class as the message rules look into it, over the host's own records of it. */
+/* An attribute as the rules that make a box see it: its name, its default (when it has
+ * one) and whether the host added it (jbox_initclass's; jbox_new applies those). */
+typedef struct _sdk_attr_info {
+    t_symbol *name;
+    int has_default;
+    const t_atom *deflt;
+    long ndefault;
+    int host_attribute;
+} t_sdk_attr_info;
+
+/* A class as the layer's rules look into it, over the host's own records of it. */
 typedef struct _sdk_class_ref {
     const char *name;
     void *context;
+    /* Its attributes in declaration order: how many, and the i-th (its record, and in out
+     * what the rules read of it). */
+    long (*attr_count)(void *context);
+    void *(*attr_at)(void *context, long i, t_sdk_attr_info *out);
     /* The method registered for a selector: 1 with it in out, or 0 for none. */
     int (*method_of)(void *context, t_symbol *selector, t_sdk_method_ref *out);
     /* The attribute of the name and its flags (ATTR_SET_OPAQUE...), or none. */
@@ -146,19 +174,31 @@ typedef struct _sdk_class_ref {
 t_sdk_methods *sdk_host_class_methods(t_class *c);
 
 /* The class of a box as the layer's rules look into it (the host's): 1 with it in out, or 0
- * for what is no box of a class. */
+ * for what is no box of a class. sdk_host_class: the same of a class the host made. */
 int sdk_host_class_of(t_object *box, t_sdk_class_ref *out);
+int sdk_host_class(t_class *c, t_sdk_class_ref *out);
 
 /* An attribute as the layer's calls on it see it: its flags (ATTR_SET_OPAQUE...), which
  * "setflags" changes, and where the default accessors keep its value in a box's record. */
 typedef struct _sdk_attr_ref {
     long *flags;
     long offset;
+    int paint;                  /* its "paint" attribute-attribute: a change redraws the box */
 } t_sdk_attr_ref;
 
 /* What the host handed out as an attribute (to a setter, from attr_offset_new): 1 with it in
  * out, or 0 for anything else. */
 int sdk_host_attribute(void *x, t_sdk_attr_ref *out);
+
+/* The dictionary a box is made from: the class's defaults, in class order, then the groups
+ * typed in it (sdk_argument_groups, which names what the class lacks) over them; none when out
+ * of memory. add_defaults gives a dictionary read from a file the defaults of what it lacks. */
+t_dictionary *sdk_box_dictionary(const t_sdk_class_ref *c, long argc, const t_atom *argv);
+void sdk_dictionary_add_defaults(const t_sdk_class_ref *c, t_dictionary *d);
+/* Sets the box's attributes to the dictionary's values, in class declaration order: the
+ * host's own (host_attributes, as jbox_new does) or the class's (attr_dictionary_process). */
+void sdk_dictionary_apply(const t_sdk_class_ref *c, t_object *box, const t_dictionary *d,
+                          int host_attributes);
 
 /* Calls the method with the atoms converted to its kinds, as a message does: a remark, and
  * no call, for a method that cannot be called by a message or atoms it cannot take. */

@@ -3,11 +3,12 @@
 //   "A out0: float 0.25", "A error: refer: not enough memory", "A notify: modified",
 //   "post: ...", "NAME recv: list 1 2", "host: ...", "obj-9 print: 0.5", and "A redraw" while
 //   redraws are traced.
+// It knows the boxes as a host does, through their messages, attributes and describe; the
+// tests of one module that need the record include record_access.h.
 #pragma once
 
 #include "box_description.h"
-#include "host.h"
-#include "records.h"
+#include "host_sdk.h"
 #include "runtime.h"
 
 #include <gtest/gtest.h>
@@ -176,8 +177,6 @@ protected:
         std::vector<t_atom> av = parse(args);
         return runtime::box_new(id, "qurvel", (long)av.size(), av.data());
     }
-    static t_funcbox *fb(t_object *b) { return (t_funcbox *)b; }
-    static t_funcbox *fb(const std::string &id) { return (t_funcbox *)runtime::box_find(id); }
 
     // Sends the messages of a message box ("add 0 0 1000 1, float 500") to a box; a number
     // selector is dispatched as the host does (int, float or list), then runs a host step.

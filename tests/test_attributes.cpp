@@ -1,6 +1,7 @@
 // The attribute setters: accepted and refused forms, what they store and say, and what follows
 // (rescaled points, undo, the display window, redraws).
 #include "host_fixture.h"
+#include "record_access.h"
 
 #include "attributes.h"
 

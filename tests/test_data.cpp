@@ -1,5 +1,6 @@
 // Points and lines, the function data record and the control point bounds.
 #include "host_fixture.h"
+#include "record_access.h"
 
 #include "data.h"
 #include "undo.h"

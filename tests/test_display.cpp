@@ -1,4 +1,5 @@
 // test_display.cpp: the view mapping between values and pixels, and what paint shows.
+#include "record_access.h"
 #include "view_fixture.h"
 
 #include "display.h"

@@ -1,6 +1,7 @@
 // Evaluation: the segment rule and its cursor, the three segment kinds against values found
 // independently, the root finder's paths, and the answers to int, float and nth.
 #include "eval_fixture.h"
+#include "record_access.h"
 
 #include "eval.h"
 

@@ -216,13 +216,36 @@ TEST_F(Help, TabsAreSubpatchersThatFitAScreen)
 
 // The help patcher of qurvel~ opens, as that of qurvel does, with no box over another, each tab
 // within the canvas a window on a 1024 x 768 screen shows, and its cords clear of every box and
-// comment.
-TEST(SignalHelp, CordsRunClearOfItsBoxes)
+// comment. Each object box has the text the file gives it, qurvel~ and the signal boxes too,
+// which the window draws in them.
+TEST(SignalHelp, OpensLaidOutWithItsCordsClear)
 {
     runtime::init(ext_main);
     runtime::reset();
+    const char *const file = QURVEL_SOURCE_DIR "/help/qurvel~.maxhelp";
     std::string why;
-    ASSERT_TRUE(runtime::patcher_load(QURVEL_SOURCE_DIR "/help/qurvel~.maxhelp", why)) << why;
+    ASSERT_TRUE(runtime::patcher_load(file, why)) << why;
+    int objects = 0;
+    std::function<void(const nlohmann::json &, const std::string &)> walk =
+        [&](const nlohmann::json &patcher, const std::string &prefix) {
+            for (const nlohmann::json &entry : patcher["boxes"]) {
+                const nlohmann::json &box = entry["box"];
+                std::string id = prefix + box["id"].get<std::string>();
+                if (box["maxclass"] == "newobj") {
+                    t_object *made = runtime::box_find(id);
+                    ASSERT_NE(made, nullptr) << id;
+                    std::vector<t_atom> text;
+                    ASSERT_TRUE(runtime::attr_get(made, "text", text)) << id;
+                    ASSERT_EQ(text.size(), 1u) << id;
+                    EXPECT_EQ(std::string(atom_getsym(&text[0])->s_name), box["text"]) << id;
+                    objects++;
+                }
+                if (box.contains("patcher"))
+                    walk(box["patcher"], id + "/");
+            }
+        };
+    walk(nlohmann::json::parse(file_text(file))["patcher"], "");
+    EXPECT_GE(objects, 10);
     for (const runtime::Patcher &p : runtime::patchers()) {
         SCOPED_TRACE(p.name.empty() ? "top" : p.name);
         std::vector<cords_clear::Rect> rects;

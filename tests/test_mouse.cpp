@@ -3,6 +3,7 @@
 // Boxes are 212 x 112 pixels: a plot of 200 x 100 at (6, 6), so with the default domain and
 // range the value (x, y) lies at pixel (6 + x / 5, 6 + 50 (1 - y)).
 #include "function_whole.h"
+#include "record_access.h"
 #include "view_fixture.h"
 
 #include "mouse.h"

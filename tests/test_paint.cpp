@@ -2,6 +2,7 @@
 // circle and square a figure of its own: reference_paint.cpp) on the scenes it must draw
 // alike, and curves drawn along their whole path.
 #include "paint.h"
+#include "record_access.h"
 #include "reference_paint.h"
 #include "script_player.h"
 #include "view_fixture.h"
@@ -128,6 +129,18 @@ protected:
         }
         send(b, m.str());
     }
+
+    // n points of a recorded sound: a sine period every 105 points.
+    void add_waveform(t_object *b, long n)
+    {
+        std::ostringstream m;
+        m.precision(17);
+        m << "add";
+        for (long i = 0; i < n; i++)
+            m << " " << 1000.0 * (double)i / (double)(n - 1) << " "
+              << 0.8 * std::sin(2 * 3.14159265358979323846 * (double)i / 105.0);
+        send(b, m.str());
+    }
 };
 
 TEST_F(Paint, TheBenchmarksSceneIsAlikeBothWays)
@@ -174,13 +187,7 @@ TEST_F(Paint, TheDenseWaveformIsAlikeBothWays)
 {
     for (long n : {10000L, 100000L}) {
         t_object *b = make("A", "@patching_rect 0 0 800 400");
-        std::ostringstream m;
-        m.precision(17);
-        m << "add";
-        for (long i = 0; i < n; i++)
-            m << " " << 1000.0 * (double)i / (double)(n - 1) << " "
-              << 0.8 * std::sin(2 * 3.14159265358979323846 * (double)i / 105.0);
-        send(b, m.str());
+        add_waveform(b, n);
         expect_alike(n > 10000 ? "waveform 100k" : "waveform 10k", b, 800, 400);
         runtime::box_free(b);
     }
@@ -560,6 +567,59 @@ std::string recorded_calls(t_object *b)
     std::string text = read_file(path);
     std::remove(path.c_str());
     return text;
+}
+
+// A line of many steep segments goes to the graphics in several strokes: each begins where
+// the one before it ended, so that no gap opens between them, and together they hold the
+// whole line; its markers, many fills of a few circles each, every circle the grid keeps.
+TEST_F(Paint, ALongLineIsStrokedInPiecesThatMeet)
+{
+    for (bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "the frame kept" : "the frame drawn anew");
+        t_object *b = make("A", "@patching_rect 0 0 800 400");
+        add_waveform(b, 10000);
+        if (kept)
+            recorded_calls(b);
+        std::istringstream in(recorded_calls(b));
+        std::string line, name, last_end, width = "1";
+        long strokes = 0, joined = 0, segments = 0, ovals = 0, fills = 0, pending = 0;
+        bool fresh = true;      // no call of a path since the last stroke or fill
+        while (std::getline(in, line)) {
+            std::istringstream words(line);
+            words >> name;
+            std::string rest;
+            std::getline(words, rest);
+            if (name == "jgraphics_set_line_width")
+                width = rest.substr(1);
+            if (width != "1")
+                continue;
+            if (name == "jgraphics_move_to" && fresh && !last_end.empty())
+                joined += rest == last_end;
+            if (name == "jgraphics_line_to") {
+                last_end = rest;
+                segments++;
+            }
+            if (name == "jgraphics_oval")
+                pending++;
+            if (name == "jgraphics_stroke" && !pending && segments) {
+                strokes++;
+                EXPECT_LE(segments, 64) << "stroke " << strokes;
+                segments = 0;
+            }
+            if (name == "jgraphics_fill" && pending) {
+                fills++;
+                ovals += pending;
+                EXPECT_LE(pending, 64) << "fill " << fills;
+                pending = 0;
+            }
+            fresh = name == "jgraphics_stroke" || name == "jgraphics_fill";
+        }
+        EXPECT_GT(strokes, 10);
+        EXPECT_EQ(joined, strokes - 1) << "a piece that does not begin where the last ended";
+        EXPECT_EQ((long)recorded_ovals(b).size(), ovals) << "a circle left without its fill";
+        EXPECT_GT(fills, 10);
+        runtime::box_free(b);
+    }
 }
 
 // A box keeps its lines' drawings and its markers' from frame to frame while nothing they

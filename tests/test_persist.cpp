@@ -1,5 +1,6 @@
 // Points saved with the patcher, in presets, and restored when a box is made.
 #include "host_fixture.h"
+#include "record_access.h"
 
 #include "undo.h"
 

@@ -1,5 +1,6 @@
 // Sharing one function by name: the registry, refer, derefer and duplicate.
 #include "host_fixture.h"
+#include "record_access.h"
 
 #include "list.h"
 #include "registry.h"

@@ -1,5 +1,6 @@
 // Rings, snapshots, undo and redo.
 #include "host_fixture.h"
+#include "record_access.h"
 
 #include "data.h"
 #include "registry.h"

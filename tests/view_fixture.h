@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host_fixture.h"
+#include "record_access.h"
 
 #include <algorithm>
 #include <cairo.h>

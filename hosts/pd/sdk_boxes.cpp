@@ -8,6 +8,8 @@
 
 #define SDK_LOCAL_ATOMS 64
 
+static void class_ref(t_sdk_class *c, t_sdk_class_ref *out);
+
 t_sdk_box *sdk_box_of(void *box)
 {
     return box ? (t_sdk_box *)((t_box_header *)box)->sdk : NULL;
@@ -46,19 +48,11 @@ void sdk_host_dictionary_read(const t_dictionary *d, t_symbol *key)
 
 extern "C" {
 
-/* In the class's order of attributes, whatever the order typed or saved. */
-void attr_dictionary_process(void *x, t_dictionary *d)
-{
-    t_sdk_class *c = sdk_class_of(x);
-    for (int i = 0; c && i < c->nattrs; i++) {
-        long n;
-        const t_atom *values;
-        if (sdk_dictionary_find(d, c->attrs[i].name, &n, &values))
-            sdk_attr_set(x, &c->attrs[i], n, (t_atom *)values);
-    }
-}
+}  // extern "C"
 
 /* ---- Objects and boxes ---- */
+
+extern "C" {
 
 void *object_alloc(t_class *c)
 {
@@ -148,12 +142,6 @@ void jbox_redraw(t_jbox *b)
     bridge_box_redraw(b);
 }
 
-t_max_err jbox_notify(t_jbox *b, t_symbol *s, t_symbol *msg, void *sender, void *data)
-{
-    (void)b, (void)s, (void)msg, (void)sender, (void)data;
-    return MAX_ERR_NONE;
-}
-
 t_max_err jbox_get_rect_for_view(t_object *box, t_object *patcherview, t_rect *rect)
 {
     (void)patcherview;
@@ -182,47 +170,20 @@ long sdk_setup(void)
     return g_sdk_class ? g_sdk_class->size : 0;
 }
 
-/* What the typed atoms' groups go into: the class's dictionary for the new box. */
-typedef struct _typed_groups {
-    t_sdk_class *c;
-    t_dictionary *d;
-    int ok;                     /* every group was kept */
-} t_typed_groups;
-
-/* The class's attributes, and the box's size as jbox_new reads it (a saved box's @size). */
-static int class_has_attr(void *context, t_symbol *name)
-{
-    return name == sym_size() || name == sym_patching_rect()
-        || sdk_find_attr(((t_typed_groups *)context)->c, name) != NULL;
-}
-
-static void dict_put_group(void *context, t_symbol *name, long argc, const t_atom *argv)
-{
-    t_typed_groups *g = (t_typed_groups *)context;
-    if (g->ok && dictionary_appendatoms(g->d, name, argc, (t_atom *)argv) != MAX_ERR_NONE)
-        g->ok = 0;
-}
-
-/* The typed atoms become the dictionary a patcher gives a new box: the class's defaults, then
- * each `@key value...` group. Atoms before the first group are the box's text, read by none. */
+/* The typed atoms become the dictionary a patcher gives a new box (sdk_box_dictionary). */
 void *sdk_box_new(int argc, const t_bridge_atom *argv)
 {
     t_sdk_class *c = g_sdk_class;
-    t_dictionary *d = c ? sdk_dictionary_new() : NULL;
-    if (!d)
+    t_atom *typed = c ? (t_atom *)malloc(sizeof(t_atom) * (size_t)(argc + 1)) : NULL;
+    if (!typed)
         return NULL;
-    for (int i = 0; i < c->nattrs; i++)
-        if (c->attrs[i].ndeflt > 0)
-            dictionary_appendatoms(d, c->attrs[i].name, c->attrs[i].ndeflt, c->attrs[i].deflt);
-    t_atom *typed = (t_atom *)malloc(sizeof(t_atom) * (size_t)(argc + 1));
-    t_typed_groups groups = { c, d, typed != NULL };
-    for (int i = 0; typed && i < argc; i++)
+    for (int i = 0; i < argc; i++)
         sdk_to_max(&argv[i], &typed[i]);
-    if (typed)
-        sdk_argument_groups(c->name->s_name, argc, typed, class_has_attr, dict_put_group, &groups);
-    int ok = groups.ok;
+    t_sdk_class_ref ref;
+    class_ref(c, &ref);
+    t_dictionary *d = sdk_box_dictionary(&ref, argc, typed);
     void *x = NULL;
-    if (ok) {
+    if (d) {
         t_atom arg;
         atom_setobj(&arg, d);
         typedef void *(*new_fn)(t_symbol *, long, t_atom *);
@@ -271,10 +232,47 @@ static void *attribute_of(void *context, t_symbol *name, long *flags)
     return a;
 }
 
+/* The host's own attributes (the size) are jbox_new's to read. */
 static void attribute_set(void *context, t_object *box, void *attr, long argc, const t_atom *argv)
 {
     (void)context;
-    sdk_attr_set(box, (t_sdk_attr *)attr, argc, (t_atom *)argv);
+    if (!((t_sdk_attr *)attr)->host)
+        sdk_attr_set(box, (t_sdk_attr *)attr, argc, (t_atom *)argv);
+}
+
+static long attribute_count(void *context)
+{
+    return ((t_sdk_class *)context)->nattrs;
+}
+
+static void *attribute_at(void *context, long i, t_sdk_attr_info *out)
+{
+    t_sdk_attr *a = &((t_sdk_class *)context)->attrs[i];
+    out->name = a->name;
+    out->has_default = a->ndeflt > 0;
+    out->deflt = a->deflt;
+    out->ndefault = a->ndeflt;
+    out->host_attribute = a->host;
+    return a;
+}
+
+static void class_ref(t_sdk_class *c, t_sdk_class_ref *out)
+{
+    out->name = c->name->s_name;
+    out->context = c;
+    out->attr_count = attribute_count;
+    out->attr_at = attribute_at;
+    out->method_of = method_of;
+    out->attr_of = attribute_of;
+    out->attr_set = attribute_set;
+}
+
+int sdk_host_class(t_class *c, t_sdk_class_ref *out)
+{
+    if (!c)
+        return 0;
+    class_ref((t_sdk_class *)c, out);
+    return 1;
 }
 
 int sdk_host_class_of(t_object *box, t_sdk_class_ref *out)
@@ -282,11 +280,7 @@ int sdk_host_class_of(t_object *box, t_sdk_class_ref *out)
     t_sdk_class *c = sdk_class_of(box);
     if (!c)
         return 0;
-    out->name = c->name->s_name;
-    out->context = c;
-    out->method_of = method_of;
-    out->attr_of = attribute_of;
-    out->attr_set = attribute_set;
+    class_ref(c, out);
     return 1;
 }
 

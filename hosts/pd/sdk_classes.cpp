@@ -13,6 +13,35 @@ t_sdk_class *g_sdk_signal_class = NULL;
 /* What attribute_new_parse gives for the category: kept by nobody. */
 static t_sdk_attr g_scratch_attr;
 
+/* What the atoms of a text go into: at most max of them, commas taken as blanks. */
+typedef struct _text_atoms {
+    t_atom *out;
+    long n, max;
+} t_text_atoms;
+
+static void text_atom(void *context, const t_atom *a)
+{
+    t_text_atoms *t = (t_text_atoms *)context;
+    if (t->n < t->max)
+        t->out[t->n++] = *a;
+}
+
+static void text_end(void *context, char c)
+{
+    (void)context;
+    (void)c;
+}
+
+/* An attribute-attribute's text as atoms (the SDK layer's reader); none for an unterminated
+ * quote. */
+static long text_atoms(const char *text, t_atom *out, long max)
+{
+    t_text_atoms t = { out, 0, max };
+    if (sdk_read_atoms(text, text ? strlen(text) : 0, 0, text_atom, text_end, &t) != SDK_READ_DONE)
+        return 0;
+    return t.n;
+}
+
 extern "C" {
 
 t_class *class_new(C74_CONST char *name, C74_CONST method mnew, C74_CONST method mfree,
@@ -45,10 +74,27 @@ t_max_err class_register(t_symbol *name_space, t_class *c)
     return MAX_ERR_NONE;
 }
 
-void jbox_initclass(t_class *c, long flags)
+/* A box's size, as a saved patch or the box's text gives it (`size W H`, or the host's
+ * `patching_rect X Y W H`): attributes of the host, which jbox_new reads into Pd's record of
+ * the box; no message sets them (Pd's size method resizes the box). */
+void jbox_initclass(t_class *cls, long flags)
 {
-    (void)c;
     (void)flags;
+    t_sdk_class *c = (t_sdk_class *)cls;
+    static const struct {
+        const char *name;
+        long size;
+    } own[] = { { "patching_rect", 4 }, { "size", 2 } };
+    for (size_t i = 0; c && i < sizeof own / sizeof own[0] && c->nattrs < SDK_MAX_ATTRS; i++) {
+        t_sdk_attr *a = &c->attrs[c->nattrs++];
+        memset(a, 0, sizeof *a);
+        a->magic = SDK_ATTR_MAGIC;
+        a->name = gensym(own[i].name);
+        a->type = gensym("float64");
+        a->size = own[i].size;
+        a->flags = ATTR_SET_OPAQUE_USER;
+        a->host = 1;
+    }
 }
 
 static t_object *attr_make(C74_CONST char *name, C74_CONST t_symbol *type, long size,
@@ -127,11 +173,6 @@ t_max_err class_addattr(t_class *cls, t_object *attr)
     return MAX_ERR_NONE;
 }
 
-void *class_attr_get(t_class *x, t_symbol *attrname)
-{
-    return sdk_find_attr((t_sdk_class *)x, attrname);
-}
-
 t_max_err class_attr_addattr_parse(t_class *cls, C74_CONST char *attrname,
                                    C74_CONST char *attrname2, t_symbol *type, long flags,
                                    C74_CONST char *parsestr)
@@ -140,7 +181,7 @@ t_max_err class_attr_addattr_parse(t_class *cls, C74_CONST char *attrname,
     (void)flags;
     t_sdk_class *c = (t_sdk_class *)cls;
     t_atom atoms[SDK_ATTR_ATOMS];
-    long n = sdk_parse_atoms(parsestr, atoms, SDK_ATTR_ATOMS);
+    long n = text_atoms(parsestr, atoms, SDK_ATTR_ATOMS);
     if (!strcmp(attrname, "patching_rect")) {
         if (!strcmp(attrname2, "default") && n == 4) {
             c->width = atom_getfloat(&atoms[2]);
@@ -183,6 +224,7 @@ int sdk_host_attribute(void *x, t_sdk_attr_ref *out)
         return 0;
     out->flags = &a->flags;
     out->offset = a->offset;
+    out->paint = a->paint;
     return 1;
 }
 
@@ -199,42 +241,6 @@ const t_sdk_method *sdk_find_method(t_sdk_class *c, t_symbol *name)
     return c ? sdk_methods_find(&c->methods, name) : NULL;
 }
 
-long sdk_parse_atoms(const char *text, t_atom *out, long max)
-{
-    long n = 0;
-    const char *p = text ? text : "";
-    while (*p && n < max) {
-        while (*p == ' ')
-            p++;
-        if (!*p)
-            break;
-        char word[128];
-        size_t len = 0;
-        int quoted = *p == '"';
-        if (quoted) {
-            p++;
-            while (*p && *p != '"' && len + 1 < sizeof(word))
-                word[len++] = *p++;
-            if (*p == '"')
-                p++;
-        } else {
-            while (*p && *p != ' ' && len + 1 < sizeof(word))
-                word[len++] = *p++;
-        }
-        word[len] = 0;
-        char *end = NULL;
-        double d = strtod(word, &end);
-        if (!quoted && len && end && !*end) {
-            if (strpbrk(word, ".eE"))
-                atom_setfloat(&out[n++], d);
-            else
-                atom_setlong(&out[n++], (t_atom_long)d);
-        } else {
-            atom_setsym(&out[n++], gensym(word));
-        }
-    }
-    return n;
-}
 
 void sdk_attr_set(void *box, t_sdk_attr *a, long argc, t_atom *argv)
 {

@@ -32,6 +32,7 @@ typedef struct _sdk_attr {
     t_atom hi[SDK_ATTR_ATOMS];
     long nhi;
     char save, paint;
+    char host;                  /* Pd's own (the box's size): jbox_new reads it, none stores it */
 } t_sdk_attr;
 
 #define SDK_ATTR_MAGIC 0x71617474L
@@ -76,8 +77,6 @@ extern t_sdk_class *g_sdk_signal_class;    /* qurvel~, registered by the same en
 t_sdk_class *sdk_class_of(void *box);
 
 t_sdk_box *sdk_box_of(void *box);
-/* Atoms from text as a box is typed: numbers with a point or exponent are floats. */
-long sdk_parse_atoms(const char *text, t_atom *out, long max);
 t_sdk_attr *sdk_find_attr(t_sdk_class *c, t_symbol *name);
 const t_sdk_method *sdk_find_method(t_sdk_class *c, t_symbol *name);
 void sdk_attr_set(void *box, t_sdk_attr *a, long argc, t_atom *argv);

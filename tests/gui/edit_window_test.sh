@@ -442,6 +442,7 @@ wait_line "edit: tab first" "Ctrl+PageDown did not show the next tab"
 wait_red "the tab 'first' did not show its box"
 # the canvas's corner in the window, under the tab bar
 tab_dx=$((red_x - 10)) tab_dy=$((red_y - 10))
+canvas_dy=$tab_dy
 [ "$tab_dx" -eq 0 ] && [ "$tab_dy" -gt 0 ] || fail "the tab's canvas is not under the tab bar: corner $tab_dx $tab_dy"
 # A click in its plot at (500, 0.5) adds a point there: box pixel (106, 31) of 212 x 112.
 click $((red_x + 106)) $((red_y + 31))
@@ -569,6 +570,36 @@ type_message 'getfix'
 wait_match '^> qurvel: getfix$' "after a click on a message box, the entry did not send to the qurvel box"
 grep -q "^> .*message" "$tmp/edit.out" && fail "the message box took the entry's target"
 import -window "$wid" "${help_shot:-$tmp/help.png}" 2>/dev/null || fail "cannot take the help patcher's picture"
+stop_editor
+
+# --- qurvel~'s help shows its boxes ------------------------------------------------------
+# qurvel~ and the signal boxes have no picture of their own: the window draws each as its
+# object box, outlined (grey 0.45) at its left edge, the first tab's qurvel~ box among them.
+signal_help="$tmp/qurvel~.maxhelp"
+cp "$(dirname "$0")/../../help/qurvel~.maxhelp" "$signal_help" || fail "no help patcher of qurvel~ beside the tests"
+read -r first_tab sx sy < <(python3 -c '
+import json, sys
+boxes = [b["box"] for b in json.load(open(sys.argv[1]))["patcher"]["boxes"]]
+tab = next(b for b in boxes if b.get("patcher", {}).get("showontab"))
+q = next(b["box"] for b in tab["patcher"]["boxes"]
+         if b["box"]["maxclass"] == "newobj" and b["box"]["text"].startswith("qurvel~ "))
+x, y, w, h = q["patching_rect"]
+print(tab["text"][2:].replace(" ", "_"), round(x), round(y + h / 2))' "$signal_help")
+[ -n "${sy:-}" ] || fail "no qurvel~ box on a tab of qurvel~'s help"
+start_editor "$signal_help"
+wait_match '^edit: tab qurvel~$' "qurvel~'s help did not show its first tab"
+xdotool windowfocus --sync "$wid" key ctrl+Next
+wait_line "edit: tab ${first_tab//_/ }" "qurvel~'s help did not show its tab ${first_tab//_/ }"
+qurvel_signal_shown() {
+    import -window "$wid" "$tmp/signal.png" 2>/dev/null &&
+        grey_near "$(pixel "$tmp/signal.png" "$sx" $((sy + canvas_dy)))" 0.45
+}
+retry qurvel_signal_shown ||
+    fail "the window did not draw the qurvel~ box of qurvel~'s help: pixel $(pixel "$tmp/signal.png" "$sx" $((sy + canvas_dy)))"
+# Its other tabs fit the window too: none is said to scroll.
+for _ in 1 2 3; do xdotool windowfocus --sync "$wid" key ctrl+Next; done
+retry test "$(grep -c '^edit: tab ' "$tmp/edit.out")" -ge 5 || fail "Ctrl+PageDown did not go round qurvel~'s help"
+grep 'larger than the window' "$tmp/edit.out" && fail "a tab of qurvel~'s help does not fit the window"
 stop_editor
 
 echo "PASS: edit_window (screenshot: $shot)"
