@@ -9,8 +9,10 @@
  */
 #include "eval.h"
 
+#include "curve_lanes.h"
 #include "data.h"
 #include "refusals.h"
+#include "root_formulas.h"
 #include "shared_fields.h"
 
 #include <math.h>
@@ -22,12 +24,12 @@
  * nothing. */
 static double poly_cubic(const double *c, double t)
 {
-    return ((c[3] * t * t * t + c[2] * t * t) + c[1] * t) + c[0];
+    return cubic_of(c[0], c[1], c[2], c[3], t);
 }
 
 static double poly_quadratic(const double *c, double t)
 {
-    return (c[2] * t * t + c[1] * t) + c[0];
+    return quadratic_of(c[0], c[1], c[2], t);
 }
 
 double curve_cubic(const double *c, double t)
@@ -150,7 +152,7 @@ __attribute__((always_inline)) static inline int root_step(t_rootrun *r, const t
     } else {
         fP = fB;
     }
-    if (2.0 * fm * (fm - fA) > fP * (fP - fA)) {
+    if (halving_better(fm, fA, fP)) {
         r->A = A;
         r->fA = fA;
         r->B = m;
@@ -159,7 +161,7 @@ __attribute__((always_inline)) static inline int root_step(t_rootrun *r, const t
     }
     /* fP and fm lie on the same side of 0 with |fP| > |fm| here, so neither
      * denominator is zero */
-    x = A - fA * (m - A) / (fm - fA) * (1.0 - fm * (2.0 * fm - fA - fP) / ((fP - fm) * (fP - fA)));
+    x = interpolated(A, fA, m, fm, fP);
     fx = rootfn_at(fn, x);
     if (fx == 0.0 || fabs(x - r->xprev) < tolerance) {
         r->result = x;
@@ -329,6 +331,8 @@ int curve_job_set(t_curvejob *job, long kind, const double *p0, const double *c1
 
 void curve_jobs_run(t_curvejob *jobs, int32_t n, double tolerance, long iter)
 {
+    if (curve_lanes_run(jobs, n, tolerance, iter))
+        return;
     int32_t left = 0;
     for (int32_t k = 0; k < n; k++) {
         t_rootfn fn = { NULL, jobs[k].cx, jobs[k].cubic };

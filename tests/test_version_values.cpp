@@ -69,6 +69,17 @@ TEST_F(VersionValues, AVectorIsEachValueAlone)
                                                 + std::to_string(i * 16 + 4) + " 0.95"
                                           : " b1 " + std::to_string(i * 16 + 7) + " 0.6";
                          })},
+        // each segment's X rising from a standstill, then rising into one: searches that halve
+        {"starts flat", points(40, [](int i) { return i * 25.0; }, [](int i) { return (i % 3) * 0.4; },
+                               [](int i) {
+                                   return " b0 " + std::to_string(i * 25 - 25) + " 0.9 b1 "
+                                          + std::to_string(i * 25) + " 0.1";
+                               })},
+        {"ends flat", points(40, [](int i) { return i * 25.0; }, [](int i) { return (i % 2) * 1.0; },
+                             [](int i) {
+                                 return " b0 " + std::to_string(i * 25) + " 0.5 b1 "
+                                        + std::to_string(i * 25 + 25) + " 0.5";
+                             })},
         {"short", points(9, [](int i) { return i * 120.0; }, [](int i) { return (i % 2) * 1.0; },
                          [](int i) { return std::string(i == 3 ? " b1 400 0.2" : ""); })},
     };
