@@ -32,7 +32,7 @@
 
 #define LANES_TARGET __attribute__((target("avx2")))
 
-enum { LANES = 4, GROUP_QUADS = 4 };    /* a group: four vectors of four lanes */
+enum { LANES = 4, GROUP_QUADS = 8 };    /* a group: eight vectors of four lanes */
 
 typedef double t_quad __attribute__((vector_size(8 * LANES)));
 typedef decltype(t_quad() < t_quad()) t_quadmask;  /* all ones where a lane's test holds */
