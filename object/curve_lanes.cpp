@@ -13,7 +13,9 @@
  * FMA target), so the lanes round as the plain code does. */
 #include "curve_lanes.h"
 
-#if defined(__x86_64__) || defined(__i386__)
+/* Not in the Windows build: its compiler does not align the stack to the 32 bytes the
+ * vectors and their spills take there. */
+#if (defined(__x86_64__) || defined(__i386__)) && !defined(_WIN32)
 
 /* The formulas are compiled here for AVX2 too: the lanes' vectors then pass into them (inlined)
  * in registers of the one width, as the target asks. */
