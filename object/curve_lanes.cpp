@@ -13,7 +13,9 @@
  * FMA target), so the lanes round as the plain code does. */
 #include "curve_lanes.h"
 
-#if defined(__x86_64__) || defined(__i386__)
+/* Not in the Windows build: its compiler does not align the stack to the 32 bytes the
+ * vectors and their spills take there. */
+#if (defined(__x86_64__) || defined(__i386__)) && !defined(_WIN32)
 
 /* The formulas are compiled here for AVX2 too: the lanes' vectors then pass into them (inlined)
  * in registers of the one width, as the target asks. */
@@ -32,7 +34,7 @@
 
 #define LANES_TARGET __attribute__((target("avx2")))
 
-enum { LANES = 4, GROUP_QUADS = 4 };    /* a group: four vectors of four lanes */
+enum { LANES = 4, GROUP_QUADS = 8 };    /* a group: eight vectors of four lanes */
 
 typedef double t_quad __attribute__((vector_size(8 * LANES)));
 typedef decltype(t_quad() < t_quad()) t_quadmask;  /* all ones where a lane's test holds */

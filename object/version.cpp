@@ -365,7 +365,7 @@ double version_value(const t_version *v, int32_t line, double x, t_cursor *curso
 }
 
 /* Curved values waiting to be found together, and where each goes. */
-enum { CURVE_BATCH = 16 };
+enum { CURVE_BATCH = 32 };
 typedef struct _curvequeue {
     t_curvejob jobs[CURVE_BATCH];
     int32_t at[CURVE_BATCH];
