@@ -46,25 +46,6 @@ std::vector<t_classrec *> &all_classes() {
 // Argument kinds end with 0; a runaway list is cut rather than read forever.
 const int MAX_KINDS = 16;
 
-t_attrrec *attr_make(const char *name, t_symbol *type, long size, long flags, method mget,
-                     method mset, long offsetcount, long offset) {
-    t_attrrec *a = new t_attrrec;
-    all_attrs().push_back(a);
-    object_header_set(&a->ob, &k_attr_class, a);
-    a->name = name ? name : "";
-    a->sym = gensym(a->name.c_str());
-    a->type = type ? type : gensym("long");
-    a->field = sdk_field_of(a->type);
-    a->size = size > 0 ? size : 1;
-    a->flags = flags;
-    a->getter = mget;
-    a->setter = mset;
-    a->offset = offset;
-    a->offsetcount = offsetcount;
-    a->host_attribute = false;
-    return a;
-}
-
 }  // namespace
 
 t_classrec *class_rec(t_class *c) {
@@ -89,11 +70,7 @@ bool attr_attr_on(const t_attrrec *a, const char *name) {
     return sdk_attr_attrs_on(&a->attrs, gensym(name)) != 0;
 }
 
-t_attrrec *attr_of(void *attr) {
-    t_object *o = (t_object *)attr;
-    if (!object_is(o, k_attr_class)) return nullptr;
-    return (t_attrrec *)object_record(o);
-}
+t_attrrec *attr_of(void *attr) { return sdk_attr_of(attr); }
 
 void attr_default_set(void *x, t_attrrec *a, long argc, const t_atom *argv) {
     if (!x || !a) return;
@@ -183,30 +160,13 @@ void jbox_initclass(t_class *c, long flags) {
     t_classrec *r = class_rec(c);
     if (!r || r->box_class) return;
     r->box_class = true;
-    t_attrrec *rect = attr_make("patching_rect", gensym("float64"), 4, 0, nullptr, nullptr, 0,
-                                (long)offsetof(t_jbox, b_patching_rect));
-    rect->host_attribute = true;
+    t_attrrec *rect = sdk_attr_new("patching_rect", gensym("float64"), 4, 0, nullptr, nullptr,
+                                   0, (long)offsetof(t_jbox, b_patching_rect));
+    if (!rect) return;
+    rect->host_attribute = 1;
     class_addattr(c, &rect->ob);
     sdk_attr_attrs_parse(&rect->attrs, gensym("save"), "1");
     sdk_attr_attrs_parse(&rect->attrs, gensym("default"), "0. 0. 100. 100.");
-}
-
-t_object *attr_offset_new(const char *name, const t_symbol *type, long flags, const method mget,
-                          const method mset, long offset) {
-    return &attr_make(name, (t_symbol *)type, 1, flags, mget, mset, 0, offset)->ob;
-}
-
-t_object *attr_offset_array_new(const char *name, t_symbol *type, long size, long flags,
-                                method mget, method mset, long offsetcount, long offset) {
-    return &attr_make(name, type, size, flags, mget, mset, offsetcount, offset)->ob;
-}
-
-t_object *attribute_new_parse(const char *attrname, t_symbol *type, long flags,
-                              const char *parsestr) {
-    t_attrrec *a = attr_make(attrname, type, 1, flags, nullptr, nullptr, 0, 0);
-    std::string why;
-    if (!parse_atoms(parsestr ? parsestr : "", a->value, why)) a->value.clear();
-    return &a->ob;
 }
 
 t_max_err class_addattr(t_class *c, t_object *attr) {
@@ -216,7 +176,7 @@ t_max_err class_addattr(t_class *c, t_object *attr) {
     for (auto &s : r->sticky)
         if (!sdk_attr_attrs_put(&a->attrs, s.first, (long)s.second.size(), s.second.data()))
             return MAX_ERR_OUT_OF_MEM;
-    uint32_t id = symbol_id(a->sym);
+    uint32_t id = symbol_id(a->name);
     if (id >= r->attr_index.size()) r->attr_index.resize(id + 1, nullptr);
     if (r->attr_index[id]) {
         std::replace(r->attrs.begin(), r->attrs.end(), r->attr_index[id], a);
@@ -248,7 +208,10 @@ t_max_err class_sticky(t_class *c, t_symbol *stickyname, t_symbol *s, t_object *
     std::vector<t_atom> value;
     if (t_attrrec *a = attr_of(o)) {
         name = s;
-        value = a->value;
+        long n;
+        const t_atom *v;
+        sdk_attr_attrs_find(&a->value, gensym("value"), &n, &v);
+        value.assign(v, v + n);
     } else {
         if (!stickyname) return MAX_ERR_GENERIC;
         name = stickyname;
@@ -290,13 +253,13 @@ t_sdk_methods *sdk_host_class_methods(t_class *c) {
     return r ? &r->methods : nullptr;
 }
 
-// The stand-in's attribute records, as the SDK layer's calls on attributes see them.
-int sdk_host_attribute(void *x, t_sdk_attr_ref *out) {
-    t_attrrec *a = attr_of(x);
-    if (!a) return 0;
-    *out = {&a->flags, a->offset, attr_attr_on(a, "paint")};
-    return 1;
+// The stand-in marks an attribute with its header and keeps every one reachable.
+void sdk_host_attribute_made(t_sdk_attr *a) {
+    all_attrs().push_back(a);
+    object_header_set(&a->ob, &k_attr_class, a);
 }
+
+int sdk_host_is_attribute(const void *x) { return object_is(x, k_attr_class); }
 
 namespace runtime {
 
@@ -333,8 +296,9 @@ std::vector<AttrInfo> class_attributes(t_class *c) {
                 const t_sdk_attr_attr &e = a->attrs.entries[i];
                 attrs.emplace_back(e.name->s_name, std::vector<t_atom>(e.argv, e.argv + e.argc));
             }
-            out.push_back(AttrInfo{a->name, a->type->s_name, a->size, a->flags,
-                                   a->setter != nullptr, a->host_attribute, attrs, a->setter});
+            out.push_back(AttrInfo{a->name->s_name, a->type->s_name, a->size, a->flags,
+                                   a->setter != nullptr, a->host_attribute != 0, attrs,
+                                   a->setter});
         }
     return out;
 }

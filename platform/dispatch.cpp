@@ -47,7 +47,7 @@ void *attribute_at(void *context, long i, t_sdk_attr_info *out) {
     long n;
     const t_atom *def;
     bool has = attr_attr(a, "default", n, def);
-    *out = {a->sym, has, def, n, a->host_attribute};
+    *out = {a->name, has, def, n, a->host_attribute};
     return a;
 }
 

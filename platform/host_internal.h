@@ -87,22 +87,8 @@ extern t_hostclass k_preset_class;     // the preset buffer bound to "_preset" w
 // Classes
 // ---------------------------------------------------------------------------------------------
 
-struct t_attrrec {
-    t_object ob;                // header: k_attr_class, this record
-    std::string name;
-    t_symbol *sym;              // gensym(name)
-    t_symbol *type;             // "char", "long", "int32", "float64", "symbol", "atom", ...
-    t_sdk_field field;          // how the default accessors store the type (sdk_field_of)
-    long size;                  // elements stored at offset; 1 for a plain attribute
-    long flags;                 // ATTR_... bits, changed by "setflags"
-    method getter;              // none for the default getter
-    method setter;              // none for the default setter
-    long offset;                // byte offset of the first element in the instance
-    long offsetcount;           // as registered; arrays here are always `size` long
-    bool host_attribute;        // added by jbox_initclass, not by the class
-    t_sdk_attr_attrs attrs{};   // label, style, category, default, save, paint, min, max...
-    std::vector<t_atom> value;  // the value of a free-standing attribute_new_parse one
-};
+// An attribute is the SDK layer's record, its header k_attr_class.
+typedef t_sdk_attr t_attrrec;
 
 // A symbol as gensym makes it: the host's header first, then a number of its own, given in
 // the order symbols are made, by which classes find their methods without hashing.

@@ -575,7 +575,7 @@ json box_written(t_object *box, const std::string &file_id) {
     for (host::t_attrrec *a : r->cls->attrs) {
         if (!saved_attribute(a)) continue;
         host::attr_read(box, a, atoms);
-        b[a->name] = atoms_json(atoms);
+        b[a->name->s_name] = atoms_json(atoms);
     }
     static t_symbol *s_jsave = gensym("jsave");
     if (const host::t_methodrec *m = host::class_find_method(r->cls, s_jsave)) {
@@ -775,7 +775,7 @@ std::string saved_defaults_json(t_class *c) {
             long n;
             const t_atom *def;
             if (!host::attr_attr(a, "default", n, def) || !n) return "";
-            out[a->name] = atoms_json(std::vector<t_atom>(def, def + n));
+            out[a->name->s_name] = atoms_json(std::vector<t_atom>(def, def + n));
         }
     return out.dump();
 }

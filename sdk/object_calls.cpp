@@ -20,7 +20,7 @@ void *object_method_imp(void *x, void *sym, void *p1, void *p2, void *p3, void *
     if (!x || !s)
         return NULL;
     t_sdk_attr_ref a;
-    if (sdk_host_attribute(x, &a)) {
+    if (sdk_attribute(x, &a)) {
         if (s == gensym("setflags"))
             *a.flags = (long)(intptr_t)p1;
         else if (s == gensym("getflags"))
@@ -46,7 +46,7 @@ void *object_method_imp(void *x, void *sym, void *p1, void *p2, void *p3, void *
 t_max_err jgraphics_attr_setrgba(t_object *x, t_object *attr, long argc, t_atom *argv)
 {
     t_sdk_attr_ref a;
-    if (!x || !sdk_host_attribute(attr, &a) || !argv || argc <= 0)
+    if (!x || !sdk_attribute(attr, &a) || !argv || argc <= 0)
         return MAX_ERR_GENERIC;
     double rgba[4];
     memcpy(rgba, (char *)x + a.offset, sizeof rgba);
@@ -69,7 +69,7 @@ t_max_err jbox_notify(t_jbox *b, t_symbol *s, t_symbol *msg, void *sender, void 
     (void)s;
     (void)data;
     t_sdk_attr_ref a;
-    if (msg == gensym("attr_modified") && sdk_host_attribute(sender, &a) && a.paint)
+    if (msg == gensym("attr_modified") && sdk_attribute(sender, &a) && a.paint)
         jbox_redraw(b);
     return MAX_ERR_NONE;
 }

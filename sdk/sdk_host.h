@@ -2,21 +2,22 @@
  *
  * sdk/ implements once, for every host, the SDK names the object imports that do not depend
  * on the host: the atoms, symbols by name, the console's forms, dictionaries, a class's
- * methods, object_method, class_attr_get, the colour setter, jbox_notify, attr_args_process
- * and attr_dictionary_process; and the rules the hosts share: how atoms are read from text,
- * an attribute's attribute-attributes (t_sdk_attr_attrs, one store in every host's record of
- * an attribute), how an attribute's value is stored and bounded, the dictionary a box is made from, how a
- * message reaches a method, and the words of every remark on what a box cannot take. A host
- * (the stand-in in platform/, Pure Data in hosts/pd/) links it and implements the sdk_host_*
- * functions below, which are where hosts differ: its symbol table, where console lines and
- * remarks go, its mark on a dictionary, and its records of classes and attributes as the
- * rules look into them. Everything here is plain C++ with no runtime of its own (the C
- * library only), so that a host which may bring no C++ runtime (a Pd external) links it as
- * it is.
+ * methods, an attribute's record (attr_offset_new, attr_offset_array_new,
+ * attribute_new_parse) with its attribute-attributes, object_method, class_attr_get, the
+ * colour setter, jbox_notify, attr_args_process and attr_dictionary_process; and the rules the
+ * hosts share: how atoms are read from text, how an attribute's value is stored and bounded,
+ * the dictionary a box is made from, how a message reaches a method, and the words of every
+ * remark on what a box cannot take. A host (the stand-in in platform/, Pure Data in
+ * hosts/pd/) links it and implements the sdk_host_* functions below, which are where hosts
+ * differ: its symbol table, where console lines and remarks go, its mark on a dictionary and
+ * on an attribute, and its records of classes as the rules look into them. Everything here is
+ * plain C++ with no runtime of its own (the C library only), so that a host which may bring
+ * no C++ runtime (a Pd external) links it as it is.
  *
- * The rest of the SDK's names stay each host's own: the class and attribute records (which
- * keep their attribute-attributes in the layer's store and read default, min, max, save and
- * paint through it) and the sticky attribute-attributes, boxes and outlets, memory and the critical region, clocks, queue elements and defer, drawing. */
+ * The rest of the SDK's names stay each host's own: the class records (class_new,
+ * class_register, jbox_initclass, class_addattr, class_attr_addattr_parse, the sticky
+ * attribute-attributes), which hold the layer's attribute records; boxes and outlets, memory
+ * and the critical region, clocks, queue elements and defer, drawing. */
 #ifndef QURVEL_SDK_HOST_H
 #define QURVEL_SDK_HOST_H
 
@@ -216,9 +217,40 @@ typedef struct _sdk_attr_ref {
     int paint;                  /* its "paint" attribute-attribute: a change redraws the box */
 } t_sdk_attr_ref;
 
+/* An attribute as a class makes it (attr_offset_new, attr_offset_array_new,
+ * attribute_new_parse), the same record in every host: the host's header first, which the
+ * host marks as an attribute's when the layer makes one. Records live as long as the process
+ * (classes never unregister; handlers may hold a replaced one). */
+typedef struct _sdk_attr {
+    t_object ob;                /* the host's header */
+    t_symbol *name;
+    t_symbol *type;             /* "char", "long", "int32", "float64", "symbol", "atom", ... */
+    t_sdk_field field;          /* how the default accessors keep the type */
+    long size;                  /* values of the field; 1 for a plain attribute */
+    long flags;                 /* ATTR_... bits, changed by "setflags" */
+    method getter;              /* none for the default getter */
+    method setter;              /* none for the default setter */
+    long offset;                /* of the first value in the box's record */
+    long offsetcount;           /* as registered; arrays here are always `size` long */
+    int host_attribute;         /* the host's own (jbox_initclass's), not the class's */
+    t_sdk_attr_attrs attrs;     /* label, style, category, default, save, paint, min, max... */
+    t_sdk_attr_attrs value;     /* attribute_new_parse's atoms, as its "value" */
+} t_sdk_attr;
+
+/* A record zeroed but for what is given (type "long" and size 1 when none), marked by the
+ * host; none when out of memory. */
+t_sdk_attr *sdk_attr_new(const char *name, t_symbol *type, long size, long flags, method mget,
+                         method mset, long offsetcount, long offset);
+/* Frees a record that no class or handler holds (none frees nothing). */
+void sdk_attr_free(t_sdk_attr *a);
+/* The host marks a record as an attribute's, and knows one by that mark. */
+void sdk_host_attribute_made(t_sdk_attr *a);
+int sdk_host_is_attribute(const void *x);
+/* The record when x is an attribute, else none. */
+t_sdk_attr *sdk_attr_of(void *x);
 /* What the host handed out as an attribute (to a setter, from attr_offset_new): 1 with it in
  * out, or 0 for anything else. */
-int sdk_host_attribute(void *x, t_sdk_attr_ref *out);
+int sdk_attribute(void *x, t_sdk_attr_ref *out);
 
 /* The dictionary a box is made from: the class's defaults, in class order, then the groups
  * typed in it (sdk_argument_groups, which names what the class lacks) over them; none when out

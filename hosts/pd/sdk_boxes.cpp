@@ -236,7 +236,7 @@ static void *attribute_of(void *context, t_symbol *name, long *flags)
 static void attribute_set(void *context, t_object *box, void *attr, long argc, const t_atom *argv)
 {
     (void)context;
-    if (!((t_sdk_attr *)attr)->host)
+    if (!((t_sdk_attr *)attr)->host_attribute)
         sdk_attr_set(box, (t_sdk_attr *)attr, argc, (t_atom *)argv);
 }
 
@@ -251,8 +251,8 @@ static void *attribute_at(void *context, long i, t_sdk_attr_info *out)
     out->name = a->name;
     out->has_default =
         sdk_attr_attrs_find(&a->attrs, gensym("default"), &out->ndefault, &out->deflt) &&
-        out->ndefault > 0 && !a->host;
-    out->host_attribute = a->host;
+        out->ndefault > 0 && !a->host_attribute;
+    out->host_attribute = a->host_attribute;
     return a;
 }
 

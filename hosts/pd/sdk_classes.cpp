@@ -10,8 +10,6 @@
 t_sdk_class *g_sdk_class = NULL;
 t_sdk_class *g_sdk_signal_class = NULL;
 
-/* What attribute_new_parse gives for the category: kept by nobody. */
-static t_sdk_attr g_scratch_attr;
 
 extern "C" {
 
@@ -56,66 +54,22 @@ void jbox_initclass(t_class *cls, long flags)
         const char *name;
         long size;
     } own[] = { { "patching_rect", 4 }, { "size", 2 } };
-    for (size_t i = 0; c && i < sizeof own / sizeof own[0] && c->nattrs < SDK_MAX_ATTRS; i++) {
-        t_sdk_attr *a = &c->attrs[c->nattrs++];
-        memset(a, 0, sizeof *a);
-        a->magic = SDK_ATTR_MAGIC;
-        a->name = gensym(own[i].name);
-        a->type = gensym("float64");
-        a->size = own[i].size;
-        a->flags = ATTR_SET_OPAQUE_USER;
-        a->host = 1;
+    for (size_t i = 0; c && i < sizeof own / sizeof own[0]; i++) {
+        t_sdk_attr *a = sdk_attr_new(own[i].name, gensym("float64"), own[i].size,
+                                     ATTR_SET_OPAQUE_USER, NULL, NULL, 0, 0);
+        if (a)
+            a->host_attribute = 1;
+        class_addattr(cls, (t_object *)a);
     }
 }
 
-static t_object *attr_make(C74_CONST char *name, C74_CONST t_symbol *type, long size,
-                           long flags, C74_CONST method mset, long offset)
-{
-    t_sdk_attr *a = (t_sdk_attr *)calloc(1, sizeof(t_sdk_attr));
-    if (!a)
-        return NULL;
-    a->magic = SDK_ATTR_MAGIC;
-    a->name = gensym(name);
-    a->type = (t_symbol *)type;
-    a->field = sdk_field_of(a->type);
-    a->size = size;
-    a->offset = offset;
-    a->setter = mset;
-    a->flags = flags;
-    return (t_object *)a;
-}
-
-t_object *attr_offset_new(C74_CONST char *name, C74_CONST t_symbol *type, long flags,
-                          C74_CONST method mget, C74_CONST method mset, long offset)
-{
-    (void)mget;
-    return attr_make(name, type, 1, flags, mset, offset);
-}
-
-t_object *attr_offset_array_new(C74_CONST char *name, t_symbol *type, long size, long flags,
-                                method mget, method mset, long offsetcount, long offset)
-{
-    (void)mget;
-    (void)offsetcount;
-    return attr_make(name, type, size, flags, mset, offset);
-}
-
-t_object *attribute_new_parse(C74_CONST char *attrname, t_symbol *type, long flags,
-                              C74_CONST char *parsestr)
-{
-    (void)attrname;
-    (void)type;
-    (void)flags;
-    (void)parsestr;
-    return (t_object *)&g_scratch_attr;
-}
-
+/* Pd shows no categories: the class keeps none, and the value made for one is let go. */
 t_max_err class_sticky(t_class *x, t_symbol *stickyname, t_symbol *s, t_object *o)
 {
     (void)x;
     (void)stickyname;
     (void)s;
-    (void)o;
+    sdk_attr_free(sdk_attr_of(o));
     return MAX_ERR_NONE;
 }
 
@@ -136,7 +90,7 @@ t_max_err class_addattr(t_class *cls, t_object *attr)
         post("qurvel: the Pd host holds %d attributes; %s is left out", SDK_MAX_ATTRS,
              a->name->s_name);
     if (!c || !a || c->nattrs == SDK_MAX_ATTRS) {
-        free(a);
+        sdk_attr_free(a);
         return MAX_ERR_GENERIC;
     }
     c->attrs[c->nattrs++] = *a;
@@ -160,7 +114,7 @@ t_max_err class_attr_addattr_parse(t_class *cls, C74_CONST char *attrname,
      * attributes give the box's dictionary no defaults. */
     long n;
     const t_atom *v;
-    if (a->host && a->name == gensym("patching_rect") && !strcmp(attrname2, "default") &&
+    if (a->host_attribute && a->name == gensym("patching_rect") && !strcmp(attrname2, "default") &&
         sdk_attr_attrs_find(&a->attrs, gensym("default"), &n, &v) && n == 4) {
         c->width = atom_getfloat(&v[2]);
         c->height = atom_getfloat(&v[3]);
@@ -175,16 +129,15 @@ t_sdk_methods *sdk_host_class_methods(t_class *c)
     return c ? &((t_sdk_class *)c)->methods : NULL;
 }
 
-/* The attributes of the class, as the SDK layer's calls on attributes see them. */
-int sdk_host_attribute(void *x, t_sdk_attr_ref *out)
+/* Pd marks an attribute in its header's magic, which the class's copy keeps. */
+void sdk_host_attribute_made(t_sdk_attr *a)
 {
-    t_sdk_attr *a = (t_sdk_attr *)x;
-    if (!a || a->magic != SDK_ATTR_MAGIC)
-        return 0;
-    out->flags = &a->flags;
-    out->offset = a->offset;
-    out->paint = sdk_attr_attrs_on(&a->attrs, gensym("paint"));
-    return 1;
+    a->ob.o_magic = SDK_ATTR_MAGIC;
+}
+
+int sdk_host_is_attribute(const void *x)
+{
+    return ((const t_object *)x)->o_magic == SDK_ATTR_MAGIC;
 }
 
 t_sdk_attr *sdk_find_attr(t_sdk_class *c, t_symbol *name)

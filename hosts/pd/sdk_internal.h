@@ -16,19 +16,7 @@
 #define SDK_MAX_OUTLETS 8
 #define SDK_ATTR_ATOMS 8        /* the values of an attribute a box saves */
 
-typedef struct _sdk_attr {
-    long magic;                 /* SDK_ATTR_MAGIC: what object_method may take for one */
-    t_symbol *name;
-    t_symbol *type;             /* char, int32, float64, symbol */
-    t_sdk_field field;          /* how the default accessors keep the type */
-    long size;                  /* values of the field */
-    long offset;                /* of the field in the box's record */
-    method setter;              /* none: the default setter */
-    long flags;                 /* ATTR_SET_OPAQUE_USER: not set by a message */
-    t_sdk_attr_attrs attrs;     /* its attribute-attributes (the SDK layer's) */
-    char host;                  /* Pd's own (the box's size): jbox_new reads it, none stores it */
-} t_sdk_attr;
-
+/* What marks the SDK layer's record of an attribute as one in Pd (its header's o_magic). */
 #define SDK_ATTR_MAGIC 0x71617474L
 
 typedef struct _sdk_class {
