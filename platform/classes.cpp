@@ -188,16 +188,6 @@ t_max_err class_addattr(t_class *c, t_object *attr) {
     return MAX_ERR_NONE;
 }
 
-t_max_err class_attr_addattr_parse(t_class *c, const char *attrname, const char *attrname2,
-                                   t_symbol *type, long flags, const char *parsestr) {
-    (void)type;
-    (void)flags;
-    t_attrrec *a = class_find_attr(class_rec(c), gensym(attrname));
-    if (!a || !attrname2) return MAX_ERR_GENERIC;
-    return sdk_attr_attrs_parse(&a->attrs, gensym(attrname2), parsestr) ? MAX_ERR_NONE
-                                                                        : MAX_ERR_GENERIC;
-}
-
 // Two forms reach here: a value made with attribute_new_parse, named by s (the sticky
 // attribute is s, its value the parsed one), or none, where the sticky attribute is
 // stickyname and its value the symbol s ("category", "Color").

@@ -1,5 +1,6 @@
 /* attributes.cpp: an attribute's record as a class makes it (attr_offset_new and its array
- * form, attribute_new_parse), the host's mark on it, and what calls on an attribute see. */
+ * form, attribute_new_parse) and gives it attribute-attributes (class_attr_addattr_parse),
+ * the host's mark on it, and what calls on an attribute see. */
 #include "sdk_host.h"
 
 #include <stdlib.h>
@@ -82,6 +83,22 @@ t_object *attribute_new_parse(C74_CONST char *attrname, t_symbol *type, long fla
         return NULL;
     sdk_attr_attrs_parse(&a->value, gensym("value"), parsestr);
     return &a->ob;
+}
+
+/* An attribute-attribute of the class's attribute of the name, the host's own included. */
+t_max_err class_attr_addattr_parse(t_class *c, C74_CONST char *attrname,
+                                   C74_CONST char *attrname2, t_symbol *type, long flags,
+                                   C74_CONST char *parsestr)
+{
+    (void)type;
+    (void)flags;
+    t_sdk_class_ref ref;
+    long attr_flags;
+    t_sdk_attr *a = c && attrname && attrname2 && sdk_host_class(c, &ref)
+                        ? sdk_attr_of(ref.attr_of(ref.context, gensym(attrname), &attr_flags))
+                        : NULL;
+    return a && sdk_attr_attrs_parse(&a->attrs, gensym(attrname2), parsestr) ? MAX_ERR_NONE
+                                                                               : MAX_ERR_GENERIC;
 }
 
 }  // extern "C"

@@ -3,8 +3,8 @@
  * sdk/ implements once, for every host, the SDK names the object imports that do not depend
  * on the host: the atoms, symbols by name, the console's forms, dictionaries, a class's
  * methods, an attribute's record (attr_offset_new, attr_offset_array_new,
- * attribute_new_parse) with its attribute-attributes, object_method, class_attr_get, the
- * colour setter, jbox_notify, attr_args_process and attr_dictionary_process; and the rules the
+ * attribute_new_parse) with its attribute-attributes (class_attr_addattr_parse),
+ * object_method, class_attr_get, the colour setter, jbox_notify, attr_args_process and attr_dictionary_process; and the rules the
  * hosts share: how atoms are read from text, how an attribute's value is stored and bounded,
  * the dictionary a box is made from, how a message reaches a method, and the words of every
  * remark on what a box cannot take. A host (the stand-in in platform/, Pure Data in
@@ -15,8 +15,8 @@
  * no C++ runtime (a Pd external) links it as it is.
  *
  * The rest of the SDK's names stay each host's own: the class records (class_new,
- * class_register, jbox_initclass, class_addattr, class_attr_addattr_parse, the sticky
- * attribute-attributes), which hold the layer's attribute records; boxes and outlets, memory
+ * class_register, jbox_initclass, class_addattr, the sticky attribute-attributes), which
+ * hold the layer's attribute records; boxes and outlets, memory
  * and the critical region, clocks, queue elements and defer, drawing. */
 #ifndef QURVEL_SDK_HOST_H
 #define QURVEL_SDK_HOST_H

@@ -66,8 +66,7 @@ void *object_alloc(t_class *c)
         free(b);
         return NULL;
     }
-    b->width = g_sdk_class->width;
-    b->height = g_sdk_class->height;
+    sdk_class_size(g_sdk_class, &b->width, &b->height);
     ((t_box_header *)x)->sdk = b;
     return x;
 }
@@ -113,8 +112,7 @@ t_max_err jbox_new(t_jbox *b, long flags, long argc, t_atom *argv)
     if (!size_fits(r->width, r->height)) {
         if (sized)
             size_refused((t_object *)b, r->width, r->height);
-        r->width = g_sdk_class->width;
-        r->height = g_sdk_class->height;
+        sdk_class_size(g_sdk_class, &r->width, &r->height);
     }
     return MAX_ERR_NONE;
 }
@@ -349,7 +347,9 @@ void sdk_box_save(void *box, t_bridge_emit emit, void *context)
             continue;
         emit_group(a->name, n, now, emit, context);
     }
-    if (r->width != c->width || r->height != c->height) {
+    double width, height;
+    sdk_class_size(c, &width, &height);
+    if (r->width != width || r->height != height) {
         t_atom size[2];
         atom_setlong(&size[0], (t_atom_long)r->width);
         atom_setlong(&size[1], (t_atom_long)r->height);

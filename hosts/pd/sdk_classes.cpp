@@ -27,8 +27,6 @@ t_class *class_new(C74_CONST char *name, C74_CONST method mnew, C74_CONST method
     c->newfn = mnew;
     c->freefn = mfree;
     c->size = size;
-    c->width = 200;
-    c->height = 100;
     return &c->max;
 }
 
@@ -98,30 +96,6 @@ t_max_err class_addattr(t_class *cls, t_object *attr)
     return MAX_ERR_NONE;
 }
 
-t_max_err class_attr_addattr_parse(t_class *cls, C74_CONST char *attrname,
-                                   C74_CONST char *attrname2, t_symbol *type, long flags,
-                                   C74_CONST char *parsestr)
-{
-    (void)type;
-    (void)flags;
-    t_sdk_class *c = (t_sdk_class *)cls;
-    if (!c || !attrname || !attrname2)
-        return MAX_ERR_GENERIC;
-    t_sdk_attr *a = sdk_find_attr(c, gensym(attrname));
-    if (!a || !sdk_attr_attrs_parse(&a->attrs, gensym(attrname2), parsestr))
-        return MAX_ERR_GENERIC;
-    /* The box's default size is Pd's record of the class, which jbox_new reads; the host's
-     * attributes give the box's dictionary no defaults. */
-    long n;
-    const t_atom *v;
-    if (a->host_attribute && a->name == gensym("patching_rect") && !strcmp(attrname2, "default") &&
-        sdk_attr_attrs_find(&a->attrs, gensym("default"), &n, &v) && n == 4) {
-        c->width = atom_getfloat(&v[2]);
-        c->height = atom_getfloat(&v[3]);
-    }
-    return MAX_ERR_NONE;
-}
-
 }  // extern "C"
 
 t_sdk_methods *sdk_host_class_methods(t_class *c)
@@ -138,6 +112,21 @@ void sdk_host_attribute_made(t_sdk_attr *a)
 int sdk_host_is_attribute(const void *x)
 {
     return ((const t_object *)x)->o_magic == SDK_ATTR_MAGIC;
+}
+
+/* The class's default size is its patching_rect's default (jbox_new reads it into Pd's
+ * record of a box); 200 by 100 when it gives none. */
+void sdk_class_size(t_sdk_class *c, double *width, double *height)
+{
+    t_sdk_attr *a = sdk_find_attr(c, gensym("patching_rect"));
+    long n;
+    const t_atom *v;
+    *width = 200;
+    *height = 100;
+    if (a && sdk_attr_attrs_find(&a->attrs, gensym("default"), &n, &v) && n == 4) {
+        *width = atom_getfloat(&v[2]);
+        *height = atom_getfloat(&v[3]);
+    }
 }
 
 t_sdk_attr *sdk_find_attr(t_sdk_class *c, t_symbol *name)

@@ -27,7 +27,6 @@ typedef struct _sdk_class {
     t_sdk_methods methods;      /* class_addmethod's (the SDK layer's) */
     t_sdk_attr attrs[SDK_MAX_ATTRS];
     int nattrs;
-    double width, height;       /* the default size of a box */
 } t_sdk_class;
 
 typedef struct _sdk_outlet {
@@ -60,6 +59,7 @@ t_sdk_class *sdk_class_of(void *box);
 
 t_sdk_box *sdk_box_of(void *box);
 t_sdk_attr *sdk_find_attr(t_sdk_class *c, t_symbol *name);
+void sdk_class_size(t_sdk_class *c, double *width, double *height);
 const t_sdk_method *sdk_find_method(t_sdk_class *c, t_symbol *name);
 void sdk_attr_set(void *box, t_sdk_attr *a, long argc, t_atom *argv);
 /* The attribute's values now, as atoms; returns their count. */
