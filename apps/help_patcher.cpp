@@ -15,7 +15,6 @@
 #include "runtime.h"
 
 #include <algorithm>
-#include <iostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -476,25 +475,11 @@ bool help_patcher_json(std::string &out, std::string &why) {
     for (const char *name : reference_see_also())
         see_also += std::string(see_also.size() > 9 ? ", " : " ") + name;
     top.add(comment_box(see_also, ROW_X, y + 12, 400));
-    json patcher = json::parse(runtime::new_patcher_json(100, 100, PAGE_W, PAGE_H));
-    top.into(patcher);
-    json root = json::object();
-    root["patcher"] = std::move(patcher);
-    out = patcher_file_text(root);
+    out = help_page_text(top, PAGE_W, PAGE_H);
     return true;
 }
 
 int help_patcher_main(int argc, char **argv) {
     (void)argv;
-    if (argc > 1) {
-        std::cerr << "usage: qurvel help-patcher\n";
-        return 2;
-    }
-    std::string text, why;
-    if (!help_patcher_json(text, why)) {
-        std::cerr << "qurvel help-patcher: " << why << '\n';
-        return 1;
-    }
-    std::cout << text;
-    return 0;
+    return help_page_main("help-patcher", argc, help_patcher_json);
 }

@@ -4,6 +4,7 @@
 #include "runtime.h"
 
 #include <cmath>
+#include <iostream>
 
 using json = nlohmann::ordered_json;
 
@@ -115,4 +116,26 @@ double message_width(const std::string &text) { return std::round(text.size() * 
 
 std::string patcher_file_text(const json &root) {
     return root.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
+}
+
+std::string help_page_text(PatcherBuilder &top, double w, double h) {
+    json patcher = json::parse(runtime::new_patcher_json(100, 100, w, h));
+    top.into(patcher);
+    json root = json::object();
+    root["patcher"] = std::move(patcher);
+    return patcher_file_text(root);
+}
+
+int help_page_main(const char *command, int argc, bool (*make)(std::string &, std::string &)) {
+    if (argc > 1) {
+        std::cerr << "usage: qurvel " << command << "\n";
+        return 2;
+    }
+    std::string text, why;
+    if (!make(text, why)) {
+        std::cerr << "qurvel " << command << ": " << why << '\n';
+        return 1;
+    }
+    std::cout << text;
+    return 0;
 }

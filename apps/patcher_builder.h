@@ -47,3 +47,8 @@ nlohmann::ordered_json qurvel_box(t_class *c, double x, double y, double w, doub
 double message_width(const std::string &text);
 // A patcher file's text, as the host's runtime saves one.
 std::string patcher_file_text(const nlohmann::ordered_json &root);
+// The file text of a help page: a patcher window of W x H at 100, 100 holding `top`'s boxes.
+std::string help_page_text(PatcherBuilder &top, double w, double h);
+// A help page's command: prints what `make` writes (false with a reason), or says why not;
+// returns the exit status.
+int help_page_main(const char *command, int argc, bool (*make)(std::string &, std::string &));

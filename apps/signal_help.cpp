@@ -9,7 +9,6 @@
 #include "runtime.h"
 
 #include <algorithm>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -202,25 +201,11 @@ bool signal_help_json(std::string &out, std::string &why) {
         y += BOX_HEIGHT + 8;
     }
     top.add(comment_box("See also: qurvel, line~, phasor~", ROW_X, y + 12, 400));
-    json patcher = json::parse(runtime::new_patcher_json(100, 100, PAGE_W, PAGE_H));
-    top.into(patcher);
-    json root = json::object();
-    root["patcher"] = std::move(patcher);
-    out = patcher_file_text(root);
+    out = help_page_text(top, PAGE_W, PAGE_H);
     return true;
 }
 
 int signal_help_main(int argc, char **argv) {
     (void)argv;
-    if (argc > 1) {
-        std::cerr << "usage: qurvel signal-help\n";
-        return 2;
-    }
-    std::string text, why;
-    if (!signal_help_json(text, why)) {
-        std::cerr << "qurvel signal-help: " << why << '\n';
-        return 1;
-    }
-    std::cout << text;
-    return 0;
+    return help_page_main("signal-help", argc, signal_help_json);
 }

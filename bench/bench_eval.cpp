@@ -18,7 +18,9 @@
 namespace {
 
 enum { STRAIGHT = 0, CUBIC = 1 };
-enum { RISING = 0, RANDOM = 1 };
+using benchhost::RISING;
+using benchhost::RANDOM;
+using benchhost::Xs;
 
 // One box per line shape, made on first use and kept for the whole run.
 t_object *line_box(long n, int kind)
@@ -43,31 +45,6 @@ t_object *line_box(long n, int kind)
     boxes[key] = box;
     return box;
 }
-
-// X rising by a fixed small step through the domain (wrapping), or drawn at random.
-struct Xs {
-    std::vector<double> random;
-    size_t k = 0;
-    double rising = 0.0;
-
-    Xs()
-    {
-        std::mt19937 gen(12345);
-        std::uniform_real_distribution<double> d(0.0, 1000.0);
-        random.resize(4096);
-        for (double &v : random)
-            v = d(gen);
-    }
-    double next(int order)
-    {
-        if (order == RANDOM)
-            return random[k++ & 4095];
-        rising += 0.01;
-        if (rising >= 1000.0)
-            rising = 0.0;
-        return rising;
-    }
-};
 
 void BM_FloatDispatch(benchmark::State &state)
 {

@@ -5,6 +5,7 @@
 #include "host_sdk.h"
 #include "runtime.h"
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -60,5 +61,33 @@ inline std::vector<t_atom> points_message(long n, bool cubic)
     }
     return atoms;
 }
+
+// X for numbers, the same in every benchmark: rising by 0.01 through 0..1000 (wrapping), or
+// at random in it.
+enum { RISING = 0, RANDOM = 1 };
+
+struct Xs {
+    std::vector<double> random;
+    size_t k = 0;
+    double rising = 0.0;
+
+    Xs()
+    {
+        std::mt19937 gen(12345);
+        std::uniform_real_distribution<double> d(0.0, 1000.0);
+        random.resize(4096);
+        for (double &v : random)
+            v = d(gen);
+    }
+    double next(int order)
+    {
+        if (order == RANDOM)
+            return random[k++ & 4095];
+        rising += 0.01;
+        if (rising >= 1000.0)
+            rising = 0.0;
+        return rising;
+    }
+};
 
 }  // namespace benchhost

@@ -18,7 +18,8 @@
 namespace {
 
 enum { STRAIGHT = 0, CUBIC = 1 };
-enum { RISING = 0, RANDOM = 1 };
+using benchhost::RISING;
+using benchhost::RANDOM;
 const long VECTOR = 64;
 
 struct Pair {
@@ -55,29 +56,9 @@ Pair line_pair(long n, int kind)
 }
 
 // Vectors of X: rising by 0.01 a sample through the domain (wrapping), or at random in it.
-struct Vectors {
-    std::vector<double> random;
-    size_t k = 0;
-    double rising = 0.0;
+struct Vectors : benchhost::Xs {
     double in[VECTOR], out[VECTOR];
 
-    Vectors()
-    {
-        std::mt19937 gen(12345);
-        std::uniform_real_distribution<double> d(0.0, 1000.0);
-        random.resize(4096);
-        for (double &v : random)
-            v = d(gen);
-    }
-    double next(int order)
-    {
-        if (order == RANDOM)
-            return random[k++ & 4095];
-        rising += 0.01;
-        if (rising >= 1000.0)
-            rising = 0.0;
-        return rising;
-    }
     void fill(int order)
     {
         for (long i = 0; i < VECTOR; i++)

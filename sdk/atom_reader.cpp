@@ -67,8 +67,9 @@ static int is_float_text(const char *s, size_t n)
 }
 
 /* The atom of a word: a long (saturating at the ends), a float (overflow is inf, as typed), or
- * a symbol. The word is copied for the conversions, which read up to a 0. */
-static int word_atom(const char *w, size_t n, t_atom *out)
+ * a symbol; a quoted word is always a symbol. The word is copied for the conversions, which
+ * read up to a 0. */
+static int word_atom(const char *w, size_t n, int quoted, t_atom *out)
 {
     char small[64];
     char *text = n < sizeof small ? small : (char *)malloc(n + 1);
@@ -76,26 +77,12 @@ static int word_atom(const char *w, size_t n, t_atom *out)
         return 0;
     memcpy(text, w, n);
     text[n] = 0;
-    if (is_long_text(text, n))
+    if (!quoted && is_long_text(text, n))
         atom_setlong(out, (t_atom_long)strtoll(text, NULL, 10));
-    else if (is_float_text(text, n))
+    else if (!quoted && is_float_text(text, n))
         atom_setfloat(out, strtod(text, NULL));
     else
         atom_setsym(out, gensym(text));
-    if (text != small)
-        free(text);
-    return 1;
-}
-
-static int quoted_atom(const char *w, size_t n, t_atom *out)
-{
-    char small[64];
-    char *text = n < sizeof small ? small : (char *)malloc(n + 1);
-    if (!text)
-        return 0;
-    memcpy(text, w, n);
-    text[n] = 0;
-    atom_setsym(out, gensym(text));
     if (text != small)
         free(text);
     return 1;
@@ -122,7 +109,7 @@ t_sdk_read sdk_read_atoms(const char *text, size_t n, int semicolons, t_sdk_atom
             const char *close = (const char *)memchr(p + 1, '"', (size_t)(stop - p - 1));
             if (!close)
                 return SDK_READ_UNTERMINATED;
-            if (!quoted_atom(p + 1, (size_t)(close - p - 1), &a))
+            if (!word_atom(p + 1, (size_t)(close - p - 1), 1, &a))
                 return SDK_READ_NO_MEMORY;
             p = close + 1;
         } else {
@@ -130,7 +117,7 @@ t_sdk_read sdk_read_atoms(const char *text, size_t n, int semicolons, t_sdk_atom
             while (p < stop && !is_blank(*p) && *p != ',' && !(semicolons && *p == ';')
                    && *p != '"')
                 ++p;
-            if (!word_atom(start, (size_t)(p - start), &a))
+            if (!word_atom(start, (size_t)(p - start), 0, &a))
                 return SDK_READ_NO_MEMORY;
         }
         atom(context, &a);
