@@ -364,16 +364,7 @@ json tab_patcher(t_class *c, const HelpTab &tab, std::string &why, double &botto
         right_bottom = ry + 64 + BOX_HEIGHT;
     }
     bottom = std::max(y, right_bottom);
-    if (bottom > CANVAS_H) {
-        why = std::string("the tab ") + tab.name + " is " + std::to_string((int)bottom) +
-              " pixels high, more than the " + std::to_string((int)CANVAS_H) +
-              " pixels a window on a 1024 x 768 screen shows";
-        return json();
-    }
-    json p = json::parse(runtime::new_patcher_json(0, 26, PAGE_W, PAGE_H));
-    p["showontab"] = 1;
-    b.into(p);
-    return p;
+    return help_tab(b, tab.name, bottom, PAGE_W, PAGE_H, CANVAS_H, why);
 }
 
 // A selector the class answers: a method a patcher may send, or an attribute; a number is

@@ -118,6 +118,20 @@ std::string patcher_file_text(const json &root) {
     return root.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
 }
 
+json help_tab(PatcherBuilder &b, const char *name, double bottom, double w, double h,
+              double canvas_h, std::string &why) {
+    if (bottom > canvas_h) {
+        why = std::string("the tab ") + name + " is " + std::to_string((int)bottom) +
+              " pixels high, more than the " + std::to_string((int)canvas_h) +
+              " pixels a window on a 1024 x 768 screen shows";
+        return json();
+    }
+    json p = json::parse(runtime::new_patcher_json(0, 26, w, h));
+    p["showontab"] = 1;
+    b.into(p);
+    return p;
+}
+
 std::string help_page_text(PatcherBuilder &top, double w, double h) {
     json patcher = json::parse(runtime::new_patcher_json(100, 100, w, h));
     top.into(patcher);

@@ -47,6 +47,10 @@ nlohmann::ordered_json qurvel_box(t_class *c, double x, double y, double w, doub
 double message_width(const std::string &text);
 // A patcher file's text, as the host's runtime saves one.
 std::string patcher_file_text(const nlohmann::ordered_json &root);
+// A help page's tab as a subpatcher shown on a tab, W x H; none with the reason when its
+// boxes reach below `canvas_h`, the canvas a window on a 1024 x 768 screen shows.
+nlohmann::ordered_json help_tab(PatcherBuilder &b, const char *name, double bottom, double w,
+                                double h, double canvas_h, std::string &why);
 // The file text of a help page: a patcher window of W x H at 100, 100 holding `top`'s boxes.
 std::string help_page_text(PatcherBuilder &top, double w, double h);
 // A help page's command: prints what `make` writes (false with a reason), or says why not;

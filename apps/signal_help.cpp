@@ -163,16 +163,7 @@ json tab_patcher(t_class *qurvel, t_class *signal, const SignalTab &tab, std::st
     b.wire(prepend, 0, shown, 0);
     b.add(comment_box("the end (outlet 1)", end_x + 68, py + 138, 120));
     y = std::max(y, py + 184);
-    if (y > CANVAS_H) {
-        why = std::string("the tab ") + tab.name + " is " + std::to_string((int)y) +
-              " pixels high, more than the " + std::to_string((int)CANVAS_H) +
-              " pixels a window on a 1024 x 768 screen shows";
-        return json();
-    }
-    json p = json::parse(runtime::new_patcher_json(0, 26, PAGE_W, PAGE_H));
-    p["showontab"] = 1;
-    b.into(p);
-    return p;
+    return help_tab(b, tab.name, y, PAGE_W, PAGE_H, CANVAS_H, why);
 }
 
 }  // namespace
